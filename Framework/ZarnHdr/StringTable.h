@@ -1,0 +1,27 @@
+#pragma once
+// Every text the user sees, by numeric id (2000 to 2761), with numbered placeholders
+// ("%1" to "%9") filled from arguments.
+
+#include <cstdint>
+#include <string>
+
+class CStringTable {
+public:
+    using Id = int32_t;
+    static constexpr Id kFirstId = 2000;
+    static constexpr Id kLastId = 2761;
+
+    // The raw text of an id (no placeholders filled); an id out of range gives id 2000's.
+    static const std::wstring& GetText(Id id);
+};
+
+// `args` is a null-terminated list of argument texts.
+void FormatString(CStringTable::Id id, const std::wstring* const* args, std::wstring& result);
+
+std::wstring GetString(CStringTable::Id id);
+std::wstring GetString(CStringTable::Id id, const std::wstring& text1);
+std::wstring GetString(CStringTable::Id id, const std::wstring& text1, const std::wstring& text2);
+std::wstring GetString(CStringTable::Id id, const std::wstring& text1, const std::wstring& text2,
+                       const std::wstring& text3);
+std::wstring GetString(CStringTable::Id id, const std::wstring& text1, const std::wstring& text2,
+                       const std::wstring& text3, const std::wstring& text4);

@@ -1,0 +1,53 @@
+#include "MessageBox.h"
+
+#include "Check.h"
+#include "StringTable.h"
+
+int32_t g_modalDepth = 0;
+
+namespace {
+CMessageBox::Presenter g_presenter = nullptr;
+}
+
+void CMessageBox::SetPresenter(Presenter presenter)
+{
+    g_presenter = presenter;
+}
+
+CMessageBox::Style CMessageBox::GetStyle(int kind)
+{
+    switch (kind) {
+    case 2:
+        return Informational;
+    case 3:
+    case 4:
+        return Warning;
+    default:
+        return Critical;
+    }
+}
+
+std::vector<CMessageBox::CButtonSpec> CMessageBox::GetButtons(int kind)
+{
+    if (kind == 4) {
+        return {
+            { GetString(2016), FirstChoice, true, false },
+            { GetString(2017), SecondChoice, false, false },
+            { GetString(2013), Cancel, false, true },
+        };
+    }
+    return { { GetString(2015), OK, true, false } };
+}
+
+void CMessageBox::Show(const std::wstring& text, int kind, const CEvent<Button>& result)
+{
+    ZTRACE_VALUE(std::wstring, text);
+    const Style style = GetStyle(kind);
+    const std::vector<CButtonSpec> buttons = GetButtons(kind);
+
+    ++g_modalDepth;
+    const Button pressed = g_presenter ? g_presenter(text, style, buttons) : RunPlatformAlert(text, style, buttons);
+    --g_modalDepth;
+
+    result.Fire(pressed);
+}

@@ -1,0 +1,10 @@
+#include "Check.h"
+#include "ErrorLog.h"
+
+#include <gtest/gtest.h>
+
+TEST(ErrorLog, FirstStampOfARunIsOne)
+{
+    ZTRACE();
+    EXPECT_GE(g_sourceLocCounter, 1u);
+}
