@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -18,15 +19,26 @@ CMessageBox::Button AnswerFirstButton(const std::wstring&, CMessageBox::Style,
     return buttons.empty() ? CMessageBox::OK : buttons.front().tag;
 }
 
+// Child processes of death tests inherit their parent's private home.
 void UsePrivateHome()
 {
     char pattern[] = "/tmp/trevalle-test-XXXXXX";
-    const char* home = mkdtemp(pattern);
-    if (!home)
-        return;
+    const char* home = getenv("TREVALLE_TEST_HOME");
+    if (!home) {
+        home = mkdtemp(pattern);
+        if (!home)
+            return;
+        static const std::string created = home;
+        atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(created, ignored);
+        });
+    }
+    setenv("TREVALLE_TEST_HOME", home, 1);
     setenv("HOME", home, 1);
     setenv("XDG_CONFIG_HOME", (std::string(home) + "/.config").c_str(), 1);
     setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", home, 1);
 }
 
 // Mesa's driver is unloaded at exit, which hides its frames from LeakSanitizer; keeping
@@ -43,6 +55,8 @@ int main(int argc, char** argv)
     PinMesaDriver();
     UsePrivateHome();
     testing::InitGoogleTest(&argc, argv);
+    // Death-test children start afresh instead of forking a process with Qt's threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     CMessageBox::SetPresenter(AnswerFirstButton);
     if (!GTEST_FLAG_GET(list_tests))
         PlatformInit(argc, argv);
