@@ -50,8 +50,21 @@ void PinMesaDriver()
 
 }
 
+// The sanitizers' settings travel with the program, so that a test run by hand behaves as
+// under CTest.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" TREVALLE_LSAN_SUPPRESSIONS;
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 int main(int argc, char** argv)
 {
+    setenv("QT_QPA_PLATFORM", TREVALLE_TEST_PLATFORM, 0);
     PinMesaDriver();
     UsePrivateHome();
     testing::InitGoogleTest(&argc, argv);

@@ -20,6 +20,8 @@ void FormatString(CStringTable::Id id, const std::wstring* const* args, std::wst
 
 std::wstring GetString(CStringTable::Id id);
 std::wstring GetString(CStringTable::Id id, const std::wstring& text1);
+// The number in decimal as the only argument.
+std::wstring GetString(CStringTable::Id id, int number);
 std::wstring GetString(CStringTable::Id id, const std::wstring& text1, const std::wstring& text2);
 std::wstring GetString(CStringTable::Id id, const std::wstring& text1, const std::wstring& text2,
                        const std::wstring& text3);

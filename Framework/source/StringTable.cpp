@@ -3,44 +3,67 @@
 #include "Check.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
-// The texts, in id order from 2000.
-const std::array<const wchar_t*, CStringTable::kLastId - CStringTable::kFirstId + 1>& Texts()
+struct CEntry {
+    CStringTable::Id id;
+    const wchar_t* text;
+};
+
+constexpr CEntry kEntries[] = {
+#include "StringTableTexts.inc"
+};
+
+constexpr size_t kTextCount = CStringTable::kLastId - CStringTable::kFirstId + 1;
+
+// Entry k must hold id 2000 + k, so that an id indexes the table directly.
+constexpr bool EveryIdInPlace()
 {
-    static const std::array<const wchar_t*, CStringTable::kLastId - CStringTable::kFirstId + 1> texts = [] {
-        std::array<const wchar_t*, CStringTable::kLastId - CStringTable::kFirstId + 1> t {};
-        t.fill(L"");
-        t[2013 - 2000] = L"Cancel";
-        t[2015 - 2000] = L"OK";
-        t[2016 - 2000] = L"Save";
-        t[2017 - 2000] = L"Don't Save";
-        t[2714 - 2000] = L"An internal error occurred (%1).";
+    for (size_t k = 0; k < std::size(kEntries); ++k)
+        if (kEntries[k].id != CStringTable::kFirstId + static_cast<CStringTable::Id>(k))
+            return false;
+    return true;
+}
+
+static_assert(std::size(kEntries) == kTextCount, "the table must hold every id from 2000 to 2761");
+static_assert(EveryIdInPlace(), "the table must list its ids in order without gaps");
+
+const std::array<std::wstring, kTextCount>& Texts()
+{
+    static const std::array<std::wstring, kTextCount> texts = [] {
+        std::array<std::wstring, kTextCount> t;
+        for (size_t k = 0; k < kTextCount; ++k)
+            t[k] = kEntries[k].text;
         return t;
     }();
     return texts;
+}
+
+bool IsValidId(CStringTable::Id id)
+{
+    return id >= CStringTable::kFirstId && id <= CStringTable::kLastId;
 }
 
 }
 
 const std::wstring& CStringTable::GetText(Id id)
 {
-    static std::array<std::wstring, kLastId - kFirstId + 1> cache;
-    if (id < kFirstId || id > kLastId)
+    if (!IsValidId(id))
         id = kFirstId;
-    std::wstring& text = cache[static_cast<size_t>(id - kFirstId)];
-    if (text.empty())
-        text = Texts()[static_cast<size_t>(id - kFirstId)];
-    return text;
+    return Texts()[static_cast<size_t>(id - kFirstId)];
 }
 
 void FormatString(CStringTable::Id id, const std::wstring* const* args, std::wstring& result)
 {
-    if (!ZCHECK(id >= CStringTable::kFirstId && id <= CStringTable::kLastId))
+    if (!ZCHECK(IsValidId(id)))
         id = CStringTable::kFirstId;
     result = CStringTable::GetText(id);
-    for (int k = 1; args && args[k - 1] && k <= 9; ++k) {
+    if (!args)
+        return;
+    // Argument k replaces the first "%k" of the text so far, searched from the start.
+    for (int k = 1; k <= 9 && args[k - 1]; ++k) {
         const wchar_t placeholder[] = { L'%', static_cast<wchar_t>(L'0' + k), 0 };
         if (auto at = result.find(placeholder); at != std::wstring::npos)
             result.replace(at, 2, *args[k - 1]);
@@ -61,6 +84,11 @@ std::wstring GetString(CStringTable::Id id, const std::wstring& text1)
     std::wstring result;
     FormatString(id, args, result);
     return result;
+}
+
+std::wstring GetString(CStringTable::Id id, int number)
+{
+    return GetString(id, std::to_wstring(number));
 }
 
 std::wstring GetString(CStringTable::Id id, const std::wstring& text1, const std::wstring& text2)

@@ -1,0 +1,70 @@
+#pragma once
+// The compact binary archive: one set of direction-neutral calls that a writer answers by
+// appending bytes and a reader by filling the values, so one serialise routine serves both.
+// Its bytes are a file format.
+//
+// Data bytes 0x1E and 0x1F are escaped by a leading 0x1E; a lone 0x1F ends a record.
+// Strings end in the mark 0x1D, and an element 0x1C or 0x1D inside one is preceded by 0x1C.
+// Points are 16-bit differences from a running point that each record end sets back to
+// (0, 0) unless the continuous-points flag is set.
+
+#include "Geometry.h"
+
+#include <cstdint>
+#include <string>
+
+class CArchive {
+public:
+    static constexpr uint8_t kEscape = 0x1E;
+    static constexpr uint8_t kRecordEnd = 0x1F;
+    static constexpr uint8_t kStringEscape = 0x1C;
+    static constexpr uint8_t kStringEnd = 0x1D;
+
+    virtual bool IsReading() const = 0;
+    virtual void EndRecord() = 0;
+    virtual void Serialize(bool& value) = 0;
+    virtual void Serialize(wchar_t& value) = 0;
+    virtual void Serialize(std::wstring& value) = 0;
+    virtual void Serialize(std::string& value) = 0;
+    virtual void SerializeInt8(int32_t& value) = 0;
+    virtual void SerializeInt16(int32_t& value) = 0;
+    virtual void SerializeInt24(int32_t& value) = 0;
+    virtual void SerializeInt32(int32_t& value) = 0;
+    virtual void SerializeFloat16(float& value) = 0;
+    virtual void SerializeFloat24(float& value) = 0;
+    virtual void SerializePoint(CPoint& value) = 0;
+
+    // The format version, (4, 34) for a current course body; the minor number is also
+    // called the revision or sub-version.
+    void SetVersion(uint32_t major, uint32_t minor)
+    {
+        m_versionMajor = major;
+        m_versionMinor = minor;
+    }
+    uint32_t GetVersionMajor() const { return m_versionMajor; }
+    uint32_t GetVersionMinor() const { return m_versionMinor; }
+
+    // Set: record ends keep the running point, so the points of a whole stream form one chain.
+    void SetContinuousPoints(bool continuous) { m_continuousPoints = continuous; }
+    bool IsContinuousPoints() const { return m_continuousPoints; }
+
+protected:
+    // Archives are never deleted through the base.
+    ~CArchive() = default;
+
+    void ResetRunningPointAtRecordEnd()
+    {
+        if (!m_continuousPoints)
+            m_runningPoint = CPoint {};
+    }
+
+    // floor(x + 0.5) and truncation toward zero, both held to the 32-bit range (NaN gives 0).
+    static int32_t RoundToInt(float x);
+    static int32_t TruncateToInt(float x);
+
+    std::string m_data;
+    bool m_continuousPoints { false };
+    CPoint m_runningPoint;
+    uint32_t m_versionMajor { 0 };
+    uint32_t m_versionMinor { 0 };
+};

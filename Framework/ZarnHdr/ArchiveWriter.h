@@ -1,0 +1,36 @@
+#pragma once
+// The archive that appends: its data is the output, read by its owner when writing is done.
+// A drawable's cache key is the data of one.
+
+#include "Archive.h"
+
+#include <cstddef>
+
+class CArchiveWriter final : public CArchive {
+public:
+    explicit CArchiveWriter(size_t capacity = 0);
+
+    const std::string& GetData() const { return m_data; }
+    // Empties the data and sets the running point back to (0, 0).
+    void Clear();
+    // Appends one data byte, escaped when it is 0x1E or 0x1F.
+    void PutByte(uint8_t byte);
+
+    bool IsReading() const override { return false; }
+    void EndRecord() override;
+    void Serialize(bool& value) override;
+    void Serialize(wchar_t& value) override;
+    void Serialize(std::wstring& value) override;
+    void Serialize(std::string& value) override;
+    void SerializeInt8(int32_t& value) override;
+    void SerializeInt16(int32_t& value) override;
+    void SerializeInt24(int32_t& value) override;
+    void SerializeInt32(int32_t& value) override;
+    void SerializeFloat16(float& value) override;
+    void SerializeFloat24(float& value) override;
+    void SerializePoint(CPoint& value) override;
+
+private:
+    void PutLittleEndian(uint32_t value, int byteCount);
+    void PutWideChar(uint32_t c);
+};

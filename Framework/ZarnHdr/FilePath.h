@@ -1,0 +1,29 @@
+#pragma once
+// A file path as the framework keeps it (a wide string), and the form in which it goes to
+// the system's file calls.
+
+#include <string>
+
+class CFilePath {
+public:
+    // Places the running application knows of itself.
+    enum Location {
+        // The folder beside the executable that holds Contents/Resources/ and Contents/Help/.
+        ApplicationBundle,
+    };
+
+    explicit CFilePath(const std::wstring& path) : m_path(path) {}
+    // A failure to find the place is reported as a failed system call; the path stays empty.
+    explicit CFilePath(Location location);
+
+    const std::wstring& GetPath() const { return m_path; }
+    // The last component of the path, its extension kept.
+    std::wstring GetFileName() const;
+    // The UTF-8 path for the system's file calls, from each character's low 16 bits. A path
+    // the system cannot take (one holding a character that becomes NUL) fails a check and
+    // gives the empty text, so that no other file is opened in its place.
+    std::string GetFileSystemRepresentation() const;
+
+private:
+    std::wstring m_path;
+};

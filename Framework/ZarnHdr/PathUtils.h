@@ -1,0 +1,18 @@
+#pragma once
+// Paths as wide strings: their parts, the files they name, and comparison without case.
+
+#include <fstream>
+#include <string>
+
+// Copies the parts `first` to `last` of a path into `result`: part 0 is the folder (up to
+// the last "/" or "\", without it), 1 the name (up to the last "." after the folder), 2 the
+// extension (after that "."). SplitPath(path, name, 1, 2) gives the file name.
+void SplitPath(const std::wstring& path, std::wstring& result, int first, int last);
+
+// Open the file in binary mode through its file-system representation; the output file is
+// truncated. A failure shows in the stream's state.
+void OpenInputFile(std::ifstream& stream, const std::wstring& path);
+void OpenOutputFile(std::ofstream& stream, const std::wstring& path);
+
+// Whether the platform's case-insensitive comparison finds the two texts equal.
+bool EqualsNoCase(const std::wstring& a, const std::wstring& b);

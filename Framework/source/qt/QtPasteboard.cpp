@@ -1,0 +1,55 @@
+#include "Pasteboard.h"
+
+#include "Check.h"
+#include "QtString.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+uint32_t g_changeCount = 0;
+
+// The clipboard, its changes counted from its first use on; null without an application.
+QClipboard* GetClipboard()
+{
+    static QClipboard* watched = nullptr;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        ZFAIL();
+        return nullptr;
+    }
+    if (clipboard != watched) {
+        QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [] { ++g_changeCount; });
+        watched = clipboard;
+    }
+    return clipboard;
+}
+
+}
+
+void PutPasteboardString(const std::wstring& text)
+{
+    if (QClipboard* clipboard = GetClipboard())
+        clipboard->setText(ToQString(text));
+}
+
+bool PasteboardHasString()
+{
+    QClipboard* clipboard = GetClipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+std::wstring GetPasteboardString()
+{
+    QClipboard* clipboard = GetClipboard();
+    return clipboard ? FromQString(clipboard->text()) : std::wstring();
+}
+
+uint32_t GetPasteboardChangeCount()
+{
+    GetClipboard();
+    return g_changeCount;
+}

@@ -1,0 +1,81 @@
+// Base64 encoding and decoding of 1 MB in lines of 64 characters (the course file's form),
+// in MB/s of binary data.
+
+#include "Base64.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr size_t kSize = 1 << 20;
+constexpr uint32_t kLineLength = 64;
+
+std::string MakeBytes()
+{
+    std::mt19937 random(3);
+    std::string bytes(kSize, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+void Base64Encode(benchmark::State& state)
+{
+    const std::string bytes = MakeBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CBase64::Encode(bytes.data(), bytes.size(), kLineLength));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kSize));
+}
+
+void Base64Decode(benchmark::State& state)
+{
+    const std::string bytes = MakeBytes();
+    const std::string text = CBase64::Encode(bytes.data(), bytes.size(), kLineLength);
+    for (auto _ : state) {
+        const std::string decoded = CBase64::Decode(text);
+        if (decoded.size() != kSize)
+            state.SkipWithError("decoded to the wrong size");
+        benchmark::DoNotOptimize(decoded.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kSize));
+}
+
+BENCHMARK(Base64Encode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Base64Decode)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's counters for the summary.
+class CRecordingReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, so that logged summaries stay plain text.
+    CRecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_runs[run.benchmark_name()] = run;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, Run> m_runs;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    CRecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto encode = reporter.m_runs.find("Base64Encode");
+    const auto decode = reporter.m_runs.find("Base64Decode");
+    if (encode != reporter.m_runs.end() && decode != reporter.m_runs.end())
+        std::printf("base64 (1 MB, lines of %u): encode %.0f MB/s, decode %.0f MB/s\n", kLineLength,
+                    encode->second.counters.at("bytes_per_second").value / 1e6,
+                    decode->second.counters.at("bytes_per_second").value / 1e6);
+    benchmark::Shutdown();
+    return 0;
+}

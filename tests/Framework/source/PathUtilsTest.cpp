@@ -1,0 +1,156 @@
+#include "ErrorLog.h"
+#include "PathUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+struct SplitCase {
+    const char* name;
+    const wchar_t* path;
+    int first;
+    int last;
+    const wchar_t* expected;
+    bool failsCheck;
+};
+
+void PrintTo(const SplitCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SplitPathTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitPathTest, GivesTheParts)
+{
+    const SplitCase& row = GetParam();
+    std::wstring result = L"previous";
+    SplitPath(row.path, result, row.first, row.last);
+    EXPECT_EQ(result, row.expected);
+    EXPECT_EQ(CErrorLog::HasReported(), row.failsCheck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitPathTest, testing::Values(
+    SplitCase { "FolderWithDot", L"/a/b.c/d.txt", 0, 0, L"/a/b.c", false },
+    SplitCase { "Name", L"/a/b.c/d.txt", 1, 1, L"d", false },
+    SplitCase { "Extension", L"/a/b.c/d.txt", 2, 2, L"txt", false },
+    SplitCase { "FolderAndName", L"/a/b.c/d.txt", 0, 1, L"/a/b.c/d", false },
+    SplitCase { "FileName", L"/a/b.c/d.txt", 1, 2, L"d.txt", false },
+    SplitCase { "Whole", L"/a/b.c/d.txt", 0, 2, L"/a/b.c/d.txt", false },
+    SplitCase { "DotInFolderOnlyName", L"/a/b.c/d", 1, 1, L"d", false },
+    SplitCase { "DotInFolderOnlyNoExtension", L"/a/b.c/d", 2, 2, L"", false },
+    SplitCase { "BackslashFolder", L"C:\\x.y\\z.agl", 0, 0, L"C:\\x.y", false },
+    SplitCase { "BackslashName", L"C:\\x.y\\z.agl", 1, 1, L"z", false },
+    SplitCase { "LastOfMixedSeparators", L"a\\b/c\\d.e", 0, 0, L"a\\b/c", false },
+    SplitCase { "DotlessName", L"/a/README", 1, 1, L"README", false },
+    SplitCase { "DotlessExtension", L"/a/README", 2, 2, L"", false },
+    SplitCase { "NoFolder", L"course.agl", 0, 0, L"", false },
+    SplitCase { "NoFolderFileName", L"course.agl", 1, 2, L"course.agl", false },
+    SplitCase { "LeadingDotName", L"/home/.profile", 1, 1, L"", false },
+    SplitCase { "LeadingDotExtension", L"/home/.profile", 2, 2, L"profile", false },
+    SplitCase { "LastDotSplits", L"x.tar.gz", 1, 1, L"x.tar", false },
+    SplitCase { "Empty", L"", 1, 2, L"", false },
+    SplitCase { "FirstAboveLast", L"/a/b.c/d.txt", 2, 0, L"", true },
+    SplitCase { "LastOutOfRangeEndsWithPath", L"/a/b.c/d.txt", 1, 3, L"d.txt", true },
+    SplitCase { "FirstOutOfRangeStartsAtExtension", L"/a/b.c/d.txt", -1, 2, L"txt", true },
+    SplitCase { "FirstOutOfRangeAfterEnd", L"/a/b.c/d.txt", -1, 0, L"", true }),
+    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+class FileStreamTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() / ("trevalle-files-" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::wstring WidePath(const std::wstring& name) const { return m_folder.wstring() + L"/" + name; }
+
+    std::string ReadAll(const std::wstring& path) const
+    {
+        std::ifstream in;
+        OpenInputFile(in, path);
+        return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(FileStreamTest, WritesAndReadsBytesUnderAWideName)
+{
+    const std::wstring path = WidePath(L"Parcours \u00E9t\u00E9 \u20AC.agl");
+    const std::string bytes("line\r\n\0\xFF\x1A end", 13);
+    std::ofstream out;
+    OpenOutputFile(out, path);
+    out << bytes;
+    out.close();
+
+    EXPECT_TRUE(std::filesystem::exists(m_folder / u8"Parcours \u00E9t\u00E9 \u20AC.agl"));
+    EXPECT_EQ(ReadAll(path), bytes);
+}
+
+TEST_F(FileStreamTest, OutputTruncates)
+{
+    const std::wstring path = WidePath(L"course.agl");
+    std::ofstream out;
+    OpenOutputFile(out, path);
+    out << "a much longer first content";
+    out.close();
+    OpenOutputFile(out, path);
+    out << "x";
+    out.close();
+    EXPECT_EQ(ReadAll(path), "x");
+}
+
+TEST_F(FileStreamTest, MissingFileShowsInTheStream)
+{
+    std::ifstream in;
+    OpenInputFile(in, WidePath(L"missing.agl"));
+    EXPECT_FALSE(in.is_open());
+    EXPECT_TRUE(in.fail());
+    EXPECT_FALSE(CErrorLog::HasReported());
+}
+
+// U+10000 keeps 0 in its low 16 bits: the path must not be cut short there.
+TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
+{
+    std::ofstream existing(m_folder / "a");
+    existing << "other file";
+    existing.close();
+
+    std::ofstream out;
+    OpenOutputFile(out, WidePath(std::wstring(L"a") + L'\U00010000' + L"b"));
+    EXPECT_TRUE(out.fail());
+    EXPECT_TRUE(CErrorLog::HasReported());
+    EXPECT_EQ(ReadAll(WidePath(L"a")), "other file");
+}
+
+struct CaseRow {
+    const wchar_t* a;
+    const wchar_t* b;
+    bool equal;
+};
+
+TEST(EqualsNoCaseTest, ComparesWithoutCase)
+{
+    const CaseRow rows[] = {
+        { L"/Courses/Open.AGL", L"/courses/open.agl", true },
+        { L"\u00C9T\u00C9", L"\u00E9t\u00E9", true },
+        { L"", L"", true },
+        { L"abc", L"abd", false },
+        { L"abc", L"abcd", false },
+        { L"a b", L"ab", false },
+    };
+    for (const CaseRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "row " << &row - rows);
+        EXPECT_EQ(EqualsNoCase(row.a, row.b), row.equal);
+        EXPECT_EQ(EqualsNoCase(row.b, row.a), row.equal);
+    }
+}
+
+}

@@ -1,0 +1,74 @@
+#include "Utf8.h"
+
+#include "ErrorLog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Utf8Case {
+    const char* name;
+    std::wstring text;
+    std::string bytes;
+};
+
+void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
+
+class Utf8Encodes : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Encodes, TheLow16BitsOfEachCharacter)
+{
+    EXPECT_EQ(CUtf8::Encode(GetParam().text), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8Encodes,
+    testing::Values(Utf8Case { "Ascii", L"Ab\x7F", "Ab\x7F" },
+                    Utf8Case { "TwoBytes", L"\xE9", "\xC3\xA9" },
+                    Utf8Case { "LastTwoByte", L"\x7FF", "\xDF\xBF" },
+                    Utf8Case { "FirstThreeByte", L"\x800", "\xE0\xA0\x80" },
+                    Utf8Case { "Euro", L"\x20AC", "\xE2\x82\xAC" },
+                    Utf8Case { "LastOfPlane0", L"\xFFFF", "\xEF\xBF\xBF" },
+                    Utf8Case { "AbovePlane0", std::wstring(1, wchar_t(0x1F600)), "\xEF\x98\x80" },
+                    Utf8Case { "Empty", L"", "" }),
+    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+
+class Utf8Decodes : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Decodes, WithoutAFailedCheck)
+{
+    EXPECT_EQ(CUtf8::Decode(GetParam().bytes), GetParam().text);
+    EXPECT_EQ(Utf8ToWide(GetParam().bytes), GetParam().text);
+    EXPECT_FALSE(CErrorLog::HasReported());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8Decodes,
+    testing::Values(Utf8Case { "Ascii", L"Ab", "Ab" },
+                    Utf8Case { "TwoBytes", L"\xE9", "\xC3\xA9" },
+                    Utf8Case { "E0Lead", L"\x20AC", "\xE2\x82\xAC" },
+                    Utf8Case { "F0Lead", L"\x20AC", "\xF2\x82\xAC" },
+                    Utf8Case { "ContinuationNotValidated", L"\x1F", "\xC0\x1F" },
+                    Utf8Case { "Mixed", L"a\xE9\x20AC" L"b", "a\xC3\xA9\xE2\x82\xAC" "b" }),
+    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+
+TEST(Utf8, ACutSequenceFailsACheckAndCountsAsZero)
+{
+    EXPECT_EQ(CUtf8::Decode("a\xC3"), L"a\xC0");
+    EXPECT_TRUE(CErrorLog::HasReported());
+}
+
+TEST(Utf8, ACutThreeByteSequenceStillGivesItsCharacter)
+{
+    EXPECT_EQ(CUtf8::Decode("\xE2\x82"), L"\x2080");
+    EXPECT_TRUE(CErrorLog::HasReported());
+}
+
+TEST(Utf8, AppendKeepsWhatIsThere)
+{
+    std::string text = "path/";
+    AppendUtf8(text, L"caf\xE9");
+    EXPECT_EQ(text, "path/caf\xC3\xA9");
+}
+
+}

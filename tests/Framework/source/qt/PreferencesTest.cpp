@@ -1,0 +1,138 @@
+#include "Preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+QString StoreFile()
+{
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Trevalle/Trevalle.ini"));
+}
+
+std::string AllBytes()
+{
+    std::string bytes(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        bytes[static_cast<size_t>(i)] = static_cast<char>(i);
+    return bytes;
+}
+
+const std::string kEdgeBytes("\x00\x1F\xFF", 3);
+const std::wstring kWideText = L" \"quoted\", tab\t, line\nend; @String(x) \x4E2D\x00E9 ";
+
+}
+
+TEST(Preferences, StoreIsPrivateToTheTestProcess)
+{
+    const QString home = qEnvironmentVariable("HOME");
+    ASSERT_TRUE(home.startsWith(QStringLiteral("/tmp/trevalle-test-")));
+    EXPECT_TRUE(qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(home));
+    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+              qEnvironmentVariable("XDG_CONFIG_HOME"));
+    SetPrefInt(L"Probe", 1);
+    EXPECT_TRUE(QFile::exists(StoreFile()));
+}
+
+TEST(Preferences, IntegersRoundTrip)
+{
+    for (int32_t value : { 0, 1, -1, 42, INT32_MIN, INT32_MAX }) {
+        SetPrefInt(L"Number", value);
+        EXPECT_EQ(GetPrefInt(L"Number", 7), value);
+    }
+}
+
+TEST(Preferences, MissingOrMistypedValueGivesTheDefault)
+{
+    SetPrefString(L"Text", std::wstring(L"42"));
+    SetPrefInt(L"Number", 42);
+    EXPECT_EQ(GetPrefInt(L"Missing", -5), -5);
+    EXPECT_EQ(GetPrefInt(L"Text", -5), -5);
+    EXPECT_EQ(GetPrefString(L"Missing", std::wstring(L"none")), L"none");
+    EXPECT_EQ(GetPrefString(L"Number", std::wstring(L"none")), L"none");
+    EXPECT_EQ(GetPrefString(L"Number", std::string("none")), "none");
+}
+
+TEST(Preferences, ValuesWrittenByHandWithoutAKindGiveTheDefault)
+{
+    {
+        QSettings store(StoreFile(), QSettings::IniFormat);
+        store.setValue(QStringLiteral("Raw"), QStringLiteral("42"));
+        store.setValue(QStringLiteral("BadNumber"), QStringLiteral("i:4x2"));
+    }
+    EXPECT_EQ(GetPrefInt(L"Raw", -5), -5);
+    EXPECT_EQ(GetPrefString(L"Raw", std::wstring(L"none")), L"none");
+    EXPECT_EQ(GetPrefInt(L"BadNumber", -5), -5);
+}
+
+TEST(Preferences, WideStringsRoundTripInTheirLow16Bits)
+{
+    SetPrefString(L"Wide", kWideText);
+    EXPECT_EQ(GetPrefString(L"Wide", std::wstring()), kWideText);
+    SetPrefString(L"Wide", std::wstring(L"a\U0001F600b"));
+    EXPECT_EQ(GetPrefString(L"Wide", std::wstring()), L"a\xF600" L"b");
+    SetPrefString(L"Wide", std::wstring());
+    EXPECT_EQ(GetPrefString(L"Wide", std::wstring(L"none")), L"");
+}
+
+TEST(Preferences, ByteStringIsStoredOneCharacterPerByte)
+{
+    SetPrefString(L"Bytes", kEdgeBytes);
+    EXPECT_EQ(GetPrefString(L"Bytes", std::wstring()), std::wstring(L"\x00\x1F\xFF", 3));
+    EXPECT_EQ(GetPrefString(L"Bytes", std::string()), kEdgeBytes);
+    SetPrefString(L"Bytes", AllBytes());
+    EXPECT_EQ(GetPrefString(L"Bytes", std::string()), AllBytes());
+}
+
+TEST(Preferences, ByteStringReadsTheLow8BitsOfEachCharacter)
+{
+    SetPrefString(L"Wide", std::wstring(L"\x0141\x00FF" L"A"));
+    EXPECT_EQ(GetPrefString(L"Wide", std::string()), std::string("\x41\xFF\x41", 3));
+    EXPECT_EQ(GetPrefString(L"Missing", kEdgeBytes), kEdgeBytes);
+}
+
+// Each key must stay its own key, never a group and another key.
+TEST(Preferences, KeysWithSeparatorsStayDistinct)
+{
+    const std::wstring keys[] = { L"a", L"b", L"a/b", L"a\\b", L"a%2Fb", L"a%5Cb", L"/a", L"a//b", L"a%b" };
+    int32_t value = 1;
+    for (const std::wstring& key : keys)
+        SetPrefInt(key, value++);
+    value = 1;
+    for (const std::wstring& key : keys)
+        EXPECT_EQ(GetPrefInt(key, 0), value++) << std::string(key.begin(), key.end());
+    QSettings store(StoreFile(), QSettings::IniFormat);
+    EXPECT_TRUE(store.childGroups().isEmpty());
+}
+
+// The writer is a process of its own: this one then reads what it left on disk.
+TEST(PreferencesRestart, ValuesAndTheirKindsSurviveARestart)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SetPrefInt(L"Number", -123456);
+            SetPrefString(L"Text", std::wstring(L"42"));
+            SetPrefString(L"Wide", kWideText);
+            SetPrefString(L"Edge", kEdgeBytes);
+            SetPrefString(L"All", AllBytes());
+            SetPrefInt(L"a/b", 5);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(GetPrefInt(L"Number", 0), -123456);
+    EXPECT_EQ(GetPrefString(L"Number", std::wstring(L"none")), L"none");
+    EXPECT_EQ(GetPrefInt(L"Text", -5), -5);
+    EXPECT_EQ(GetPrefString(L"Text", std::wstring()), L"42");
+    EXPECT_EQ(GetPrefString(L"Wide", std::wstring()), kWideText);
+    EXPECT_EQ(GetPrefString(L"Edge", std::string()), kEdgeBytes);
+    EXPECT_EQ(GetPrefString(L"All", std::string()), AllBytes());
+    EXPECT_EQ(GetPrefInt(L"a/b", 0), 5);
+}

@@ -1,0 +1,47 @@
+#include "QtSystemFont.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(QtSystemFontTest, IsTheApplicationFontMadeOnce)
+{
+    EXPECT_EQ(CSystemFont::GetFont().m_font, QApplication::font());
+    EXPECT_EQ(&CSystemFont::GetFont(), &CSystemFont::GetFont());
+}
+
+TEST(QtSystemFontTest, MeasureRoundsUpAndAddsFourToTheWidth)
+{
+    const QFontMetricsF metrics(QApplication::font());
+    const struct {
+        const wchar_t* text;
+        QString native;
+    } rows[] = { { L"", QString() }, { L"Jump", QStringLiteral("Jump") }, { L"\u00C9t\u00E9 1", QStringLiteral("\u00C9t\u00E9 1") } };
+    for (const auto& row : rows) {
+        const QSizeF expected = metrics.size(0, row.native);
+        const CSize size = CSystemFont::MeasureText(row.text);
+        EXPECT_FLOAT_EQ(size.width, std::ceil(expected.width()) + 4);
+        EXPECT_FLOAT_EQ(size.height, std::ceil(expected.height()));
+        EXPECT_EQ(CSystemFont::GetTextWidth(row.text), static_cast<int32_t>(size.width));
+    }
+}
+
+TEST(QtSystemFontTest, TwoLinesAreTaller)
+{
+    EXPECT_GT(CSystemFont::MeasureText(L"a\nb").height, CSystemFont::MeasureText(L"a").height);
+}
+
+TEST(QtSystemFontTest, MetricsComeFromThirtyTwoLetters)
+{
+    const QFontMetricsF metrics(QApplication::font());
+    const QSizeF letters = metrics.size(0, QString(32, QLatin1Char('x')));
+    EXPECT_FLOAT_EQ(CSystemFont::GetAverageCharWidth(), static_cast<float>((std::ceil(letters.width()) + 4) / 32));
+    EXPECT_EQ(CSystemFont::GetLineHeight(), std::lround(letters.height()));
+}
+
+}
