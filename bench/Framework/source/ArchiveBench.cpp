@@ -4,11 +4,11 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 
+#include "BenchReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <unistd.h>
-#include <map>
 #include <random>
 #include <vector>
 
@@ -113,20 +113,6 @@ void ArchiveRead(benchmark::State& state)
 BENCHMARK(ArchiveWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(ArchiveRead)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's counters for the summary.
-class CRecordingReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that logged summaries stay plain text.
-    CRecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_runs[run.benchmark_name()] = run;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, Run> m_runs;
-};
 
 }
 

@@ -3,11 +3,11 @@
 
 #include "Base64.h"
 
+#include "BenchReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <unistd.h>
-#include <map>
 #include <random>
 
 namespace {
@@ -48,20 +48,6 @@ void Base64Decode(benchmark::State& state)
 BENCHMARK(Base64Encode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Base64Decode)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's counters for the summary.
-class CRecordingReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that logged summaries stay plain text.
-    CRecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_runs[run.benchmark_name()] = run;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, Run> m_runs;
-};
 
 }
 

@@ -5,14 +5,14 @@
 #include "ArchiveWriter.h"
 #include "UndoHistory.h"
 
+#include "BenchReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #define ZLIB_CONST
 #include <zlib.h>
 
 #include <cstdio>
-#include <unistd.h>
-#include <map>
 #include <random>
 #include <vector>
 
@@ -114,20 +114,6 @@ void DeflateFloor(benchmark::State& state)
 BENCHMARK(UndoPush)->Arg(kStateSize)->Arg(kSmallStateSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeflateFloor)->Arg(kStateSize)->Arg(kSmallStateSize)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time and counters for the summary.
-class CRecordingReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that logged summaries stay plain text.
-    CRecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_runs[run.benchmark_name()] = run;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, Run> m_runs;
-};
 
 void PrintSummary(const CRecordingReporter& reporter, int64_t size)
 {

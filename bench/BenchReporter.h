@@ -1,0 +1,32 @@
+#pragma once
+// The console reporter of the benchmark programs, keeping each run so that a program can
+// print its summary lines, the figures a reader compares across runs, after the table.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class CRecordingReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, so that logged summaries stay plain text.
+    CRecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_runs[run.benchmark_name()] = run;
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The run of that name, or null when it did not run.
+    const Run* Find(const std::string& name) const
+    {
+        const auto found = m_runs.find(name);
+        return found == m_runs.end() ? nullptr : &found->second;
+    }
+
+    std::map<std::string, Run> m_runs;
+};
