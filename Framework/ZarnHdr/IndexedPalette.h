@@ -6,11 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
+
+class CBitmap;
 
 class CIndexedPalette {
 public:
     explicit CIndexedPalette(size_t capacity = 0) { m_colors.reserve(capacity); }
+
+    // The bitmap's distinct colours in the order they first appear; none when it has more
+    // than kMaxColors of them. A null bitmap fails a check.
+    static std::unique_ptr<CIndexedPalette> FromBitmap(const CBitmap* bitmap);
 
     // Colours are added before the first lookup; a later one fails a check and is added anyway.
     void AddColor(CColor color);
@@ -20,6 +27,8 @@ public:
 
     // From this many cached entries on, lookups are quantised so the cache stops growing.
     static constexpr size_t kExactCacheLimit = 10001;
+    // The most colours a palette made from a bitmap holds.
+    static constexpr size_t kMaxColors = 255;
 
 private:
     void FillCache();

@@ -1,7 +1,26 @@
 #include "IndexedPalette.h"
 
+#include "Bitmap.h"
 #include "Check.h"
 #include "ColorBlend.h"
+
+#include <unordered_set>
+
+std::unique_ptr<CIndexedPalette> CIndexedPalette::FromBitmap(const CBitmap* bitmap)
+{
+    if (!ZCHECK(bitmap))
+        return nullptr;
+    auto palette = std::make_unique<CIndexedPalette>(kMaxColors);
+    std::unordered_set<CColor> seen;
+    for (CColor pixel : bitmap->GetPixels()) {
+        if (!seen.insert(pixel).second)
+            continue;
+        if (seen.size() > kMaxColors)
+            return nullptr;
+        palette->AddColor(pixel);
+    }
+    return palette;
+}
 
 void CIndexedPalette::AddColor(CColor color)
 {

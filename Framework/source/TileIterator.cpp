@@ -1,0 +1,35 @@
+#include "TileIterator.h"
+
+#include "Screen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr CSize kQuartzLimit { 5000, 5000 };
+
+}
+
+CSize GetOffscreenLimit(bool useQuartz)
+{
+    return useQuartz ? kQuartzLimit : GetMainScreenSize();
+}
+
+CTileIterator::CTileIterator(CSize imageSize, CSize limit) : m_imageSize(imageSize), m_limit(limit), m_x(imageSize.width)
+{
+    // A walk needs a tile that advances it.
+    if (!(m_limit.width > 0 && m_limit.height > 0))
+        m_limit = { kFallbackTile, kFallbackTile };
+    Next();
+}
+
+void CTileIterator::Next()
+{
+    m_x += m_tileSize.width;
+    if (m_x >= m_imageSize.width) {
+        m_x = 0;
+        m_y += m_tileSize.height;
+        m_tileSize.height = std::min(m_imageSize.height - m_y, m_limit.height);
+    }
+    m_tileSize.width = std::min(m_imageSize.width - m_x, m_limit.width);
+}

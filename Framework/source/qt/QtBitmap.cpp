@@ -1,0 +1,45 @@
+#include "QtBitmap.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+// Format_RGBA8888 keeps the bytes R, G, B, A in memory, which is CColor's layout only on a
+// little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+
+QImage ToPlatformImage(const CBitmap& bitmap, bool withAlpha)
+{
+    const int width = static_cast<int>(bitmap.GetWidth());
+    const int height = static_cast<int>(bitmap.GetHeight());
+    QImage image(width, height, withAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    if (image.isNull())
+        return image;
+    const std::vector<CColor>& pixels = bitmap.GetPixels();
+    for (int y = 0; y < height; ++y) {
+        const CColor* row = pixels.data() + *bitmap.Row(static_cast<size_t>(y));
+        auto* line = reinterpret_cast<CColor*>(image.scanLine(y));
+        std::transform(row, row + width, line, [withAlpha](CColor c) { return withAlpha ? c : c | 0xFF000000; });
+    }
+    return image;
+}
+
+CBitmap FromPlatformImage(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
+    CBitmap bitmap({ static_cast<float>(pixels.width()), static_cast<float>(pixels.height()) });
+    const size_t rowBytes = bitmap.GetWidth() * sizeof(CColor);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const ptrdiff_t start = *bitmap.Row(static_cast<size_t>(y));
+        std::memcpy(bitmap.GetPixels().data() + start, pixels.constScanLine(y), rowBytes);
+    }
+    return bitmap;
+}
+
+void CBitmap::CopyToPasteboard() const
+{
+    QGuiApplication::clipboard()->setImage(ToPlatformImage(*this, false));
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Bitmaps to and from the platform's images, for the platform layer only. This is the one
+// place where the bottom-row-first CBitmap meets the top-row-first QImage.
+
+#include "Bitmap.h"
+
+#include <QImage>
+
+// The rows flipped so that the image's first row is the top one; without alpha every pixel
+// is opaque and keeps its colour.
+QImage ToPlatformImage(const CBitmap& bitmap, bool withAlpha);
+// Non-premultiplied, whatever form the image has.
+CBitmap FromPlatformImage(const QImage& image);

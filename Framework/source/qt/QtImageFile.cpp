@@ -1,0 +1,68 @@
+#include "Check.h"
+#include "FilePath.h"
+#include "ImageFileType.h"
+#include "QtBitmap.h"
+#include "QtGifWriter.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+
+// The platform's codecs write every type but GIF.
+const std::string kGifMimeType = "image/gif";
+
+// Empty for a path the system cannot take, so that no other file is used in its place.
+QString ToSystemPath(const std::wstring& path)
+{
+    const std::string representation = CFilePath(path).GetFileSystemRepresentation();
+    return representation.empty() ? QString() : QFile::decodeName(representation.c_str());
+}
+
+bool WriteWithCodec(const CBitmap& bitmap, const std::string& mimeType, bool hasAlpha, QIODevice& device)
+{
+    const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(QByteArray::fromStdString(mimeType));
+    if (formats.isEmpty())
+        return false;
+    QImageWriter writer(&device, formats.front());
+    return writer.write(ToPlatformImage(bitmap, hasAlpha));
+}
+
+}
+
+std::unique_ptr<CBitmap> CImageFileType::LoadResource(const std::wstring& name) const
+{
+    // Without a bundle (already reported) there is nowhere to look.
+    const std::wstring bundle = CFilePath(CFilePath::ApplicationBundle).GetPath();
+    if (bundle.empty())
+        return nullptr;
+    std::unique_ptr<CBitmap> bitmap = Read(bundle + L"/Contents/Resources/" + name);
+    if (!ZCHECK(bitmap))
+        return nullptr;
+    return bitmap;
+}
+
+std::unique_ptr<CBitmap> CImageFileType::Read(const std::wstring& path) const
+{
+    // The content decides the codec, whatever the name says.
+    QImageReader reader(ToSystemPath(path));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return std::make_unique<CBitmap>(FromPlatformImage(image));
+}
+
+bool CImageFileType::Write(const CBitmap& bitmap, const std::wstring& path, bool hasAlpha,
+                           CIndexedPalette* palette) const
+{
+    // Nothing reaches the path until the whole file is written.
+    QSaveFile file(ToSystemPath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool encoded = GetMimeType() == kGifMimeType ? palette && WriteGif(bitmap, *palette, file)
+                                                       : WriteWithCodec(bitmap, GetMimeType(), hasAlpha, file);
+    return encoded && file.commit();
+}

@@ -1,0 +1,76 @@
+#include "QtBitmap.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr CColor kRed = MakeColor(255, 0, 0);
+constexpr CColor kBlue = MakeColor(0, 0, 255);
+
+// 3 x 2 with a red bottom row (the array's first) and a blue top row, one pixel half clear.
+CBitmap RedBottomRow()
+{
+    CBitmap bitmap({ 3, 2 });
+    bitmap.GetPixels() = { kRed, kRed, kRed, kBlue, MakeColor(10, 20, 30, 128), kBlue };
+    return bitmap;
+}
+
+TEST(QtBitmapTest, PlatformImageHasTheTopRowFirst)
+{
+    const QImage image = ToPlatformImage(RedBottomRow(), true);
+    ASSERT_EQ(image.width(), 3);
+    ASSERT_EQ(image.height(), 2);
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(image.pixelColor(0, 1), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(2, 1), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(10, 20, 30, 128));
+}
+
+TEST(QtBitmapTest, WithoutAlphaEveryPixelIsOpaqueAndKeepsItsColour)
+{
+    const QImage image = ToPlatformImage(RedBottomRow(), false);
+    EXPECT_FALSE(image.hasAlphaChannel());
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(10, 20, 30));
+}
+
+TEST(QtBitmapTest, BitmapComesBackFromItsPlatformImage)
+{
+    const CBitmap bitmap = RedBottomRow();
+    EXPECT_EQ(FromPlatformImage(ToPlatformImage(bitmap, true)).GetPixels(), bitmap.GetPixels());
+}
+
+TEST(QtBitmapTest, AnyImageFormatBecomesRedLowest)
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(1, 0, qRgba(0, 200, 100, 255));
+    const CBitmap bitmap = FromPlatformImage(image);
+    EXPECT_EQ(bitmap.GetPixels(), (std::vector<CColor> { kRed, MakeColor(0, 200, 100) }));
+}
+
+TEST(QtBitmapTest, PremultipliedImageIsUnpremultiplied)
+{
+    QImage image(1, 1, QImage::Format_RGBA8888_Premultiplied);
+    image.setPixel(0, 0, qRgba(64, 64, 64, 128));
+    const CColor pixel = FromPlatformImage(image).GetPixels()[0];
+    EXPECT_EQ(ColorAlpha(pixel), 128u);
+    for (uint32_t c : { ColorRed(pixel), ColorGreen(pixel), ColorBlue(pixel) })
+        EXPECT_LE(std::abs(static_cast<int>(c) - 127), 1);
+}
+
+TEST(QtBitmapTest, PasteboardTakesTheBitmapWithoutAlpha)
+{
+    RedBottomRow().CopyToPasteboard();
+    const QImage image = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.pixelColor(0, 1), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(10, 20, 30, 255));
+}
+
+}

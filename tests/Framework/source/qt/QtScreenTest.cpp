@@ -1,0 +1,28 @@
+#include "Screen.h"
+#include "TileIterator.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QtScreenTest, OffscreenLimitWithoutQuartzIsTheFirstScreen)
+{
+    ASSERT_FALSE(QGuiApplication::screens().isEmpty());
+    const QSize screen = QGuiApplication::screens().front()->geometry().size();
+    EXPECT_EQ(GetMainScreenSize().width, screen.width());
+    EXPECT_EQ(GetOffscreenLimit(false).width, screen.width());
+    EXPECT_EQ(GetOffscreenLimit(false).height, screen.height());
+}
+
+TEST(QtScreenTest, TilesAreAtMostTheScreen)
+{
+    const CSize screen = GetMainScreenSize();
+    CTileIterator walk({ 3 * screen.width + 1, screen.height });
+    EXPECT_EQ(walk.GetTileSize().width, screen.width);
+    EXPECT_EQ(walk.GetTileSize().height, screen.height);
+}
+
+}
