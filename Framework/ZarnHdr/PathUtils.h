@@ -2,6 +2,7 @@
 // Paths as wide strings: their parts, the files they name, and comparison without case.
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 // Copies the parts `first` to `last` of a path into `result`: part 0 is the folder (up to
@@ -16,3 +17,8 @@ void OpenOutputFile(std::ofstream& stream, const std::wstring& path);
 
 // Whether the platform's case-insensitive comparison finds the two texts equal.
 bool EqualsNoCase(const std::wstring& a, const std::wstring& b);
+
+// Writes a whole file through `write` into a new file beside the target (in the classic
+// locale), then moves it into place, so that the target is either the old file or the
+// complete new one. False, with the target untouched, when any step fails or `write` says so.
+bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::ostream&)>& write);

@@ -5,11 +5,15 @@
 
 #include <vector>
 
+class CGraphics;
+
 class CRecordedPath {
 public:
     void MoveTo(const CPoint& point);
     void LineTo(const CPoint& point);
     void Clear();
+    // Draws the points into the device's open path: a start as MoveTo, any other as LineTo.
+    void Replay(CGraphics& graphics) const;
 
     const std::vector<CPoint>& GetPoints() const { return m_points; }
     // In step with the points: true where a point starts a subpath.

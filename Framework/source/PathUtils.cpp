@@ -3,6 +3,43 @@
 #include "Check.h"
 #include "FilePath.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <locale>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The permissions a new file gets: the target's own when it exists, else the usual ones.
+mode_t PermissionsFor(const std::string& target)
+{
+    struct stat existing {};
+    if (stat(target.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAndSync(const std::string& file, const std::function<bool(std::ostream&)>& write)
+{
+    std::ofstream stream(file, std::ios::out | std::ios::binary | std::ios::trunc);
+    stream.imbue(std::locale::classic());
+    bool ok = stream.is_open() && write(stream);
+    stream.close();
+    ok = ok && !stream.fail();
+    if (!ok)
+        return false;
+    const int fd = open(file.c_str(), O_RDONLY);
+    ok = fd >= 0 && fsync(fd) == 0;
+    if (fd >= 0)
+        close(fd);
+    return ok;
+}
+
+}
+
 void SplitPath(const std::wstring& path, std::wstring& result, int first, int last)
 {
     // Parts in the wrong order hold no text.
@@ -45,4 +82,24 @@ void OpenOutputFile(std::ofstream& stream, const std::wstring& path)
 {
     stream.open(CFilePath(path).GetFileSystemRepresentation(),
                 std::ios::out | std::ios::binary | std::ios::trunc);
+}
+
+bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::ostream&)>& write)
+{
+    const std::string target = CFilePath(path).GetFileSystemRepresentation();
+    if (target.empty())
+        return false;
+
+    // A name of its own beside the target, so that the move stays on one file system.
+    std::string partial = target + ".XXXXXX";
+    const int fd = mkstemp(partial.data());
+    if (fd < 0)
+        return false;
+    fchmod(fd, PermissionsFor(target));
+    close(fd);
+
+    const bool ok = WriteAndSync(partial, write) && std::rename(partial.c_str(), target.c_str()) == 0;
+    if (!ok)
+        std::remove(partial.c_str());
+    return ok;
 }

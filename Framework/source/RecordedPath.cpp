@@ -1,5 +1,7 @@
 #include "RecordedPath.h"
 
+#include "Graphics.h"
+
 void CRecordedPath::MoveTo(const CPoint& point)
 {
     m_points.push_back(point);
@@ -16,4 +18,14 @@ void CRecordedPath::Clear()
 {
     m_points.clear();
     m_starts.clear();
+}
+
+void CRecordedPath::Replay(CGraphics& graphics) const
+{
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        if (m_starts[i])
+            graphics.MoveTo(m_points[i]);
+        else
+            graphics.LineTo(m_points[i]);
+    }
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <iterator>
 #include <unistd.h>
 
@@ -153,4 +156,63 @@ TEST(EqualsNoCaseTest, ComparesWithoutCase)
     }
 }
 
+}
+
+namespace {
+
+std::filesystem::path FreshFolder()
+{
+    const std::filesystem::path folder = std::filesystem::path(getenv("HOME")) / "replacing";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::string Contents(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}
+
+TEST(WriteFileReplacing, AWriterThatGivesUpLeavesTheOldFile)
+{
+    const std::filesystem::path folder = FreshFolder();
+    const std::filesystem::path target = folder / "course.agl";
+    std::ofstream(target) << "old";
+
+    EXPECT_FALSE(WriteFileReplacing(target.wstring(), [](std::ostream& out) {
+        out << "half";
+        return false;
+    }));
+    EXPECT_EQ(Contents(target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    EXPECT_TRUE(WriteFileReplacing(target.wstring(), [](std::ostream& out) {
+        out << 1.5 << " new";
+        return true;
+    }));
+    EXPECT_EQ(Contents(target), "1.5 new");
+}
+
+TEST(WriteFileReplacing, ANewFileGetsTheUsualPermissionsAndAnOldOneKeepsItsOwn)
+{
+    const std::filesystem::path folder = FreshFolder();
+    const mode_t mask = umask(022);
+    const auto write = [](std::ostream& out) { return static_cast<bool>(out << "x"); };
+
+    const std::filesystem::path created = folder / "new.eps";
+    EXPECT_TRUE(WriteFileReplacing(created.wstring(), write));
+    EXPECT_EQ(std::filesystem::status(created).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                  | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+
+    const std::filesystem::path kept = folder / "private.eps";
+    std::ofstream(kept) << "old";
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(WriteFileReplacing(kept.wstring(), write));
+    EXPECT_EQ(std::filesystem::status(kept).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    umask(mask);
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The device that paints nothing and only measures: a drawable drawn into it grows its own
+// bounds by every path, primitive and text box. One instance serves the process, and a cache
+// of extents keyed by the drawables' keys makes measuring the same drawing again cheap.
+
+#include "Graphics.h"
+
+class CMeasureGraphics final : public CGraphics {
+public:
+    static CMeasureGraphics& GetObject();
+
+    // Sets the drawable's bounds, from the cache when a drawable of the same key was measured
+    // last in its slot.
+    void MeasureSubshape(const CSubshape* drawable);
+
+    void DrawText(const std::wstring& text, CPoint position) override;
+    void BeginPrimitive(int kind, bool flip, int n) override;
+    void AddVertex(float x, float y, float z) override;
+    void EndPrimitive() override;
+    void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override;
+
+protected:
+    void BeginPathImpl(bool stroke, bool fill) override;
+    void MoveToImpl(CPoint p) override;
+    void LineToImpl(CPoint p) override;
+    void CurveToImpl(const CPoint curve[4]) override;
+    void ClosePathImpl() override {}
+    void EndPathImpl() override;
+    bool SkipsDashes() const override { return true; }
+
+private:
+    CMeasureGraphics() = default;
+
+    void IncludePathPoint(CPoint p);
+    // A box in the drawing's own coordinates, placed by the current transform.
+    void AddToTarget(const CBox& box);
+
+    const CSubshape* m_target { nullptr };
+    CRect m_pathRect;
+    bool m_pathHasPoints { false };
+    CBox m_primitiveBox;
+    bool m_primitiveHasPoints { false };
+};

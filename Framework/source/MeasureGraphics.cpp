@@ -1,0 +1,160 @@
+#include "MeasureGraphics.h"
+
+#include "BoundingBox.h"
+#include "Check.h"
+#include "Subshape.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr size_t kExtentSlots = 10000;
+
+struct CExtent {
+    std::string key;
+    CBoundingBox bounds;
+};
+
+// Direct-mapped: one probe per measurement, a miss overwrites the slot.
+std::array<CExtent, kExtentSlots>& GetExtentCache()
+{
+    static const auto cache = std::make_unique<std::array<CExtent, kExtentSlots>>();
+    return *cache;
+}
+
+size_t ExtentSlot(const std::string& key)
+{
+    uint32_t h = 0;
+    for (char c : key)
+        h = h * 1664525u + 1013904223u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(c)));
+    return h % kExtentSlots;
+}
+
+}
+
+CMeasureGraphics& CMeasureGraphics::GetObject()
+{
+    static CMeasureGraphics device;
+    return device;
+}
+
+void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
+{
+    if (!ZCHECK(drawable))
+        return;
+    const std::string& key = drawable->GetKey();
+    CExtent& extent = GetExtentCache()[ExtentSlot(key)];
+    if (extent.key == key) {
+        drawable->GetBounds() = extent.bounds;
+        return;
+    }
+
+    // Drawn into this device from the default state, the drawable grows its own bounds.
+    const CSubshape* savedTarget = m_target;
+    m_target = drawable;
+    drawable->GetBounds() = CBoundingBox();
+    PushState();
+    ResetDrawingState(CVector3 {});
+    drawable->Draw(this);
+    PopState();
+    m_target = savedTarget;
+
+    extent.key = key;
+    extent.bounds = drawable->GetBounds();
+}
+
+void CMeasureGraphics::AddToTarget(const CBox& box)
+{
+    if (m_target)
+        m_target->GetBounds().AddBox(GetState().m_transform.ApplyToBox(box));
+}
+
+void CMeasureGraphics::DrawText(const std::wstring& text, CPoint position)
+{
+    CRect box;
+    LayoutText(text, position, &box, nullptr);
+    const float z = GetState().m_textZ;
+    AddToTarget(CBox(box.x0, box.x1, -box.y1, -box.y0, z, z));
+}
+
+void CMeasureGraphics::BeginPrimitive(int /*kind*/, bool /*flip*/, int /*n*/)
+{
+    m_primitiveHasPoints = false;
+}
+
+void CMeasureGraphics::AddVertex(float x, float y, float z)
+{
+    const CVector3 p = GetState().m_transform.Apply({ x, y, z });
+    if (m_primitiveHasPoints)
+        m_primitiveBox.Include(p);
+    else
+        m_primitiveBox = CBox(p);
+    m_primitiveHasPoints = true;
+}
+
+void CMeasureGraphics::EndPrimitive()
+{
+    // The vertices were placed as they came.
+    if (m_target && m_primitiveHasPoints)
+        m_target->GetBounds().AddBox(m_primitiveBox);
+    m_primitiveHasPoints = false;
+}
+
+void CMeasureGraphics::Subshape(const CSubshape* drawable, SubshapeTransform mode, int /*tag*/)
+{
+    if (!ZCHECK(drawable))
+        return;
+    MeasureSubshape(drawable);
+    if (m_target)
+        m_target->GetBounds().Transform(drawable->GetBounds(), GetState().m_transform, mode);
+}
+
+void CMeasureGraphics::BeginPathImpl(bool /*stroke*/, bool /*fill*/)
+{
+    m_pathHasPoints = false;
+}
+
+void CMeasureGraphics::IncludePathPoint(CPoint p)
+{
+    if (m_pathHasPoints)
+        m_pathRect.Include(p);
+    else
+        m_pathRect = CRect(p.x, p.y, p.x, p.y);
+    m_pathHasPoints = true;
+}
+
+void CMeasureGraphics::MoveToImpl(CPoint p)
+{
+    IncludePathPoint(p);
+}
+
+void CMeasureGraphics::LineToImpl(CPoint p)
+{
+    ZCHECK(m_pathHasPoints);
+    IncludePathPoint(p);
+}
+
+void CMeasureGraphics::CurveToImpl(const CPoint curve[4])
+{
+    for (int i = 1; i < 4; ++i)
+        IncludePathPoint(curve[i]);
+}
+
+void CMeasureGraphics::EndPathImpl()
+{
+    if (!m_pathHasPoints)
+        return;
+    const CRect& r = m_pathRect;
+    if (IsFilling()) {
+        const float z = GetState().m_fillZ;
+        AddToTarget(CBox(r.x0, r.x1, -r.y1, -r.y0, z, z));
+    }
+    if (IsStroking()) {
+        const float w = GetState().m_lineWidth;
+        const float z = GetState().m_strokeZ;
+        AddToTarget(CBox(r.x0 - w, r.x1 + w, -r.y1 - w, -r.y0 + w, z, z));
+    }
+    m_pathHasPoints = false;
+}

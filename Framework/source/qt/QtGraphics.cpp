@@ -1,0 +1,223 @@
+#include "QtGraphics.h"
+
+#include "Check.h"
+#include "QtBitmap.h"
+#include "QtGlyphFaces.h"
+#include "QtGraphicsGraphicsSystem.h"
+#include "QtViewHost.h"
+#include "Scene.h"
+#include "Subshape.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+bool FlushAfterRender = true;
+
+namespace {
+
+QColor ToQColor(CColor c)
+{
+    return QColor(static_cast<int>(ColorRed(c)), static_cast<int>(ColorGreen(c)), static_cast<int>(ColorBlue(c)),
+                  static_cast<int>(ColorAlpha(c)));
+}
+
+}
+
+// Drawing is antialiased: shapes cover pixels by area, and a map point lies on the corner
+// between pixels.
+void CQtGraphics::AttachPainter(QPainter* painter)
+{
+    m_painter = painter;
+    if (m_painter)
+        m_painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                  | QPainter::SmoothPixmapTransform);
+}
+
+CGraphicsSystem* CQtGraphics::GetGraphicsSystem()
+{
+    return &CQtGraphicsGraphicsSystem::GetObject();
+}
+
+QPointF CQtGraphics::Map(CPoint p) const
+{
+    const CPoint q = m_accumulated.Apply2D(GetState().m_transform.Apply2D(p));
+    return { q.x, q.y };
+}
+
+float CQtGraphics::GetLengthScale() const
+{
+    return GetState().m_transform.GetScale() * m_accumulated.GetScale();
+}
+
+void CQtGraphics::BeginPathImpl(bool stroke, bool fill)
+{
+    const CDrawingState& state = GetState();
+    m_pen = Qt::NoPen;
+    if (stroke) {
+        // Whole device pixels, at least one.
+        const float width = std::floor(state.m_lineWidth * GetLengthScale() + 0.5f);
+        m_pen = QPen(ToQColor(state.m_strokeColor), width > 0 ? width : 1, Qt::SolidLine, Qt::FlatCap,
+                     Qt::SvgMiterJoin);
+        m_pen.setMiterLimit(kMiterLimit);
+    }
+    m_fillColor = Qt::transparent;
+    if (fill) {
+        // Hatches are not drawn here: such a fill is solid.
+        ZCHECK(state.m_brushType == kSolidBrush);
+        m_fillColor = ToQColor(state.m_fillColor);
+    }
+    m_path.clear();
+    m_path.setFillRule(Qt::OddEvenFill);
+}
+
+void CQtGraphics::MoveToImpl(CPoint p)
+{
+    m_path.moveTo(Map(p));
+}
+
+void CQtGraphics::LineToImpl(CPoint p)
+{
+    m_path.lineTo(Map(p));
+}
+
+void CQtGraphics::CurveToImpl(const CPoint curve[4])
+{
+    m_path.cubicTo(Map(curve[1]), Map(curve[2]), Map(curve[3]));
+}
+
+void CQtGraphics::ClosePathImpl()
+{
+    m_path.closeSubpath();
+}
+
+void CQtGraphics::EndPathImpl()
+{
+    // Fill first, then stroke; a transparent part paints nothing.
+    if (!m_painter)
+        return;
+    const bool fill = m_fillColor.alpha() != 0;
+    const bool stroke = m_pen.style() != Qt::NoPen && m_pen.color().alpha() != 0;
+    if (!fill && !stroke)
+        return;
+    m_painter->setPen(stroke ? m_pen : QPen(Qt::NoPen));
+    m_painter->setBrush(fill ? QBrush(m_fillColor) : QBrush(Qt::NoBrush));
+    m_painter->drawPath(m_path);
+}
+
+void CQtGraphics::DrawImage(const CBitmap* bitmap, const CRect& rect)
+{
+    if (!m_painter || !bitmap)
+        return;
+    const QRectF target(Map({ rect.x0, rect.y0 }), Map({ rect.x1, rect.y1 }));
+    m_painter->drawImage(target.normalized(), ToPlatformImage(*bitmap, true));
+}
+
+void CQtGraphics::DrawText(const std::wstring& text, CPoint position)
+{
+    // 1. The layout of the built-in metrics.
+    CRect box;
+    std::deque<float> advances;
+    const CPoint origin = LayoutText(text, position, &box, &advances);
+
+    // 2. The background: the text box in the fill colour.
+    BeginPath(false, true, 1);
+    AddRect(box);
+    EndPath();
+
+    // 3. The face at the font size times both scales, in the text colour.
+    const CDrawingState& state = GetState();
+    if (!m_painter || ColorAlpha(state.m_textColor) == 0)
+        return;
+    const float scale = GetLengthScale();
+
+    // 4. Each glyph at the built-in advance from the last, whatever its face's own.
+    std::vector<QPointF> positions;
+    positions.reserve(advances.size());
+    QPointF pen = Map(origin);
+    for (float advance : advances) {
+        positions.push_back(pen);
+        pen.rx() += advance * scale;
+    }
+    m_painter->setPen(ToQColor(state.m_textColor));
+    const CFont& font = state.m_font;
+    for (const QGlyphRun& run :
+         CGlyphFaces::GetObject().MakeRuns(text, font.IsBold(), font.GetSize() * scale, positions))
+        m_painter->drawGlyphRun(QPointF(), run);
+}
+
+void CQtGraphics::Subshape(const CSubshape* drawable, SubshapeTransform mode, int)
+{
+    // 1. The drawable's place, which may replace the current transform.
+    const CTransform saved = GetTransform();
+    const CTransform frame = m_scene ? m_scene->m_viewTransform : CTransform();
+    ApplySubshapeTransform(mode, GetCamera(), m_accumulated, frame, drawable);
+
+    // 2. The current transform joins the accumulated one for the drawable's duration.
+    PushState();
+    const CTransform outer = m_accumulated;
+    m_accumulated *= GetTransform();
+
+    // 3, 4. The drawable starts from the defaults, with the identity.
+    ResetDrawingState({});
+    drawable->Draw(this);
+
+    // 5. Everything back as it was.
+    m_accumulated = outer;
+    PopState();
+    SetTransform(saved);
+}
+
+void CQtGraphics::FillBackground()
+{
+    // The whole target, wherever the camera's centre puts the map.
+    const CSize size = GetCamera().GetViewSize();
+    const CPoint c = GetCamera().GetCentre();
+    ResetDrawingState({});
+    SetFillColor(m_scene->m_background);
+    BeginPath(false, true, 1);
+    AddRect({ c.x, c.y, c.x + size.width, c.y + size.height });
+    EndPath();
+}
+
+void CQtGraphics::RenderScene()
+{
+    // 1. A view draws only inside its paint event, into that event's painter; elsewhere it is
+    // skipped, as a view that cannot draw.
+    if (m_view) {
+        if (!m_view->GetPainter())
+            return;
+        AttachPainter(m_view->GetPainter());
+    }
+
+    // 2. Something to draw on, and something to draw.
+    if (!ZCHECK(m_painter) || !ZCHECK(m_scene))
+        return;
+
+    // 3. Map points land at their distance from the camera's centre.
+    const CPoint centre = GetCamera().GetCentre();
+    m_accumulated.SetIdentity();
+    m_accumulated.SetTranslation2D({ -centre.x, -centre.y });
+
+    // 4. The background, unless it is fully transparent.
+    if (ColorAlpha(m_scene->m_background) != 0)
+        FillBackground();
+
+    // 5. The scene's frame: the inverse of its view transform applied first.
+    m_accumulated *= CTransform(m_scene->m_viewTransform, true);
+
+    // 6. The layers in order, each from the default state; a 3D layer is drawn flat.
+    for (size_t i = 0; i < m_scene->m_layers.size(); ++i) {
+        const CSubshape* layer = m_scene->m_layers[i];
+        if (!layer)
+            continue;
+        ZCHECK(i >= m_scene->m_layer3D.size() || !m_scene->m_layer3D[i]);
+        ResetDrawingState({});
+        Subshape(layer, kAsDrawn, 0);
+    }
+
+    // 7. The paint event's painter ends with it. Qt flushes a widget after its paint event
+    // whatever FlushAfterRender says.
+    if (m_view)
+        m_painter = nullptr;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The 2D back end on QPainter. It draws a scene into a panel's widget inside the widget's
+// paint event, or through a given painter into an image, a widget or a printer. Paths are
+// drawn natively (even-odd fill, butt caps, mitred joins bevelled past a miter limit of 2),
+// triangles flat in their first vertex's colour, text with the platform faces of the built-in
+// fonts at the built-in advances; there is no depth test.
+//
+// Once the scene's view transform is undone, a map point (x, y) lands at the device pixel
+// position (x - cx, y - cy) from the top-left corner, c the camera's centre: Qt's devices have
+// y down like the map, so nothing is flipped on the way, and text stands upright as it is.
+
+#include "Transform.h"
+#include "VectorGraphics.h"
+#include "ViewRenderer.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPen>
+
+class QPainter;
+
+class CQtGraphics : public CVectorGraphics, public CViewRenderer {
+public:
+    CQtGraphics() = default;
+
+    // Only the corners are mapped: images are drawn unrotated.
+    void DrawImage(const CBitmap* bitmap, const CRect& rect) override;
+    // The text box filled with the fill colour, then the glyphs in the text colour.
+    void DrawText(const std::wstring& text, CPoint position) override;
+    void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override;
+
+    void Render() override { RenderScene(); }
+    CGraphicsSystem* GetGraphicsSystem() override;
+    // Renders into that view inside its paint events; null detaches.
+    void AttachToView(CViewHost* view) override { m_view = view; }
+    // Draws through that painter from now on; null detaches.
+    void AttachPainter(QPainter* painter);
+    void RenderScene();
+
+    // With Qt::SvgMiterJoin the limit is the ratio of the miter length to the line width, and
+    // a longer miter is bevelled: 2 mitres corners of 60 degrees and more. (Qt::MiterJoin
+    // would instead cut every miter at limit x width from the corner.)
+    static constexpr qreal kMiterLimit = 2;
+
+protected:
+    void BeginPathImpl(bool stroke, bool fill) override;
+    void MoveToImpl(CPoint p) override;
+    void LineToImpl(CPoint p) override;
+    void CurveToImpl(const CPoint curve[4]) override;
+    void ClosePathImpl() override;
+    void EndPathImpl() override;
+
+private:
+    // Through the current transform, then the accumulated one.
+    QPointF Map(CPoint p) const;
+    // The factor on lengths: the scales of both transforms.
+    float GetLengthScale() const;
+    void FillBackground();
+
+    CViewHost* m_view { nullptr };
+    QPainter* m_painter { nullptr };
+    // From the current drawing's coordinates to the device: set up by RenderScene, extended
+    // by every enclosing sub-shape.
+    CTransform m_accumulated;
+    // The open path and how it is painted.
+    QPainterPath m_path;
+    QPen m_pen { Qt::NoPen };
+    QColor m_fillColor;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// A panel's widget as the target of a renderer. Qt paints a widget only inside its paint
+// event, so that event renders: while it runs, the host holds the event's painter.
+
+#include <QPainter>
+#include <QWidget>
+
+class CViewHost {
+public:
+    // Set by the widget's paint event around its rendering.
+    class CPaintScope {
+    public:
+        CPaintScope(CViewHost& host, QPainter& painter) : m_host(host) { m_host.m_painter = &painter; }
+        ~CPaintScope() { m_host.m_painter = nullptr; }
+        CPaintScope(const CPaintScope&) = delete;
+        CPaintScope& operator=(const CPaintScope&) = delete;
+
+    private:
+        CViewHost& m_host;
+    };
+
+    explicit CViewHost(QWidget* widget) : m_widget(widget) {}
+
+    QWidget* GetWidget() const { return m_widget; }
+    // The painter of the paint event in progress; null outside one.
+    QPainter* GetPainter() const { return m_painter; }
+
+private:
+    QWidget* m_widget { nullptr };
+    QPainter* m_painter { nullptr };
+};

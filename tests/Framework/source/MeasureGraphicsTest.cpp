@@ -1,0 +1,201 @@
+#include "ErrorLog.h"
+#include "MeasureGraphics.h"
+#include "Subshape.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+void ExpectBox(const CBox& expected, const CBox& actual)
+{
+    EXPECT_FLOAT_EQ(expected.xmin, actual.xmin);
+    EXPECT_FLOAT_EQ(expected.xmax, actual.xmax);
+    EXPECT_FLOAT_EQ(expected.ymin, actual.ymin);
+    EXPECT_FLOAT_EQ(expected.ymax, actual.ymax);
+    EXPECT_FLOAT_EQ(expected.zmin, actual.zmin);
+    EXPECT_FLOAT_EQ(expected.zmax, actual.zmax);
+}
+
+// A drawable that keys on a number and counts how often it is drawn.
+class CCounted : public CSubshape {
+public:
+    CCounted(int32_t id, std::function<void(CGraphics&)> drawing) : m_drawing(std::move(drawing))
+    {
+        SetTypeKey().SerializeInt32(id);
+    }
+    void Draw(CGraphics* graphics) const override
+    {
+        ++m_draws;
+        m_drawing(*graphics);
+    }
+    std::function<void(CGraphics&)> m_drawing;
+    mutable int m_draws { 0 };
+};
+
+std::function<void(CGraphics&)> Rectangle(CRect rect, bool stroke, bool fill)
+{
+    return [=](CGraphics& g) {
+        g.SetLineWidth(2);
+        g.SetStrokeZ(0.8f);
+        g.SetFillZ(0.2f);
+        g.BeginPath(stroke, fill, 1);
+        g.AddRect(rect);
+        g.EndPath();
+    };
+}
+
+CBox Measure(const CSubshape& drawable)
+{
+    CMeasureGraphics::GetObject().MeasureSubshape(&drawable);
+    EXPECT_FALSE(drawable.GetBounds().IsEmpty());
+    return drawable.GetBounds().Evaluate(0);
+}
+
+TEST(MeasureGraphicsTest, FilledRectangleMeasuresAsItsFootprint)
+{
+    const CCounted filled(1, [](CGraphics& g) {
+        g.BeginPath(false, true, 1);
+        g.AddRect({ 0, 0, 10, 20 });
+        g.EndPath();
+    });
+    ExpectBox({ 0, 10, -20, 0, 0, 0 }, Measure(filled));
+    EXPECT_FALSE(CErrorLog::HasReported());
+}
+
+TEST(MeasureGraphicsTest, StrokedRectangleGrowsByTheLineWidth)
+{
+    const CCounted stroked(2, Rectangle({ 0, 0, 10, 20 }, true, false));
+    ExpectBox({ -2, 12, -22, 2, 0.8f, 0.8f }, Measure(stroked));
+}
+
+TEST(MeasureGraphicsTest, FilledAndStrokedTakesBothDepths)
+{
+    const CCounted both(3, Rectangle({ 0, 0, 10, 20 }, true, true));
+    ExpectBox({ -2, 12, -22, 2, 0.2f, 0.8f }, Measure(both));
+}
+
+TEST(MeasureGraphicsTest, SecondMeasurementDoesNotDrawAgain)
+{
+    const CCounted first(4, Rectangle({ 0, 0, 10, 20 }, false, true));
+    Measure(first);
+    Measure(first);
+    EXPECT_EQ(1, first.m_draws);
+    // Another drawable of the same key takes the cached bounds without drawing.
+    const CCounted same(4, Rectangle({ 0, 0, 10, 20 }, false, true));
+    ExpectBox({ 0, 10, -20, 0, 0.2f, 0.2f }, Measure(same));
+    EXPECT_EQ(0, same.m_draws);
+}
+
+// The extent cache's slot of a key.
+size_t Slot(const std::string& key)
+{
+    uint32_t h = 0;
+    for (char c : key)
+        h = h * 1664525u + 1013904223u + static_cast<uint32_t>(static_cast<int8_t>(c));
+    return h % 10000;
+}
+
+TEST(MeasureGraphicsTest, DrawablesSharingASlotEachGetTheirOwnBounds)
+{
+    // Two ids whose keys fall into one slot.
+    std::map<size_t, int32_t> slots;
+    int32_t a = -1;
+    int32_t b = -1;
+    for (int32_t id = 100; a < 0; ++id) {
+        const size_t slot = Slot(CCounted(id, {}).GetKey());
+        if (const auto found = slots.find(slot); found != slots.end()) {
+            a = found->second;
+            b = id;
+        }
+        slots[slot] = id;
+    }
+    const CCounted first(a, Rectangle({ 0, 0, 10, 20 }, false, true));
+    const CCounted second(b, Rectangle({ 5, 5, 6, 7 }, false, true));
+    ASSERT_EQ(Slot(first.GetKey()), Slot(second.GetKey()));
+
+    for (int pass = 0; pass < 2; ++pass) {
+        ExpectBox({ 0, 10, -20, 0, 0.2f, 0.2f }, Measure(first));
+        ExpectBox({ 5, 6, -7, -5, 0.2f, 0.2f }, Measure(second));
+    }
+    EXPECT_EQ(2, first.m_draws);
+    EXPECT_EQ(2, second.m_draws);
+}
+
+TEST(MeasureGraphicsTest, DrawableThatDrawsNothingKeepsEmptyBounds)
+{
+    const CCounted nothing(5, [](CGraphics&) {});
+    CMeasureGraphics::GetObject().MeasureSubshape(&nothing);
+    EXPECT_TRUE(nothing.GetBounds().IsEmpty());
+    CMeasureGraphics::GetObject().MeasureSubshape(&nothing);
+    EXPECT_TRUE(nothing.GetBounds().IsEmpty());
+    EXPECT_EQ(1, nothing.m_draws);
+}
+
+TEST(MeasureGraphicsTest, PathsArePlacedByTheTransformAndCurvesByTheirControls)
+{
+    const CCounted curve(6, [](CGraphics& g) {
+        g.GetTransform().SetTranslation(100, 0, 0);
+        g.GetTransform().Scale(2);
+        g.BeginPath(false, true, 1);
+        g.MoveTo({ 0, 0 });
+        g.CurveTo({ 0, 10 }, { 10, 10 }, { 10, 0 });
+        g.EndPath();
+    });
+    ExpectBox({ 100, 120, -20, 0, 0, 0 }, Measure(curve));
+}
+
+TEST(MeasureGraphicsTest, DashedPathMeasuresLikeASolidOne)
+{
+    const CCounted dashed(7, [](CGraphics& g) {
+        g.SetDashMode(2);
+        g.BeginPolyline(1);
+        g.MoveTo({ 0, 0 });
+        g.LineTo({ 7, 0 });
+        g.EndPath();
+    });
+    ExpectBox({ -1, 8, -1, 1, 0, 0 }, Measure(dashed));
+}
+
+TEST(MeasureGraphicsTest, PrimitivesAndTextBoxesGrowTheBounds)
+{
+    const CCounted solid(8, [](CGraphics& g) {
+        g.GetTransform().SetTranslation(0, 0, 5);
+        g.DrawBox({ -1, 1, -2, 2, 0, 3 }, 0);
+    });
+    ExpectBox({ -1, 1, -2, 2, 5, 8 }, Measure(solid));
+
+    const CCounted text(9, [](CGraphics& g) {
+        g.SetFont(CFont(false, 2048));
+        g.SetTextZ(0.7f);
+        g.DrawText(L"Ai", { 0, 0 });
+    });
+    ExpectBox({ 0, 1821, -2288, 0, 0.7f, 0.7f }, Measure(text));
+}
+
+TEST(MeasureGraphicsTest, ChildrenAreMeasuredOnceAndPlacedInTheParent)
+{
+    const CCounted child(10, Rectangle({ 0, 0, 10, 20 }, false, true));
+    const CCounted parent(11, [&child](CGraphics& g) {
+        g.GetTransform().SetTranslation(100, 0, 0);
+        g.Subshape(&child, kAsDrawn, 0);
+        g.GetTransform().SetTranslation(0, 100, 0);
+        g.Subshape(&child, kAsDrawn, 0);
+    });
+    ExpectBox({ 0, 110, -20, 100, 0.2f, 0.2f }, Measure(parent));
+    EXPECT_EQ(1, child.m_draws);
+    ExpectBox({ 0, 10, -20, 0, 0.2f, 0.2f }, child.GetBounds().Evaluate(0));
+}
+
+TEST(MeasureGraphicsTest, ImagesMeasureAsTheirQuad)
+{
+    const CCounted image(12, [](CGraphics& g) {
+        g.SetFillZ(0.2f);
+        g.DrawImage(nullptr, { 1, 2, 11, 22 });
+    });
+    ExpectBox({ 1, 11, -22, -2, 0.2f, 0.2f }, Measure(image));
+}
+
+}
