@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class CBitmap;
 class CIndexedPalette;
@@ -17,17 +18,28 @@ public:
         kPaletteRequired = 2,
     };
 
+    // What tells one format from another.
+    struct CFormat {
+        std::wstring suffixLower;
+        std::wstring suffixUpper;
+        std::wstring shortDesc;
+        std::string mimeType;
+        PaletteMode paletteMode { kNoPalette };
+        bool jpeg { false };
+        bool alpha { false };
+    };
+
     virtual ~CImageFileType() = default;
 
     // Three letters.
-    virtual const std::wstring& GetSuffixLower() const = 0;
-    virtual const std::wstring& GetSuffixUpper() const = 0;
-    virtual const std::wstring& GetShortDesc() const = 0;
+    const std::wstring& GetSuffixLower() const { return m_format.suffixLower; }
+    const std::wstring& GetSuffixUpper() const { return m_format.suffixUpper; }
+    const std::wstring& GetShortDesc() const { return m_format.shortDesc; }
     // Selects the platform's codec.
-    virtual const std::string& GetMimeType() const = 0;
-    virtual PaletteMode GetPaletteMode() const = 0;
-    virtual bool IsJpeg() const = 0;
-    virtual bool SupportsAlpha() const = 0;
+    const std::string& GetMimeType() const { return m_format.mimeType; }
+    PaletteMode GetPaletteMode() const { return m_format.paletteMode; }
+    bool IsJpeg() const { return m_format.jpeg; }
+    bool SupportsAlpha() const { return m_format.alpha; }
 
     // From the application bundle's resources; none, with a failed check, when it cannot be read.
     std::unique_ptr<CBitmap> LoadResource(const std::wstring& name) const;
@@ -37,61 +49,37 @@ public:
     // file of that name as it was; false when nothing was written. The palette, when given,
     // is the one an indexed format is written with.
     bool Write(const CBitmap& bitmap, const std::wstring& path, bool hasAlpha, CIndexedPalette* palette) const;
+
+protected:
+    explicit CImageFileType(CFormat format) : m_format(std::move(format)) {}
+
+private:
+    CFormat m_format;
 };
 
 class CBmpFileType final : public CImageFileType {
 public:
-    const std::wstring& GetSuffixLower() const override;
-    const std::wstring& GetSuffixUpper() const override;
-    const std::wstring& GetShortDesc() const override;
-    const std::string& GetMimeType() const override;
-    PaletteMode GetPaletteMode() const override { return kPaletteWhenFew; }
-    bool IsJpeg() const override { return false; }
-    bool SupportsAlpha() const override { return false; }
+    CBmpFileType() : CImageFileType({ L"bmp", L"BMP", L"BMP", "image/bmp", kPaletteWhenFew, false, false }) {}
 };
 
 class CGifFileType final : public CImageFileType {
 public:
-    const std::wstring& GetSuffixLower() const override;
-    const std::wstring& GetSuffixUpper() const override;
-    const std::wstring& GetShortDesc() const override;
-    const std::string& GetMimeType() const override;
-    PaletteMode GetPaletteMode() const override { return kPaletteRequired; }
-    bool IsJpeg() const override { return false; }
-    bool SupportsAlpha() const override { return false; }
+    CGifFileType() : CImageFileType({ L"gif", L"GIF", L"GIF", "image/gif", kPaletteRequired, false, false }) {}
 };
 
 class CJpegFileType final : public CImageFileType {
 public:
-    const std::wstring& GetSuffixLower() const override;
-    const std::wstring& GetSuffixUpper() const override;
-    const std::wstring& GetShortDesc() const override;
-    const std::string& GetMimeType() const override;
-    PaletteMode GetPaletteMode() const override { return kNoPalette; }
-    bool IsJpeg() const override { return true; }
-    bool SupportsAlpha() const override { return false; }
+    CJpegFileType() : CImageFileType({ L"jpg", L"JPG", L"JPEG", "image/jpeg", kNoPalette, true, false }) {}
 };
 
 class CPngFileType final : public CImageFileType {
 public:
-    const std::wstring& GetSuffixLower() const override;
-    const std::wstring& GetSuffixUpper() const override;
-    const std::wstring& GetShortDesc() const override;
-    const std::string& GetMimeType() const override;
-    PaletteMode GetPaletteMode() const override { return kPaletteWhenFew; }
-    bool IsJpeg() const override { return false; }
-    bool SupportsAlpha() const override { return true; }
+    CPngFileType() : CImageFileType({ L"png", L"PNG", L"PNG", "image/png", kPaletteWhenFew, false, true }) {}
 };
 
 class CTiffFileType final : public CImageFileType {
 public:
-    const std::wstring& GetSuffixLower() const override;
-    const std::wstring& GetSuffixUpper() const override;
-    const std::wstring& GetShortDesc() const override;
-    const std::string& GetMimeType() const override;
-    PaletteMode GetPaletteMode() const override { return kNoPalette; }
-    bool IsJpeg() const override { return false; }
-    bool SupportsAlpha() const override { return true; }
+    CTiffFileType() : CImageFileType({ L"tif", L"TIF", L"TIFF", "image/tiff", kNoPalette, false, true }) {}
 };
 
 inline constexpr int kImageFileTypeCount = 5;

@@ -7,32 +7,6 @@
 #include <array>
 #include <map>
 
-// Each type's strings are made on first use and kept for the process.
-const std::wstring& CBmpFileType::GetSuffixLower() const { static const std::wstring s = L"bmp"; return s; }
-const std::wstring& CBmpFileType::GetSuffixUpper() const { static const std::wstring s = L"BMP"; return s; }
-const std::wstring& CBmpFileType::GetShortDesc() const { static const std::wstring s = L"BMP"; return s; }
-const std::string& CBmpFileType::GetMimeType() const { static const std::string s = "image/bmp"; return s; }
-
-const std::wstring& CGifFileType::GetSuffixLower() const { static const std::wstring s = L"gif"; return s; }
-const std::wstring& CGifFileType::GetSuffixUpper() const { static const std::wstring s = L"GIF"; return s; }
-const std::wstring& CGifFileType::GetShortDesc() const { static const std::wstring s = L"GIF"; return s; }
-const std::string& CGifFileType::GetMimeType() const { static const std::string s = "image/gif"; return s; }
-
-const std::wstring& CJpegFileType::GetSuffixLower() const { static const std::wstring s = L"jpg"; return s; }
-const std::wstring& CJpegFileType::GetSuffixUpper() const { static const std::wstring s = L"JPG"; return s; }
-const std::wstring& CJpegFileType::GetShortDesc() const { static const std::wstring s = L"JPEG"; return s; }
-const std::string& CJpegFileType::GetMimeType() const { static const std::string s = "image/jpeg"; return s; }
-
-const std::wstring& CPngFileType::GetSuffixLower() const { static const std::wstring s = L"png"; return s; }
-const std::wstring& CPngFileType::GetSuffixUpper() const { static const std::wstring s = L"PNG"; return s; }
-const std::wstring& CPngFileType::GetShortDesc() const { static const std::wstring s = L"PNG"; return s; }
-const std::string& CPngFileType::GetMimeType() const { static const std::string s = "image/png"; return s; }
-
-const std::wstring& CTiffFileType::GetSuffixLower() const { static const std::wstring s = L"tif"; return s; }
-const std::wstring& CTiffFileType::GetSuffixUpper() const { static const std::wstring s = L"TIF"; return s; }
-const std::wstring& CTiffFileType::GetShortDesc() const { static const std::wstring s = L"TIFF"; return s; }
-const std::string& CTiffFileType::GetMimeType() const { static const std::string s = "image/tiff"; return s; }
-
 namespace {
 
 bool MatchesSuffix(const std::wstring& name, const CImageFileType& type)
