@@ -1,0 +1,100 @@
+#pragma once
+// What the accelerated device makes of a drawable: ready meshes and links to the nodes of the
+// drawables it drew, kept in drawing order with their bounds, and the key its cache files a
+// node under. The hardware back end derives its meshes and textures from the bases here.
+
+#include "Geometry.h"
+#include "Graphics.h"
+#include "Transform.h"
+#include "Vector3.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+class CCamera;
+
+// A texture of the hardware back end, made from one bitmap.
+class CTexture {
+public:
+    virtual ~CTexture() = default;
+};
+
+// The triangles of one mesh, three indices each. Indices are 16-bit, so a mesh holds at most
+// kMaxVertices vertices; the device splits larger batches.
+struct CMeshData {
+    static constexpr size_t kMaxVertices = 65535;
+
+    std::vector<CVertex> m_vertices;
+    std::vector<uint16_t> m_indices;
+};
+
+// A mesh of the hardware back end, ready to draw.
+class CMesh {
+public:
+    virtual ~CMesh() = default;
+
+    virtual void Draw(const CTransform& localToView) const = 0;
+};
+
+// One cached drawable. The node owns its meshes; its children belong to the cache.
+class CSceneNode {
+public:
+    CSceneNode() = default;
+    CSceneNode(const CSceneNode&) = delete;
+    CSceneNode& operator=(const CSceneNode&) = delete;
+
+    // The box is the mesh's, in this node's frame.
+    void AddMesh(std::unique_ptr<CMesh> mesh, const CBox& box);
+    // The transform takes the child's frame to this node's.
+    void AddChild(const CTransform& transform, CSceneNode* child);
+
+    // Meshes and children in the order they were added. Unless skipTest is set, a node
+    // wholly outside the camera is skipped, and one wholly inside spares its children the test.
+    void Draw(const CCamera& camera, const CTransform& localToView, bool skipTest) const;
+
+    // Marks this node and everything below it as used by the frame.
+    void MarkUsed();
+    void ClearUsed() { m_used = false; }
+    bool IsUsed() const { return m_used; }
+
+    void SetViewDependent() { m_viewDependent = true; }
+    bool IsViewDependent() const { return m_viewDependent; }
+
+    // Empty until something is added.
+    const CBox& GetBounds() const { return m_bounds; }
+    size_t GetMeshCount() const;
+    size_t GetChildCount() const;
+
+private:
+    struct CChild {
+        CTransform m_transform;
+        CSceneNode* m_node { nullptr };
+    };
+    using CItem = std::variant<std::unique_ptr<CMesh>, CChild>;
+
+    void IncludeBox(const CBox& box);
+
+    std::vector<CItem> m_items;
+    bool m_viewDependent { false };
+    bool m_used { false };
+    CBox m_bounds;
+};
+
+// What the drawable cache tells drawings apart by: the light they were lit with, the
+// drawable's key and, for drawings that depend on the view, where they lie in it.
+struct CCacheKey {
+    // Each component in steps of 1/99.
+    static int32_t GetLightKey(const CVector3& light);
+
+    // Light key first, then the key bytes (a proper prefix first), then the matrices' raw bytes.
+    bool operator<(const CCacheKey& other) const;
+
+    int32_t m_lightKey { 0 };
+    std::string m_key;
+    // All zero for a drawing that does not depend on the view; its local-to-view matrix otherwise.
+    std::array<float, 16> m_matrix {};
+};

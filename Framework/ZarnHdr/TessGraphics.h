@@ -1,0 +1,75 @@
+#pragma once
+// A device that paints nothing: it feeds the outlines of filled paths, and the triangles of
+// primitives, to the GLU polygon tesselator and hands what comes out, as runs of points, to
+// a subclass. Mesh mode (odd winding) gives separate triangles; outline mode (non-zero
+// winding, boundary only) gives the closed outlines of the union.
+
+#include "Graphics.h"
+
+#include <cstdint>
+#include <deque>
+
+class GLUtesselator;
+
+class CTessGraphics : public CGraphics {
+public:
+    explicit CTessGraphics(bool outlineMode);
+    ~CTessGraphics() override;
+
+    // Neither is supported: a failed check, and nothing is drawn.
+    void DrawText(const std::wstring& text, CPoint position) override;
+    void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override;
+    // The triangles added since BeginPrimitive that face up become contours.
+    void EndPrimitive() override;
+
+    // Draws the drawable straight into this device, the drawing state kept around it.
+    void DrawShape(const CSubshape* drawable);
+    // Ends the polygon begun by the subclass: the tesselator's output arrives now.
+    void EndPolygon();
+
+protected:
+    // Only filled paths are taken; their outlines become contours.
+    void BeginPathImpl(bool stroke, bool fill) override;
+    void MoveToImpl(CPoint p) override;
+    void LineToImpl(CPoint p) override;
+    void ClosePathImpl() override;
+    bool SkipsDashes() const override { return true; }
+
+    // The output: a new run starts at the point, or the current run goes on to it.
+    virtual void EmitStart(CPoint p) = 0;
+    virtual void EmitNext(CPoint p) = 0;
+
+    // The tesselator's callbacks.
+    virtual void Error(uint32_t code);
+    virtual void Combine(const double coords[3], void* const vertexData[4], const float weights[4], void** outData);
+    virtual void Begin(uint32_t type);
+    virtual void Vertex(void* vertexData);
+    virtual void End() {}
+
+    void BeginPolygon();
+
+    // The vertex data the tesselator carries: a point of its y-up plane.
+    struct CTessVertex {
+        float x { 0 };
+        float y { 0 };
+        float z { 0 };
+    };
+
+private:
+    friend class CTessCallbacks;
+
+    // Stores the vertex (in the tesselator's y-up plane) and hands it to the tesselator.
+    void PassVertex(float x, float y);
+
+    GLUtesselator* m_tess { nullptr };
+    // Every vertex handed to the tesselator or made by Combine lives here until the polygon
+    // ends, so that the tesselator's vertex data stays valid.
+    std::deque<CTessVertex> m_store;
+    bool m_inPolygon { false };
+    // A path that is not taken reaches the tesselator not at all.
+    bool m_ignoringPath { false };
+    uint32_t m_primitiveType { 0 };
+    int32_t m_vertexCount { 0 };
+    CPoint m_last;
+    CPoint m_beforeLast;
+};

@@ -1,0 +1,266 @@
+#include "AcceleratedGraphics.h"
+
+#include "Bitmap.h"
+#include "Camera.h"
+#include "Check.h"
+#include "Scene.h"
+#include "Subshape.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// The light of 3D layers, straight down onto the map.
+constexpr CVector3 kOverheadLight { 0, 0, 1 };
+
+std::array<float, 16> MatrixOf(const CTransform& transform)
+{
+    std::array<float, 16> matrix;
+    std::copy_n(transform.GetMatrix(), matrix.size(), matrix.begin());
+    return matrix;
+}
+
+CBox BoxOf(const std::vector<CVertex>& vertices)
+{
+    CBox box(CVector3 { vertices.front().x, vertices.front().y, vertices.front().z });
+    for (const CVertex& v : vertices)
+        box.Include({ v.x, v.y, v.z });
+    return box;
+}
+
+}
+
+CAcceleratedGraphics::~CAcceleratedGraphics()
+{
+    // A hardware device's meshes and textures are freed through its context, and the derived
+    // device is gone by now: what was left behind is let go rather than freed through it.
+    if (!ZCHECK(m_cache.empty() && m_textures.empty())) {
+        for (auto& entry : m_cache)
+            static_cast<void>(entry.second.release());
+        for (auto& entry : m_textures)
+            static_cast<void>(entry.second.release());
+    }
+}
+
+void CAcceleratedGraphics::RenderScene()
+{
+    if (!ZCHECK(m_scene))
+        return;
+    const CScene& scene = *m_scene;
+
+    // 1. Drawing starts in the scene's frame as the view sees it.
+    m_baseTransform = CTransform(scene.m_viewTransform, true);
+    BeginFrame();
+
+    // 2. Drawings aligned to the pixels of another view size are of no more use.
+    const CSize viewSize = GetCamera().GetFrustumSize();
+    if (viewSize.width != m_lastViewSize.width || viewSize.height != m_lastViewSize.height) {
+        m_lastViewSize = viewSize;
+        std::erase_if(m_cache, [](const auto& entry) { return entry.second->IsViewDependent(); });
+    }
+
+    // 3. The layers in order: 3D ones lit from above and depth-tested, 2D ones unlit.
+    for (size_t i = 0; i < scene.m_layers.size(); ++i) {
+        const CSubshape* layer = scene.m_layers[i];
+        if (!layer)
+            continue;
+        ZTRACE_VALUE(int32_t, static_cast<int32_t>(i));
+        m_layer3D = i < scene.m_layer3D.size() && scene.m_layer3D[i];
+        ResetDrawingState(m_layer3D ? kOverheadLight : CVector3 {});
+        if (m_layer3D)
+            DepthOn();
+        m_lastNode = nullptr;
+        Subshape(layer, kAsDrawn, 0);
+        if (m_lastNode)
+            m_lastNode->MarkUsed();
+        if (m_layer3D)
+            DepthOff();
+    }
+
+    // 4. What the frame did not reach goes; the rest starts the next frame unmarked.
+    std::erase_if(m_cache, [](const auto& entry) { return !entry.second->IsUsed(); });
+    for (auto& entry : m_cache)
+        entry.second->ClearUsed();
+
+    // 5. The frame is done.
+    EndFrame();
+}
+
+void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform mode, int)
+{
+    if (!ZCHECK(drawable))
+        return;
+
+    // 1. The drawable's frame, turned to the view when its mode asks.
+    const CTransform saved = GetTransform();
+    if (mode != kAsDrawn)
+        ApplySubshapeTransform(mode, GetCamera(), m_baseTransform, m_scene ? m_scene->m_viewTransform : CTransform(),
+                               drawable);
+
+    // 2. Where the drawable's frame lies in the view.
+    const CTransform localToView(m_baseTransform, GetTransform());
+
+    // 3. The light as the drawable's own frame sees it: turned drawings are lit differently.
+    const CDrawingState& state = GetState();
+    CVector3 light;
+    if (mode == kAsDrawn && state.m_lighting) {
+        light = GetTransform().InverseApplyToVector(state.m_light);
+        light.Normalize();
+    }
+    CCacheKey key { CCacheKey::GetLightKey(light), drawable->GetKey(), {} };
+
+    // What is pending was drawn before the drawable, and a replay keeps that order.
+    FlushTriangles();
+
+    // 4. A drawing that does not depend on the view, else one made for this place in it.
+    auto found = m_cache.find(key);
+    if (found == m_cache.end()) {
+        key.m_matrix = MatrixOf(localToView);
+        found = m_cache.find(key);
+    }
+
+    CSceneNode* node = nullptr;
+    if (found == m_cache.end()) {
+        // 5. A miss records the drawable in its own frame, drawing it on the way.
+        std::unique_ptr<CSceneNode> recorded = RecordNode(drawable, light, localToView);
+        if (!recorded->IsViewDependent())
+            key.m_matrix = {};
+        // A drawing of the same key made meanwhile draws the same.
+        node = m_cache.try_emplace(std::move(key), std::move(recorded)).first->second.get();
+    } else {
+        // 6. A hit replays the node where the drawable now stands, culled by its bounds.
+        node = found->second.get();
+        node->Draw(GetCamera(), localToView, false);
+    }
+
+    // 7. The enclosing drawing holds it, and depends on the view when it does.
+    if (m_target) {
+        m_target->AddChild(GetTransform(), node);
+        if (mode != kAsDrawn || node->IsViewDependent())
+            m_target->SetViewDependent();
+    }
+    m_lastNode = node;
+    SetTransform(saved);
+}
+
+std::unique_ptr<CSceneNode> CAcceleratedGraphics::RecordNode(const CSubshape* drawable, const CVector3& light,
+                                                             const CTransform& localToView)
+{
+    auto node = std::make_unique<CSceneNode>();
+    CSceneNode* const savedTarget = m_target;
+    const CTransform savedBase = m_baseTransform;
+    PushState();
+    ResetDrawingState(light);
+    m_target = node.get();
+    m_baseTransform = localToView;
+
+    drawable->Draw(this);
+    FlushTriangles();
+
+    m_target = savedTarget;
+    m_baseTransform = savedBase;
+    PopState();
+    return node;
+}
+
+void CAcceleratedGraphics::FlushTriangles()
+{
+    const std::deque<CVertex>& vertices = GetVertices();
+    const std::deque<uint32_t>& indices = GetIndices();
+
+    // Meshes that 16-bit indices reach whole: a triangle that would take a mesh past its limit
+    // starts the next one, and every vertex is numbered anew in the mesh that uses it.
+    struct CSlot {
+        uint32_t m_mesh { 0 };
+        uint16_t m_index { 0 };
+    };
+    std::vector<CSlot> slots(indices.empty() ? 0 : vertices.size());
+    uint32_t meshNumber = 1;
+    CMeshData mesh;
+    auto isNew = [&](uint32_t i) { return slots[i].m_mesh != meshNumber; };
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const uint32_t corners[3] = { indices[t], indices[t + 1], indices[t + 2] };
+        if (!ZCHECK(std::ranges::all_of(corners, [&](uint32_t i) { return i < vertices.size(); })))
+            continue;
+        const auto added = static_cast<size_t>(std::ranges::count_if(corners, isNew));
+        if (mesh.m_vertices.size() + added > CMeshData::kMaxVertices) {
+            DrawMesh(mesh);
+            ++meshNumber;
+        }
+        for (uint32_t i : corners) {
+            if (isNew(i)) {
+                slots[i] = { meshNumber, static_cast<uint16_t>(mesh.m_vertices.size()) };
+                mesh.m_vertices.push_back(vertices[i]);
+            }
+            mesh.m_indices.push_back(slots[i].m_index);
+        }
+    }
+    if (!mesh.m_indices.empty())
+        DrawMesh(mesh);
+    ClearBatch();
+}
+
+void CAcceleratedGraphics::DrawMesh(CMeshData& triangles)
+{
+    // One colour for all when every vertex has the same.
+    CColor all = ~CColor { 0 };
+    CColor any = 0;
+    for (const CVertex& v : triangles.m_vertices) {
+        all &= v.color;
+        any |= v.color;
+    }
+
+    std::unique_ptr<CMesh> mesh = CreateMesh(triangles, all != any, ColorAlpha(all) == 255, m_currentTexture);
+    const CBox box = BoxOf(triangles.m_vertices);
+    triangles.m_vertices.clear();
+    triangles.m_indices.clear();
+    if (!mesh)
+        return;
+    mesh->Draw(m_baseTransform);
+    if (ZCHECK(m_target))
+        m_target->AddMesh(std::move(mesh), box);
+}
+
+void CAcceleratedGraphics::MarkViewDependent()
+{
+    if (m_target)
+        m_target->SetViewDependent();
+}
+
+void CAcceleratedGraphics::BeginPrimitive(int kind, bool flip, int n)
+{
+    // Triangles of another image are another mesh.
+    const CBitmap* image = GetState().m_image;
+    if (image != m_currentImage) {
+        FlushTriangles();
+        m_currentImage = image;
+        m_currentTexture = nullptr;
+        if (image) {
+            auto found = m_textures.find(image);
+            if (found == m_textures.end())
+                found = m_textures.emplace(image, CreateTexture(*image)).first;
+            m_currentTexture = found->second.get();
+        }
+    }
+    CPolygonGraphics::BeginPrimitive(kind, flip, n);
+}
+
+void CAcceleratedGraphics::AddVertex(float x, float y, float z)
+{
+    if (IsInPath() && IsFilling() && GetState().m_brushType == kHatchBrush) {
+        const CVector3 hatch = m_hatchTransform.InverseApply({ x, -y, 0 });
+        SetTextureCoords(hatch.x, hatch.y);
+    }
+    CPolygonGraphics::AddVertex(x, y, z);
+}
+
+void CAcceleratedGraphics::ClearCaches()
+{
+    m_cache.clear();
+    m_textures.clear();
+    m_currentImage = nullptr;
+    m_currentTexture = nullptr;
+    m_lastNode = nullptr;
+}

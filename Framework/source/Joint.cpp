@@ -1,0 +1,92 @@
+#include "Joint.h"
+
+#include "Check.h"
+#include "SkinnedModel.h"
+
+CJoint::CJoint(CSkinnedModel* model, CJoint* parent, int weightCount, const CVector3& pivot, const float restAngles[3],
+               const char* order)
+    : m_model(model), m_parent(parent), m_weightCount(weightCount),
+      m_restAngles { restAngles[0], restAngles[1], restAngles[2] }
+{
+    if (ZCHECK(order))
+        m_order = order;
+    if (m_parent)
+        m_parent->m_children.push_back(this);
+
+    // The rest pose is the pivot turned by the rest angles; the world transform it gives is
+    // the bind pose that skinning measures later poses against.
+    m_restLocal.SetTranslation(pivot);
+    float angles[3] = { restAngles[0], restAngles[1], restAngles[2] };
+    SetAngles(angles, kAbsolute);
+    m_restLocal = m_local;
+    m_bindWorld = GetWorldTransform();
+}
+
+const CTransform& CJoint::GetWorldTransform()
+{
+    if (!m_worldValid) {
+        const CTransform& outer = m_parent ? m_parent->GetWorldTransform() : m_model->GetRootTransform();
+        m_world.SetProduct(outer, m_local);
+        m_worldValid = true;
+    }
+    return m_world;
+}
+
+void CJoint::SetLocalTransform(const CTransform& transform)
+{
+    m_local = transform;
+    Invalidate();
+    m_model->InvalidateSkin();
+}
+
+void CJoint::Invalidate()
+{
+    if (!m_worldValid)
+        return;
+    m_worldValid = false;
+    for (CJoint* child : m_children)
+        child->Invalidate();
+}
+
+void CJoint::SetAngles(float angles[3], int mode, const char* order)
+{
+    if (!ZCHECK(mode >= kRelativeToRest && mode <= kAboutBindAxes))
+        return;
+    if (!order)
+        order = m_order;
+    CTransform bindRotation = m_bindWorld;
+    bindRotation.ClearTranslation();
+
+    // Start from the rest pose: without the bind rotation when turning about the bind axes,
+    // with only the pivot for angles that replace the rest rotation.
+    if (mode == kAboutBindAxes) {
+        m_local.SetProduct(m_restLocal, CTransform(bindRotation, true));
+    } else {
+        m_local = m_restLocal;
+        if (mode != kOnTopOfRest)
+            m_local.ClearRotation();
+    }
+    if (mode == kRelativeToRest)
+        for (int axis = 0; axis < 3; ++axis)
+            angles[axis] += m_restAngles[axis];
+
+    // Turn about each axis the order names.
+    Rotate(angles, order);
+
+    // Put the bind rotation back, so that the angles act about the bind pose's axes.
+    if (mode == kAboutBindAxes)
+        m_local *= bindRotation;
+
+    Invalidate();
+    m_model->InvalidateSkin();
+}
+
+void CJoint::Rotate(const float angles[3], const char* order)
+{
+    for (const char* letter = order; *letter; ++letter) {
+        const int axis = *letter - 'X';
+        // A zero angle leaves the transform exact; a NaN is not zero and turns.
+        if (axis >= 0 && axis < 3 && angles[axis] != 0)
+            m_local.Rotate(axis, angles[axis]);
+    }
+}

@@ -1,0 +1,96 @@
+#include "SceneNode.h"
+
+#include "Camera.h"
+#include "Check.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// One component of a light key: truncated toward zero, as the key's integer arithmetic is.
+int32_t LightStep(float component)
+{
+    return static_cast<int32_t>(99 * component + 0.5f);
+}
+
+}
+
+void CSceneNode::AddMesh(std::unique_ptr<CMesh> mesh, const CBox& box)
+{
+    if (!ZCHECK(mesh))
+        return;
+    m_items.emplace_back(std::move(mesh));
+    IncludeBox(box);
+}
+
+void CSceneNode::AddChild(const CTransform& transform, CSceneNode* child)
+{
+    if (!ZCHECK(child))
+        return;
+    m_items.emplace_back(CChild { transform, child });
+    // A node that holds only children is culled by theirs.
+    if (!child->m_bounds.IsEmpty())
+        IncludeBox(transform.ApplyToBox(child->m_bounds));
+}
+
+void CSceneNode::IncludeBox(const CBox& box)
+{
+    if (m_bounds.IsEmpty())
+        m_bounds = box;
+    else
+        CBox::Merge(m_bounds, m_bounds, box);
+}
+
+void CSceneNode::Draw(const CCamera& camera, const CTransform& localToView, bool skipTest) const
+{
+    if (!skipTest) {
+        const CCamera::Visibility visibility = camera.TestBox(m_bounds, localToView);
+        if (visibility == CCamera::kOutside)
+            return;
+        skipTest = visibility == CCamera::kInside;
+    }
+    for (const CItem& item : m_items) {
+        if (const auto* mesh = std::get_if<std::unique_ptr<CMesh>>(&item))
+            (*mesh)->Draw(localToView);
+        else if (const auto* child = std::get_if<CChild>(&item))
+            child->m_node->Draw(camera, CTransform(localToView, child->m_transform), skipTest);
+    }
+}
+
+void CSceneNode::MarkUsed()
+{
+    // A node's children never change after it is recorded, so a marked node's are marked.
+    if (m_used)
+        return;
+    m_used = true;
+    for (CItem& item : m_items)
+        if (auto* child = std::get_if<CChild>(&item))
+            child->m_node->MarkUsed();
+}
+
+size_t CSceneNode::GetMeshCount() const
+{
+    return static_cast<size_t>(std::ranges::count_if(
+        m_items, [](const CItem& item) { return std::holds_alternative<std::unique_ptr<CMesh>>(item); }));
+}
+
+size_t CSceneNode::GetChildCount() const
+{
+    return m_items.size() - GetMeshCount();
+}
+
+int32_t CCacheKey::GetLightKey(const CVector3& light)
+{
+    return LightStep(light.x) * 10000 + LightStep(light.y) * 100 + LightStep(light.z);
+}
+
+bool CCacheKey::operator<(const CCacheKey& other) const
+{
+    if (m_lightKey != other.m_lightKey)
+        return m_lightKey < other.m_lightKey;
+    // Strings of char compare their bytes as unsigned, a proper prefix first.
+    if (const int order = m_key.compare(other.m_key); order != 0)
+        return order < 0;
+    return std::memcmp(m_matrix.data(), other.m_matrix.data(), sizeof m_matrix) < 0;
+}

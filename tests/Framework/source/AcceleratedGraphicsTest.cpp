@@ -1,0 +1,414 @@
+#include "AcceleratedGraphics.h"
+
+#include "ErrorLog.h"
+#include "FakeAcceleratedGraphics.h"
+#include "TriangleRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using CDraws = std::vector<size_t>;
+
+void FillRect(CGraphics& g, const CRect& rect, uint32_t flag = 0)
+{
+    g.BeginPath(false, true, flag);
+    g.AddRect(rect);
+    g.EndPath();
+}
+
+CCacheKey MakeKey(int32_t light, std::string bytes, float matrixEntry = 0)
+{
+    CCacheKey key { light, std::move(bytes), {} };
+    key.m_matrix[12] = matrixEntry;
+    return key;
+}
+
+bool IsZeroMatrix(const CCacheKey& key)
+{
+    return key.m_matrix == std::array<float, 16> {};
+}
+
+std::vector<int32_t> LightKeys(const CAcceleratedGraphics::CCache& cache)
+{
+    std::vector<int32_t> keys;
+    for (const auto& entry : cache)
+        keys.push_back(entry.first.m_lightKey);
+    return keys;
+}
+
+}
+
+TEST(AcceleratedGraphicsTest, LightKeysQuantiseEachComponent)
+{
+    struct {
+        CVector3 light;
+        int32_t key;
+    } const rows[] = {
+        { { 0, 0, 0 }, 0 },
+        { { 0, 0, 1 }, 99 },
+        { { 1, 0, 0 }, 990000 },
+        { { 0, -1, 0 }, -9800 },
+        { { 0.5f, 0.5f, 0.5f }, 505050 },
+        // Steps of 1/99: lights closer than that share meshes.
+        { { 0, 0, 0.999f }, 99 },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(CCacheKey::GetLightKey(row.light), row.key)
+            << row.light.x << " " << row.light.y << " " << row.light.z;
+}
+
+TEST(AcceleratedGraphicsTest, CacheKeysOrderByLightThenBytesThenMatrix)
+{
+    struct {
+        const char* name;
+        CCacheKey smaller;
+        CCacheKey larger;
+    } const rows[] = {
+        { "light first", MakeKey(-1, "z"), MakeKey(0, "a") },
+        { "proper prefix first", MakeKey(0, "ab"), MakeKey(0, "abc") },
+        { "bytes unsigned", MakeKey(0, "\x7F"), MakeKey(0, "\x80") },
+        { "matrix last", MakeKey(0, "a", 0), MakeKey(0, "a", 1) },
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(row.smaller < row.larger) << row.name;
+        EXPECT_FALSE(row.larger < row.smaller) << row.name;
+    }
+}
+
+TEST(AcceleratedGraphicsTest, SecondFrameOfA2DLayerHitsTheCache)
+{
+    CFakeView view;
+    CDrawnShape shape([](CGraphics& g) {
+        g.SetFillColor(0xFF2040A0);
+        FillRect(g, { 10, 10, 50, 50 });
+    });
+    view.m_scene.m_layers[0] = &shape;
+
+    view.Render();
+    view.Render();
+
+    // Recorded once, unlit, and replayed.
+    EXPECT_EQ(shape.m_drawCount, 1);
+    ASSERT_EQ(view.m_device.GetCache().size(), 1u);
+    const CCacheKey& key = view.m_device.GetCache().begin()->first;
+    EXPECT_EQ(key.m_lightKey, 0);
+    EXPECT_TRUE(IsZeroMatrix(key));
+    ASSERT_EQ(view.m_device.m_meshes.size(), 1u);
+    const CFakeMeshRecord& mesh = view.m_device.m_meshes[0];
+    EXPECT_EQ(mesh.m_triangles.m_vertices.front().color, 0xFF2040A0u);
+    EXPECT_FALSE(mesh.m_perVertexColor);
+    EXPECT_TRUE(mesh.m_opaque);
+    EXPECT_EQ(view.m_device.DrawnMeshes(), CDraws { 0 });
+    const std::vector<std::string> frames { "BeginFrame", "EndFrame", "BeginFrame", "EndFrame" };
+    EXPECT_EQ(view.m_device.m_calls, frames);
+}
+
+TEST(AcceleratedGraphicsTest, ATurnIn3DIsLitDifferentlyAndCachedApart)
+{
+    CFakeView view;
+    CDrawnShape box([](CGraphics& g) { g.DrawBox({ 0, 10, 0, 10, 0, 10 }, 0); });
+    CDrawnShape layer([&](CGraphics& g) {
+        g.Subshape(&box, kAsDrawn, 0);
+        g.GetTransform().SetTranslation(40, 0, 0);
+        g.Subshape(&box, kAsDrawn, 0);
+        g.GetTransform().RotateX(90);
+        g.Subshape(&box, kAsDrawn, 0);
+    });
+    view.m_scene.m_layers[0] = &layer;
+    view.m_scene.m_layer3D[0] = true;
+
+    view.Render();
+    view.Render();
+
+    // Moved: the same drawing; turned about x: the light comes from another side.
+    EXPECT_EQ(box.m_drawCount, 2);
+    const std::vector<int32_t> keys = LightKeys(view.m_device.GetCache());
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(std::set<int32_t>(keys.begin(), keys.end()).size(), 2u);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), 99), 2);
+    const std::vector<std::string> frame { "BeginFrame", "DepthOn", "DepthOff", "EndFrame" };
+    EXPECT_EQ(std::vector<std::string>(view.m_device.m_calls.begin(), view.m_device.m_calls.begin() + 4), frame);
+}
+
+TEST(AcceleratedGraphicsTest, AlignedDrawingsFollowTheView)
+{
+    CFakeView view;
+    CDrawnShape aligned([](CGraphics& g) { FillRect(g, { 10.3f, 10.3f, 50.7f, 30.2f }, 1); });
+    CDrawnShape plain([](CGraphics& g) { FillRect(g, { 10.3f, 10.3f, 50.7f, 30.2f }, 0); });
+    CDrawnShape holder([&](CGraphics& g) { g.Subshape(&aligned, kAsDrawn, 0); });
+    CScene& scene = view.m_scene;
+    scene.m_layers = { &holder, &plain };
+    scene.m_layer3D = { false, false };
+
+    // A drawing that snapped to pixels depends on the view, and so does what holds it.
+    view.Render();
+    EXPECT_EQ(view.m_device.GetCache().size(), 3u);
+    for (const auto& [key, node] : view.m_device.GetCache())
+        EXPECT_EQ(node->IsViewDependent(), !IsZeroMatrix(key));
+    const auto isViewDependent = [](const auto& entry) { return entry.second->IsViewDependent(); };
+    EXPECT_EQ(std::ranges::count_if(view.m_device.GetCache(), isViewDependent), 2);
+
+    // Panned: new drawings for the new place; the old ones are swept.
+    scene.m_viewTransform.SetTranslation(5, 0, 0);
+    view.Render();
+    EXPECT_EQ(aligned.m_drawCount, 2);
+    EXPECT_EQ(plain.m_drawCount, 1);
+    EXPECT_EQ(view.m_device.GetCache().size(), 3u);
+
+    // Resized: the view-dependent drawings go before the frame draws.
+    view.m_device.SetCamera({ 300, 200 }, {}, {});
+    view.Render();
+    EXPECT_EQ(aligned.m_drawCount, 3);
+    EXPECT_EQ(holder.m_drawCount, 3);
+    EXPECT_EQ(plain.m_drawCount, 1);
+}
+
+TEST(AcceleratedGraphicsTest, DrawablesAFrameDoesNotReachAreSwept)
+{
+    CFakeView view;
+    CDrawnShape first([](CGraphics& g) { FillRect(g, { 0, 0, 10, 10 }); });
+    CDrawnShape second([](CGraphics& g) { FillRect(g, { 20, 0, 30, 10 }); });
+    view.m_scene.m_layers[0] = &first;
+    view.Render();
+    view.m_scene.m_layers[0] = &second;
+    view.Render();
+
+    EXPECT_EQ(view.m_device.GetCache().size(), 1u);
+    EXPECT_TRUE(view.m_device.m_meshes[0].m_deleted);
+    EXPECT_FALSE(view.m_device.m_meshes[1].m_deleted);
+}
+
+TEST(AcceleratedGraphicsTest, ReplayKeepsTheDrawingOrder)
+{
+    // The outer drawing paints under and over a child that another layer drew first.
+    CFakeView view(2);
+    CDrawnShape child([](CGraphics& g) { FillRect(g, { 20, 20, 40, 40 }); });
+    CDrawnShape first([&](CGraphics& g) { g.Subshape(&child, kAsDrawn, 0); });
+    CDrawnShape outer([&](CGraphics& g) {
+        FillRect(g, { 0, 0, 60, 60 });
+        g.Subshape(&child, kAsDrawn, 0);
+        FillRect(g, { 25, 25, 35, 35 });
+    });
+    view.m_scene.m_layers = { &first, &outer };
+
+    view.Render();
+    const CDraws recorded = view.m_device.DrawnMeshes();
+    view.Render();
+
+    const CDraws expected { 0, 1, 0, 2 };
+    EXPECT_EQ(recorded, expected);
+    EXPECT_EQ(view.m_device.DrawnMeshes(), expected);
+}
+
+TEST(AcceleratedGraphicsTest, AReplayedParentDrawsAndKeepsItsChildren)
+{
+    CFakeView view;
+    CDrawnShape child([](CGraphics& g) { FillRect(g, { 0, 0, 10, 10 }); });
+    CDrawnShape parent([&](CGraphics& g) {
+        g.GetTransform().SetTranslation(30, -20, 0);
+        g.Subshape(&child, kAsDrawn, 0);
+    });
+    view.m_scene.m_layers[0] = &parent;
+
+    view.Render();
+    view.Render();
+
+    // The child's node is reached through its parent only, and survives the sweep.
+    EXPECT_EQ(child.m_drawCount, 1);
+    EXPECT_EQ(view.m_device.GetCache().size(), 2u);
+    ASSERT_EQ(view.m_device.m_draws.size(), 1u);
+    const CVector3 placed = view.m_device.m_draws[0].m_localToView.GetTranslation();
+    EXPECT_FLOAT_EQ(placed.x, 30);
+    EXPECT_FLOAT_EQ(placed.y, -20);
+}
+
+TEST(AcceleratedGraphicsTest, ReplayCullsWhatLiesOutsideTheView)
+{
+    CFakeView view;
+    CDrawnShape outside([](CGraphics& g) { FillRect(g, { 500, 500, 510, 510 }); });
+    CDrawnShape straddling([](CGraphics& g) { FillRect(g, { 190, 10, 250, 20 }); });
+    CDrawnShape layer([&](CGraphics& g) {
+        g.Subshape(&outside, kAsDrawn, 0);
+        g.Subshape(&straddling, kAsDrawn, 0);
+    });
+    view.m_scene.m_layers[0] = &layer;
+
+    // Recording draws everything; replay skips the drawing off the view.
+    view.Render();
+    EXPECT_EQ(view.m_device.DrawnMeshes(), (CDraws { 0, 1 }));
+    view.Render();
+    EXPECT_EQ(view.m_device.DrawnMeshes(), CDraws { 1 });
+}
+
+TEST(AcceleratedGraphicsTest, ALargeFlushSplitsIntoMeshesThatSixteenBitIndicesReach)
+{
+    // A strip of 70,000 distinct vertices.
+    auto drawStrip = [](CGraphics& g) {
+        g.BeginPrimitive(CGraphics::kStrip, false, 2);
+        for (int i = 0; i < 35000; ++i) {
+            g.AddVertex(static_cast<float>(i % 100), static_cast<float>(i / 100), 0);
+            g.AddVertex(static_cast<float>(i % 100), static_cast<float>(i / 100), 1);
+        }
+        g.EndPrimitive();
+    };
+    CTriangleRecorder recorder;
+    drawStrip(recorder);
+    const std::vector<CTriangle> expected = recorder.AllTriangles();
+
+    CFakeView view;
+    CDrawnShape strip(drawStrip);
+    view.m_scene.m_layers[0] = &strip;
+    view.Render();
+
+    // Every mesh within the limit and every index inside it; the triangles all there, in order.
+    const std::vector<CFakeMeshRecord>& meshes = view.m_device.m_meshes;
+    EXPECT_GE(meshes.size(), 2u);
+    std::vector<CTriangle> drawn;
+    for (const CFakeMeshRecord& mesh : meshes) {
+        const CMeshData& data = mesh.m_triangles;
+        EXPECT_LE(data.m_vertices.size(), CMeshData::kMaxVertices);
+        ASSERT_EQ(data.m_indices.size() % 3, 0u);
+        for (size_t i = 0; i < data.m_indices.size(); i += 3) {
+            ASSERT_LT(*std::max_element(data.m_indices.begin() + i, data.m_indices.begin() + i + 3),
+                      data.m_vertices.size());
+            drawn.push_back({ data.m_vertices[data.m_indices[i]], data.m_vertices[data.m_indices[i + 1]],
+                              data.m_vertices[data.m_indices[i + 2]] });
+        }
+    }
+    EXPECT_EQ(drawn.size(), expected.size());
+    EXPECT_TRUE(drawn == expected);
+    EXPECT_EQ(view.m_device.DrawnMeshes().size(), meshes.size());
+}
+
+TEST(AcceleratedGraphicsTest, MeshesTellTheirColoursAndOpacity)
+{
+    struct {
+        const char* name;
+        CColor colours[3];
+        bool perVertexColor;
+        bool opaque;
+    } const rows[] = {
+        { "one opaque colour", { 0xFF0000FF, 0xFF0000FF, 0xFF0000FF }, false, true },
+        { "two opaque colours", { 0xFF0000FF, 0xFF00FF00, 0xFF0000FF }, true, true },
+        { "one translucent colour", { 0x800000FF, 0x800000FF, 0x800000FF }, false, false },
+        { "a translucent corner", { 0xFF0000FF, 0x800000FF, 0xFF0000FF }, true, false },
+    };
+    for (const auto& row : rows) {
+        CFakeView view;
+        CDrawnShape triangle([&](CGraphics& g) {
+            g.BeginPrimitive(CGraphics::kTriangles, false, 3);
+            for (int i = 0; i < 3; ++i) {
+                g.SetColor(row.colours[i]);
+                g.AddVertex(static_cast<float>(i * 10), static_cast<float>(i % 2 * 10), 0);
+            }
+            g.EndPrimitive();
+        });
+        view.m_scene.m_layers[0] = &triangle;
+        view.Render();
+        ASSERT_EQ(view.m_device.m_meshes.size(), 1u) << row.name;
+        EXPECT_EQ(view.m_device.m_meshes[0].m_perVertexColor, row.perVertexColor) << row.name;
+        EXPECT_EQ(view.m_device.m_meshes[0].m_opaque, row.opaque) << row.name;
+    }
+}
+
+TEST(AcceleratedGraphicsTest, ImagesShareTexturesAndSplitMeshes)
+{
+    CFakeView view;
+    CBitmap first(CSize { 4, 4 });
+    CBitmap second(CSize { 4, 4 });
+    CDrawnShape images([&](CGraphics& g) {
+        g.DrawImage(&first, { 0, 0, 10, 10 });
+        g.DrawImage(&first, { 20, 0, 30, 10 });
+        g.DrawImage(&second, { 40, 0, 50, 10 });
+        g.DrawImage(&first, { 60, 0, 70, 10 });
+    });
+    view.m_scene.m_layers[0] = &images;
+    view.Render();
+
+    // One texture per image; consecutive quads of one image in one mesh.
+    EXPECT_EQ(view.m_device.m_textureImages, (std::vector<const CBitmap*> { &first, &second }));
+    const std::vector<CFakeMeshRecord>& meshes = view.m_device.m_meshes;
+    ASSERT_EQ(meshes.size(), 3u);
+    EXPECT_EQ(meshes[0].m_image, &first);
+    EXPECT_EQ(meshes[0].m_triangles.m_indices.size(), 12u);
+    EXPECT_EQ(meshes[1].m_image, &second);
+    EXPECT_EQ(meshes[2].m_image, &first);
+
+    // Cleared caches make their textures afresh.
+    view.m_device.ClearCaches();
+    EXPECT_TRUE(view.m_device.GetCache().empty());
+    view.Render();
+    EXPECT_EQ(view.m_device.m_textureImages.size(), 4u);
+}
+
+TEST(AcceleratedGraphicsTest, AHatchRepeatSpansWholePixels)
+{
+    CFakeView view;
+    view.SetPixelsPerUnit(1.5f);
+    CDrawnShape hatched([](CGraphics& g) {
+        g.SetBrushType(kHatchBrush);
+        FillRect(g, { 10, 10, 34, 20 });
+    });
+    view.m_scene.m_layers[0] = &hatched;
+    view.Render();
+
+    // The hatch lines run at 45 degrees: along x, u and v change alike; 36 pixels hold two
+    // horizontal repeats of 18.
+    const auto mesh = std::ranges::find(view.m_device.m_meshes, CPolygonGraphics::GetHatchBitmap(),
+                                        &CFakeMeshRecord::m_image);
+    ASSERT_NE(mesh, view.m_device.m_meshes.end());
+    const std::vector<CVertex>& vertices = mesh->m_triangles.m_vertices;
+    const auto left = std::ranges::find_if(vertices, [](const CVertex& v) { return v.x == 10 && v.y == -10; });
+    const auto right = std::ranges::find_if(vertices, [](const CVertex& v) { return v.x == 34 && v.y == -10; });
+    ASSERT_NE(left, vertices.end());
+    ASSERT_NE(right, vertices.end());
+    EXPECT_NEAR(std::fabs(right->u - left->u), 2, 1e-4);
+    EXPECT_NEAR(std::fabs(right->v - left->v), 2, 1e-4);
+}
+
+TEST(AcceleratedGraphicsTest, AMeshWithoutARecordingTargetFailsACheck)
+{
+    CFakeAcceleratedGraphics device;
+    device.BeginPrimitive(CGraphics::kTriangles, false, 3);
+    device.AddVertex(0, 0, 0);
+    device.AddVertex(10, 0, 0);
+    device.AddVertex(0, 10, 0);
+    device.EndPrimitive();
+    device.FlushTriangles();
+
+    EXPECT_TRUE(CErrorLog::HasReported());
+    EXPECT_EQ(device.DrawnMeshes(), CDraws { 0 });
+    EXPECT_TRUE(device.m_meshes[0].m_deleted);
+    EXPECT_TRUE(device.GetIndices().empty());
+}
+
+namespace {
+
+// Leaves without running exit handlers: the nodes left behind are let go, not freed.
+[[noreturn]] void DestroyWithCachesLeft()
+{
+    auto* view = new CFakeView;
+    CDrawnShape shape([](CGraphics& g) { FillRect(g, { 0, 0, 10, 10 }); });
+    view->m_scene.m_layers[0] = &shape;
+    view->Render();
+    view->m_device.m_clearOnDestruction = false;
+    delete view;
+    _exit(CErrorLog::HasReported() ? 0 : 1);
+}
+
+}
+
+TEST(AcceleratedGraphicsDeathTest, CachesLeftAtDestructionFailACheck)
+{
+    EXPECT_EXIT(DestroyWithCachesLeft(), testing::ExitedWithCode(0), "");
+}
