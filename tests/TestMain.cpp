@@ -57,6 +57,14 @@ extern "C" const char* __lsan_default_options()
     return "suppressions=" TREVALLE_LSAN_SUPPRESSIONS;
 }
 
+// Tracking __tls_get_addr sometimes records a bogus block of dynamic TLS for the main thread
+// once Mesa has started its threads, and the leak check at exit then crashes on it; the blocks
+// stay reachable through the thread's own TLS, which is still scanned.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1:halt_on_error=1";

@@ -1,0 +1,221 @@
+#include "GlslProgram.h"
+
+#include "Camera.h"
+#include "Check.h"
+#include "OpenGL3Graphics.h"
+#include "OpenGL3GraphicsSystem.h"
+#include "Transform.h"
+
+#include <array>
+
+namespace {
+
+constexpr GLuint kPositionAttribute = 0;
+constexpr GLuint kColorAttribute = 1;
+constexpr GLuint kTextureCoordAttribute = 2;
+
+std::string g_lastShaderError;
+
+// a x b of two column-major 4 x 4 matrices.
+std::array<float, 16> Multiply(const float* a, const float* b)
+{
+    std::array<float, 16> product {};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += a[4 * k + row] * b[4 * column + k];
+            product[static_cast<size_t>(4 * column + row)] = sum;
+        }
+    }
+    return product;
+}
+
+void ReportFailure()
+{
+    COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
+}
+
+
+
+}
+
+std::string GetGlslVersion(int major, int minor)
+{
+    if (major == 3 && minor == 1)
+        return "140";
+    if (major == 3 && minor == 2)
+        return "150";
+    return std::to_string(major) + std::to_string(minor) + "0";
+}
+
+void CGlslProgram::SetShaderError(const std::string& text)
+{
+    ZTRACE_VALUE(std::string, text);
+    g_lastShaderError = text;
+}
+
+const std::string& CGlslProgram::GetLastShaderError()
+{
+    return g_lastShaderError;
+}
+
+CGlslProgram::CGlslProgram(COpenGL3Graphics& device, bool perVertexColor, bool textured)
+    : m_device(device)
+    , m_perVertexColor(perVertexColor)
+    , m_textured(textured)
+{
+    // 1. The version of the context.
+    GLint major = 0;
+    GLint minor = 0;
+    m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAJOR_VERSION, &major); });
+    m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MINOR_VERSION, &minor); });
+    const std::string version = GetGlslVersion(major, minor);
+
+    // 2, 3, 4. Both stages.
+    m_vertexShader = Compile(GL_VERTEX_SHADER, MakeVertexSource(version));
+    m_fragmentShader = Compile(GL_FRAGMENT_SHADER, MakeFragmentSource(version));
+    if (!m_vertexShader || !m_fragmentShader)
+        return;
+
+    // 5, 6. The program and where its uniforms are.
+    Link();
+    m_matrixLocation = FindUniform("matrix");
+    if (!m_perVertexColor)
+        m_colorLocation = FindUniform("color");
+    if (m_textured)
+        m_textureUnitLocation = FindUniform("textureUnit");
+}
+
+CGlslProgram::~CGlslProgram()
+{
+    m_device.Gl([&](auto& gl) { gl.glDeleteProgram(m_program); });
+    m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_vertexShader); });
+    m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_fragmentShader); });
+}
+
+std::string CGlslProgram::MakeVertexSource(const std::string& version) const
+{
+    std::string source = "#version " + version + "\nprecision highp float;\n";
+    source += "uniform mat4 matrix;\nin vec3 position;\n";
+    if (m_perVertexColor)
+        source += "in vec4 color;\ncentroid out vec4 varyingColor;\n";
+    if (m_textured)
+        source += "in vec2 textureCoord;\ncentroid out vec2 varyingTextureCoord;\n";
+    source += "void main()\n{\n";
+    if (m_perVertexColor)
+        source += "    varyingColor = color;\n";
+    if (m_textured)
+        source += "    varyingTextureCoord = textureCoord;\n";
+    source += "    gl_Position = matrix * vec4(position, 1.0);\n}\n";
+    return source;
+}
+
+std::string CGlslProgram::MakeFragmentSource(const std::string& version) const
+{
+    std::string source = "#version " + version + "\nprecision highp float;\n";
+    source += m_perVertexColor ? "centroid in vec4 varyingColor;\n" : "uniform vec4 color;\n";
+    if (m_textured)
+        source += "uniform sampler2D textureUnit;\ncentroid in vec2 varyingTextureCoord;\n";
+    source += "out vec4 fragColor;\nvoid main()\n{\n    fragColor = ";
+    source += m_perVertexColor ? "varyingColor" : "color";
+    if (m_textured)
+        source += " * texture(textureUnit, varyingTextureCoord)";
+    source += ";\n}\n";
+    return source;
+}
+
+GLuint CGlslProgram::Compile(GLenum stage, const std::string& source)
+{
+    const GLuint shader = m_device.Gl([&](auto& gl) { return gl.glCreateShader(stage); });
+    const char* text = source.c_str();
+    m_device.Gl([&](auto& gl) { gl.glShaderSource(shader, 1, &text, nullptr); });
+    m_device.Gl([&](auto& gl) { gl.glCompileShader(shader); });
+    GLint compiled = GL_FALSE;
+    m_device.Gl([&](auto& gl) { gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled); });
+    if (compiled == GL_TRUE)
+        return shader;
+    // Skipped calls (after an error) give answers that are no failures.
+    if (!m_device.CanCall())
+        return 0;
+
+    // The source and the compiler's log go to the crash log.
+    GLint length = 0;
+    m_device.Gl([&](auto& gl) { gl.glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length); });
+    std::string log(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    m_device.Gl([&](auto& gl) {
+        gl.glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    });
+    log.resize(log.find('\0'));
+    ZTRACE_VALUE(std::string, source);
+    ZTRACE_VALUE(std::string, log);
+    std::string error = m_perVertexColor ? "C" : "";
+    if (m_textured)
+        error += "T";
+    error += stage == GL_VERTEX_SHADER ? "V" : "F";
+    SetShaderError(error + log);
+    ReportFailure();
+    m_device.Gl([&](auto& gl) { gl.glDeleteShader(shader); });
+    return 0;
+}
+
+void CGlslProgram::Link()
+{
+    m_program = m_device.Gl([&](auto& gl) { return gl.glCreateProgram(); });
+    m_device.Gl([&](auto& gl) { gl.glAttachShader(m_program, m_vertexShader); });
+    m_device.Gl([&](auto& gl) { gl.glAttachShader(m_program, m_fragmentShader); });
+    m_device.Gl([&](auto& gl) { gl.glBindAttribLocation(m_program, kPositionAttribute, "position"); });
+    if (m_perVertexColor)
+        m_device.Gl([&](auto& gl) { gl.glBindAttribLocation(m_program, kColorAttribute, "color"); });
+    if (m_textured)
+        m_device.Gl([&](auto& gl) { gl.glBindAttribLocation(m_program, kTextureCoordAttribute, "textureCoord"); });
+    m_device.Gl([&](auto& gl) { gl.glBindFragDataLocation(m_program, 0, "fragColor"); });
+    m_device.Gl([&](auto& gl) { gl.glLinkProgram(m_program); });
+    GLint linked = GL_FALSE;
+    m_device.Gl([&](auto& gl) { gl.glGetProgramiv(m_program, GL_LINK_STATUS, &linked); });
+    if (linked == GL_TRUE || !m_device.CanCall())
+        return;
+
+    GLint length = 0;
+    m_device.Gl([&](auto& gl) { gl.glGetProgramiv(m_program, GL_INFO_LOG_LENGTH, &length); });
+    std::string log(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    m_device.Gl([&](auto& gl) {
+        gl.glGetProgramInfoLog(m_program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    });
+    log.resize(log.find('\0'));
+    ZTRACE_VALUE(std::string, log);
+    ReportFailure();
+}
+
+GLint CGlslProgram::FindUniform(const char* name)
+{
+    const GLint location = m_device.Gl([&](auto& gl) { return gl.glGetUniformLocation(m_program, name); });
+    if (location < 0 && m_device.CanCall()) {
+        ZTRACE_VALUE(std::string, name);
+        ReportFailure();
+    }
+    return location;
+}
+
+void CGlslProgram::Use()
+{
+    m_device.Gl([&](auto& gl) { gl.glUseProgram(m_program); });
+    m_device.SetCurrentProgram(this);
+}
+
+void CGlslProgram::SetUniforms(const CCamera& camera, const CTransform& localToView, CColor color)
+{
+    const std::array<float, 16> matrix = Multiply(camera.GetProjection(), localToView.GetMatrix());
+    m_device.Gl([&](auto& gl) { gl.glUniformMatrix4fv(m_matrixLocation, 1, GL_FALSE, matrix.data()); });
+    if (!m_perVertexColor) {
+        m_device.Gl([&](auto& gl) {
+            gl.glUniform4f(m_colorLocation, ColorRed(color) / 255.0f, ColorGreen(color) / 255.0f,
+                           ColorBlue(color) / 255.0f, ColorAlpha(color) / 255.0f);
+        });
+    }
+    // The sampler reads unit 0 from the first use on.
+    if (m_textureUnitLocation >= 0) {
+        m_device.Gl([&](auto& gl) { gl.glUniform1i(m_textureUnitLocation, 0); });
+        m_textureUnitLocation = -1;
+    }
+}

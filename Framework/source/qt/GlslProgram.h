@@ -1,0 +1,58 @@
+#pragma once
+// One GLSL program of the accelerated device: a variant with or without per-vertex colour and
+// with or without a texture. Its sources follow the context's version; compile, link and
+// uniform failures keep their text for the crash log and count as graphics failures.
+
+#include "Color.h"
+
+#include <QtGui/qopengl.h>
+
+#include <string>
+
+class CCamera;
+class COpenGL3Graphics;
+class CTransform;
+
+// The number of the "#version" line for a context of that version: 140 for 3.1, 150 for 3.2,
+// otherwise the major and minor digits followed by 0.
+std::string GetGlslVersion(int major, int minor);
+
+class CGlslProgram {
+public:
+    // Builds the program in the device's current context.
+    CGlslProgram(COpenGL3Graphics& device, bool perVertexColor, bool textured);
+    ~CGlslProgram();
+    CGlslProgram(const CGlslProgram&) = delete;
+    CGlslProgram& operator=(const CGlslProgram&) = delete;
+
+    void Use();
+    // The matrix is the camera's projection times the local-to-view transform; the colour is
+    // taken only by a program without per-vertex colour.
+    void SetUniforms(const CCamera& camera, const CTransform& localToView, CColor color);
+
+    bool HasPerVertexColor() const { return m_perVertexColor; }
+    bool IsTextured() const { return m_textured; }
+
+    // The last shader error of the process, kept for the crash log.
+    static void SetShaderError(const std::string& text);
+    static const std::string& GetLastShaderError();
+
+private:
+    std::string MakeVertexSource(const std::string& version) const;
+    std::string MakeFragmentSource(const std::string& version) const;
+    // Zero on failure.
+    GLuint Compile(GLenum stage, const std::string& source);
+    void Link();
+    GLint FindUniform(const char* name);
+
+    COpenGL3Graphics& m_device;
+    bool m_perVertexColor { false };
+    bool m_textured { false };
+    GLuint m_vertexShader { 0 };
+    GLuint m_fragmentShader { 0 };
+    GLuint m_program { 0 };
+    GLint m_matrixLocation { -1 };
+    GLint m_colorLocation { -1 };
+    // Set once, at the first use; -1 afterwards and when untextured.
+    GLint m_textureUnitLocation { -1 };
+};

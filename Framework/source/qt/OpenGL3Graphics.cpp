@@ -1,0 +1,370 @@
+#include "OpenGL3Graphics.h"
+
+#include "Bitmap.h"
+#include "Check.h"
+#include "GlslProgram.h"
+#include "OpenGL3Mesh.h"
+#include "OpenGL3Texture.h"
+#include "QtGLContext.h"
+#include "QtGLView.h"
+#include "QtViewHost.h"
+#include "Scene.h"
+
+#include <QOpenGLContext>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Qt's context calls give no code of their own.
+constexpr int32_t kNoCode = -1;
+
+}
+
+
+COpenGL3Graphics::COpenGL3Graphics() = default;
+
+COpenGL3Graphics::~COpenGL3Graphics()
+{
+    Detach();
+}
+
+COpenGL3Graphics& COpenGL3Graphics::GetShared()
+{
+    // Lives for the process: at exit its context is not released while Qt's own statics go.
+    static COpenGL3Graphics* shared = [] {
+        auto* device = new COpenGL3Graphics;
+        device->AttachToView(nullptr);
+        return device;
+    }();
+    return *shared;
+}
+
+QOpenGLWidget* COpenGL3Graphics::GetViewWidget() const
+{
+    return m_view.data();
+}
+
+void COpenGL3Graphics::AttachToView(CViewHost* view)
+{
+    Detach();
+    m_viewHost = view;
+
+    // On a view, Qt makes the surface's context when it is first shown.
+    if (view) {
+        if (!view->GetPainter()) {
+            AddViewSurface();
+            return;
+        }
+        m_pendingSurface = std::make_unique<QObject>();
+        QTimer::singleShot(0, m_pendingSurface.get(), [this] { AddViewSurface(); });
+        return;
+    }
+
+    // Off screen, a context of the device's own.
+    // Without a 3.2 core context the device stays without functions, and the availability
+    // test reports it.
+    m_offscreen = std::make_unique<CQtOffscreenContext>();
+    if (!m_offscreen->IsValid() || !m_offscreen->MakeCurrent())
+        return;
+    m_gl = GetGLFunctions(m_offscreen->GetContext());
+    if (m_gl)
+        SetUpState();
+}
+
+void COpenGL3Graphics::AddViewSurface()
+{
+    m_pendingSurface.reset();
+    if (!ZCHECK(m_viewHost && m_viewHost->GetWidget()))
+        return;
+    m_view = new CQtGLView(m_viewHost->GetWidget(), *this);
+    m_view->show();
+}
+
+void COpenGL3Graphics::Detach()
+{
+    ReleaseGL();
+    // The surface may be in the middle of its window's paint: it goes afterwards.
+    if (m_view) {
+        m_view->Forget();
+        m_view->hide();
+        m_view->deleteLater();
+        m_view = nullptr;
+    }
+    m_pendingSurface.reset();
+    m_offscreen.reset();
+    m_viewHost = nullptr;
+}
+
+void COpenGL3Graphics::OnViewContextReady()
+{
+    m_gl = GetGLFunctions(m_view->context());
+    if (ZCHECK_SYSCALL(m_gl, kNoCode))
+        SetUpState();
+}
+
+void COpenGL3Graphics::OnViewContextLost()
+{
+    ReleaseGL();
+}
+
+void COpenGL3Graphics::OnViewGone()
+{
+    ReleaseGL();
+    m_view = nullptr;
+}
+
+bool COpenGL3Graphics::MakeCurrent()
+{
+    if (m_offscreen)
+        return m_offscreen->MakeCurrent();
+    if (!m_view)
+        return false;
+    m_view->makeCurrent();
+    return ZCHECK_SYSCALL(m_view->context() && QOpenGLContext::currentContext() == m_view->context(), kNoCode);
+}
+
+void COpenGL3Graphics::SetUpState()
+{
+    if (!MakeCurrent())
+        return;
+    Gl([](auto& gl) { gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); });
+    Gl([](auto& gl) { gl.glDepthFunc(GL_LEQUAL); });
+    Gl([](auto& gl) { gl.glEnable(GL_MULTISAMPLE); });
+    m_stateSetUp = true;
+}
+
+void COpenGL3Graphics::ReleaseGL()
+{
+    // What was made in the context is deleted while it is current; without a context its
+    // names are only forgotten (Gl then makes no call).
+    if (!m_stateSetUp || !MakeCurrent())
+        m_gl = nullptr;
+    ClearCaches();
+    for (size_t pool = 0; pool < m_pools.size(); ++pool) {
+        std::vector<GLuint>& names = m_pools[pool];
+        const GLsizei count = static_cast<GLsizei>(names.size());
+        if (pool == kVertexArrays)
+            Gl([&](auto& gl) { gl.glDeleteVertexArrays(count, names.data()); });
+        else
+            Gl([&](auto& gl) { gl.glDeleteBuffers(count, names.data()); });
+        names.clear();
+    }
+    std::ranges::for_each(m_programs, [](std::unique_ptr<CGlslProgram>& program) { program.reset(); });
+    m_currentProgram = nullptr;
+    Gl([](auto& gl) { gl.glFinish(); });
+    m_stateSetUp = false;
+    m_gl = nullptr;
+}
+
+void COpenGL3Graphics::Render()
+{
+    if (!m_viewHost) {
+        if (HasContext())
+            RenderScene();
+        return;
+    }
+    if (m_view && m_view->IsPainting())
+        RenderScene();
+    else if (m_view && !m_viewHost->GetPainter())
+        m_view->update();
+}
+
+void COpenGL3Graphics::BeginFrame()
+{
+    MakeCurrent();
+    const CCamera& camera = GetCamera();
+    const CSize viewSize = camera.GetViewSize();
+    const CRect& viewport = camera.GetViewport();
+    const CColor background = m_scene ? m_scene->m_background : 0xFFFFFFFF;
+    ZTRACE_VALUE(CSize, viewSize);
+    ZTRACE_VALUE(CRect, viewport);
+    ZTRACE_VALUE(CColor, background);
+
+    // A view draws into its surface's framebuffer, at the surface's pixel density.
+    float scale = 1;
+    if (m_view) {
+        const GLuint framebuffer = m_view->defaultFramebufferObject();
+        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
+        scale = static_cast<float>(m_view->devicePixelRatioF());
+    }
+    // The viewport counts rows from the top, OpenGL from the bottom.
+    const GLint x = static_cast<GLint>(viewport.x0 * scale);
+    const GLint y = static_cast<GLint>((viewSize.height - viewport.y1) * scale);
+    const GLsizei width = static_cast<GLsizei>((viewport.x1 - viewport.x0) * scale);
+    const GLsizei height = static_cast<GLsizei>((viewport.y1 - viewport.y0) * scale);
+    Gl([&](auto& gl) { gl.glViewport(x, y, width, height); });
+    Gl([&](auto& gl) {
+        gl.glClearColor(ColorRed(background) / 255.0f, ColorGreen(background) / 255.0f, ColorBlue(background) / 255.0f,
+                        ColorAlpha(background) / 255.0f);
+    });
+    Gl([](auto& gl) { gl.glClear(GL_COLOR_BUFFER_BIT); });
+    // Programs are bound afresh in every frame.
+    m_currentProgram = nullptr;
+}
+
+void COpenGL3Graphics::EndFrame()
+{
+    // The flush of a view's frame is made even after an error: Qt shows what was drawn.
+    if (!m_view || !m_gl)
+        return;
+    Invoke([](auto& gl) { gl.glFlush(); });
+    const GLenum code = Invoke([](auto& gl) { return gl.glGetError(); });
+    ZCHECK_SYSCALL(code == GL_NO_ERROR, code);
+}
+
+void COpenGL3Graphics::DepthOn()
+{
+    Gl([](auto& gl) { gl.glEnable(GL_DEPTH_TEST); });
+    Gl([](auto& gl) { gl.glEnable(GL_CULL_FACE); });
+    Gl([](auto& gl) { gl.glClear(GL_DEPTH_BUFFER_BIT); });
+}
+
+void COpenGL3Graphics::DepthOff()
+{
+    Gl([](auto& gl) { gl.glDisable(GL_DEPTH_TEST); });
+    Gl([](auto& gl) { gl.glDisable(GL_CULL_FACE); });
+}
+
+std::unique_ptr<CTexture> COpenGL3Graphics::CreateTexture(const CBitmap& image)
+{
+    return std::make_unique<COpenGL3Texture>(*this, image);
+}
+
+std::unique_ptr<CMesh> COpenGL3Graphics::CreateMesh(const CMeshData& triangles, bool perVertexColor, bool opaque,
+                                                    CTexture* texture)
+{
+    auto* glTexture = dynamic_cast<COpenGL3Texture*>(texture);
+    if (texture && !ZCHECK(glTexture))
+        return nullptr;
+
+    // Indices are 16-bit: each must name one of at most 65535 vertices.
+    const size_t vertexCount = triangles.m_vertices.size();
+    const bool indicesFit = vertexCount <= CMeshData::kMaxVertices
+        && std::ranges::all_of(triangles.m_indices, [vertexCount](uint16_t index) { return index < vertexCount; });
+    if (!ZCHECK(indicesFit && !triangles.m_indices.empty()))
+        return nullptr;
+
+    return std::make_unique<COpenGL3Mesh>(*this, *GetProgram(perVertexColor, glTexture != nullptr), triangles, opaque,
+                                          glTexture);
+}
+
+CGlslProgram* COpenGL3Graphics::GetProgram(bool perVertexColor, bool textured)
+{
+    std::unique_ptr<CGlslProgram>& program = m_programs[(textured ? 1u : 0u) + (perVertexColor ? 2u : 0u)];
+    if (!program)
+        program = std::make_unique<CGlslProgram>(*this, perVertexColor, textured);
+    return program.get();
+}
+
+GLuint COpenGL3Graphics::TakeName(Pool pool)
+{
+    std::vector<GLuint>& names = m_pools[static_cast<size_t>(pool)];
+    if (names.empty()) {
+        if (!CanCall())
+            return 0;
+        names.resize(kNamesPerRefill);
+        if (pool == kVertexArrays)
+            Gl([&](auto& gl) { gl.glGenVertexArrays(static_cast<GLsizei>(names.size()), names.data()); });
+        else
+            Gl([&](auto& gl) { gl.glGenBuffers(static_cast<GLsizei>(names.size()), names.data()); });
+    }
+    const GLuint name = names.back();
+    names.pop_back();
+    return name;
+}
+
+std::string COpenGL3Graphics::GetGLString(GLenum name)
+{
+    const GLubyte* value = Gl([name](auto& gl) { return gl.glGetString(name); });
+    return value ? reinterpret_cast<const char*>(value) : "";
+}
+
+void COpenGL3Graphics::CheckGlError()
+{
+    const GLenum code = s_injectedError != GL_NO_ERROR ? std::exchange(s_injectedError, GL_NO_ERROR)
+                                                       : Invoke([](auto& gl) { return gl.glGetError(); });
+    if (code == GL_NO_ERROR)
+        return;
+    ZTRACE_VALUE(int32_t, static_cast<int32_t>(code));
+    COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(code == GL_OUT_OF_MEMORY ? 2 : 3);
+}
+
+void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset)
+{
+    // 1. The camera covers the piece of the whole picture.
+    const CSize size = bitmap.GetSize();
+    ZTRACE_VALUE(CSize, wholeSize);
+    ZTRACE_VALUE(CPoint, offset);
+    ZTRACE_VALUE(CSize, size);
+    if (!ZCHECK(scene) || bitmap.GetPixels().empty())
+        return;
+    SetScene(scene);
+    SetCamera(size, wholeSize, offset);
+    // A device that cannot draw must not give a blank picture as a rendered one.
+    if (!MakeCurrent()) {
+        COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
+        return;
+    }
+    RenderIntoFramebuffers(bitmap);
+}
+
+void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
+{
+    const GLsizei width = static_cast<GLsizei>(bitmap.GetWidth());
+    const GLsizei height = static_cast<GLsizei>(bitmap.GetHeight());
+    GLuint framebuffers[2] = {};
+    GLuint renderbuffers[3] = {};
+    Gl([&](auto& gl) { gl.glGenFramebuffers(2, framebuffers); });
+    Gl([&](auto& gl) { gl.glGenRenderbuffers(3, renderbuffers); });
+    auto attach = [&](GLenum target, GLenum attachment, GLuint renderbuffer, GLsizei samples, GLenum format) {
+        Gl([&](auto& gl) { gl.glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer); });
+        Gl([&](auto& gl) { gl.glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height); });
+        Gl([&](auto& gl) { gl.glFramebufferRenderbuffer(target, attachment, GL_RENDERBUFFER, renderbuffer); });
+    };
+
+    // 2. A multisampled framebuffer to draw into.
+    GLint samples = 0;
+    Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAX_SAMPLES, &samples); });
+    ZTRACE_VALUE(int32_t, samples);
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]); });
+    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, renderbuffers[0], samples, GL_RGBA8);
+    attach(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, renderbuffers[1], samples, GL_DEPTH_COMPONENT32);
+    Gl([](auto& gl) { gl.glDrawBuffer(GL_COLOR_ATTACHMENT0); });
+    const GLenum status = Gl([](auto& gl) { return gl.glCheckFramebufferStatus(GL_FRAMEBUFFER); });
+    if (status != GL_FRAMEBUFFER_COMPLETE && CanCall()) {
+        ZTRACE_VALUE(int32_t, static_cast<int32_t>(status));
+        COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
+    }
+
+    // 3. The scene.
+    RenderScene();
+    Gl([](auto& gl) { gl.glFinish(); });
+
+    // 4. Resolved into a single-sample framebuffer and read straight into the bitmap, bottom
+    // row first as OpenGL gives the rows.
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]); });
+    attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, renderbuffers[2], 0, GL_RGBA8);
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]); });
+    Gl([&](auto& gl) {
+        gl.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    });
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[1]); });
+    Gl([&](auto& gl) {
+        gl.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.GetPixels().data());
+    });
+
+    // 5. Nothing of it is kept.
+    for (GLuint framebuffer : framebuffers) {
+        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
+        Gl([](auto& gl) { gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0); });
+        Gl([](auto& gl) { gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0); });
+    }
+    // The surface's own framebuffer, which need not be 0.
+    const GLuint surfaceFramebuffer = m_offscreen ? m_offscreen->GetContext()->defaultFramebufferObject() : 0;
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, surfaceFramebuffer); });
+    Gl([](auto& gl) { gl.glBindRenderbuffer(GL_RENDERBUFFER, 0); });
+    Gl([&](auto& gl) { gl.glDeleteRenderbuffers(3, renderbuffers); });
+    Gl([&](auto& gl) { gl.glDeleteFramebuffers(2, framebuffers); });
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The accelerated device on the OpenGL 3.2 core profile. It owns a context, on a panel's view
+// or off screen, builds the GLSL programs it draws with, pools buffer and vertex-array names,
+// and renders scenes into bitmaps through a multisampled framebuffer. One device is made per
+// panel that shows a scene; one more, shared, serves every off-screen render and the
+// availability test.
+//
+// Every OpenGL call goes through Gl: it is made only while the "OpenGL3" record has had no
+// error and is then checked. After the first error the process makes no OpenGL call but the
+// flush at the end of a view's frame.
+
+#include "AcceleratedGraphics.h"
+#include "OpenGL3GraphicsSystem.h"
+
+#include <QObject>
+#include <QOpenGLFunctions_3_2_Core>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class CGlslProgram;
+class CQtGLView;
+class CQtOffscreenContext;
+class QOpenGLWidget;
+
+class COpenGL3Graphics final : public CAcceleratedGraphics {
+public:
+    // The pools of free names.
+    enum Pool : int { kVertexBuffers = 0, kIndexBuffers = 1, kVertexArrays = 2 };
+
+    COpenGL3Graphics();
+    ~COpenGL3Graphics() override;
+
+    // The device of off-screen renders, attached off screen when made.
+    static COpenGL3Graphics& GetShared();
+
+    // With a view the device draws into a GL surface over the view's widget, rendering when
+    // Qt paints it; without one it makes an off-screen context of its own. Inside the view's
+    // paint event the surface is added right after it: Qt cannot change how a window is
+    // painted while it paints it.
+    void AttachToView(CViewHost* view) override;
+    CGraphicsSystem* GetGraphicsSystem() override { return &COpenGL3GraphicsSystem::GetObject(); }
+    // On a view, a frame is rendered when Qt paints the surface: asked outside a paint, the
+    // surface is scheduled for one, unless the view's own paint is in progress, which paints
+    // the surface with it. Without a context nothing is rendered.
+    void Render() override;
+
+    void BeginFrame() override;
+    void EndFrame() override;
+    void DepthOn() override;
+    void DepthOff() override;
+    std::unique_ptr<CTexture> CreateTexture(const CBitmap& image) override;
+    // A mesh whose indices do not fit its vertices fails a check and is not made.
+    std::unique_ptr<CMesh> CreateMesh(const CMeshData& triangles, bool perVertexColor, bool opaque,
+                                      CTexture* texture) override;
+
+    // Off screen: renders the piece of a picture of the whole size at the offset into the
+    // bitmap, at the bitmap's size. The pixels are those OpenGL reads back, bottom row first.
+    void RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset);
+    // A failure is reported as a failed system call.
+    bool MakeCurrent();
+    // Whether the device has a context with OpenGL 3.2 core functions.
+    bool HasContext() const { return m_gl != nullptr; }
+    // The value of glGetString; empty when the call is skipped or gives nothing.
+    std::string GetGLString(GLenum name);
+
+    // A free name of the pool; 128 new ones when it is empty.
+    GLuint TakeName(Pool pool);
+    void GiveBackName(Pool pool, GLuint name) { m_pools[static_cast<size_t>(pool)].push_back(name); }
+
+    // The program of a variant, built on first use.
+    CGlslProgram* GetProgram(bool perVertexColor, bool textured);
+    CGlslProgram* GetCurrentProgram() const { return m_currentProgram; }
+    void SetCurrentProgram(CGlslProgram* program) { m_currentProgram = program; }
+
+    // The one way to OpenGL: the call is made only while no graphics error has come and this
+    // device has a context, and is followed by CheckGlError. A skipped call gives zero.
+    template <typename Call>
+    auto Gl(Call&& call) -> std::invoke_result_t<Call, QOpenGLFunctions_3_2_Core&>
+    {
+        using Result = std::invoke_result_t<Call, QOpenGLFunctions_3_2_Core&>;
+        if (!CanCall())
+            return Result();
+        if constexpr (std::is_void_v<Result>) {
+            Invoke(call);
+            CheckGlError();
+        } else {
+            Result result = Invoke(call);
+            CheckGlError();
+            return result;
+        }
+    }
+    // The same without the check, for calls whose errors the caller reads itself.
+    template <typename Call>
+    auto GlUnchecked(Call&& call) -> std::invoke_result_t<Call, QOpenGLFunctions_3_2_Core&>
+    {
+        using Result = std::invoke_result_t<Call, QOpenGLFunctions_3_2_Core&>;
+        return CanCall() ? Invoke(call) : Result();
+    }
+    // glGetError: a code is kept as a checkpoint value and reported to the record, with
+    // severity 2 for running out of memory and 3 for any other.
+    void CheckGlError();
+
+    // For tests: every OpenGL call of the process is counted, and the next CheckGlError can be
+    // made to see a given code.
+    static uint64_t GetCallCount() { return s_callCount; }
+    static void InjectError(GLenum code) { s_injectedError = code; }
+    // The surface on the view, null off screen.
+    QOpenGLWidget* GetViewWidget() const;
+
+    // From the view's surface: its context was made, or is about to be destroyed.
+    void OnViewContextReady();
+    void OnViewContextLost();
+    // The surface is being destroyed.
+    void OnViewGone();
+
+    static constexpr size_t kNamesPerRefill = 128;
+
+    // Whether Gl makes its calls: a context is there and no error has come.
+    bool CanCall() const { return m_gl && !COpenGL3GraphicsSystem::GetObject().IsStopped(); }
+
+private:
+    template <typename Call>
+    auto Invoke(Call&& call)
+    {
+        ++s_callCount;
+        return call(*m_gl);
+    }
+
+    // The surface over the view's widget.
+    void AddViewSurface();
+    void SetUpState();
+    // Everything made in the context goes, while it is current; afterwards no call is made.
+    void ReleaseGL();
+    void Detach();
+    void RenderIntoFramebuffers(CBitmap& bitmap);
+
+    QOpenGLFunctions_3_2_Core* m_gl { nullptr };
+    CGlslProgram* m_currentProgram { nullptr };
+    // By variant: (textured ? 1 : 0) + (per-vertex colour ? 2 : 0).
+    std::array<std::unique_ptr<CGlslProgram>, 4> m_programs;
+    std::array<std::vector<GLuint>, 3> m_pools;
+    bool m_stateSetUp { false };
+    // At most one of the two.
+    std::unique_ptr<CQtOffscreenContext> m_offscreen;
+    QPointer<CQtGLView> m_view;
+    CViewHost* m_viewHost { nullptr };
+    // Cancels a surface still to be added when it goes.
+    std::unique_ptr<QObject> m_pendingSurface;
+
+    static inline uint64_t s_callCount = 0;
+    static inline GLenum s_injectedError = GL_NO_ERROR;
+};

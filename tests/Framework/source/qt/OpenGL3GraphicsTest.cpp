@@ -1,0 +1,300 @@
+#include "OpenGL3Graphics.h"
+
+#include "Bitmap.h"
+#include "ErrorLog.h"
+#include "GlslProgram.h"
+#include "OpenGL3Mesh.h"
+#include "QtBitmap.h"
+#include "QtGraphicsGraphicsSystem.h"
+#include "QtViewHost.h"
+#include "Scene.h"
+#include "Subshape.h"
+
+#include "../SampleScene.h"
+
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr CColor kRed = 0xFF0000FF;
+constexpr CColor kBlue = 0xFFFF0000;
+constexpr CColor kWhite = 0xFFFFFFFF;
+
+class CFunctionDrawing final : public CSubshape {
+public:
+    explicit CFunctionDrawing(std::function<void(CGraphics&)> draw) : m_draw(std::move(draw)) {}
+    void Draw(CGraphics* graphics) const override { m_draw(*graphics); }
+
+private:
+    std::function<void(CGraphics&)> m_draw;
+};
+
+CBitmap RenderWithOpenGL(CScene& scene, CSize size)
+{
+    CBitmap bitmap(size);
+    COpenGL3Graphics::GetShared().RenderToBitmap(&scene, bitmap, size, {});
+    return bitmap;
+}
+
+// The largest difference of one colour channel between the two pixels.
+uint32_t ChannelDifference(CColor a, CColor b)
+{
+    uint32_t largest = 0;
+    for (int shift : { 0, 8, 16 })
+        largest = std::max(largest, static_cast<uint32_t>(std::abs(static_cast<int>((a >> shift) & 0xFF)
+                                                                  - static_cast<int>((b >> shift) & 0xFF))));
+    return largest;
+}
+
+// A mesh of one triangle in the given colour, with texture coordinates.
+CMeshData OneTriangle(CColor color)
+{
+    CMeshData triangles;
+    triangles.m_vertices = { { 0, 0, 0, color, 0, 0 }, { 10, 0, 0, color, 1, 0 }, { 0, 10, 0, color, 0, 1 } };
+    triangles.m_indices = { 0, 1, 2 };
+    return triangles;
+}
+
+// A checked board with one transparent corner square.
+CBitmap MakeBoardTexture()
+{
+    CBitmap board({ 64, 64 });
+    for (size_t y = 0; y < 64; ++y) {
+        for (size_t x = 0; x < 64; ++x) {
+            const bool light = ((x / 16) + (y / 16)) % 2 == 0;
+            const bool hole = x < 16 && y < 16;
+            board.GetPixels()[y * 64 + x] = hole ? 0 : light ? MakeColor(250, 220, 40) : MakeColor(30, 30, 160);
+        }
+    }
+    return board;
+}
+
+// Obstacle-like models on a lawn, lit from above: boxes, a cylinder, an upright textured
+// board and a label, seen in perspective from above and in front.
+class CLitScene final : public CSubshape {
+public:
+    void Draw(CGraphics* graphics) const override
+    {
+        CGraphics& g = *graphics;
+        g.SetColor(MakeColor(110, 170, 80));
+        g.DrawBox({ -900, 900, -700, 320, -4, 0 }, 0);
+
+        // A row of boxes, each turned a little more.
+        const CColor colors[] = { MakeColor(220, 40, 40), MakeColor(240, 240, 240), MakeColor(40, 90, 220) };
+        for (int i = 0; i < 3; ++i) {
+            g.GetTransform().SetIdentity();
+            g.GetTransform().SetTranslation(-260 + 130.0f * i, 120, 0);
+            g.GetTransform().RotateZ(20.0f * i);
+            g.SetColor(colors[i]);
+            g.DrawBox({ -40, 40, -25, 25, 0, 40 + 30.0f * i }, 0);
+        }
+
+        // A tunnel-like cylinder lying along x.
+        g.GetTransform().SetIdentity();
+        g.GetTransform().SetTranslation(170, 110, 35);
+        g.GetTransform().RotateY(90);
+        g.SetColor(MakeColor(250, 150, 30));
+        g.DrawCylinder(32, true, true, false, 0, 0, 35, -90, 90);
+
+        // An upright textured board facing the viewer.
+        g.GetTransform().SetIdentity();
+        g.SetImage(&m_board);
+        g.SetColor(0xFFFFFFFF);
+        g.SetNormal({ 0, -1, 0 }, true);
+        g.BeginPrimitive(CGraphics::kStrip, false, 2);
+        const float corners[4][4] = { { -60, 100, 0, 0 }, { 60, 100, 1, 0 }, { -60, 0, 0, 1 }, { 60, 0, 1, 1 } };
+        for (const auto& c : corners) {
+            g.SetTextureCoords(c[2], c[3]);
+            g.AddVertex(c[0], -20, c[1]);
+        }
+        g.EndPrimitive();
+        g.SetImage(nullptr);
+
+        // A label lying on the lawn in front.
+        g.GetTransform().SetIdentity();
+        g.GetTransform().SetTranslation(0, -150, 1);
+        g.SetFont(CFont(true, 60));
+        g.SetTextAlignment(1, 4);
+        g.SetTextColor(MakeColor(20, 20, 20));
+        g.SetFillColor(MakeColor(255, 255, 255, 160));
+        g.DrawText(L"Trevalle 3D", { 0, 0 });
+    }
+
+private:
+    CBitmap m_board = MakeBoardTexture();
+};
+
+struct GlslVersionCase {
+    int major;
+    int minor;
+    const char* version;
+};
+
+class GlslVersionTest : public testing::TestWithParam<GlslVersionCase> {};
+
+TEST_P(GlslVersionTest, TheVersionLineFollowsTheContext)
+{
+    EXPECT_EQ(GetGlslVersion(GetParam().major, GetParam().minor), GetParam().version);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GlslVersionTest,
+                         testing::Values(GlslVersionCase { 3, 1, "140" }, GlslVersionCase { 3, 2, "150" },
+                                         GlslVersionCase { 3, 3, "330" }, GlslVersionCase { 4, 1, "410" },
+                                         GlslVersionCase { 4, 5, "450" }));
+
+TEST(OpenGL3GraphicsTest, TheSharedDeviceHasACoreContext)
+{
+    COpenGL3Graphics& device = COpenGL3Graphics::GetShared();
+    ASSERT_TRUE(device.HasContext());
+    EXPECT_NE(device.GetGLString(GL_VERSION).find("Core Profile"), std::string::npos);
+    EXPECT_FALSE(CErrorLog::HasReported());
+}
+
+// The map scene drawn through triangles, multisampling and the glyph atlas looks as the
+// painter draws it: averaged over blocks of 4 x 4 pixels, the pictures agree within a third
+// of the colour range everywhere (edges are smoothed differently) and within 2 levels on
+// average. A stroke a pixel away, a missing part or swapped channels exceed that. The hatched
+// square is left out: the painter fills it solid.
+TEST(OpenGL3GraphicsTest, A2DSceneLooksAsThePainterDrawsIt)
+{
+    CSampleScene sample;
+    const CBitmap accelerated = RenderWithOpenGL(sample.m_scene, CSampleScene::kSize);
+    CBitmap painted(CSampleScene::kSize);
+    CQtGraphicsGraphicsSystem::GetObject().RenderOffscreen(&sample.m_scene, painted, CSampleScene::kSize, {});
+    ASSERT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+
+    constexpr int kBlock = 4;
+    CBitmap acceleratedBlocks;
+    CBitmap paintedBlocks;
+    DownscaleBitmap(acceleratedBlocks, accelerated, kBlock);
+    DownscaleBitmap(paintedBlocks, painted, kBlock);
+    ASSERT_EQ(acceleratedBlocks.GetPixels().size(), paintedBlocks.GetPixels().size());
+    const CRect hatch { 20, 150, 130, 260 };
+    uint32_t largest = 0;
+    uint64_t total = 0;
+    uint64_t blocks = 0;
+    for (size_t y = 0; y < paintedBlocks.GetHeight(); ++y) {
+        for (size_t x = 0; x < paintedBlocks.GetWidth(); ++x) {
+            const float px = static_cast<float>(x * kBlock);
+            const float py = static_cast<float>(y * kBlock);
+            if (px + kBlock > hatch.x0 && px < hatch.x1 && py + kBlock > hatch.y0 && py < hatch.y1)
+                continue;
+            const uint32_t difference
+                = ChannelDifference(acceleratedBlocks.GetPixel(x, y), paintedBlocks.GetPixel(x, y));
+            largest = std::max(largest, difference);
+            total += difference;
+            ++blocks;
+        }
+    }
+    EXPECT_LE(largest, 80u);
+    EXPECT_LE(static_cast<double>(total) / static_cast<double>(blocks), 2.0);
+}
+
+// A picture to look at: the lit 3D scene in perspective, written as a PNG.
+TEST(OpenGL3GraphicsTest, ALit3DSceneIsWrittenAsAPicture)
+{
+    const CLitScene models;
+    CScene scene(false, 1);
+    scene.m_layers[0] = &models;
+    scene.m_layer3D[0] = true;
+    scene.m_near = 10;
+    scene.m_far = 5000;
+    scene.m_background = MakeColor(170, 200, 235);
+    scene.m_viewTransform.SetTranslation(0, -760, 430);
+    scene.m_viewTransform.RotateX(60);
+    const CBitmap bitmap = RenderWithOpenGL(scene, { 800, 500 });
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+    EXPECT_TRUE(ToPlatformImage(bitmap, false).save(TREVALLE_TEST_OUTPUT "/lit-scene.png"));
+
+    // The sky stays at the top, the lawn fills the bottom.
+    EXPECT_EQ(bitmap.GetPixel(5, 5), scene.m_background);
+    const CColor lawn = bitmap.GetPixel(400, 490);
+    EXPECT_GT(ColorGreen(lawn), ColorRed(lawn));
+    EXPECT_GT(ColorGreen(lawn), ColorBlue(lawn));
+}
+
+// The vertex colours are opaque, but the texture has a transparent pixel: the mesh blends,
+// and the background shows through where that pixel is drawn.
+TEST(OpenGL3GraphicsTest, ATextureWithATransparentPixelIsBlended)
+{
+    COpenGL3Graphics& device = COpenGL3Graphics::GetShared();
+    ASSERT_TRUE(device.MakeCurrent());
+    CBitmap holed({ 2, 1 });
+    holed.GetPixels() = { 0x000000FF, kBlue };
+    CBitmap solid({ 2, 1 });
+    solid.GetPixels() = { kWhite, kBlue };
+    const std::unique_ptr<CTexture> holedTexture = device.CreateTexture(holed);
+    const std::unique_ptr<CTexture> solidTexture = device.CreateTexture(solid);
+    const auto holedMesh = device.CreateMesh(OneTriangle(kWhite), false, true, holedTexture.get());
+    const auto solidMesh = device.CreateMesh(OneTriangle(kWhite), false, true, solidTexture.get());
+    const auto plainMesh = device.CreateMesh(OneTriangle(kWhite), false, true, nullptr);
+    EXPECT_FALSE(dynamic_cast<const COpenGL3Mesh&>(*holedMesh).IsOpaque());
+    EXPECT_TRUE(dynamic_cast<const COpenGL3Mesh&>(*solidMesh).IsOpaque());
+    EXPECT_TRUE(dynamic_cast<const COpenGL3Mesh&>(*plainMesh).IsOpaque());
+
+    // The image's left half is the transparent pixel.
+    const CFunctionDrawing drawing([&](CGraphics& g) { g.DrawImage(&holed, { 0, 0, 40, 20 }); });
+    CScene scene(true, 1);
+    scene.m_layers[0] = &drawing;
+    scene.m_background = kRed;
+    const CBitmap bitmap = RenderWithOpenGL(scene, { 40, 20 });
+    EXPECT_EQ(bitmap.GetPixel(10, 10), kRed);
+    EXPECT_EQ(bitmap.GetPixel(30, 10), kBlue);
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+TEST(OpenGL3GraphicsTest, AMeshWhoseIndicesDoNotFitIsNotMade)
+{
+    COpenGL3Graphics& device = COpenGL3Graphics::GetShared();
+    ASSERT_TRUE(device.MakeCurrent());
+    CMeshData triangles = OneTriangle(kWhite);
+    triangles.m_indices[2] = 3;
+    EXPECT_EQ(device.CreateMesh(triangles, false, true, nullptr), nullptr);
+    EXPECT_TRUE(CErrorLog::HasReported());
+
+    CMeshData tooMany = OneTriangle(kWhite);
+    tooMany.m_vertices.resize(CMeshData::kMaxVertices + 1, tooMany.m_vertices[0]);
+    EXPECT_EQ(device.CreateMesh(tooMany, false, true, nullptr), nullptr);
+}
+
+// On a view the device draws into the surface's own framebuffer when Qt paints it.
+TEST(OpenGL3GraphicsTest, AViewDeviceDrawsIntoItsSurface)
+{
+    QWidget panel;
+    panel.resize(120, 80);
+    panel.show();
+    CViewHost host(&panel);
+    COpenGL3Graphics device;
+    device.AttachToView(&host);
+    ASSERT_NE(device.GetViewWidget(), nullptr);
+    EXPECT_EQ(device.GetViewWidget()->size(), panel.size());
+
+    const CFunctionDrawing drawing([](CGraphics& g) {
+        g.SetFillColor(kRed);
+        g.BeginPath(false, true, 0);
+        g.AddRect({ 20, 20, 60, 60 });
+        g.EndPath();
+    });
+    CScene scene(true, 1);
+    scene.m_layers[0] = &drawing;
+    scene.m_background = kBlue;
+    device.SetScene(&scene);
+    device.SetCamera({ 120, 80 }, { 120, 80 }, {});
+    device.Render();
+
+    const QImage image = device.GetViewWidget()->grabFramebuffer();
+    ASSERT_EQ(image.size(), QSize(120, 80));
+    EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(100, 10), QColor(Qt::blue));
+    EXPECT_FALSE(device.GetCache().empty());
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+}
