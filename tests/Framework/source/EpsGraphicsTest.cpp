@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "ErrorLog.h"
+#include "DrawnShape.h"
 #include "SampleScene.h"
 #include "Scene.h"
 #include "Subshape.h"
@@ -23,16 +24,6 @@ namespace {
 
 using DrawFunction = std::function<void(CGraphics&)>;
 
-// A layer that runs the test's drawing.
-class CDrawing : public CSubshape {
-public:
-    explicit CDrawing(DrawFunction draw) : m_draw(std::move(draw)) {}
-    void Draw(CGraphics* graphics) const override { m_draw(*graphics); }
-
-private:
-    DrawFunction m_draw;
-};
-
 constexpr CColor kRed = MakeColor(255, 0, 0);
 constexpr CColor kGreen = MakeColor(0, 128, 0);
 constexpr CColor kDarkGrey = MakeColor(64, 64, 64);
@@ -46,7 +37,7 @@ std::string WriteEps(const CScene& scene, CSize pageSize = { 200, 100 }, CSize v
 
 std::string WriteEps(const DrawFunction& draw)
 {
-    const CDrawing layer(draw);
+    const CDrawnShape layer(draw);
     CScene scene(true, 1);
     scene.m_layers[0] = &layer;
     return WriteEps(scene);
@@ -277,7 +268,7 @@ const CEpsCase kCases[] = {
     // own state comes back after it.
     { "SubshapeDrawsInItsParentsFrame",
       [](CGraphics& g) {
-          static const CDrawing inner([](CGraphics& h) { StrokeLine(h, { 0, 0 }, { 10, 0 }); });
+          static const CDrawnShape inner([](CGraphics& h) { StrokeLine(h, { 0, 0 }, { 10, 0 }); });
           g.SetStrokeColor(kRed);
           g.GetTransform().SetTranslation2D({ 100, 0 });
           g.GetTransform().Scale(2);
@@ -331,8 +322,8 @@ TEST(EpsGraphicsTest, PageSizesAndBackgroundAreWrittenAsGiven)
 
 TEST(EpsGraphicsTest, ViewTransformIsUndoneAndEveryLayerDrawn)
 {
-    const CDrawing first([](CGraphics& g) { StrokeLine(g, { 50, 10 }, { 60, 10 }); });
-    const CDrawing second([](CGraphics& g) { StrokeLine(g, { 50, 20 }, { 60, 20 }); });
+    const CDrawnShape first([](CGraphics& g) { StrokeLine(g, { 50, 10 }, { 60, 10 }); });
+    const CDrawnShape second([](CGraphics& g) { StrokeLine(g, { 50, 20 }, { 60, 20 }); });
     CScene scene(true, 3);
     scene.m_layers[0] = &first;
     scene.m_layers[2] = &second;
@@ -347,7 +338,7 @@ TEST(EpsGraphicsTest, CharactersBeyondTheEncodingAreSpaces)
     std::wstring text;
     for (wchar_t c = 0x100; c < 0x100 + 130; ++c)
         text += c;
-    const CDrawing layer([&](CGraphics& g) { DrawText16(g, text); });
+    const CDrawnShape layer([&](CGraphics& g) { DrawText16(g, text); });
     CScene scene(true, 1);
     scene.m_layers[0] = &layer;
 
@@ -373,7 +364,7 @@ TEST(EpsGraphicsTest, UnknownBrushFailsACheckAndFillsPlain)
 
 TEST(EpsGraphicsTest, PerspectiveSceneFailsACheckAndIsWrittenAllTheSame)
 {
-    const CDrawing layer([](CGraphics& g) { StrokeLine(g, { 0, 0 }, { 10, 0 }); });
+    const CDrawnShape layer([](CGraphics& g) { StrokeLine(g, { 0, 0 }, { 10, 0 }); });
     CScene scene(false, 1);
     scene.m_layers[0] = &layer;
 
@@ -385,7 +376,7 @@ TEST(EpsGraphicsTest, PerspectiveSceneFailsACheckAndIsWrittenAllTheSame)
 
 TEST(EpsGraphicsTest, LayerIn3DFailsACheckAndIsWrittenFlat)
 {
-    const CDrawing layer([](CGraphics& g) { StrokeLine(g, { 0, 0 }, { 10, 0 }); });
+    const CDrawnShape layer([](CGraphics& g) { StrokeLine(g, { 0, 0 }, { 10, 0 }); });
     CScene scene(true, 1);
     scene.m_layers[0] = &layer;
     scene.m_layer3D[0] = true;
@@ -406,7 +397,7 @@ protected:
         return WriteEpsFile(path.wstring(), m_scene, { 200, 100 }, { 400, 200 });
     }
 
-    const CDrawing m_layer { DrawTextStrokeHatch };
+    const CDrawnShape m_layer { DrawTextStrokeHatch };
     CScene m_scene { true, 1 };
     const std::filesystem::path m_folder { OutputFolder() };
 };

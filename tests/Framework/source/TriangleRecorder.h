@@ -1,7 +1,8 @@
 #pragma once
 // Test helpers for the triangle devices: a polygon device that keeps every primitive's
-// triangles, and a drawable that runs a function and counts its drawings.
+// triangles (the drawable that runs a test function is in DrawnShape.h).
 
+#include "DrawnShape.h"
 #include "PolygonGraphics.h"
 #include "Subshape.h"
 
@@ -66,18 +67,3 @@ inline float UpArea(const CTriangle& t)
     return (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
 }
 
-class CDrawnShape : public CSubshape {
-public:
-    explicit CDrawnShape(std::function<void(CGraphics&)> draw) : m_draw(std::move(draw)) {}
-
-    void Draw(CGraphics* graphics) const override
-    {
-        ++m_drawCount;
-        m_draw(*graphics);
-    }
-
-    mutable int m_drawCount { 0 };
-
-private:
-    std::function<void(CGraphics&)> m_draw;
-};

@@ -10,6 +10,7 @@
 #include "Scene.h"
 #include "Subshape.h"
 
+#include "../DrawnShape.h"
 #include "../SampleScene.h"
 
 #include <QImage>
@@ -26,15 +27,6 @@ namespace {
 constexpr CColor kRed = 0xFF0000FF;
 constexpr CColor kBlue = 0xFFFF0000;
 constexpr CColor kWhite = 0xFFFFFFFF;
-
-class CFunctionDrawing final : public CSubshape {
-public:
-    explicit CFunctionDrawing(std::function<void(CGraphics&)> draw) : m_draw(std::move(draw)) {}
-    void Draw(CGraphics* graphics) const override { m_draw(*graphics); }
-
-private:
-    std::function<void(CGraphics&)> m_draw;
-};
 
 CBitmap RenderWithOpenGL(CScene& scene, CSize size)
 {
@@ -240,7 +232,7 @@ TEST(OpenGL3GraphicsTest, ATextureWithATransparentPixelIsBlended)
     EXPECT_TRUE(dynamic_cast<const COpenGL3Mesh&>(*plainMesh).IsOpaque());
 
     // The image's left half is the transparent pixel.
-    const CFunctionDrawing drawing([&](CGraphics& g) { g.DrawImage(&holed, { 0, 0, 40, 20 }); });
+    const CDrawnShape drawing([&](CGraphics& g) { g.DrawImage(&holed, { 0, 0, 40, 20 }); });
     CScene scene(true, 1);
     scene.m_layers[0] = &drawing;
     scene.m_background = kRed;
@@ -276,7 +268,7 @@ TEST(OpenGL3GraphicsTest, AViewDeviceDrawsIntoItsSurface)
     ASSERT_NE(device.GetViewWidget(), nullptr);
     EXPECT_EQ(device.GetViewWidget()->size(), panel.size());
 
-    const CFunctionDrawing drawing([](CGraphics& g) {
+    const CDrawnShape drawing([](CGraphics& g) {
         g.SetFillColor(kRed);
         g.BeginPath(false, true, 0);
         g.AddRect({ 20, 20, 60, 60 });

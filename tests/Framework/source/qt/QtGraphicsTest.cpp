@@ -10,6 +10,7 @@
 #include "Scene.h"
 #include "Subshape.h"
 
+#include "../DrawnShape.h"
 #include "../SampleScene.h"
 
 #include <QImage>
@@ -30,15 +31,6 @@ constexpr CColor kRed = 0xFF0000FF;
 constexpr CColor kGreen = 0xFF00FF00;
 constexpr CColor kBlue = 0xFFFF0000;
 constexpr CColor kWhite = 0xFFFFFFFF;
-
-class CFunctionDrawing final : public CSubshape {
-public:
-    explicit CFunctionDrawing(std::function<void(CGraphics&)> draw) : m_draw(std::move(draw)) {}
-    void Draw(CGraphics* graphics) const override { m_draw(*graphics); }
-
-private:
-    std::function<void(CGraphics&)> m_draw;
-};
 
 struct CRenderSetup {
     CColor background { kTransparentWhite };
@@ -69,7 +61,7 @@ CBitmap Render(const CSubshape& drawing, const CRenderSetup& setup = {})
 
 CBitmap Render(std::function<void(CGraphics&)> draw, const CRenderSetup& setup = {})
 {
-    return Render(CFunctionDrawing(std::move(draw)), setup);
+    return Render(CDrawnShape(std::move(draw)), setup);
 }
 
 void StrokeLine(CGraphics& g, CPoint from, CPoint to, float width, CColor color)
@@ -345,7 +337,7 @@ TEST(QtGraphicsTest, RenderingWithoutASceneFailsACheck)
 // and leaves the caller's state as it was.
 TEST(QtGraphicsTest, ASubshapeDrawsInItsCallersFrameFromTheDefaults)
 {
-    const CFunctionDrawing inner([](CGraphics& g) {
+    const CDrawnShape inner([](CGraphics& g) {
         g.BeginPath(false, true, 1);
         g.AddRect({ 0, 0, 10, 10 });
         g.EndPath();
@@ -536,7 +528,7 @@ protected:
 // A renderer attached to a view draws into it inside its paint event and nowhere else.
 TEST(QtGraphicsTest, AViewIsDrawnInItsPaintEvent)
 {
-    const CFunctionDrawing drawing([](CGraphics& g) { FillRect(g, { 10, 10, 50, 50 }, kRed); });
+    const CDrawnShape drawing([](CGraphics& g) { FillRect(g, { 10, 10, 50, 50 }, kRed); });
     CScene scene(true, 1);
     scene.m_layers[0] = &drawing;
     scene.m_background = kWhite;
