@@ -30,3 +30,15 @@ public:
 
     std::map<std::string, Run> m_runs;
 };
+
+// Runs the program's benchmarks, then prints its summary lines from the recorded runs.
+template <typename Summary>
+int RunBenchmarks(int argc, char** argv, Summary printSummary)
+{
+    benchmark::Initialize(&argc, argv);
+    CRecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -118,15 +118,12 @@ BENCHMARK(ArchiveRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    CRecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto write = reporter.m_runs.find("ArchiveWrite");
-    const auto read = reporter.m_runs.find("ArchiveRead");
-    if (write != reporter.m_runs.end() && read != reporter.m_runs.end())
-        std::printf("archive (%zu records, %.2f MB): write %.0f MB/s, read %.0f MB/s\n", kRecordCount,
-                    write->second.counters.at("MB").value, write->second.counters.at("bytes_per_second").value / 1e6,
-                    read->second.counters.at("bytes_per_second").value / 1e6);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) {
+        const auto* write = reporter.Find("ArchiveWrite");
+        const auto* read = reporter.Find("ArchiveRead");
+        if (write && read)
+            std::printf("archive (%zu records, %.2f MB): write %.0f MB/s, read %.0f MB/s\n", kRecordCount,
+                        write->counters.at("MB").value, write->counters.at("bytes_per_second").value / 1e6,
+                        read->counters.at("bytes_per_second").value / 1e6);
+    });
 }

@@ -53,15 +53,12 @@ BENCHMARK(Base64Decode)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    CRecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto encode = reporter.m_runs.find("Base64Encode");
-    const auto decode = reporter.m_runs.find("Base64Decode");
-    if (encode != reporter.m_runs.end() && decode != reporter.m_runs.end())
-        std::printf("base64 (1 MB, lines of %u): encode %.0f MB/s, decode %.0f MB/s\n", kLineLength,
-                    encode->second.counters.at("bytes_per_second").value / 1e6,
-                    decode->second.counters.at("bytes_per_second").value / 1e6);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) {
+        const auto* encode = reporter.Find("Base64Encode");
+        const auto* decode = reporter.Find("Base64Decode");
+        if (encode && decode)
+            std::printf("base64 (1 MB, lines of %u): encode %.0f MB/s, decode %.0f MB/s\n", kLineLength,
+                        encode->counters.at("bytes_per_second").value / 1e6,
+                        decode->counters.at("bytes_per_second").value / 1e6);
+    });
 }

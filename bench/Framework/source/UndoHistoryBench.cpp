@@ -132,11 +132,8 @@ void PrintSummary(const CRecordingReporter& reporter, int64_t size)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    CRecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter, kStateSize);
-    PrintSummary(reporter, kSmallStateSize);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) {
+        PrintSummary(reporter, kStateSize);
+        PrintSummary(reporter, kSmallStateSize);
+    });
 }

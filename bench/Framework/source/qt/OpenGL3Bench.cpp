@@ -346,10 +346,5 @@ int main(int argc, char** argv)
         std::printf("no accelerated system: OpenGL 3 benchmarks skipped\n");
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    CRecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
 }
