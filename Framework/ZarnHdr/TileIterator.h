@@ -4,9 +4,9 @@
 
 #include "Geometry.h"
 
-// The largest bitmap rendered in one piece: 5000 x 5000 with the Quartz system, else the
+// The largest bitmap rendered in one piece: 5000 x 5000 with the Qt graphics, else the
 // main screen's size (0 x 0 when there is none).
-CSize GetOffscreenLimit(bool useQuartz);
+CSize GetOffscreenLimit(bool useQtGraphics);
 
 class CTileIterator {
 public:

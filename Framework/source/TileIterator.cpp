@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr CSize kQuartzLimit { 5000, 5000 };
+constexpr CSize kQtGraphicsLimit { 5000, 5000 };
 
 }
 
-CSize GetOffscreenLimit(bool useQuartz)
+CSize GetOffscreenLimit(bool useQtGraphics)
 {
-    return useQuartz ? kQuartzLimit : GetMainScreenSize();
+    return useQtGraphics ? kQtGraphicsLimit : GetMainScreenSize();
 }
 
 CTileIterator::CTileIterator(CSize imageSize, CSize limit) : m_imageSize(imageSize), m_limit(limit), m_x(imageSize.width)

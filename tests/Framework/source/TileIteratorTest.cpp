@@ -59,7 +59,7 @@ TEST(TileIteratorTest, EmptyPictureHasNoTiles)
         EXPECT_TRUE(Tiles(image, { 1920, 1080 }).empty());
 }
 
-TEST(TileIteratorTest, QuartzLimit)
+TEST(TileIteratorTest, QtGraphicsLimit)
 {
     EXPECT_EQ(GetOffscreenLimit(true).width, 5000);
     EXPECT_EQ(GetOffscreenLimit(true).height, 5000);

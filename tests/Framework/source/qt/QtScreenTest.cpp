@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(QtScreenTest, OffscreenLimitWithoutQuartzIsTheFirstScreen)
+TEST(QtScreenTest, OffscreenLimitWithoutQtGraphicsIsTheFirstScreen)
 {
     ASSERT_FALSE(QGuiApplication::screens().isEmpty());
     const QSize screen = QGuiApplication::screens().front()->geometry().size();
