@@ -8,6 +8,11 @@ struct CPoint {
     float y { 0 };
 };
 
+// Points as 2D vectors.
+inline CPoint operator+(CPoint a, CPoint b) { return { a.x + b.x, a.y + b.y }; }
+inline CPoint operator-(CPoint a, CPoint b) { return { a.x - b.x, a.y - b.y }; }
+inline CPoint operator*(CPoint a, float s) { return { a.x * s, a.y * s }; }
+
 struct CSize {
     float width { 0 };
     float height { 0 };

@@ -177,6 +177,7 @@ protected:
     void FlattenBezier(const CBezier& curve, const CBezier* base, int depth, float len, float t0, float t1);
 
 private:
+    void OpenPath(bool stroke, bool fill, uint32_t flag, bool autoClose);
     void CloseSubpath();
     bool IsDashing() const { return m_stroke && m_state.m_dashMode != 0 && !SkipsDashes(); }
     void AddSegment(CPoint p, float len);

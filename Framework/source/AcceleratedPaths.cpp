@@ -23,21 +23,6 @@ constexpr float kBulgePerOffset = 0.375f;
 // A bulge is rounded to whole pixels only when that changes it by less than this share.
 constexpr float kBulgeRounding = 0.2f;
 
-CPoint operator-(CPoint a, CPoint b)
-{
-    return { a.x - b.x, a.y - b.y };
-}
-
-CPoint operator+(CPoint a, CPoint b)
-{
-    return { a.x + b.x, a.y + b.y };
-}
-
-CPoint operator*(CPoint a, float s)
-{
-    return { a.x * s, a.y * s };
-}
-
 float Length(CPoint v)
 {
     return std::hypot(v.x, v.y);

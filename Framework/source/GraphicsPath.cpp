@@ -27,26 +27,25 @@ float Distance(CPoint a, CPoint b)
 
 void CGraphics::BeginPath(bool stroke, bool fill, uint32_t flag)
 {
-    ZCHECK(!m_inPath);
     ZCHECK(stroke || fill);
     ZCHECK(!(stroke && fill && m_state.m_dashMode != 0));
-    m_inPath = true;
-    m_stroke = stroke;
-    m_fill = fill;
-    m_pathFlag = flag;
-    m_autoClose = true;
-    BeginPathImpl(stroke, fill);
+    OpenPath(stroke, fill, flag, true);
 }
 
 void CGraphics::BeginPolyline(uint32_t flag)
 {
+    OpenPath(true, false, flag, false);
+}
+
+void CGraphics::OpenPath(bool stroke, bool fill, uint32_t flag, bool autoClose)
+{
     ZCHECK(!m_inPath);
     m_inPath = true;
-    m_stroke = true;
-    m_fill = false;
+    m_stroke = stroke;
+    m_fill = fill;
     m_pathFlag = flag;
-    m_autoClose = false;
-    BeginPathImpl(true, false);
+    m_autoClose = autoClose;
+    BeginPathImpl(stroke, fill);
 }
 
 void CGraphics::MoveTo(CPoint p)

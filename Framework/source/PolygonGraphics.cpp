@@ -22,21 +22,6 @@ bool SamePoint(const CPoint& a, const CPoint& b)
     return a.x == b.x && a.y == b.y;
 }
 
-CPoint operator+(const CPoint& a, const CPoint& b)
-{
-    return { a.x + b.x, a.y + b.y };
-}
-
-CPoint operator-(const CPoint& a, const CPoint& b)
-{
-    return { a.x - b.x, a.y - b.y };
-}
-
-CPoint operator*(const CPoint& a, float s)
-{
-    return { a.x * s, a.y * s };
-}
-
 float Dot(const CPoint& a, const CPoint& b)
 {
     return a.x * b.x + a.y * b.y;
