@@ -1,6 +1,8 @@
 // The test programs' entry: a private home and config folder for every process, a
-// message-box presenter that never blocks, and the platform's application object.
+// message-box presenter that never blocks, the watch on failed checks, and the platform's
+// application object.
 
+#include "ExpectedCheck.h"
 #include "MessageBox.h"
 #include "PlatformApp.h"
 
@@ -79,6 +81,7 @@ int main(int argc, char** argv)
     // Death-test children start afresh instead of forking a process with Qt's threads.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     CMessageBox::SetPresenter(AnswerFirstButton);
+    InstallCheckWatcher();
     if (!GTEST_FLAG_GET(list_tests))
         PlatformInit(argc, argv);
     return RUN_ALL_TESTS();

@@ -39,7 +39,7 @@ struct StaticLoc final : CSourceLoc {
     ([] { \
         static zarn_detail::StaticLoc loc(__FILE__, __LINE__); \
         loc.Pass(); \
-        CErrorLog::GetObject().Report(0); \
+        CErrorLog::GetObject().Report(0, &loc); \
     }())
 
 #define ZCHECK(cond) ((cond) ? true : (ZFAIL(), false))
@@ -49,5 +49,5 @@ struct StaticLoc final : CSourceLoc {
         static zarn_detail::StaticValueLoc<int32_t> val(__FILE__, __LINE__); \
         val.Pass(); \
         val.m_value = code_; \
-        CErrorLog::GetObject().Report(1); \
+        CErrorLog::GetObject().Report(1, &val); \
     }(static_cast<int32_t>(status)), false))

@@ -16,8 +16,17 @@ public:
     static CErrorLog& GetObject();
 
     void Register(CSourceLoc* loc) { m_registry.push_back(loc); }
-    void Report(int severity);
+    // `site` is the checkpoint that failed (null when none did). Only the first report of a
+    // process writes the crash log and shows the box; every report reaches the observer.
+    void Report(int severity, const CSourceLoc* site = nullptr);
     static bool CompareLoc(const CSourceLoc* a, const CSourceLoc* b);
+
+    // Told of every report, first or not; none by default. Tests watch failed checks with it.
+    using ReportObserver = void (*)(int severity, const CSourceLoc* site);
+    static void SetReportObserver(ReportObserver observer);
+    // Forgets the process's reports and its crash log, so that the next report acts as the
+    // first. For test programs, which run many tests in one process.
+    static void ForgetReports();
 
     std::ostream& OpenCrashLog();
     void WriteCrashLog();

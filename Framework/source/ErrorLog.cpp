@@ -15,6 +15,7 @@ constexpr size_t kReserveSize = 100000;
 
 bool g_reported = false;
 std::ofstream* g_crashLog = nullptr;
+CErrorLog::ReportObserver g_observer = nullptr;
 
 }
 
@@ -45,8 +46,23 @@ bool CErrorLog::CompareLoc(const CSourceLoc* a, const CSourceLoc* b)
     return a->m_stamp < b->m_stamp;
 }
 
-void CErrorLog::Report(int severity)
+void CErrorLog::SetReportObserver(ReportObserver observer)
 {
+    g_observer = observer;
+}
+
+void CErrorLog::ForgetReports()
+{
+    g_reported = false;
+    delete g_crashLog;
+    g_crashLog = nullptr;
+}
+
+void CErrorLog::Report(int severity, const CSourceLoc* site)
+{
+    if (g_observer)
+        g_observer(severity, site);
+
     // Only the first report of a process acts.
     if (g_reported)
         return;

@@ -57,7 +57,9 @@ void CGraphicsSystem::ReportGraphicsError(int32_t severity)
     if (severity > m_runWorstError) {
         m_runWorstError = severity;
         ZTRACE_VALUE(std::wstring, m_name);
-        ZTRACE_VALUE(int32_t, severity);
-        CErrorLog::GetObject().Report(2);
+        static zarn_detail::StaticValueLoc<int32_t> severityLoc(__FILE__, __LINE__);
+        severityLoc.Pass();
+        severityLoc.m_value = severity;
+        CErrorLog::GetObject().Report(2, &severityLoc);
     }
 }
