@@ -24,8 +24,9 @@ public:
     // Told of every report, first or not; none by default. Tests watch failed checks with it.
     using ReportObserver = void (*)(int severity, const CSourceLoc* site);
     static void SetReportObserver(ReportObserver observer);
-    // Forgets the process's reports and its crash log, so that the next report acts as the
-    // first. For test programs, which run many tests in one process.
+    // Forgets the process's reports and its crash log and gives back the memory reserve, so
+    // that the next report acts as the first. For test programs, which run many tests in one
+    // process.
     static void ForgetReports();
 
     std::ostream& OpenCrashLog();

@@ -56,6 +56,9 @@ void CErrorLog::ForgetReports()
     g_reported = false;
     delete g_crashLog;
     g_crashLog = nullptr;
+    CErrorLog& log = GetObject();
+    if (!log.m_reserve)
+        log.m_reserve = new char[kReserveSize];
 }
 
 void CErrorLog::Report(int severity, const CSourceLoc* site)

@@ -165,7 +165,10 @@ void CSkinnedModel::DrawMaterial(CGraphics& graphics, const CModelMaterial& mate
             const CModelTexCoord& texCoord = m_texCoords[corner.texCoord];
             const CModelVertex& vertex = m_skinned[corner.vertex];
             graphics.SetTextureCoords(static_cast<float>(texCoord.u) / kUnit16, static_cast<float>(texCoord.v) / kUnit16);
-            graphics.SetNormal({ vertex.nx, vertex.ny, vertex.nz }, false);
+            // A vertex without weights has no normal: it keeps the one before it.
+            const CVector3 normal { vertex.nx, vertex.ny, vertex.nz };
+            if (normal.Length() > 0)
+                graphics.SetNormal(normal, false);
             graphics.AddVertex(vertex.x, vertex.y, vertex.z);
         }
     }

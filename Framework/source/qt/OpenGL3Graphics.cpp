@@ -277,6 +277,9 @@ GLuint COpenGL3Graphics::TakeName(Pool pool)
 
 std::string COpenGL3Graphics::GetGLString(GLenum name)
 {
+    // Another device's context may be current.
+    if (!MakeCurrent())
+        return "";
     const GLubyte* value = Gl([name](auto& gl) { return gl.glGetString(name); });
     return value ? reinterpret_cast<const char*>(value) : "";
 }

@@ -66,7 +66,8 @@ public:
     bool MakeCurrent();
     // Whether the device has a context with OpenGL 3.2 core functions.
     bool HasContext() const { return m_gl != nullptr; }
-    // The value of glGetString; empty when the call is skipped or gives nothing.
+    // The value of glGetString in the device's context; empty when the call is skipped or
+    // gives nothing.
     std::string GetGLString(GLenum name);
 
     // A free name of the pool; 128 new ones when it is empty.

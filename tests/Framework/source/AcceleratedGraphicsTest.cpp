@@ -1,6 +1,7 @@
 #include "AcceleratedGraphics.h"
 
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "FakeAcceleratedGraphics.h"
 #include "TriangleRecorder.h"
 
@@ -378,6 +379,7 @@ TEST(AcceleratedGraphicsTest, AHatchRepeatSpansWholePixels)
 
 TEST(AcceleratedGraphicsTest, AMeshWithoutARecordingTargetFailsACheck)
 {
+    CExpectedCheck expected("AcceleratedGraphics");
     CFakeAcceleratedGraphics device;
     device.BeginPrimitive(CGraphics::kTriangles, false, 3);
     device.AddVertex(0, 0, 0);

@@ -1,6 +1,7 @@
 #include "Base64.h"
 
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Base64, PaddingJoinsAFullLine)
 {
+    CExpectedCheck expected("Base64");
     // A length that splits groups fails a check and is used all the same.
     EXPECT_EQ(CBase64::Encode("f", 1, 2), "Zg==");
     EXPECT_TRUE(CErrorLog::HasReported());

@@ -1,5 +1,6 @@
 #include "Bezier.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,7 @@ TEST(BezierTest, LengthByBoolesRule)
 
 TEST(BezierTest, LengthOfAnUnusableCurveFailsAndIsZero)
 {
+    CExpectedCheck expected("Bezier");
     CBezier broken = kStraight;
     broken.p1.x = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(0, broken.GetLength());
@@ -191,6 +193,7 @@ TEST(BezierTest, SmoothControlPoint)
 
 TEST(BezierTest, SmoothControlPointThatIsNoNumberFallsBackToA)
 {
+    CExpectedCheck expected("Bezier");
     CPoint p = CBezier::SmoothControlPoint({ 1, 0 }, { 0, 0 }, { std::numeric_limits<float>::infinity(), 0 });
     EXPECT_TRUE(CErrorLog::HasReported());
     EXPECT_EQ(1, p.x);

@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST(BitmapTest, SetSizeKeepsTheFirstPixelsAndAddsWhite)
 
 TEST(BitmapTest, SetSizeOfAnUnusableSizeFailsAndKeepsTheBitmap)
 {
+    CExpectedCheck expected("Bitmap");
     for (CSize size : { CSize { -1, 2 }, CSize { 2.5f, 2 }, CSize { 2, std::numeric_limits<float>::infinity() } }) {
         CBitmap bitmap = Numbered(2, 2);
         bitmap.SetSize(size);
@@ -83,6 +85,7 @@ TEST(BitmapTest, WalksOverNothingWithoutPixels)
 
 TEST(BitmapTest, RowBelowTheBottomFails)
 {
+    CExpectedCheck expected("Bitmap");
     const CBitmap bitmap({ 3, 4 });
     EXPECT_TRUE(Walk(bitmap.Row(4)).empty());
     EXPECT_TRUE(CErrorLog::HasReported());
@@ -185,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BitmapTest, BlitFromANegativePositionFailsAndCopiesNothing)
 {
+    CExpectedCheck expected("Bitmap");
     const CBitmap source = Numbered(4, 3);
     CBitmap destination({ 5, 5 });
     CBitmap::Blit(destination, source, { -1, 0 }, { 0, 0 });
@@ -266,6 +270,7 @@ class DownscaleBitmapFailureTest : public testing::TestWithParam<BadDownscaleCas
 // The destination is left as it was instead of being written past its end.
 TEST_P(DownscaleBitmapFailureTest, FailsAndLeavesTheDestination)
 {
+    CExpectedCheck expected("Bitmap");
     const CBitmap source(GetParam().size);
     CBitmap destination = Numbered(3, 3);
     const std::vector<CColor> before = destination.GetPixels();

@@ -1,6 +1,7 @@
 #include "BoundingBox.h"
 #include "Camera.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,7 @@ TEST(BoundingBoxTest, TransformMergesIntoExistingBounds)
 
 TEST(BoundingBoxTest, LiftedSourceWithAPixelPartFails)
 {
+    CExpectedCheck expected("BoundingBox");
     CBoundingBox bounds;
     bounds.Transform(WithPerPixel(kFixed, 5), Placement(), kFacingViewLifted);
     EXPECT_TRUE(CErrorLog::HasReported());

@@ -1,5 +1,6 @@
 #include "Camera.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,7 @@ TEST(CameraTest, WorldPerPixel)
 
 TEST(CameraTest, WorldPerPixelWithoutViewportWidthFailsAndGivesZero)
 {
+    CExpectedCheck expected("Camera");
     CCamera camera = Perspective(1000, 500);
     const CRect line(10, 10, 10, 20);
     camera.SetViewportRect(0, &line);
@@ -239,6 +241,7 @@ TEST(CameraTest, WorldPerPixelWithoutViewportWidthFailsAndGivesZero)
 
 TEST(CameraTest, FarNotBeyondNearFailsAndKeepsTheRange)
 {
+    CExpectedCheck expected("Camera");
     CCamera camera = Perspective(1000, 500);
     const std::vector<float> before(camera.GetProjection(), camera.GetProjection() + 16);
     camera.SetDepthRange(500, 500);
@@ -250,6 +253,7 @@ TEST(CameraTest, FarNotBeyondNearFailsAndKeepsTheRange)
 
 TEST(CameraTest, ZeroFrustumFailsAndKeepsTheView)
 {
+    CExpectedCheck expected("Camera");
     CCamera camera = Perspective(1000, 500);
     camera.SetView({}, {}, {});
     EXPECT_TRUE(CErrorLog::HasReported());
@@ -259,6 +263,7 @@ TEST(CameraTest, ZeroFrustumFailsAndKeepsTheView)
 
 TEST(CameraTest, PerspectiveWithNearAtZeroFailsAndKeepsTheMatrices)
 {
+    CExpectedCheck expected("Camera");
     CCamera camera = Perspective(1000, 500);
     camera.SetDepthRange(0, 100);
     EXPECT_TRUE(CErrorLog::HasReported());

@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "ErrorLog.h"
 #include "DrawnShape.h"
+#include "ExpectedCheck.h"
 #include "SampleScene.h"
 #include "Scene.h"
 #include "Subshape.h"
@@ -353,6 +354,7 @@ TEST(EpsGraphicsTest, CharactersBeyondTheEncodingAreSpaces)
 
 TEST(EpsGraphicsTest, UnknownBrushFailsACheckAndFillsPlain)
 {
+    CExpectedCheck expected("EpsGraphics");
     const std::string written = WriteEps([](CGraphics& g) {
         g.SetBrushType(static_cast<BrushType>(7));
         FillTriangle(g, kGreen);
@@ -364,6 +366,7 @@ TEST(EpsGraphicsTest, UnknownBrushFailsACheckAndFillsPlain)
 
 TEST(EpsGraphicsTest, PerspectiveSceneFailsACheckAndIsWrittenAllTheSame)
 {
+    CExpectedCheck expected("EpsGraphics");
     const CDrawnShape layer([](CGraphics& g) { StrokeLine(g, { 0, 0 }, { 10, 0 }); });
     CScene scene(false, 1);
     scene.m_layers[0] = &layer;
@@ -376,6 +379,7 @@ TEST(EpsGraphicsTest, PerspectiveSceneFailsACheckAndIsWrittenAllTheSame)
 
 TEST(EpsGraphicsTest, LayerIn3DFailsACheckAndIsWrittenFlat)
 {
+    CExpectedCheck expected("EpsGraphics");
     const CDrawnShape layer([](CGraphics& g) { StrokeLine(g, { 0, 0 }, { 10, 0 }); });
     CScene scene(true, 1);
     scene.m_layers[0] = &layer;

@@ -1,12 +1,16 @@
 #include "Check.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "MessageBox.h"
 #include "SourceLocValue.h"
+#include "Vector3.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -242,6 +246,7 @@ TEST(CErrorLog, ReserveIsReleasedOnce)
 
 TEST(CErrorLog, MarkStack)
 {
+    CExpectedCheck expected("ErrorLog");
     CErrorLog& log = CErrorLog::GetObject();
     EXPECT_FALSE(log.IsMarked());
     log.EnterMarked();
@@ -257,6 +262,7 @@ TEST(CErrorLog, MarkStack)
 
 TEST(Check, PassingCheckReportsNothing)
 {
+    CExpectedCheck expected("ErrorLogTest");
     int fallbacks = 0;
     for (int i = 0; i < 3; ++i)
         if (!ZCHECK(i >= 0))
@@ -265,4 +271,49 @@ TEST(Check, PassingCheckReportsNothing)
     EXPECT_FALSE(CErrorLog::HasReported());
     EXPECT_FALSE(ZCHECK(fallbacks > 0));
     EXPECT_TRUE(CErrorLog::HasReported());
+}
+
+// Test programs run many tests in one process: once its reports are forgotten, the next report
+// writes the crash log again and the reserve is back.
+TEST(CErrorLog, AfterForgettingTheNextReportActsAsTheFirst)
+{
+    CExpectedCheck expected("ErrorLogTest");
+    CErrorLog& log = CErrorLog::GetObject();
+    ZFAIL();
+    log.ReleaseReserve();
+    CErrorLog::ForgetReports();
+    EXPECT_FALSE(CErrorLog::HasReported());
+    EXPECT_TRUE(log.HasReserve());
+
+    std::filesystem::remove(std::string(getenv("HOME")) + "/Documents/CrashLog.txt");
+    ZTRACE_VALUE(std::wstring, L"after forgetting");
+    ZFAIL();
+    EXPECT_TRUE(CErrorLog::HasReported());
+    EXPECT_NE(CrashLogBody().find("after forgetting"), std::string::npos);
+}
+
+// The watch of the test main fails a test on a failed check it did not declare, and on a
+// declared one that did not come.
+TEST(CheckWatch, AnUndeclaredFailedCheckFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(ZFAIL(), "undeclared failed check at ErrorLogTest:");
+}
+
+TEST(CheckWatch, ADeclaredCheckThatDoesNotComeFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE({ CExpectedCheck expected("Vector3"); }, "expected a failed check in Vector3, none came");
+}
+
+TEST(CheckWatch, AnExpectationCoversOnlyItsUnitAndItsScope)
+{
+    CExpectedCheck outer("ErrorLogTest");
+    {
+        CExpectedCheck inner("Vector3");
+        CVector3 zero;
+        zero.Normalize();
+        ZFAIL();
+        EXPECT_EQ(inner.GetCount(), 1);
+    }
+    EXPECT_EQ(outer.GetCount(), 1);
+    EXPECT_NONFATAL_FAILURE(CVector3().Normalize(), "undeclared failed check at Vector3:");
 }

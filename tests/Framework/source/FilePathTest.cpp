@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "FilePath.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ TEST(FilePathTest, FileSystemRepresentationIsUtf8OfTheLow16Bits)
 
 TEST(FilePathTest, CharacterThatBecomesNulFailsACheck)
 {
+    CExpectedCheck expected("FilePath");
     EXPECT_EQ(CFilePath(std::wstring(L"/tmp/a") + L'\U00020000' + L"b").GetFileSystemRepresentation(), "");
     EXPECT_TRUE(CErrorLog::HasReported());
 }

@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "GeometryMath.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ TEST(GeometryMathTest, DivRoundWithLargeDivisors)
 
 TEST(GeometryMathTest, DivRoundByZeroFails)
 {
+    CExpectedCheck expected("GeometryMath");
     EXPECT_EQ(0, DivRound(5, 0));
     EXPECT_TRUE(CErrorLog::HasReported());
 }
@@ -63,6 +65,7 @@ TEST(GeometryMathTest, FitAspect)
 // A shape with no width can only call for the width-bound branch when sizes are negative.
 TEST(GeometryMathTest, FitAspectNeverDividesByZero)
 {
+    CExpectedCheck expected("GeometryMath");
     CSize fit = FitAspect({ 0, -1 }, { 10, 10 });
     EXPECT_TRUE(CErrorLog::HasReported());
     EXPECT_EQ(10, fit.width);

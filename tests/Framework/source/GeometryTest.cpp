@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "Geometry.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,7 @@ TEST(GeometryTest, VectorLengthAndNormalize)
 
 TEST(GeometryTest, NormalizingZeroFailsAndStaysZero)
 {
+    CExpectedCheck expected("Vector3");
     CVector3 v;
     v.Normalize();
     EXPECT_TRUE(CErrorLog::HasReported());

@@ -1,3 +1,4 @@
+#include "ExpectedCheck.h"
 #include "GlyphAtlas.h"
 
 #include "ErrorLog.h"
@@ -177,6 +178,7 @@ TEST(GlyphAtlasTest, GlyphsBecomeAWhiteMaskOrBlackOverClear)
 
 TEST(GlyphAtlasTest, AGlyphNotHeldFailsACheck)
 {
+    CExpectedCheck expected("GlyphAtlas");
     const CGlyphAtlas::CGlyph glyph = CGlyphAtlas::GetObject().GetGlyph(CFont(true, 33), L'Q', CGlyphAtlas::kMask);
     EXPECT_EQ(glyph.m_bitmap, nullptr);
     EXPECT_TRUE(CErrorLog::HasReported());

@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "RecordedPath.h"
 #include "RecordingGraphics.h"
 
@@ -342,6 +343,7 @@ TEST(GraphicsPathTest, RecordedPathReplaysAsMovesAndLines)
 
 struct CMisuseCase {
     const char* name;
+    const char* failingUnit;
     std::function<void(CGraphics&)> misuse;
 };
 
@@ -351,59 +353,59 @@ class GraphicsPathMisuseTest : public testing::TestWithParam<CMisuseCase> {};
 
 TEST_P(GraphicsPathMisuseTest, FailsACheckAndGoesOn)
 {
+    CExpectedCheck expected(GetParam().failingUnit);
     CRecordingGraphics g;
     GetParam().misuse(g);
-    EXPECT_TRUE(CErrorLog::HasReported());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GraphicsPathMisuseTest,
-    testing::Values(CMisuseCase { "BeginPathTwice",
+    testing::Values(CMisuseCase { "BeginPathTwice", "GraphicsPath",
                                   [](CGraphics& g) {
                                       g.BeginPath(true, false, 1);
                                       g.BeginPath(true, false, 1);
                                   } },
-                    CMisuseCase { "PolylineInPath",
+                    CMisuseCase { "PolylineInPath", "GraphicsPath",
                                   [](CGraphics& g) {
                                       g.BeginPath(true, false, 1);
                                       g.BeginPolyline(1);
                                   } },
-                    CMisuseCase { "NeitherStrokeNorFill", [](CGraphics& g) { g.BeginPath(false, false, 1); } },
-                    CMisuseCase { "DashedStrokeAndFill",
+                    CMisuseCase { "NeitherStrokeNorFill", "GraphicsPath", [](CGraphics& g) { g.BeginPath(false, false, 1); } },
+                    CMisuseCase { "DashedStrokeAndFill", "GraphicsPath",
                                   [](CGraphics& g) {
                                       g.SetDashMode(1);
                                       g.BeginPath(true, true, 1);
                                   } },
-                    CMisuseCase { "MoveToWithoutPath", [](CGraphics& g) { g.MoveTo({ 1, 1 }); } },
-                    CMisuseCase { "EndPathWithoutPath", [](CGraphics& g) { g.EndPath(); } },
-                    CMisuseCase { "LineToWithoutMoveTo",
+                    CMisuseCase { "MoveToWithoutPath", "GraphicsPath", [](CGraphics& g) { g.MoveTo({ 1, 1 }); } },
+                    CMisuseCase { "EndPathWithoutPath", "GraphicsPath", [](CGraphics& g) { g.EndPath(); } },
+                    CMisuseCase { "LineToWithoutMoveTo", "GraphicsPath",
                                   [](CGraphics& g) {
                                       g.BeginPolyline(1);
                                       g.LineTo({ 1, 1 });
                                   } },
-                    CMisuseCase { "RectInPolyline",
+                    CMisuseCase { "RectInPolyline", "GraphicsPath",
                                   [](CGraphics& g) {
                                       g.BeginPolyline(1);
                                       g.AddRect({ 0, 0, 1, 1 });
                                   } },
-                    CMisuseCase { "CircleInPolyline",
+                    CMisuseCase { "CircleInPolyline", "GraphicsPath",
                                   [](CGraphics& g) {
                                       g.BeginPolyline(1);
                                       g.AddCircle({ 0, 0 }, 1);
                                   } },
-                    CMisuseCase { "UnknownDashMode",
+                    CMisuseCase { "UnknownDashMode", "GraphicsPath",
                                   [](CGraphics& g) {
                                       g.SetDashMode(5);
                                       g.BeginPolyline(1);
                                       g.MoveTo({ 0, 0 });
                                       g.LineTo({ 8, 0 });
                                   } },
-                    CMisuseCase { "DashModeInPath",
+                    CMisuseCase { "DashModeInPath", "Graphics",
                                   [](CGraphics& g) {
                                       g.BeginPolyline(1);
                                       g.SetDashMode(1);
                                   } },
-                    CMisuseCase { "BrushInPath",
+                    CMisuseCase { "BrushInPath", "Graphics",
                                   [](CGraphics& g) {
                                       g.BeginPolyline(1);
                                       g.SetBrushType(kHatchBrush);
@@ -412,6 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GraphicsPathTest, UnknownDashModeDashesAsMode1)
 {
+    CExpectedCheck expected("GraphicsPath");
     CRecordingGraphics g;
     g.SetDashMode(5);
     g.BeginPolyline(1);

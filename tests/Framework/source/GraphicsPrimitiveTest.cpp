@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "RecordingGraphics.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,7 @@ TEST(GraphicsPrimitiveTest, RingOfNoLengthStillHoldsATriangle)
 
 TEST(GraphicsPrimitiveTest, StripWithoutRowsFailsACheckAndMakesNoTriangles)
 {
+    CExpectedCheck expected("GraphicsPrimitives");
     CRecordingGraphics g;
     g.BeginPrimitive(CGraphics::kStrip, false, 0);
     AddVertices(g, { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 }, { 1, 1, 0 } });
@@ -235,6 +237,7 @@ TEST(GraphicsPrimitiveTest, NormalIsTurnedByTheTransformAndNormalised)
 
 TEST(GraphicsPrimitiveTest, ShadeOutOfRangeFailsACheckAndIsUsed)
 {
+    CExpectedCheck expected("Graphics");
     CRecordingGraphics g;
     g.ResetDrawingState({ 0, 0, 1 });
     g.SetShade(1.5f);
@@ -288,6 +291,7 @@ TEST(GraphicsPrimitiveTest, PartialDiskDrawsItsSegments)
 
 TEST(GraphicsPrimitiveTest, SolidsWithoutSegmentsFailACheckAndDrawNothing)
 {
+    CExpectedCheck expected("GraphicsSolids");
     CRecordingGraphics g;
     g.DrawDisk(0, false, 0, 0, 1, 0);
     g.DrawAnnulus(0, false, 0, 0, 1, 2, 0);
@@ -461,6 +465,7 @@ TEST(GraphicsPrimitiveTest, StateStackRestoresAndResetKeepsTheLight)
 
 TEST(GraphicsPrimitiveTest, PopWithoutPushFailsACheck)
 {
+    CExpectedCheck expected("Graphics");
     CRecordingGraphics g;
     g.SetLineWidth(30);
     g.PopState();

@@ -1,6 +1,8 @@
+#include "ExpectedCheck.h"
 #include "GraphicsSystem.h"
 
 #include "ErrorLog.h"
+#include "FreshProcess.h"
 #include "Preferences.h"
 #include "ViewRenderer.h"
 
@@ -63,6 +65,7 @@ TEST(GraphicsSystemTest, AnUnavailableSystemFails)
 // as any other failure, though it still gives up the reserve.
 TEST(GraphicsSystemTest, AnErrorDuringTheTestFailsItAndCountsAsSeverity3)
 {
+    CExpectedCheck expected("GraphicsSystem");
     CTestSystem system;
     system.m_duringTest = [](CTestSystem& s) { s.ReportGraphicsError(2); };
     EXPECT_FALSE(system.TestAvailability());
@@ -77,54 +80,64 @@ TEST(GraphicsSystemTest, AnErrorDuringTheTestFailsItAndCountsAsSeverity3)
 // first rise of the run.
 TEST(GraphicsSystemTest, OutOfMemoryReleasesTheReserveOnce)
 {
-    ASSERT_TRUE(CErrorLog::GetObject().HasReserve());
-    CTestSystem system;
-    system.ReportGraphicsError(2);
-    EXPECT_FALSE(CErrorLog::GetObject().HasReserve());
-    EXPECT_TRUE(system.HasError());
-    EXPECT_EQ(system.GetRunWorstError(), 2);
-    EXPECT_EQ(system.GetStoredWorstError(), 2);
-    EXPECT_EQ(GetPrefInt(L"TestWorstError", 0), 2);
-    EXPECT_TRUE(CErrorLog::HasReported());
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        ASSERT_TRUE(CErrorLog::GetObject().HasReserve());
+        CTestSystem system;
+        system.ReportGraphicsError(2);
+        EXPECT_FALSE(CErrorLog::GetObject().HasReserve());
+        EXPECT_TRUE(system.HasError());
+        EXPECT_EQ(system.GetRunWorstError(), 2);
+        EXPECT_EQ(system.GetStoredWorstError(), 2);
+        EXPECT_EQ(GetPrefInt(L"TestWorstError", 0), 2);
+        EXPECT_TRUE(CErrorLog::HasReported());
 
-    system.ReportGraphicsError(2);
-    EXPECT_EQ(system.GetRunWorstError(), 3);
-    EXPECT_EQ(system.GetStoredWorstError(), 3);
-    EXPECT_EQ(GetPrefInt(L"TestWorstError", 0), 2);
+        system.ReportGraphicsError(2);
+        EXPECT_EQ(system.GetRunWorstError(), 3);
+        EXPECT_EQ(system.GetStoredWorstError(), 3);
+        EXPECT_EQ(GetPrefInt(L"TestWorstError", 0), 2);
+    });
 }
 
 TEST(GraphicsSystemTest, TheStoredWorstErrorComesFromThePreference)
 {
-    SetPrefInt(L"TestWorstError", 3);
-    CTestSystem system;
-    EXPECT_EQ(system.GetStoredWorstError(), 3);
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        SetPrefInt(L"TestWorstError", 3);
+        CTestSystem system;
+        EXPECT_EQ(system.GetStoredWorstError(), 3);
 
-    // No rise of the stored value, but the run's worst error rises and is reported.
-    system.ReportGraphicsError(3);
-    EXPECT_EQ(system.GetStoredWorstError(), 3);
-    EXPECT_EQ(system.GetRunWorstError(), 3);
-    EXPECT_TRUE(CErrorLog::HasReported());
-    // Nothing to rise for: the next rise of the run is still the first one written.
-    CTestSystem other(L"Other");
-    other.ReportGraphicsError(3);
-    EXPECT_EQ(GetPrefInt(L"OtherWorstError", 0), 3);
+        // No rise of the stored value, but the run's worst error rises and is reported.
+        system.ReportGraphicsError(3);
+        EXPECT_EQ(system.GetStoredWorstError(), 3);
+        EXPECT_EQ(system.GetRunWorstError(), 3);
+        EXPECT_TRUE(CErrorLog::HasReported());
+        // Nothing to rise for: the next rise of the run is still the first one written.
+        CTestSystem other(L"Other");
+        other.ReportGraphicsError(3);
+        EXPECT_EQ(GetPrefInt(L"OtherWorstError", 0), 3);
+    });
 }
 
 // One flag for all records: a second record's rise stays in the record.
 TEST(GraphicsSystemTest, OnlyTheFirstRiseOfTheProcessIsWritten)
 {
-    CTestSystem first(L"First");
-    CTestSystem second(L"Second");
-    first.ReportGraphicsError(3);
-    second.ReportGraphicsError(3);
-    EXPECT_EQ(GetPrefInt(L"FirstWorstError", 0), 3);
-    EXPECT_EQ(GetPrefInt(L"SecondWorstError", 0), 0);
-    EXPECT_EQ(second.GetStoredWorstError(), 3);
-    EXPECT_EQ(second.GetRunWorstError(), 3);
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        CTestSystem first(L"First");
+        CTestSystem second(L"Second");
+        first.ReportGraphicsError(3);
+        second.ReportGraphicsError(3);
+        EXPECT_EQ(GetPrefInt(L"FirstWorstError", 0), 3);
+        EXPECT_EQ(GetPrefInt(L"SecondWorstError", 0), 0);
+        EXPECT_EQ(second.GetStoredWorstError(), 3);
+        EXPECT_EQ(second.GetRunWorstError(), 3);
+    });
 }
 
 TEST(GraphicsSystemTest, AnErrorAfterASuccessfulTestKeepsTheSystemAvailable)
 {
+    CExpectedCheck expected("GraphicsSystem");
     CTestSystem system;
     ASSERT_TRUE(system.TestAvailability());
     system.ReportGraphicsError(3);

@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "RecordingGraphics.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,7 @@ class GraphicsBadLayoutTest : public testing::TestWithParam<CBadLayoutCase> {};
 
 TEST_P(GraphicsBadLayoutTest, FailsACheckAndLeavesThePoint)
 {
+    CExpectedCheck expected("Graphics");
     const CBadLayoutCase& c = GetParam();
     CRecordingGraphics g;
     g.SetFont(CFont(false, c.size));

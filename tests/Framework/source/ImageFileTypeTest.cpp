@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "ImageFileType.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ImageFileTypeTest, IndexBeyondTheTypesFails)
 {
+    CExpectedCheck expected("ImageFileType");
     EXPECT_EQ(GetImageFileType(5), nullptr);
     EXPECT_TRUE(CErrorLog::HasReported());
 }
@@ -84,18 +86,21 @@ INSTANTIATE_TEST_SUITE_P(Names, ImageFileTypeFromNameTest,
 
 TEST(ImageFileTypeTest, ReadingANameOfNoTypeFails)
 {
+    CExpectedCheck expected("ImageFileType");
     EXPECT_EQ(ReadImageFile(L"/tmp/course.agl"), nullptr);
     EXPECT_TRUE(CErrorLog::HasReported());
 }
 
 TEST(ImageFileTypeTest, WritingANameOfNoTypeFails)
 {
+    CExpectedCheck expected("ImageFileType");
     EXPECT_FALSE(WriteImageFile(CBitmap({ 2, 2 }), L"/tmp/course.jpeg"));
     EXPECT_TRUE(CErrorLog::HasReported());
 }
 
 TEST(ImageFileTypeTest, BundleImageOfNoTypeFails)
 {
+    CExpectedCheck expected("ImageFileType");
     EXPECT_EQ(LoadResourceImage(L"Logo"), nullptr);
     EXPECT_TRUE(CErrorLog::HasReported());
 }

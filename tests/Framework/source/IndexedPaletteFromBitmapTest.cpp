@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "IndexedPalette.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ TEST(IndexedPaletteFromBitmapTest, EmptyBitmapGivesAnEmptyPalette)
 
 TEST(IndexedPaletteFromBitmapTest, NullBitmapFails)
 {
+    CExpectedCheck expected("IndexedPalette");
     EXPECT_FALSE(CIndexedPalette::FromBitmap(nullptr));
     EXPECT_TRUE(CErrorLog::HasReported());
 }

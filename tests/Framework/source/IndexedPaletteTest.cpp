@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "IndexedPalette.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,7 @@ TEST(IndexedPaletteTest, QuantisedLookupsPastTheCacheLimit)
 
 TEST(IndexedPaletteTest, EmptyPaletteFails)
 {
+    CExpectedCheck expected("IndexedPalette");
     CIndexedPalette palette;
     EXPECT_EQ(0u, palette.GetIndex(MakeColor(1, 2, 3)));
     EXPECT_TRUE(CErrorLog::HasReported());
@@ -82,6 +84,7 @@ TEST(IndexedPaletteTest, EmptyPaletteFails)
 
 TEST(IndexedPaletteTest, AddingAfterALookupFailsButAdds)
 {
+    CExpectedCheck expected("IndexedPalette");
     CIndexedPalette palette;
     palette.AddColor(MakeColor(1, 1, 1));
     palette.GetIndex(MakeColor(1, 1, 1));

@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "LocalFrame.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ TEST(LocalFrameTest, DefaultFrameIsTheIdentity)
 
 TEST(LocalFrameTest, ZeroDirectionFailsAndPassesVectorsThrough)
 {
+    CExpectedCheck expected("LocalFrame");
     CLocalFrame frame({ 1, 2 }, { 0, 0 });
     CPoint v = frame.WorldToLocalVector({ 3, 4 });
     EXPECT_TRUE(CErrorLog::HasReported());

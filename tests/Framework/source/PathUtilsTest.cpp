@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "PathUtils.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <iterator>
 #include <unistd.h>
@@ -31,6 +33,9 @@ class SplitPathTest : public testing::TestWithParam<SplitCase> {};
 TEST_P(SplitPathTest, GivesTheParts)
 {
     const SplitCase& row = GetParam();
+    std::optional<CExpectedCheck> expected;
+    if (row.failsCheck)
+        expected.emplace("PathUtils");
     std::wstring result = L"previous";
     SplitPath(row.path, result, row.first, row.last);
     EXPECT_EQ(result, row.expected);
@@ -122,6 +127,7 @@ TEST_F(FileStreamTest, MissingFileShowsInTheStream)
 // U+10000 keeps 0 in its low 16 bits: the path must not be cut short there.
 TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
 {
+    CExpectedCheck expected("FilePath");
     std::ofstream existing(m_folder / "a");
     existing << "other file";
     existing.close();

@@ -1,6 +1,7 @@
 #include "AcceleratedGraphics.h"
 
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "FakeAcceleratedGraphics.h"
 #include "TriangleRecorder.h"
 
@@ -162,6 +163,7 @@ TEST(PixelAlignmentTest, SegmentEndsSnapAsTheModeSays)
 
 TEST(PixelAlignmentTest, AnUnknownModeFailsACheckAndSnapsAsModeOne)
 {
+    CExpectedCheck expected("AcceleratedPaths");
     CFakeView view;
     CDrawnShape rectangle([](CGraphics& g) {
         g.BeginPath(false, true, 7);

@@ -1,3 +1,4 @@
+#include "ExpectedCheck.h"
 #include "PolygonGraphics.h"
 
 #include "Bitmap.h"
@@ -215,6 +216,7 @@ TEST_F(PolygonGraphicsTest, FillKeepsTheColourAndImageOfTheState)
 
 TEST_F(PolygonGraphicsTest, UnknownBrushReportsAndFillsSolid)
 {
+    CExpectedCheck expected("PolygonGraphics");
     m_device.SetBrushType(static_cast<BrushType>(5));
     FillOutline(m_device, { { 0, 0 }, { 0, 10 }, { 10, 10 } });
 

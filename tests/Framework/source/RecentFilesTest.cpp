@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "Preferences.h"
 #include "RecentFiles.h"
 
@@ -88,7 +89,8 @@ TEST(RecentFiles, SaveClearsThePositionsBeyondTheListAndLoadSkipsThem)
 
 TEST(RecentFiles, LoadAppendsTheNonEmptyPositionsInOrderAndReplacesTheList)
 {
-    SetPrefString(L"File1", std::wstring());
+    for (int i = 1; i <= 17; ++i)
+        SetPrefString(L"File" + std::to_wstring(i), std::wstring());
     SetPrefString(L"File2", std::wstring(L"/x.agl"));
     SetPrefString(L"File5", std::wstring(L"/y.agl"));
     SetPrefString(L"File17", std::wstring(L"/beyond.agl"));
@@ -129,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, RecentFilesDisplayNameTest,
 
 TEST(RecentFiles, EntryOutOfRangeFailsACheck)
 {
+    CExpectedCheck expected("RecentFiles");
     CRecentFiles files(16);
     files.Add(L"/a.agl");
     EXPECT_EQ(files.GetPath(1), L"");
@@ -137,6 +140,7 @@ TEST(RecentFiles, EntryOutOfRangeFailsACheck)
 
 TEST(RecentFiles, NegativeCapacityFailsACheckAndKeepsNothing)
 {
+    CExpectedCheck expected("RecentFiles");
     CRecentFiles files(-1);
     EXPECT_TRUE(CErrorLog::HasReported());
     files.Add(L"/a.agl");

@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "Scene.h"
 #include "Subshape.h"
 #include "ViewRenderer.h"
@@ -112,6 +113,7 @@ TEST(ViewRendererTest, CameraTakesTheScenesProjectionAndDepthThenTheView)
 
 TEST(ViewRendererTest, CameraWithoutSceneFailsACheckAndTakesTheView)
 {
+    CExpectedCheck expected("ViewRenderer");
     CTestRenderer renderer;
     renderer.SetCamera({ 300, 200 }, {}, {});
     EXPECT_TRUE(CErrorLog::HasReported());

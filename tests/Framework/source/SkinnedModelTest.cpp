@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "FilePath.h"
 #include "Graphics.h"
 #include "ImageFileType.h"
@@ -265,6 +266,7 @@ TEST_F(SkinnedModelTest, VertexWithoutWeightsStaysAtTheOrigin)
 
 TEST_F(SkinnedModelTest, VerticesCountFromOne)
 {
+    CExpectedCheck expected("SkinnedModel");
     ExpectNear(m_model.GetVertex(1), { 1, 0, 0 });
     ExpectNear(m_model.GetVertex(8), { 5, 5, 5 });
     EXPECT_FALSE(CErrorLog::HasReported());
@@ -274,6 +276,8 @@ TEST_F(SkinnedModelTest, VerticesCountFromOne)
 
 TEST_F(SkinnedModelTest, TextureNameOfNoImageFailsAndDrawsUntextured)
 {
+    CExpectedCheck expected("QtImageFile");
+    CExpectedCheck expected2("SkinnedModel");
     m_model.GetMaterials()[0].m_textureName = "SkinnedModelTestMissing.png";
     CRecordingDevice device;
     m_model.Draw(&device);
@@ -302,6 +306,7 @@ class SkinnedModelBadIndexTest : public SkinnedModelTest, public testing::WithPa
 
 TEST_P(SkinnedModelBadIndexTest, IsReportedAndLeftOut)
 {
+    CExpectedCheck expected("SkinnedModel");
     const BadIndexCase& c = GetParam();
     if (c.replaceCorner)
         m_corners[4] = c.corner;
@@ -330,6 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SkinnedModelTest, CountsPastTheTablesAreReportedAndCut)
 {
+    CExpectedCheck expected("SkinnedModel");
     // The joints ask for eight weight entries of seven, the materials for twelve corners of nine.
     CSkinnedModel model(m_vertices, std::span(m_weights).first(7), m_texCoords, m_corners);
     AddJointsAndMaterials(model);
@@ -449,6 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SkinnedModelJointTest, ModeOutsideTheFourFailsAndKeepsThePose)
 {
+    CExpectedCheck expected("Joint");
     m_model.AddJoint(-1, 0, "Z", 0, 0, 0, 0, 0, 30);
     const CTransform before = Joint(0).GetLocalTransform();
     float angles[3] = { 0, 0, 90 };
@@ -459,6 +466,7 @@ TEST_F(SkinnedModelJointTest, ModeOutsideTheFourFailsAndKeepsThePose)
 
 TEST_F(SkinnedModelJointTest, ParentIndexOfNoJointFailsAndMakesARoot)
 {
+    CExpectedCheck expected("SkinnedModel");
     m_model.AddJoint(-1, 0, "Z", 0, 0, 0, 0, 0, 0);
     m_model.AddJoint(5, 0, "Z", 1, 0, 0, 0, 0, 0);
     EXPECT_TRUE(CErrorLog::HasReported());
@@ -547,6 +555,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SkinnedModelUnpackShortTest, UnpacksOnlyWhatThePackedDataHolds)
 {
+    CExpectedCheck expected("SkinnedModel");
     const std::array<uint8_t, 12> packed { 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF };
     std::array<CModelVertex, 2> out;
     out[1].x = 42;

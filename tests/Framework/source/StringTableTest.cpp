@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "StringTable.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,7 @@ class StringTableOutOfRange : public testing::TestWithParam<Id> {};
 
 TEST_P(StringTableOutOfRange, FailsACheckAndGivesTheFallbackText)
 {
+    CExpectedCheck expected("StringTable");
     EXPECT_EQ(GetString(GetParam(), L"x"), GetString(CStringTable::kFirstId, L"x"));
     EXPECT_TRUE(CErrorLog::HasReported());
 }

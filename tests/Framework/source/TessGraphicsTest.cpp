@@ -1,3 +1,4 @@
+#include "ExpectedCheck.h"
 #include "TessGraphics.h"
 
 #include "ErrorLog.h"
@@ -161,6 +162,7 @@ class UnsupportedTest : public OutlineTesselatorTest, public ::testing::WithPara
 
 TEST_P(UnsupportedTest, ReportsAndDrawsNothing)
 {
+    CExpectedCheck expected("TessGraphics");
     const CDrawnShape square([](CGraphics& g) {
         g.BeginPath(false, true, 1);
         g.AddRect({ 0, 0, 10, 10 });
@@ -194,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OutlineTesselatorTest, TrianglesOutsideAPolygonAreReportedAndDropped)
 {
+    CExpectedCheck expected("TessGraphics");
     m_tesselator.BeginPrimitive(CGraphics::kTriangles, false, 3);
     m_tesselator.AddVertex(0, 0, 0);
     m_tesselator.AddVertex(10, 0, 0);
@@ -261,6 +264,7 @@ TEST(TessCallbackTest, TrianglesAreRunsOfThreeAndAFanIsOneRun)
 
 TEST(TessCallbackTest, UnknownPrimitiveTypeIsReported)
 {
+    CExpectedCheck expected("TessGraphics");
     CRunRecorder recorder;
     recorder.Feed(GL_POINTS, { { 0, 0 }, { 0, 10 }, { 10, 0 } });
 
@@ -270,6 +274,7 @@ TEST(TessCallbackTest, UnknownPrimitiveTypeIsReported)
 
 TEST(TessCallbackTest, OnlyNonZeroErrorCodesAreReported)
 {
+    CExpectedCheck expected("TessGraphics");
     CRunRecorder recorder;
     recorder.ReportError(0);
     EXPECT_FALSE(CErrorLog::HasReported());

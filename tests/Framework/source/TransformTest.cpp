@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "Transform.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,7 @@ TEST(TransformTest, FullTurnAboutXReadsAsNoRotation)
 // A negative scale (itself a failed check) leaves no scaled rotation to read a half-turn axis from.
 TEST(TransformTest, GetRotationOfNegativeScaleGivesNoNaN)
 {
+    CExpectedCheck expected("Transform");
     CTransform t;
     t.RotateX(360);
     t.Scale(-1);
@@ -295,6 +297,7 @@ TEST(TransformTest, AssignInPlaceInverts)
 // A scale so small that its square underflows has no usable inverse.
 TEST(TransformTest, InverseOfVanishingScaleFallsBackToIdentity)
 {
+    CExpectedCheck expected("Transform");
     CTransform t;
     t.SetRotationZ(30);
     t.SetTranslation(1, 2, 3);
@@ -308,6 +311,7 @@ TEST(TransformTest, InverseOfVanishingScaleFallsBackToIdentity)
 
 TEST(TransformTest, InverseApplyOfVanishingScaleGivesTheInputBack)
 {
+    CExpectedCheck expected("Transform");
     CTransform t;
     t.SetTranslation(1, 2, 3);
     t.Scale(1e-30f);
@@ -408,6 +412,7 @@ TEST(TransformTest, TranslateLocalMovesAlongOwnAxes)
 
 TEST(TransformTest, ScaleByZeroFailsAndCollapses)
 {
+    CExpectedCheck expected("Transform");
     CTransform t;
     t.SetRotationZ(30);
     t.SetTranslation(1, 2, 3);
@@ -447,6 +452,7 @@ TEST(TransformTest, EqualityIsBytewiseOnTheMatrix)
 
 TEST(TransformTest, RotateAboutAZeroAxisChangesNothing)
 {
+    CExpectedCheck expected("Transform");
     CTransform t;
     t.SetRotationZ(30);
     CTransform before = t;
@@ -470,6 +476,7 @@ TEST(TransformTest, RotateAboutForgetsTheAngleEvenAboutZ)
 
 TEST(TransformTest, RotateOnAnUnknownAxisIsRefused)
 {
+    CExpectedCheck expected("Transform");
     CTransform t;
     t.Rotate(3, 90);
     EXPECT_TRUE(CErrorLog::HasReported());

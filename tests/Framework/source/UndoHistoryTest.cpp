@@ -1,3 +1,4 @@
+#include "ExpectedCheck.h"
 #include "UndoHistory.h"
 
 #include "CompressedBlock.h"
@@ -116,6 +117,7 @@ TEST_F(UndoHistoryTest, EqualLabelsAreStoredOnce)
 
 TEST(UndoHistory, APushOntoAnEmptyStateFailsACheckAndRecordsTheStep)
 {
+    CExpectedCheck expected("UndoHistory");
     CUndoHistory history;
     history.Push("first", L"Add");
     EXPECT_TRUE(CErrorLog::HasReported());
@@ -135,6 +137,7 @@ class UndoHistoryWithoutAStep : public testing::TestWithParam<Crossing> {};
 
 TEST_P(UndoHistoryWithoutAStep, FailsACheckAndChangesNothing)
 {
+    CExpectedCheck expected("UndoHistory");
     CUndoHistory history;
     history.Reset("A");
     history.Push("B", L"Move");
@@ -168,6 +171,7 @@ const std::string& Oversized()
 
 TEST_F(UndoHistoryTest, APushThatCannotBeCompressedStartsAfreshFromTheNewState)
 {
+    CExpectedCheck expected("UndoHistory");
     m_history.Push(m_b, L"Move");
     m_history.Push(Oversized(), L"Import");
     EXPECT_FALSE(CErrorLog::HasReported());
@@ -183,6 +187,7 @@ TEST_F(UndoHistoryTest, APushThatCannotBeCompressedStartsAfreshFromTheNewState)
 
 TEST_F(UndoHistoryTest, AStepThatCannotBeCrossedLeavesTheHistoryAsItWas)
 {
+    CExpectedCheck expected("UndoHistory");
     m_history.Push(m_b, L"Move");
     m_history.Push(Oversized(), L"Import");
     std::string state = "untouched";

@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "StringTable.h"
@@ -96,6 +97,7 @@ TEST(WebAccessTest, MissingHelpFileGivesTheMessage)
 
 TEST(WebAccessTest, HelpWithoutItsFlagFailsACheckAndStillTries)
 {
+    CExpectedCheck expected("WebAccess");
     CWebAccess access = MakeAccess(false);
     EXPECT_FALSE(access.OpenHelpFile(L"/nowhere/Topic.html").empty());
     EXPECT_TRUE(CErrorLog::HasReported());
@@ -113,6 +115,7 @@ TEST(WebAccessTest, EmptyAddressOpensNothing)
 
 TEST(WebAccessTest, MailWithoutItsFlagFailsACheck)
 {
+    CExpectedCheck expected("WebAccess");
     CMessageBox::SetPresenter(RecordBox);
     CWebAccess access = MakeAccess(false);
     access.OpenMail("");

@@ -1,3 +1,5 @@
+#include "ExpectedCheck.h"
+#include "FreshProcess.h"
 #include "GraphicsSystems.h"
 
 #include "Bitmap.h"
@@ -44,12 +46,14 @@ class AvailabilityTest : public testing::TestWithParam<AvailabilityCase> {};
 // the Qt graphics serve every request.
 TEST_P(AvailabilityTest, HasAcceleratedSystemAnswersFromTheTest)
 {
-    GetParam().prepare();
-    EXPECT_EQ(HasAcceleratedSystem(), GetParam().accelerated);
-    EXPECT_EQ(GetGraphicsSystem(false), GetParam().accelerated ? OpenGL3Record() : QtRecord());
-    EXPECT_EQ(GetGraphicsSystem(true), QtRecord());
-    // Turning it off is no error.
-    EXPECT_FALSE(CErrorLog::HasReported());
+    EXPECT_IN_FRESH_PROCESS({
+        GetParam().prepare();
+        EXPECT_EQ(HasAcceleratedSystem(), GetParam().accelerated);
+        EXPECT_EQ(GetGraphicsSystem(false), GetParam().accelerated ? OpenGL3Record() : QtRecord());
+        EXPECT_EQ(GetGraphicsSystem(true), QtRecord());
+        // Turning it off is no error.
+        EXPECT_FALSE(CErrorLog::HasReported());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,52 +72,61 @@ INSTANTIATE_TEST_SUITE_P(
 // that does not, a snapshot always.
 TEST(GraphicsSystemsTest, RenderersStayCurrentAsTheFallbackSays)
 {
-    ASSERT_TRUE(HasAcceleratedSystem());
-    const std::unique_ptr<CViewRenderer> accelerated = CreatePanelRenderer(OpenGL3Record(), false, false, false);
-    const std::unique_ptr<CViewRenderer> painter = CreatePanelRenderer(QtRecord(), false, true, false);
-    ASSERT_NE(dynamic_cast<COpenGL3Graphics*>(accelerated.get()), nullptr);
-    ASSERT_NE(dynamic_cast<CQtGraphics*>(painter.get()), nullptr);
-    CSceneSnapshot snapshot(false, CreatePanelRenderer(QtRecord(), false, true, false));
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        ASSERT_TRUE(HasAcceleratedSystem());
+        const std::unique_ptr<CViewRenderer> accelerated = CreatePanelRenderer(OpenGL3Record(), false, false, false);
+        const std::unique_ptr<CViewRenderer> painter = CreatePanelRenderer(QtRecord(), false, true, false);
+        ASSERT_NE(dynamic_cast<COpenGL3Graphics*>(accelerated.get()), nullptr);
+        ASSERT_NE(dynamic_cast<CQtGraphics*>(painter.get()), nullptr);
+        CSceneSnapshot snapshot(false, CreatePanelRenderer(QtRecord(), false, true, false));
 
-    struct Case {
-        CViewRenderer* renderer;
-        bool force;
-        bool currentBefore;
-        bool currentAfter;
-    };
-    const Case cases[] = {
-        { accelerated.get(), false, true, false }, { accelerated.get(), true, true, true },
-        { painter.get(), false, true, true },      { painter.get(), true, true, false },
-        { &snapshot, false, true, true },          { &snapshot, true, true, true },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsRendererCurrent(OpenGL3Record(), c.renderer, c.force), c.currentBefore);
-    OpenGL3Record()->ReportGraphicsError(3);
-    for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(IsRendererCurrent(OpenGL3Record(), cases[i].renderer, cases[i].force), cases[i].currentAfter)
-            << "case " << i;
+        struct Case {
+            CViewRenderer* renderer;
+            bool force;
+            bool currentBefore;
+            bool currentAfter;
+        };
+        const Case cases[] = {
+            { accelerated.get(), false, true, false }, { accelerated.get(), true, true, true },
+            { painter.get(), false, true, true },      { painter.get(), true, true, false },
+            { &snapshot, false, true, true },          { &snapshot, true, true, true },
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(IsRendererCurrent(OpenGL3Record(), c.renderer, c.force), c.currentBefore);
+        OpenGL3Record()->ReportGraphicsError(3);
+        for (size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(IsRendererCurrent(OpenGL3Record(), cases[i].renderer, cases[i].force), cases[i].currentAfter)
+                << "case " << i;
+    });
 }
 
 // The Qt graphics draw into panels whatever errors they had: a panel of theirs still gets a
 // renderer (asking them for the snapshot's renderer again would never end).
 TEST(GraphicsSystemsTest, APanelOfTheQtGraphicsGetsARendererAfterTheirError)
 {
-    QtRecord()->ReportGraphicsError(3);
-    const std::unique_ptr<CViewRenderer> renderer = CreatePanelRenderer(QtRecord(), false, true, false);
-    ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(renderer->GetGraphicsSystem(), QtRecord());
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        QtRecord()->ReportGraphicsError(3);
+        const std::unique_ptr<CViewRenderer> renderer = CreatePanelRenderer(QtRecord(), false, true, false);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->GetGraphicsSystem(), QtRecord());
+    });
 }
 
 // An error of the Qt graphics (a picture too large for memory) does not stop them: a later
 // render that goes well succeeds.
 TEST(GraphicsSystemsTest, TheQtGraphicsRenderAgainAfterAnError)
 {
-    QtRecord()->ReportGraphicsError(2);
-    CScene scene(true, 1);
-    scene.m_background = kBlue;
-    CBitmap bitmap({ 8, 8 });
-    EXPECT_TRUE(RenderOffscreen(&scene, bitmap, true));
-    EXPECT_EQ(bitmap.GetPixel(4, 4), kBlue);
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        QtRecord()->ReportGraphicsError(2);
+        CScene scene(true, 1);
+        scene.m_background = kBlue;
+        CBitmap bitmap({ 8, 8 });
+        EXPECT_TRUE(RenderOffscreen(&scene, bitmap, true));
+        EXPECT_EQ(bitmap.GetPixel(4, 4), kBlue);
+    });
 }
 
 // Draws a coloured square at each of three places, counting its draws.

@@ -1,6 +1,8 @@
 // What an OpenGL error does to the process: the error memory, the crash log, the end of all
 // OpenGL work but a view's frame flush, and the fallback of panels and off-screen renders.
 
+#include "ExpectedCheck.h"
+#include "FreshProcess.h"
 #include "OpenGL3Graphics.h"
 
 #include "Bitmap.h"
@@ -91,73 +93,85 @@ protected:
 
 TEST_F(OpenGL3ErrorTest, OutOfMemoryStopsOpenGLForTheProcess)
 {
-    // The first call of a 3D off-screen render runs out of memory: the render fails.
-    COpenGL3Graphics::InjectError(GL_OUT_OF_MEMORY);
-    CBitmap bitmap({ 40, 40 });
-    EXPECT_FALSE(RenderOffscreen(&m_solid.m_scene, bitmap, false));
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        // The first call of a 3D off-screen render runs out of memory: the render fails.
+        COpenGL3Graphics::InjectError(GL_OUT_OF_MEMORY);
+        CBitmap bitmap({ 40, 40 });
+        EXPECT_FALSE(RenderOffscreen(&m_solid.m_scene, bitmap, false));
 
-    // The reserve went once, the error is remembered in this run and the next, and the crash
-    // log was written without an error box.
-    EXPECT_FALSE(CErrorLog::GetObject().HasReserve());
-    EXPECT_EQ(m_record.GetRunWorstError(), 2);
-    EXPECT_EQ(GetPrefInt(L"OpenGL3WorstError", 0), 2);
-    EXPECT_TRUE(CErrorLog::HasReported());
-    EXPECT_TRUE(CrashLogExists());
-    EXPECT_EQ(g_boxes, 0);
+        // The reserve went once, the error is remembered in this run and the next, and the crash
+        // log was written without an error box.
+        EXPECT_FALSE(CErrorLog::GetObject().HasReserve());
+        EXPECT_EQ(m_record.GetRunWorstError(), 2);
+        EXPECT_EQ(GetPrefInt(L"OpenGL3WorstError", 0), 2);
+        EXPECT_TRUE(CErrorLog::HasReported());
+        EXPECT_TRUE(CrashLogExists());
+        EXPECT_EQ(g_boxes, 0);
 
-    // From now on no OpenGL call is made, but the flush that ends a view's frame and reads
-    // its error.
-    const uint64_t calls = COpenGL3Graphics::GetCallCount();
-    EXPECT_FALSE(RenderOffscreen(&m_solid.m_scene, bitmap, false));
-    EXPECT_EQ(m_device.GetGLString(GL_VERSION), "");
-    EXPECT_EQ(COpenGL3Graphics::GetCallCount(), calls);
-    m_device.GetViewWidget()->grabFramebuffer();
-    EXPECT_EQ(COpenGL3Graphics::GetCallCount(), calls + 2);
+        // From now on no OpenGL call is made, but the flush that ends a view's frame and reads
+        // its error.
+        const uint64_t calls = COpenGL3Graphics::GetCallCount();
+        EXPECT_FALSE(RenderOffscreen(&m_solid.m_scene, bitmap, false));
+        EXPECT_EQ(m_device.GetGLString(GL_VERSION), "");
+        EXPECT_EQ(COpenGL3Graphics::GetCallCount(), calls);
+        m_device.GetViewWidget()->grabFramebuffer();
+        EXPECT_EQ(COpenGL3Graphics::GetCallCount(), calls + 2);
+    });
 }
 
 TEST_F(OpenGL3ErrorTest, AfterAnErrorPanelsAndRendersFallBack)
 {
-    COpenGL3Graphics::InjectError(GL_INVALID_OPERATION);
-    m_device.GetViewWidget()->grabFramebuffer();
-    ASSERT_EQ(m_record.GetRunWorstError(), 3);
-    EXPECT_TRUE(CErrorLog::GetObject().HasReserve());
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        COpenGL3Graphics::InjectError(GL_INVALID_OPERATION);
+        m_device.GetViewWidget()->grabFramebuffer();
+        ASSERT_EQ(m_record.GetRunWorstError(), 3);
+        EXPECT_TRUE(CErrorLog::GetObject().HasReserve());
 
-    // New panels: the Qt graphics for a 2D scene, a snapshot for a 3D one.
-    const std::unique_ptr<CViewRenderer> flat = CreatePanelRenderer(&m_record, false, false, false);
-    const std::unique_ptr<CViewRenderer> solid = CreatePanelRenderer(&m_record, false, false, true);
-    EXPECT_NE(dynamic_cast<CQtGraphics*>(flat.get()), nullptr);
-    EXPECT_NE(dynamic_cast<CSceneSnapshot*>(solid.get()), nullptr);
-    EXPECT_EQ(solid->GetGraphicsSystem(), &CQtGraphicsGraphicsSystem::GetObject());
+        // New panels: the Qt graphics for a 2D scene, a snapshot for a 3D one.
+        const std::unique_ptr<CViewRenderer> flat = CreatePanelRenderer(&m_record, false, false, false);
+        const std::unique_ptr<CViewRenderer> solid = CreatePanelRenderer(&m_record, false, false, true);
+        EXPECT_NE(dynamic_cast<CQtGraphics*>(flat.get()), nullptr);
+        EXPECT_NE(dynamic_cast<CSceneSnapshot*>(solid.get()), nullptr);
+        EXPECT_EQ(solid->GetGraphicsSystem(), &CQtGraphicsGraphicsSystem::GetObject());
 
-    // Off screen, a 2D scene is drawn by the Qt graphics; a 3D one cannot be drawn at all.
-    CBitmap bitmap({ 40, 40 });
-    EXPECT_TRUE(RenderOffscreen(&m_flat.m_scene, bitmap, false));
-    EXPECT_EQ(bitmap.GetPixel(20, 20), kRed);
-    EXPECT_FALSE(RenderOffscreen(&m_solid.m_scene, bitmap, false));
+        // Off screen, a 2D scene is drawn by the Qt graphics; a 3D one cannot be drawn at all.
+        CBitmap bitmap({ 40, 40 });
+        EXPECT_TRUE(RenderOffscreen(&m_flat.m_scene, bitmap, false));
+        EXPECT_EQ(bitmap.GetPixel(20, 20), kRed);
+        EXPECT_FALSE(RenderOffscreen(&m_solid.m_scene, bitmap, false));
+    });
 }
 
 // The first attempt fails in OpenGL; the next one finds the error and gives the 2D scene to
 // the Qt graphics.
 TEST_F(OpenGL3ErrorTest, A2DRenderThatFailsInOpenGLIsRetriedWithTheQtGraphics)
 {
-    COpenGL3Graphics::InjectError(GL_INVALID_VALUE);
-    CBitmap bitmap({ 40, 40 });
-    EXPECT_TRUE(RenderOffscreen(&m_flat.m_scene, bitmap, false));
-    EXPECT_EQ(m_record.GetRunWorstError(), 3);
-    EXPECT_EQ(bitmap.GetPixel(20, 20), kRed);
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        COpenGL3Graphics::InjectError(GL_INVALID_VALUE);
+        CBitmap bitmap({ 40, 40 });
+        EXPECT_TRUE(RenderOffscreen(&m_flat.m_scene, bitmap, false));
+        EXPECT_EQ(m_record.GetRunWorstError(), 3);
+        EXPECT_EQ(bitmap.GetPixel(20, 20), kRed);
+    });
 }
 
 // Every error of the availability test counts as a plain failure, out of memory too, and
 // leaves no accelerated system.
 TEST(OpenGL3AvailabilityTest, OutOfMemoryDuringTheTestCountsAsAFailure)
 {
-    COpenGL3Graphics::InjectError(GL_OUT_OF_MEMORY);
-    EXPECT_FALSE(HasAcceleratedSystem());
-    EXPECT_EQ(GetGraphicsSystem(false), &CQtGraphicsGraphicsSystem::GetObject());
-    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetAvailability(), CGraphicsSystem::kFailed);
-    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 3);
-    EXPECT_EQ(GetPrefInt(L"OpenGL3WorstError", 0), 3);
-    EXPECT_FALSE(CErrorLog::GetObject().HasReserve());
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        COpenGL3Graphics::InjectError(GL_OUT_OF_MEMORY);
+        EXPECT_FALSE(HasAcceleratedSystem());
+        EXPECT_EQ(GetGraphicsSystem(false), &CQtGraphicsGraphicsSystem::GetObject());
+        EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetAvailability(), CGraphicsSystem::kFailed);
+        EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 3);
+        EXPECT_EQ(GetPrefInt(L"OpenGL3WorstError", 0), 3);
+        EXPECT_FALSE(CErrorLog::GetObject().HasReserve());
+    });
 }
 
 }

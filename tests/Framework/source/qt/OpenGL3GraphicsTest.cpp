@@ -1,3 +1,4 @@
+#include "ExpectedCheck.h"
 #include "OpenGL3Graphics.h"
 
 #include "Bitmap.h"
@@ -244,6 +245,7 @@ TEST(OpenGL3GraphicsTest, ATextureWithATransparentPixelIsBlended)
 
 TEST(OpenGL3GraphicsTest, AMeshWhoseIndicesDoNotFitIsNotMade)
 {
+    CExpectedCheck expected("OpenGL3Graphics");
     COpenGL3Graphics& device = COpenGL3Graphics::GetShared();
     ASSERT_TRUE(device.MakeCurrent());
     CMeshData triangles = OneTriangle(kWhite);

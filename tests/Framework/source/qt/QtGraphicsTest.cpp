@@ -1,3 +1,4 @@
+#include "ExpectedCheck.h"
 #include "QtGraphics.h"
 
 #include "Bitmap.h"
@@ -307,6 +308,7 @@ TEST(QtGraphicsTest, AHatchFailsACheckAndFillsSolid)
 
 TEST(QtGraphicsTest, A3DLayerFailsACheckAndIsDrawnFlat)
 {
+    CExpectedCheck expected("QtGraphics");
     CRenderSetup setup;
     setup.layer3D = true;
     const CBitmap bitmap = Render([](CGraphics& g) { FillRect(g, { 10, 10, 90, 90 }, kGreen); }, setup);
@@ -316,6 +318,7 @@ TEST(QtGraphicsTest, A3DLayerFailsACheckAndIsDrawnFlat)
 
 TEST(QtGraphicsTest, RenderingWithoutATargetFailsACheck)
 {
+    CExpectedCheck expected("QtGraphics");
     CScene scene(true, 1);
     CQtGraphics graphics;
     graphics.SetScene(&scene);
@@ -325,6 +328,7 @@ TEST(QtGraphicsTest, RenderingWithoutATargetFailsACheck)
 
 TEST(QtGraphicsTest, RenderingWithoutASceneFailsACheck)
 {
+    CExpectedCheck expected("QtGraphics");
     QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     CQtGraphics graphics;

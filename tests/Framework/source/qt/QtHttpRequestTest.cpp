@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "QtHttpRequest.h"
 #include "WebAccess.h"
 
@@ -152,6 +153,7 @@ TEST(QtHttpRequestTest, WebAccessRequestsWithTheNetworkFlag)
 
 TEST(QtHttpRequestTest, WithoutTheNetworkFlagFailsACheckAndStillRequests)
 {
+    CExpectedCheck expected("WebAccess");
     PartsServer server({ Head("200 OK", 2) + "ok" });
     CWebAccess access({ [] { return false; }, [] { return false; }, [] { return false; }, [] { return false; } });
     Replies replies;

@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "ImageFileType.h"
 #include "IndexedPalette.h"
 #include "QtString.h"
@@ -131,6 +132,7 @@ TEST_F(QtImageFileTest, GifOfManyColoursTakesTheCallersPalette)
 
 TEST_F(QtImageFileTest, GifOfManyColoursWithoutAPaletteFailsAndWritesNothing)
 {
+    CExpectedCheck expected("ImageFileType");
     EXPECT_FALSE(WriteImageFile(Greys(), PathOf("greys.gif")));
     EXPECT_TRUE(CErrorLog::HasReported());
     EXPECT_FALSE(QFile::exists(m_folder.filePath("greys.gif")));
@@ -265,6 +267,7 @@ TEST_F(QtBundleImageTest, NamedImageIsLoadedOnceAndKept)
 
 TEST_F(QtBundleImageTest, MissingImageFailsAndStaysMissing)
 {
+    CExpectedCheck expected("QtImageFile");
     const QString name = Unique("absent.png");
     EXPECT_EQ(GetNamedImage(FromQString(name)), nullptr);
     EXPECT_TRUE(CErrorLog::HasReported());

@@ -52,6 +52,14 @@ CMessageBox::Button RecordBox(const std::wstring& text, CMessageBox::Style, cons
     return CMessageBox::OK;
 }
 
+// Boxes of this test only are counted.
+void RecordBoxes()
+{
+    g_boxes = 0;
+    g_boxText.clear();
+    CMessageBox::SetPresenter(RecordBox);
+}
+
 CWebAccess MakeAccess()
 {
     return CWebAccess({ [] { return true; }, [] { return true; }, [] { return true; }, [] { return true; } });
@@ -77,7 +85,7 @@ TEST(QtWebAccessTest, HelpFileOpensInTheDesktop)
 TEST(QtWebAccessTest, UrlOpensAsGiven)
 {
     UrlCatcher catcher(kAllSchemes);
-    CMessageBox::SetPresenter(RecordBox);
+    RecordBoxes();
     CWebAccess access = MakeAccess();
     access.OpenURL("https://help.invalid/help/4/help_en/Topic%20One.html");
     access.OpenMail("mailto:judge@example.invalid?subject=Course&body=Jump%201");
@@ -90,7 +98,7 @@ TEST(QtWebAccessTest, UrlOpensAsGiven)
 TEST(QtWebAccessTest, UrlThatCannotBeOpenedShowsTheAddress)
 {
     UrlCatcher catcher(kAllSchemes);
-    CMessageBox::SetPresenter(RecordBox);
+    RecordBoxes();
     CWebAccess access = MakeAccess();
     access.OpenURL("http://bad host/\xC3\xA9");
     EXPECT_TRUE(catcher.m_opened.isEmpty());
@@ -102,7 +110,7 @@ TEST(QtWebAccessTest, UrlThatCannotBeOpenedShowsTheAddress)
 TEST(QtWebAccessTest, MailThatCannotBeOpenedShowsTheStatus)
 {
     UrlCatcher catcher(kAllSchemes);
-    CMessageBox::SetPresenter(RecordBox);
+    RecordBoxes();
     CWebAccess access = MakeAccess();
     access.OpenMail("mailto:bad address");
     EXPECT_TRUE(catcher.m_opened.isEmpty());
@@ -129,7 +137,13 @@ protected:
             GTEST_SKIP() << "xdg-mime is not installed";
         unsetenv("XDG_CURRENT_DESKTOP");
         unsetenv("DESKTOP_SESSION");
+        // Tests run one after another in one process share the home: start from no programs
+        // and no web settings.
+        for (const wchar_t* key : { kWebReachabilityHostKey, kWebHelpUrlKey, kWebMailAddressKey })
+            SetPrefString(key, std::wstring());
         const QDir home = QDir::home();
+        QDir(Applications()).removeRecursively();
+        QDir(home.filePath(QStringLiteral("system"))).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(Applications()));
         ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("system/data"))));
         ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("system/config"))));

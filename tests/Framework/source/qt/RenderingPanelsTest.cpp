@@ -1,3 +1,5 @@
+#include "ExpectedCheck.h"
+#include "FreshProcess.h"
 #include "RenderingPanels.h"
 
 #include "ErrorLog.h"
@@ -86,34 +88,37 @@ bool Is(CViewRenderer* renderer)
 // is shown as a snapshot.
 TEST(RenderingPanelsTest, AfterAnOpenGLErrorPanelsGetTheFallback)
 {
-    ASSERT_TRUE(HasAcceleratedSystem());
-    CTestPanel flat(false, false);
-    CTestPanel solid(false, true);
-    CTestPanel painted(true, false);
-    for (CTestPanel* panel : { &flat, &solid, &painted })
-        panel->Repaint();
-    EXPECT_TRUE(Is<COpenGL3Graphics>(flat.GetRenderer()));
-    EXPECT_TRUE(Is<COpenGL3Graphics>(solid.GetRenderer()));
-    EXPECT_TRUE(Is<CQtGraphics>(painted.GetRenderer()));
-    EXPECT_EQ(CRenderingPanels::GetObject().GetRecord(flat.AsPanel()), &COpenGL3GraphicsSystem::GetObject());
-    EXPECT_EQ(CRenderingPanels::GetObject().GetRenderingPanels().size(), 3u);
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        ASSERT_TRUE(HasAcceleratedSystem());
+        CTestPanel flat(false, false);
+        CTestPanel solid(false, true);
+        CTestPanel painted(true, false);
+        for (CTestPanel* panel : { &flat, &solid, &painted })
+            panel->Repaint();
+        EXPECT_TRUE(Is<COpenGL3Graphics>(flat.GetRenderer()));
+        EXPECT_TRUE(Is<COpenGL3Graphics>(solid.GetRenderer()));
+        EXPECT_TRUE(Is<CQtGraphics>(painted.GetRenderer()));
+        EXPECT_EQ(CRenderingPanels::GetObject().GetRecord(flat.AsPanel()), &COpenGL3GraphicsSystem::GetObject());
+        EXPECT_EQ(CRenderingPanels::GetObject().GetRenderingPanels().size(), 3u);
 
-    // The surface, added after the first paint, shows the scene.
-    auto* device = dynamic_cast<COpenGL3Graphics*>(flat.GetRenderer());
-    ASSERT_NE(device, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device->GetViewWidget() != nullptr; }));
-    EXPECT_EQ(device->GetViewWidget()->grabFramebuffer().pixelColor(15, 15), QColor(Qt::red));
+        // The surface, added after the first paint, shows the scene.
+        auto* device = dynamic_cast<COpenGL3Graphics*>(flat.GetRenderer());
+        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device->GetViewWidget() != nullptr; }));
+        EXPECT_EQ(device->GetViewWidget()->grabFramebuffer().pixelColor(15, 15), QColor(Qt::red));
 
-    COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
-    painted.Repaint();
-    EXPECT_EQ(flat.GetRenderer(), nullptr);
-    EXPECT_TRUE(Is<COpenGL3Graphics>(solid.GetRenderer()));
-    flat.Repaint();
-    EXPECT_TRUE(Is<CQtGraphics>(flat.GetRenderer()));
+        COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
+        painted.Repaint();
+        EXPECT_EQ(flat.GetRenderer(), nullptr);
+        EXPECT_TRUE(Is<COpenGL3Graphics>(solid.GetRenderer()));
+        flat.Repaint();
+        EXPECT_TRUE(Is<CQtGraphics>(flat.GetRenderer()));
 
-    CTestPanel newSolid(false, true);
-    newSolid.Repaint();
-    EXPECT_TRUE(Is<CSceneSnapshot>(newSolid.GetRenderer()));
+        CTestPanel newSolid(false, true);
+        newSolid.Repaint();
+        EXPECT_TRUE(Is<CSceneSnapshot>(newSolid.GetRenderer()));
+    });
 }
 
 // Panels not on show give up their renderers unless their window is among the front ones:
