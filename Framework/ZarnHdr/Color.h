@@ -13,3 +13,7 @@ constexpr uint32_t ColorRed(CColor c) { return c & 0xFF; }
 constexpr uint32_t ColorGreen(CColor c) { return (c >> 8) & 0xFF; }
 constexpr uint32_t ColorBlue(CColor c) { return (c >> 16) & 0xFF; }
 constexpr uint32_t ColorAlpha(CColor c) { return c >> 24; }
+
+// The colour of selected text, and of text.
+constexpr CColor GetSelectionColor() { return 0xFFFFD5B5; }
+constexpr CColor GetTextColor() { return 0xFF000000; }

@@ -31,6 +31,9 @@ public:
     // Whether a panel with these flags shows its scene as a picture made off screen.
     virtual bool WantsSnapshot(bool /*panelFlag*/, bool /*useQtGraphics*/) const { return false; }
     virtual bool IsAvailable() { return true; }
+    // Whether the system makes no further call to its back end in this run, so that whatever
+    // it renders stays blank.
+    virtual bool IsStopped() const { return false; }
     virtual void OnPanelCreated(CPanel* /*panel*/) {}
 
     // Runs IsAvailable once per run; available only when it answers true and no error came

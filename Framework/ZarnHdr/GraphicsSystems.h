@@ -12,13 +12,26 @@ class CGraphicsSystem;
 class CScene;
 class CViewRenderer;
 
+// How the platform layer gives one of its records: the process's one record, made on first use.
+using CGraphicsSystemGetter = CGraphicsSystem& (*)();
+
+// Gives the platform's records of the Qt graphics ("MacGraphics") and of the accelerated
+// system ("OpenGL3"); PlatformInit calls it before anything renders. A later call replaces them.
+void RegisterGraphicsSystems(CGraphicsSystemGetter qtGraphics, CGraphicsSystemGetter accelerated);
+
 // The "MacGraphics" record when asked for the Qt graphics or when no accelerated system is
-// available, else the "OpenGL3" record; tests the availability on first use.
+// available, else the "OpenGL3" record; tests the availability on first use. Null, after a
+// failed check, before the platform has registered its records.
 CGraphicsSystem* GetGraphicsSystem(bool useQtGraphics);
 
 // Whether an OpenGL 3.2 core context could be made and passed the availability test; the
 // views offer 3D only then.
 bool HasAcceleratedSystem();
+
+// The integer preference that turns the accelerated system off when it is not 0, and the
+// environment variable that does when it is set to 1.
+constexpr const wchar_t* kDisableAcceleratedPreference = L"PrefDisableOpenGL";
+constexpr const char* kDisableAcceleratedVariable = "TREVALLE_DISABLE_OPENGL";
 
 // A renderer for a panel that takes its record from GetGraphicsSystem; `force` (the panel's
 // scene has a 3D layer) keeps the record after it had an error. After an OpenGL failure a 2D

@@ -1,7 +1,8 @@
 #pragma once
 // The platform's application object: made once, before any window, timer or request.
 
-// Makes the application object for this process; later calls do nothing.
+// Makes the application object for this process and registers the platform's graphics-system
+// records (RegisterGraphicsSystems); later calls do nothing.
 void PlatformInit(int& argc, char** argv);
 
 // Whether the application object exists.

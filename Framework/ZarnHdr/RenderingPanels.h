@@ -17,6 +17,11 @@ class CScene;
 class CViewHost;
 class CViewRenderer;
 
+// Process-wide, on at start; a panel turns it off while it paints. The platform (Qt) paints a
+// view only in its paint event and flushes it afterwards by itself, so rendering never flushes
+// and the switch changes nothing there.
+extern bool FlushAfterRender;
+
 class CRenderingPanels {
 public:
     // What one paint of a panel draws, and how.

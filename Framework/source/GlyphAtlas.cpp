@@ -2,7 +2,8 @@
 
 #include "Check.h"
 #include "Graphics.h"
-#include "QtGraphicsGraphicsSystem.h"
+#include "GraphicsSystem.h"
+#include "GraphicsSystems.h"
 #include "Scene.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ void CGlyphAtlas::RenderBatch(CBitmap& bitmap)
 {
     CScene scene(true, 1);
     scene.m_layers[0] = this;
-    CQtGraphicsGraphicsSystem::GetObject().RenderOffscreen(&scene, bitmap, bitmap.GetSize(), {});
+    GetGraphicsSystem(true)->RenderOffscreen(&scene, bitmap, bitmap.GetSize(), {});
 }
 
 void CGlyphAtlas::ConvertPixels(CBitmap& bitmap, uint32_t mode)

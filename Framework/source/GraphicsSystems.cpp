@@ -2,8 +2,7 @@
 
 #include "Bitmap.h"
 #include "Check.h"
-#include "OpenGL3GraphicsSystem.h"
-#include "QtGraphicsGraphicsSystem.h"
+#include "GraphicsSystem.h"
 #include "Scene.h"
 #include "SceneSnapshot.h"
 #include "TileIterator.h"
@@ -12,6 +11,10 @@ namespace {
 
 constexpr int kOffscreenAttempts = 10;
 
+// The platform's records, registered at start-up.
+CGraphicsSystemGetter g_qtGraphics = nullptr;
+CGraphicsSystemGetter g_accelerated = nullptr;
+
 bool Fits(CSize size, CSize limit)
 {
     return size.width <= limit.width && size.height <= limit.height;
@@ -19,12 +22,20 @@ bool Fits(CSize size, CSize limit)
 
 }
 
+void RegisterGraphicsSystems(CGraphicsSystemGetter qtGraphics, CGraphicsSystemGetter accelerated)
+{
+    g_qtGraphics = qtGraphics;
+    g_accelerated = accelerated;
+}
+
 CGraphicsSystem* GetGraphicsSystem(bool useQtGraphics)
 {
-    CGraphicsSystem* qtGraphics = &CQtGraphicsGraphicsSystem::GetObject();
+    if (!ZCHECK(g_qtGraphics && g_accelerated))
+        return nullptr;
+    CGraphicsSystem* qtGraphics = &g_qtGraphics();
     if (useQtGraphics)
         return qtGraphics;
-    CGraphicsSystem* accelerated = &COpenGL3GraphicsSystem::GetObject();
+    CGraphicsSystem* accelerated = &g_accelerated();
     return accelerated->TestAvailability() ? accelerated : qtGraphics;
 }
 
@@ -100,7 +111,7 @@ bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoi
         if (record->HasError() && !scene->Has3DLayers())
             record = GetGraphicsSystem(true);
         // The accelerated system makes no call after an error: its picture would stay blank.
-        if (record == &COpenGL3GraphicsSystem::GetObject() && COpenGL3GraphicsSystem::GetObject().IsStopped())
+        if (record->IsStopped())
             break;
         // An attempt succeeds when nothing went wrong during it.
         const uint32_t errors = record->GetErrorCount();

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+bool FlushAfterRender = true;
+
 namespace {
 
 constexpr int kAllWindows = 999999;

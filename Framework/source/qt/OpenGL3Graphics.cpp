@@ -49,11 +49,11 @@ QOpenGLWidget* COpenGL3Graphics::GetViewWidget() const
 void COpenGL3Graphics::AttachToView(CViewHost* view)
 {
     Detach();
-    m_viewHost = view;
+    m_viewHost = ToQtViewHost(view);
 
     // On a view, Qt makes the surface's context when it is first shown.
-    if (view) {
-        if (!view->GetPainter()) {
+    if (m_viewHost) {
+        if (!m_viewHost->GetPainter()) {
             AddViewSurface();
             return;
         }

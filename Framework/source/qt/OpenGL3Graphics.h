@@ -26,6 +26,7 @@
 class CGlslProgram;
 class CQtGLView;
 class CQtOffscreenContext;
+class CQtViewHost;
 class QOpenGLWidget;
 
 class COpenGL3Graphics final : public CAcceleratedGraphics {
@@ -150,7 +151,7 @@ private:
     // At most one of the two.
     std::unique_ptr<CQtOffscreenContext> m_offscreen;
     QPointer<CQtGLView> m_view;
-    CViewHost* m_viewHost { nullptr };
+    CQtViewHost* m_viewHost { nullptr };
     // Cancels a surface still to be added when it goes.
     std::unique_ptr<QObject> m_pendingSurface;
 

@@ -1,5 +1,6 @@
 #include "OpenGL3GraphicsSystem.h"
 
+#include "GraphicsSystems.h"
 #include "OpenGL3Graphics.h"
 #include "Preferences.h"
 
@@ -36,6 +37,6 @@ bool COpenGL3GraphicsSystem::IsAvailable()
 
 bool COpenGL3GraphicsSystem::IsDisabled()
 {
-    const char* variable = std::getenv(kDisableVariable);
-    return (variable && std::strcmp(variable, "1") == 0) || GetPrefInt(kDisablePreference, 0) != 0;
+    const char* variable = std::getenv(kDisableAcceleratedVariable);
+    return (variable && std::strcmp(variable, "1") == 0) || GetPrefInt(kDisableAcceleratedPreference, 0) != 0;
 }

@@ -1,9 +1,23 @@
 #include "PlatformApp.h"
 
+#include "GraphicsSystems.h"
+#include "OpenGL3GraphicsSystem.h"
+#include "QtGraphicsGraphicsSystem.h"
+
 #include <QApplication>
 
 namespace {
 QApplication* g_application = nullptr;
+
+CGraphicsSystem& GetQtGraphicsRecord()
+{
+    return CQtGraphicsGraphicsSystem::GetObject();
+}
+
+CGraphicsSystem& GetAcceleratedRecord()
+{
+    return COpenGL3GraphicsSystem::GetObject();
+}
 }
 
 void PlatformInit(int& argc, char** argv)
@@ -13,6 +27,7 @@ void PlatformInit(int& argc, char** argv)
     g_application = new QApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trevalle"));
     QApplication::setOrganizationName(QStringLiteral("Trevalle"));
+    RegisterGraphicsSystems(GetQtGraphicsRecord, GetAcceleratedRecord);
 }
 
 bool IsPlatformReady()

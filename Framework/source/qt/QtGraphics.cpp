@@ -12,8 +12,6 @@
 
 #include <cmath>
 
-bool FlushAfterRender = true;
-
 namespace {
 
 QColor ToQColor(CColor c)

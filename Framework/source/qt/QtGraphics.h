@@ -9,6 +9,7 @@
 // position (x - cx, y - cy) from the top-left corner, c the camera's centre: Qt's devices have
 // y down like the map, so nothing is flipped on the way, and text stands upright as it is.
 
+#include "QtViewHost.h"
 #include "Transform.h"
 #include "VectorGraphics.h"
 #include "ViewRenderer.h"
@@ -32,7 +33,7 @@ public:
     void Render() override { RenderScene(); }
     CGraphicsSystem* GetGraphicsSystem() override;
     // Renders into that view inside its paint events; null detaches.
-    void AttachToView(CViewHost* view) override { m_view = view; }
+    void AttachToView(CViewHost* view) override { m_view = ToQtViewHost(view); }
     // Draws through that painter from now on; null detaches.
     void AttachPainter(QPainter* painter);
     void RenderScene();
@@ -57,7 +58,7 @@ private:
     float GetLengthScale() const;
     void FillBackground();
 
-    CViewHost* m_view { nullptr };
+    CQtViewHost* m_view { nullptr };
     QPainter* m_painter { nullptr };
     // From the current drawing's coordinates to the device: set up by RenderScene, extended
     // by every enclosing sub-shape.

@@ -2,24 +2,27 @@
 // A panel's widget as the target of a renderer. Qt paints a widget only inside its paint
 // event, so that event renders: while it runs, the host holds the event's painter.
 
+#include "Check.h"
+#include "ViewHost.h"
+
 #include <QPainter>
 #include <QWidget>
 
-class CViewHost {
+class CQtViewHost final : public CViewHost {
 public:
     // Set by the widget's paint event around its rendering.
     class CPaintScope {
     public:
-        CPaintScope(CViewHost& host, QPainter& painter) : m_host(host) { m_host.m_painter = &painter; }
+        CPaintScope(CQtViewHost& host, QPainter& painter) : m_host(host) { m_host.m_painter = &painter; }
         ~CPaintScope() { m_host.m_painter = nullptr; }
         CPaintScope(const CPaintScope&) = delete;
         CPaintScope& operator=(const CPaintScope&) = delete;
 
     private:
-        CViewHost& m_host;
+        CQtViewHost& m_host;
     };
 
-    explicit CViewHost(QWidget* widget) : m_widget(widget) {}
+    explicit CQtViewHost(QWidget* widget) : m_widget(widget) {}
 
     QWidget* GetWidget() const { return m_widget; }
     // The painter of the paint event in progress; null outside one.
@@ -29,3 +32,12 @@ private:
     QWidget* m_widget { nullptr };
     QPainter* m_painter { nullptr };
 };
+
+// The Qt host behind a host given to a renderer; null for null, and after a failed check for a
+// host of another kind.
+inline CQtViewHost* ToQtViewHost(CViewHost* host)
+{
+    auto* qtHost = dynamic_cast<CQtViewHost*>(host);
+    ZCHECK(qtHost || !host);
+    return qtHost;
+}

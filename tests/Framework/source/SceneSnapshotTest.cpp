@@ -2,8 +2,9 @@
 
 #include "Bitmap.h"
 #include "ErrorLog.h"
-#include "QtGraphicsGraphicsSystem.h"
+#include "GraphicsSystem.h"
 #include "Scene.h"
+#include "ViewHost.h"
 
 #include "RecordingGraphics.h"
 
@@ -37,6 +38,16 @@ public:
     std::vector<CRect> m_rects;
 };
 
+// The record of the wrapped renderer, which the snapshot itself would not choose.
+class CWrappedRecord final : public CGraphicsSystem {
+public:
+    CWrappedRecord() : CGraphicsSystem(L"Wrapped") {}
+    std::unique_ptr<CViewRenderer> CreateRenderer() override { return nullptr; }
+    void RenderOffscreen(CScene*, CBitmap&, CSize, CPoint) override {}
+};
+
+class CView final : public CViewHost {};
+
 // The renderer a snapshot wraps: it notes what it was asked to show and draws the scene's
 // layers into a recorder.
 class CWrappedRenderer final : public CViewRenderer {
@@ -47,11 +58,12 @@ public:
         for (const CSubshape* layer : m_scene->m_layers)
             layer->Draw(&m_recorder);
     }
-    CGraphicsSystem* GetGraphicsSystem() override { return &CQtGraphicsGraphicsSystem::GetObject(); }
+    CGraphicsSystem* GetGraphicsSystem() override { return &m_record; }
     void AttachToView(CViewHost* view) override { m_view = view; }
 
     int m_renders { 0 };
     CViewHost* m_view { nullptr };
+    CWrappedRecord m_record;
     CImageRecorder m_recorder;
 };
 
@@ -115,10 +127,10 @@ TEST(SceneSnapshotTest, EveryRenderGivesANewKey)
 TEST(SceneSnapshotTest, TheViewAndTheSystemAreTheWrappedRenderers)
 {
     SnapshotSetup setup;
-    auto* view = reinterpret_cast<CViewHost*>(&setup);
-    setup.m_snapshot->AttachToView(view);
-    EXPECT_EQ(setup.m_wrapped->m_view, view);
-    EXPECT_EQ(setup.m_snapshot->GetGraphicsSystem(), &CQtGraphicsGraphicsSystem::GetObject());
+    CView view;
+    setup.m_snapshot->AttachToView(&view);
+    EXPECT_EQ(setup.m_wrapped->m_view, &view);
+    EXPECT_EQ(setup.m_snapshot->GetGraphicsSystem(), &setup.m_wrapped->m_record);
 }
 
 }

@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, AvailabilityTest,
     testing::Values(AvailabilityCase { "Available", [] {}, true },
                     AvailabilityCase { "DisabledByTheEnvironment",
-                                       [] { setenv(COpenGL3GraphicsSystem::kDisableVariable, "1", 1); }, false },
+                                       [] { setenv(kDisableAcceleratedVariable, "1", 1); }, false },
                     AvailabilityCase { "EnvironmentOtherThan1",
-                                       [] { setenv(COpenGL3GraphicsSystem::kDisableVariable, "0", 1); }, true },
+                                       [] { setenv(kDisableAcceleratedVariable, "0", 1); }, true },
                     AvailabilityCase { "DisabledByThePreference",
-                                       [] { SetPrefInt(COpenGL3GraphicsSystem::kDisablePreference, 1); }, false }),
+                                       [] { SetPrefInt(kDisableAcceleratedPreference, 1); }, false }),
     [](const testing::TestParamInfo<AvailabilityCase>& info) { return info.param.name; });
 
 // Whether a panel keeps its renderer after the accelerated record had an error: a renderer

@@ -87,7 +87,7 @@ protected:
     CRectScene m_flat { false };
     CRectScene m_solid { true };
     QWidget m_panel;
-    CViewHost m_host { &m_panel };
+    CQtViewHost m_host { &m_panel };
     COpenGL3Graphics m_device;
 };
 

@@ -264,7 +264,7 @@ TEST(OpenGL3GraphicsTest, AViewDeviceDrawsIntoItsSurface)
     QWidget panel;
     panel.resize(120, 80);
     panel.show();
-    CViewHost host(&panel);
+    CQtViewHost host(&panel);
     COpenGL3Graphics device;
     device.AttachToView(&host);
     ASSERT_NE(device.GetViewWidget(), nullptr);

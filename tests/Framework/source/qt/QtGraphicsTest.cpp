@@ -13,6 +13,7 @@
 
 #include "../DrawnShape.h"
 #include "../SampleScene.h"
+#include "ExpectedCheck.h"
 
 #include <QImage>
 #include <QPainter>
@@ -517,14 +518,14 @@ class CRenderWidget final : public QWidget {
 public:
     CRenderWidget() : m_host(this) { resize(100, 100); }
 
-    CViewHost m_host;
+    CQtViewHost m_host;
     CViewRenderer* m_renderer { nullptr };
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        CViewHost::CPaintScope scope(m_host, painter);
+        CQtViewHost::CPaintScope scope(m_host, painter);
         m_renderer->Render();
     }
 };
@@ -552,6 +553,35 @@ TEST(QtGraphicsTest, AViewIsDrawnInItsPaintEvent)
     EXPECT_EQ(image.pixel(70, 70), qRgb(255, 255, 255));
     EXPECT_EQ(widget.m_host.GetPainter(), nullptr);
     EXPECT_FALSE(CErrorLog::HasReported());
+}
+
+// A host the platform did not make has no widget to draw into: attaching it fails a check and
+// leaves the renderer off any view, drawing through the painter it is given.
+TEST(QtGraphicsTest, AHostOfAnotherKindIsRefused)
+{
+    class CForeignHost final : public CViewHost {};
+    CForeignHost host;
+    CQtGraphics graphics;
+    {
+        CExpectedCheck expected("QtViewHost");
+        graphics.AttachToView(&host);
+    }
+
+    const CDrawnShape drawing([](CGraphics& g) { FillRect(g, { 10, 10, 50, 50 }, kRed); });
+    CScene scene(true, 1);
+    scene.m_layers[0] = &drawing;
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        graphics.AttachPainter(&painter);
+        graphics.SetScene(&scene);
+        graphics.SetCamera({ 100, 100 }, { 100, 100 }, {});
+        graphics.Render();
+        graphics.AttachPainter(nullptr);
+    }
+    EXPECT_EQ(image.pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(70, 70), qRgb(255, 255, 255));
 }
 
 TEST(QtGraphicsTest, TheRecordIsMacGraphicsAndMakesItsRenderers)

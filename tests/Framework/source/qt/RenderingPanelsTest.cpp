@@ -64,7 +64,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        CViewHost::CPaintScope scope(m_host, painter);
+        CQtViewHost::CPaintScope scope(m_host, painter);
         CRenderingPanels::GetObject().Paint(AsPanel(), { m_useQtGraphics, false, &m_host, &m_scene, { 40, 40 } });
         ++m_paints;
     }
@@ -73,7 +73,7 @@ private:
     bool m_useQtGraphics { false };
     CSquare m_square;
     CScene m_scene { true, 1 };
-    CViewHost m_host { this };
+    CQtViewHost m_host { this };
     int m_paints { 0 };
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // The graphics-system record of the 2D back end on the platform's painter, named
 // "MacGraphics" as its stored error memory is. It makes that back end's renderers and renders
-// scenes off screen with it; it is always available.
+// scenes off screen with it; it is always available. The portable code reaches it through
+// GetGraphicsSystem(true), once PlatformInit has registered it.
 
-#include "Color.h"
 #include "GraphicsSystem.h"
 
 class CQtGraphicsGraphicsSystem final : public CGraphicsSystem {
@@ -19,12 +19,3 @@ public:
 private:
     CQtGraphicsGraphicsSystem() : CGraphicsSystem(L"MacGraphics") {}
 };
-
-// The colour of selected text, and of text.
-constexpr CColor GetSelectionColor() { return 0xFFFFD5B5; }
-constexpr CColor GetTextColor() { return 0xFF000000; }
-
-// Process-wide, on at start; a panel turns it off while it paints. Qt paints a widget only in
-// its paint event and flushes it afterwards by itself, so rendering never flushes and the
-// switch changes nothing here.
-extern bool FlushAfterRender;

@@ -1,0 +1,45 @@
+#pragma once
+// The seam between the portable framework and the platform: what the framework needs of the
+// system, declared in the framework's own headers (one on each line below, with what it
+// declares) and defined by the platform layer in Framework/source/qt. The platform layer
+// depends on the portable framework, never the reverse: a program links both, and the linker
+// finds the platform's definitions of these calls. Including this header gives the whole seam;
+// portable code includes the single headers it uses.
+
+// Start-up: the application object, then the platform's graphics-system records, registered
+// by PlatformInit and reached through GetGraphicsSystem; the platform's renderers draw into
+// views the portable code passes as CViewHost, the platform's hosts deriving from it.
+#include "PlatformApp.h"      // PlatformInit, IsPlatformReady
+#include "GraphicsSystems.h"  // RegisterGraphicsSystems (defined here, called by the platform)
+#include "ViewHost.h"         // CViewHost
+
+// The run loop and its timers.
+#include "Timer.h"            // AddBeforeWaitingObserver, StartWakeUpTimer, StopWakeUpTimer
+
+// Native controls, alerts and the screen.
+#include "MessageBox.h"       // RunPlatformAlert
+#include "PlatformString.h"   // CPlatformString::CNative, CPlatformString::CPlatformString,
+                              // CPlatformString::FromNative, CPlatformString::SetText
+#include "SystemFont.h"       // CSystemFont::CNative, CSystemFont::GetFont, CSystemFont::MeasureNative
+#include "Screen.h"           // GetMainScreenSize
+
+// Files, folders and images.
+#include "ErrorLog.h"         // GetDocumentsFolder
+#include "FilePath.h"         // CFilePath::CFilePath(Location)
+#include "PathUtils.h"        // EqualsNoCase
+#include "ImageFileType.h"    // CImageFileType::Read, CImageFileType::Write, CImageFileType::LoadResource
+
+// The pasteboard.
+#include "Bitmap.h"           // CBitmap::CopyToPasteboard
+#include "Pasteboard.h"       // PutPasteboardString, PasteboardHasString, GetPasteboardString,
+                              // GetPasteboardChangeCount
+
+// Settings, locale and printing.
+#include "Preferences.h"      // SetPrefString, GetPrefString, SetPrefInt, GetPrefInt
+#include "LocaleInfo.h"       // GetLocaleCountryCode, GetLocaleUsesMetric, GetLocaleDecimalSeparator
+#include "PageSetup.h"        // GetSharedPrintInfo
+
+// The network and other programs.
+#include "WebAccess.h"        // GetHttp, IsHostReachable, HasDefaultProgramForExtension,
+                              // HasDefaultProgramForUrl, OpenFileInDefaultProgram,
+                              // OpenUrlInDefaultProgram

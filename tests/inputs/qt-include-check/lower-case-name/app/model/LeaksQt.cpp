@@ -1,0 +1,2 @@
+#include <qstring.h>
+int f();

@@ -1,0 +1,2 @@
+#include "qt/QtString.h"
+int f();
