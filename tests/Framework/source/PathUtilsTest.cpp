@@ -1,4 +1,5 @@
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "PathUtils.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <iterator>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -119,8 +121,33 @@ TEST_F(FileStreamTest, MissingFileShowsInTheStream)
     EXPECT_FALSE(CErrorLog::HasReported());
 }
 
-// U+10000 keeps 0 in its low 16 bits: the path must not be cut short there.
-TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
+// A dog (U+1F415) and a CJK extension character (U+20000): names above U+FFFF reach the
+// file system as their UTF-8 bytes, and the file comes back under the same wide name.
+TEST_F(FileStreamTest, NameAbovePlane0IsWrittenAndReadBack)
+{
+    const std::wstring name = L"Parcours \U0001F415 \U00020000.agl";
+    const std::string bytes = "course body";
+    std::ofstream out;
+    OpenOutputFile(out, WidePath(name));
+    out << bytes;
+    out.close();
+    ASSERT_FALSE(out.fail());
+
+    const std::string onDisk = "Parcours \xF0\x9F\x90\x95 \xF0\xA0\x80\x80.agl";
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string> { onDisk });
+    EXPECT_EQ(ReadAll(WidePath(name)), bytes);
+
+    const auto replace = [](std::ostream& stream) { return static_cast<bool>(stream << "replaced"); };
+    EXPECT_TRUE(WriteFileReplacing(WidePath(name), replace));
+    EXPECT_EQ(ReadAll(WidePath(name)), "replaced");
+}
+
+// U+10000 has 0 in its low 16 bits: it must neither cut the path short nor name a file of
+// its own elsewhere.
+TEST_F(FileStreamTest, CharacterWithZeroLowBitsKeepsItsPlace)
 {
     std::ofstream existing(m_folder / "a");
     existing << "other file";
@@ -128,8 +155,27 @@ TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
 
     std::ofstream out;
     OpenOutputFile(out, WidePath(std::wstring(L"a") + L'\U00010000' + L"b"));
+    out << "new file";
+    out.close();
+    EXPECT_FALSE(out.fail());
+    EXPECT_EQ(ReadAll(WidePath(L"a")), "other file");
+    std::ifstream created(m_folder / "a\xF0\x90\x80\x80" "b");
+    EXPECT_TRUE(created.is_open());
+}
+
+// A NUL would cut the path short at the system's file calls.
+TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
+{
+    std::ofstream existing(m_folder / "a");
+    existing << "other file";
+    existing.close();
+
+    std::ofstream out;
+    {
+        CExpectedCheck expected("FilePath");
+        OpenOutputFile(out, WidePath(std::wstring(L"a\0b", 3)));
+    }
     EXPECT_TRUE(out.fail());
-    EXPECT_TRUE(CErrorLog::HasReported());
     EXPECT_EQ(ReadAll(WidePath(L"a")), "other file");
 }
 
