@@ -22,6 +22,19 @@ QColor ToQColor(CColor c)
                   static_cast<int>(ColorAlpha(c)));
 }
 
+// A run's triangles all turn one way, so that its winding fill is their union: a shared edge
+// lies inside the fill, with no antialiased seam along it.
+void AddToRun(QPainterPath& run, const QPointF& a, const QPointF& b, const QPointF& c)
+{
+    const QPointF ab = b - a;
+    const QPointF ac = c - a;
+    const bool clockwise = ab.x() * ac.y() - ab.y() * ac.x() < 0;
+    run.moveTo(a);
+    run.lineTo(clockwise ? c : b);
+    run.lineTo(clockwise ? b : c);
+    run.closeSubpath();
+}
+
 }
 
 // Drawing is antialiased: shapes cover pixels by area, and a map point lies on the corner
@@ -103,6 +116,42 @@ void CQtGraphics::EndPathImpl()
     m_painter->setPen(stroke ? m_pen : QPen(Qt::NoPen));
     m_painter->setBrush(fill ? QBrush(m_fillColor) : QBrush(Qt::NoBrush));
     m_painter->drawPath(m_path);
+}
+
+void CQtGraphics::EndPrimitive()
+{
+    // The vertices are already transformed: only the accumulated transform places them, a 3D
+    // vertex (x, y) being the map point (x, -y).
+    const std::deque<CVertex>& vertices = GetVertices();
+    const std::deque<uint32_t>& indices = GetIndices();
+    const auto place = [this](const CVertex& v) { return m_accumulated.Apply2D({ v.x, -v.y }); };
+
+    // Consecutive triangles of one first-vertex colour make one path.
+    QPainterPath run;
+    CColor runColor = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const CVertex& a = vertices[indices[i]];
+        if (a.color != runColor) {
+            FillRun(run, runColor);
+            run = QPainterPath();
+            runColor = a.color;
+        }
+        const CPoint pa = place(a);
+        const CPoint pb = place(vertices[indices[i + 1]]);
+        const CPoint pc = place(vertices[indices[i + 2]]);
+        AddToRun(run, { pa.x, pa.y }, { pb.x, pb.y }, { pc.x, pc.y });
+    }
+    FillRun(run, runColor);
+    ClearBatch();
+}
+
+void CQtGraphics::FillRun(const QPainterPath& run, CColor color)
+{
+    if (!m_painter || run.isEmpty() || ColorAlpha(color) == 0)
+        return;
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(ToQColor(color));
+    m_painter->drawPath(run);
 }
 
 void CQtGraphics::DrawImage(const CBitmap* bitmap, const CRect& rect)

@@ -2,8 +2,8 @@
 // The 2D back end on QPainter. It draws a scene into a panel's widget inside the widget's
 // paint event, or through a given painter into an image, a widget or a printer. Paths are
 // drawn natively (even-odd fill, butt caps, mitred joins bevelled past a miter limit of 2),
-// triangles flat in their first vertex's colour, text with the platform faces of the built-in
-// fonts at the built-in advances; there is no depth test.
+// triangles flat in their first vertex's colour, a run of one colour as one path, text with
+// the platform faces of the built-in fonts at the built-in advances; there is no depth test.
 //
 // Once the scene's view transform is undone, a map point (x, y) lands at the device pixel
 // position (x - cx, y - cy) from the top-left corner, c the camera's centre: Qt's devices have
@@ -23,6 +23,10 @@ class CQtGraphics : public CVectorGraphics, public CViewRenderer {
 public:
     CQtGraphics() = default;
 
+    // Each run of consecutive triangles of one first-vertex colour is filled as one path,
+    // the union of its triangles, so that no seam shows between them; textures and the other
+    // vertices' colours are not drawn. Clears the batch.
+    void EndPrimitive() override;
     // Only the corners are mapped: images are drawn unrotated.
     void DrawImage(const CBitmap* bitmap, const CRect& rect) override;
     // The text box filled with the fill colour, then the glyphs in the text colour.
@@ -56,6 +60,8 @@ private:
     // The factor on lengths: the scales of both transforms.
     float GetLengthScale() const;
     void FillBackground();
+    // A run of triangles in its colour, without outline; a transparent colour paints nothing.
+    void FillRun(const QPainterPath& run, CColor color);
 
     CViewHost* m_view { nullptr };
     QPainter* m_painter { nullptr };

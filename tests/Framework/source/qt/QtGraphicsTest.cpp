@@ -294,6 +294,73 @@ TEST(QtGraphicsTest, ATriangleIsDrawnInItsFirstVertexColour)
     EXPECT_EQ(ColorAlpha(bitmap.GetPixel(80, 80)), 0u);
 }
 
+struct CDiscCase {
+    const char* name;
+    float inner;
+    bool down;
+};
+
+void PrintTo(const CDiscCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class QtGraphicsDiscTest : public testing::TestWithParam<CDiscCase> {};
+
+// A disc (one fan) or a ring (one strip) of one colour shows no seam between its triangles:
+// every pixel clear of the rims is the colour itself, over a transparent background.
+TEST_P(QtGraphicsDiscTest, IsOneColourInside)
+{
+    const CDiscCase c = GetParam();
+    constexpr CColor kOrange = MakeColor(255, 140, 0);
+    constexpr float kOuter = 45;
+    const CBitmap bitmap = Render([&c](CGraphics& g) {
+        g.GetTransform().SetTranslation2D({ 50, 50 });
+        g.SetColor(kOrange);
+        g.DrawAnnulus(24, c.down, 0, 0, c.inner, kOuter, 0);
+    });
+    int inside = 0;
+    for (size_t y = 0; y < 100; ++y)
+        for (size_t x = 0; x < 100; ++x) {
+            const float distance = std::hypot(static_cast<float>(x) + 0.5f - 50, static_cast<float>(y) + 0.5f - 50);
+            // The polygon's edges lie within 0.9% of the radius inside the circle.
+            if (distance < c.inner + 2 || distance > kOuter - 2)
+                continue;
+            ++inside;
+            ASSERT_EQ(bitmap.GetPixel(x, y), kOrange) << x << ", " << y;
+        }
+    EXPECT_GT(inside, 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discs, QtGraphicsDiscTest,
+                         testing::Values(CDiscCase { "Disc", 0, false }, CDiscCase { "DiscFacingDown", 0, true },
+                                         CDiscCase { "Ring", 15, false }, CDiscCase { "RingFacingDown", 15, true }),
+                         [](const testing::TestParamInfo<CDiscCase>& info) { return info.param.name; });
+
+// A strip's triangles take the colour of the row before: the first square is red, the
+// second blue. A colour change ends a run, and inside a run the diagonal leaves no seam.
+TEST(QtGraphicsTest, EachColourOfAStripKeepsItsTriangles)
+{
+    const CBitmap bitmap = Render([](CGraphics& g) {
+        g.BeginPrimitive(CGraphics::kStrip, false, 2);
+        g.SetColor(kRed);
+        g.AddVertex(10, -10, 0);
+        g.AddVertex(10, -50, 0);
+        g.SetColor(kBlue);
+        g.AddVertex(50, -10, 0);
+        g.AddVertex(50, -50, 0);
+        g.AddVertex(90, -10, 0);
+        g.AddVertex(90, -50, 0);
+        g.EndPrimitive();
+    });
+    // Pixels centred on the diagonals x + y = 60 and x + y = 100.
+    EXPECT_EQ(bitmap.GetPixel(30, 29), kRed);
+    EXPECT_EQ(bitmap.GetPixel(70, 29), kBlue);
+    EXPECT_EQ(bitmap.GetPixel(48, 45), kRed);
+    EXPECT_EQ(bitmap.GetPixel(52, 15), kBlue);
+    EXPECT_EQ(ColorAlpha(bitmap.GetPixel(95, 30)), 0u);
+}
+
 TEST(QtGraphicsTest, AHatchFailsACheckAndFillsSolid)
 {
     const CBitmap bitmap = Render([](CGraphics& g) {
