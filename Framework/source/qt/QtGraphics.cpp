@@ -75,10 +75,12 @@ void CQtGraphics::BeginPathImpl(bool stroke, bool fill)
         m_pen.setMiterLimit(kMiterLimit);
     }
     m_fillColor = Qt::transparent;
+    m_hatched = false;
     if (fill) {
-        // Hatches are not drawn here: such a fill is solid.
-        ZCHECK(state.m_brushType == kSolidBrush);
+        // A brush of another kind fills solid.
+        ZCHECK(state.m_brushType == kSolidBrush || state.m_brushType == kHatchBrush);
         m_fillColor = ToQColor(state.m_fillColor);
+        m_hatched = state.m_brushType == kHatchBrush;
     }
     m_path.clear();
     m_path.setFillRule(Qt::OddEvenFill);
@@ -109,13 +111,68 @@ void CQtGraphics::EndPathImpl()
     // Fill first, then stroke; a transparent part paints nothing.
     if (!m_painter)
         return;
-    const bool fill = m_fillColor.alpha() != 0;
+    if (m_hatched)
+        PaintHatch();
+    const bool fill = !m_hatched && m_fillColor.alpha() != 0;
     const bool stroke = m_pen.style() != Qt::NoPen && m_pen.color().alpha() != 0;
     if (!fill && !stroke)
         return;
     m_painter->setPen(stroke ? m_pen : QPen(Qt::NoPen));
     m_painter->setBrush(fill ? QBrush(m_fillColor) : QBrush(Qt::NoBrush));
     m_painter->drawPath(m_path);
+}
+
+QTransform CQtGraphics::GetHatchFrame() const
+{
+    // From the drawing's coordinates to the device: the images of the origin and the axes.
+    const QPointF origin = Map({ 0, 0 });
+    const QPointF x = Map({ 1, 0 }) - origin;
+    const QPointF y = Map({ 0, 1 }) - origin;
+    const QTransform toDevice(x.x(), x.y(), y.x(), y.y(), origin.x(), origin.y());
+
+    // The hatch's axes run along the drawing's diagonals.
+    const qreal d = std::sqrt(qreal(0.5));
+    return QTransform(d, d, d, -d, 0, 0) * toDevice;
+}
+
+void CQtGraphics::PaintHatch()
+{
+    // 1. The white base.
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(Qt::white);
+    m_painter->drawPath(m_path);
+
+    // 2. Lines along both hatch axes, across the path's bounds in the hatch's frame; none when
+    // the frame collapses or the scale or colour would show nothing.
+    const qreal scale = GetState().m_hatchScale;
+    bool invertible = false;
+    const QTransform frame = GetHatchFrame();
+    const QRectF bounds = frame.inverted(&invertible).mapRect(m_path.boundingRect());
+    if (!invertible || !(scale > 0) || m_fillColor.alpha() == 0)
+        return;
+    const qreal spacing = kHatchSpacing * scale;
+    const qreal top = bounds.top() - scale;
+    const qreal bottom = bounds.bottom() + scale;
+    const qreal left = bounds.left() - scale;
+    const qreal right = bounds.right() + scale;
+    QPainterPath lines;
+    for (qreal k = std::floor(left / spacing); k * spacing <= right; ++k) {
+        lines.moveTo(k * spacing, top);
+        lines.lineTo(k * spacing, bottom);
+    }
+    for (qreal k = std::floor(top / spacing); k * spacing <= bottom; ++k) {
+        lines.moveTo(left, k * spacing);
+        lines.lineTo(right, k * spacing);
+    }
+
+    // 3. The lines in the fill colour, inside the path only.
+    m_painter->save();
+    m_painter->setClipPath(m_path, Qt::IntersectClip);
+    m_painter->setTransform(frame, true);
+    m_painter->setPen(QPen(m_fillColor, scale, Qt::SolidLine, Qt::FlatCap));
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawPath(lines);
+    m_painter->restore();
 }
 
 void CQtGraphics::EndPrimitive()
