@@ -112,6 +112,33 @@ TEST_F(FileStreamTest, OutputTruncates)
     EXPECT_EQ(ReadAll(path), "x");
 }
 
+// Text and binary files hold the same bytes here: either mode writes line ends as given and
+// truncates what was there.
+TEST_F(FileStreamTest, OutputInEitherModeWritesTheBytesAsGiven)
+{
+    const std::string bytes("a\r\nb\n\0\x1A", 7);
+    for (FileMode mode : { FileMode::Binary, FileMode::Text }) {
+        const std::wstring path = WidePath(L"export \U0001F415.txt");
+        std::ofstream out;
+        OpenOutputFile(out, path, FileMode::Binary);
+        out << "a much longer first content";
+        out.close();
+        OpenOutputFile(out, path, mode);
+        out << bytes;
+        out.close();
+        EXPECT_FALSE(out.fail());
+        EXPECT_EQ(ReadAll(path), bytes);
+    }
+}
+
+TEST_F(FileStreamTest, OutputThatCannotOpenShowsInTheStream)
+{
+    std::ofstream out;
+    OpenOutputFile(out, WidePath(L"missing folder/export.txt"), FileMode::Text);
+    EXPECT_TRUE(out.fail());
+    EXPECT_FALSE(out.is_open());
+}
+
 TEST_F(FileStreamTest, MissingFileShowsInTheStream)
 {
     std::ifstream in;
