@@ -183,14 +183,15 @@ void CQtGraphics::EndPrimitive()
     const std::deque<uint32_t>& indices = GetIndices();
     const auto place = [this](const CVertex& v) { return m_accumulated.Apply2D({ v.x, -v.y }); };
 
-    // Consecutive triangles of one first-vertex colour make one path.
+    // Consecutive triangles of one first-vertex colour make one path, filled by winding.
     QPainterPath run;
+    run.setFillRule(Qt::WindingFill);
     CColor runColor = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const CVertex& a = vertices[indices[i]];
         if (a.color != runColor) {
             FillRun(run, runColor);
-            run = QPainterPath();
+            run.clear();
             runColor = a.color;
         }
         const CPoint pa = place(a);

@@ -362,6 +362,34 @@ TEST(QtGraphicsTest, EachColourOfAStripKeepsItsTriangles)
     EXPECT_EQ(ColorAlpha(bitmap.GetPixel(95, 30)), 0u);
 }
 
+// A run is the union of its triangles, whichever way each turns: where two overlap, the
+// colour is painted once. The run here is the second of the batch.
+TEST(QtGraphicsTest, OverlappingTrianglesOfARunFillTheirUnion)
+{
+    constexpr CColor kHalfRed = MakeColor(255, 0, 0, 128);
+    const CBitmap bitmap = Render([](CGraphics& g) {
+        g.BeginPrimitive(CGraphics::kTriangles, false, 0);
+        g.SetColor(kBlue);
+        g.AddVertex(0, 0, 0);
+        g.AddVertex(5, 0, 0);
+        g.AddVertex(0, -5, 0);
+        g.SetColor(kHalfRed);
+        g.AddVertex(10, -10, 0);
+        g.AddVertex(90, -10, 0);
+        g.AddVertex(10, -90, 0);
+        g.AddVertex(90, -90, 0);
+        g.AddVertex(90, -10, 0);
+        g.AddVertex(10, -10, 0);
+        g.EndPrimitive();
+    });
+    // In the first triangle only, in both, in the second only.
+    const CColor once = bitmap.GetPixel(20, 40);
+    EXPECT_EQ(ColorAlpha(once), 128u);
+    EXPECT_EQ(bitmap.GetPixel(50, 20), once);
+    EXPECT_EQ(bitmap.GetPixel(80, 70), once);
+    EXPECT_EQ(bitmap.GetPixel(1, 1), kBlue);
+}
+
 struct CHatchCase {
     const char* name;
     float hatchScale;
