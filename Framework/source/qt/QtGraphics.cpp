@@ -28,10 +28,10 @@ void AddToRun(QPainterPath& run, const QPointF& a, const QPointF& b, const QPoin
 {
     const QPointF ab = b - a;
     const QPointF ac = c - a;
-    const bool clockwise = ab.x() * ac.y() - ab.y() * ac.x() < 0;
+    const bool reversed = ab.x() * ac.y() - ab.y() * ac.x() < 0;
     run.moveTo(a);
-    run.lineTo(clockwise ? c : b);
-    run.lineTo(clockwise ? b : c);
+    run.lineTo(reversed ? c : b);
+    run.lineTo(reversed ? b : c);
     run.closeSubpath();
 }
 
