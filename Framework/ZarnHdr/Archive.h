@@ -34,15 +34,19 @@ public:
     virtual void SerializeFloat24(float& value) = 0;
     virtual void SerializePoint(CPoint& value) = 0;
 
+    // The sub-version of a stream that has none.
+    static constexpr int32_t kNoSubVersion = -1;
+
     // The format version, (4, 34) for a current course body; the minor number is also
-    // called the revision or sub-version.
-    void SetVersion(uint32_t major, uint32_t minor)
+    // called the revision or sub-version, negative when the stream has none (as a new
+    // archive has). Records branch on it; it never changes the bytes.
+    void SetVersion(uint32_t major, int32_t minor)
     {
         m_versionMajor = major;
         m_versionMinor = minor;
     }
     uint32_t GetVersionMajor() const { return m_versionMajor; }
-    uint32_t GetVersionMinor() const { return m_versionMinor; }
+    int32_t GetVersionMinor() const { return m_versionMinor; }
 
     // Set: record ends keep the running point, so the points of a whole stream form one chain.
     void SetContinuousPoints(bool continuous) { m_continuousPoints = continuous; }
@@ -66,5 +70,5 @@ protected:
     bool m_continuousPoints { false };
     CPoint m_runningPoint;
     uint32_t m_versionMajor { 0 };
-    uint32_t m_versionMinor { 0 };
+    int32_t m_versionMinor { kNoSubVersion };
 };

@@ -19,9 +19,9 @@ public:
     const std::wstring& GetPath() const { return m_path; }
     // The last component of the path, its extension kept.
     std::wstring GetFileName() const;
-    // The UTF-8 path for the system's file calls, from each character's low 16 bits. A path
-    // the system cannot take (one holding a character that becomes NUL) fails a check and
-    // gives the empty text, so that no other file is opened in its place.
+    // The UTF-8 path for the system's file calls, each character one code point. A path the
+    // system cannot take (one holding NUL, a surrogate or a value above U+10FFFF) fails a
+    // check and gives the empty text, so that no other file is opened in its place.
     std::string GetFileSystemRepresentation() const;
 
 private:

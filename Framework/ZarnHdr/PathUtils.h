@@ -15,6 +15,14 @@ void SplitPath(const std::wstring& path, std::wstring& result, int first, int la
 void OpenInputFile(std::ifstream& stream, const std::wstring& path);
 void OpenOutputFile(std::ofstream& stream, const std::wstring& path);
 
+// How an output file is opened: line ends written as given, or in the system's text form.
+// This system's text files hold the same bytes, so both write exactly what is given.
+enum class FileMode { Binary, Text };
+
+// Opens the file for writing in that mode through its file-system representation,
+// truncated. A failure shows in the stream's state.
+void OpenOutputFile(std::ofstream& stream, const std::wstring& path, FileMode mode);
+
 // Whether the platform's case-insensitive comparison finds the two texts equal.
 bool EqualsNoCase(const std::wstring& a, const std::wstring& b);
 

@@ -1,8 +1,8 @@
 #pragma once
 // A wide text together with the platform's string made from it, for every title, label and
-// field value that goes to a native control. Each character's low 16 bits become one UTF-16
-// unit and each unit comes back as one character: characters above U+FFFF are not
-// represented, and a surrogate pair read from the platform stays two characters.
+// field value that goes to a native control. Each character is one code point both ways:
+// one above U+FFFF is a surrogate pair in the platform's string, and a pair read from the
+// platform is one character. What is no code point becomes U+FFFD in the other form.
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ public:
     CPlatformString();
     explicit CPlatformString(const std::wstring& text);
 
-    // Takes the platform's string and reads its units into the wide text.
+    // Takes the platform's string and reads its code points into the wide text.
     void FromNative(const CNative& native);
     // Replaces the wide text and the platform's string.
     void SetText(const std::wstring& text);

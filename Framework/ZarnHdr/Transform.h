@@ -13,6 +13,8 @@ public:
     CTransform(const CTransform& a, const CTransform& b) { SetProduct(a, b); }
 
     void SetIdentity() { *this = CTransform(); }
+    // A copy of the other transform: matrix, scale and angle.
+    void Assign(const CTransform& other) { Assign(other, false); }
     // A copy, or the inverse; a transform of zero scale has none and gives the identity.
     void Assign(const CTransform& other, bool invert);
     // this = a times b: b is applied first.

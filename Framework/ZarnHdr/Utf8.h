@@ -1,6 +1,7 @@
 #pragma once
-// UTF-8 of the low 16 bits of each character: one to three bytes, no surrogate pairs and no
-// four-byte sequences. Decoding takes 0xE0- and 0xF0-based three-byte leads alike.
+// UTF-8 of wide strings, each character one code point. Encoding writes one to four bytes a
+// character; a value that is no code point is written as U+FFFD. Decoding takes 0xE0- and
+// 0xF0-based three-byte leads alike.
 
 #include <string>
 
@@ -10,6 +11,9 @@ public:
     // A sequence cut short by the end of the input fails a check; its missing bytes count as 0.
     static std::wstring Decode(const std::string& bytes);
 };
+
+// Whether the character is a code point UTF-8 can hold: at most U+10FFFF, no surrogate.
+bool IsCodePoint(wchar_t character);
 
 // Appends the UTF-8 form of `text` to `out`.
 void AppendUtf8(std::string& out, const std::wstring& text);

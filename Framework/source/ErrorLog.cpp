@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <fcntl.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -15,7 +17,19 @@ constexpr size_t kReserveSize = 100000;
 
 bool g_reported = false;
 std::ofstream* g_crashLog = nullptr;
+std::string g_crashLogPath;
 CErrorLog::ReportObserver g_observer = nullptr;
+
+// Syncs the file through a descriptor of its own, since the stream shows none. Failures go
+// unreported: a report is already under way.
+void SyncToDisk(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
 
 }
 
@@ -89,6 +103,7 @@ std::ostream& CErrorLog::OpenCrashLog()
     std::string path;
     GetDocumentsFolder(path);
     path += m_crashLogName;
+    g_crashLogPath = path;
     g_crashLog = new std::ofstream(path, std::ios::out | std::ios::trunc | std::ios::binary);
 
     std::time_t now = std::time(nullptr);
@@ -115,6 +130,8 @@ void CErrorLog::WriteCrashLog()
     }
     out.flush();
     g_crashLog->close();
+    // A likely crash follows: the log must not stay in the system's cache.
+    SyncToDisk(g_crashLogPath);
 }
 
 void CErrorLog::ShowErrorBox(int severity)

@@ -8,11 +8,11 @@
 
 namespace {
 
-// The system's file calls end a path at NUL; a character whose low 16 bits are 0 would
-// become one and cut the path short.
-bool BecomesNul(wchar_t c)
+// The system's file calls end a path at NUL, and UTF-8 holds only code points: any other
+// character would give the name of another file.
+bool SystemCannotTake(wchar_t c)
 {
-    return (static_cast<uint32_t>(c) & 0xFFFF) == 0;
+    return c == L'\0' || !IsCodePoint(c);
 }
 
 }
@@ -26,7 +26,7 @@ std::wstring CFilePath::GetFileName() const
 
 std::string CFilePath::GetFileSystemRepresentation() const
 {
-    if (!ZCHECK(std::none_of(m_path.begin(), m_path.end(), BecomesNul)))
+    if (!ZCHECK(std::none_of(m_path.begin(), m_path.end(), SystemCannotTake)))
         return {};
     return CUtf8::Encode(m_path);
 }

@@ -80,8 +80,13 @@ void OpenInputFile(std::ifstream& stream, const std::wstring& path)
 
 void OpenOutputFile(std::ofstream& stream, const std::wstring& path)
 {
-    stream.open(CFilePath(path).GetFileSystemRepresentation(),
-                std::ios::out | std::ios::binary | std::ios::trunc);
+    OpenOutputFile(stream, path, FileMode::Binary);
+}
+
+void OpenOutputFile(std::ofstream& stream, const std::wstring& path, FileMode mode)
+{
+    const std::ios::openmode binary = mode == FileMode::Binary ? std::ios::binary : std::ios::openmode();
+    stream.open(CFilePath(path).GetFileSystemRepresentation(), std::ios::out | std::ios::trunc | binary);
 }
 
 bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::ostream&)>& write)

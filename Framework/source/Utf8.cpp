@@ -40,17 +40,30 @@ std::wstring CUtf8::Decode(const std::string& bytes)
     return out;
 }
 
+bool IsCodePoint(wchar_t character)
+{
+    const uint32_t c = static_cast<uint32_t>(character);
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
 void AppendUtf8(std::string& out, const std::wstring& text)
 {
+    // U+FFFD stands for a value that is no code point.
+    constexpr uint32_t kReplacementCharacter = 0xFFFD;
     for (wchar_t character : text) {
-        const uint32_t c = static_cast<uint32_t>(character) & 0xFFFF;
+        const uint32_t c = IsCodePoint(character) ? static_cast<uint32_t>(character) : kReplacementCharacter;
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
         } else if (c < 0x800) {
             out.push_back(static_cast<char>(0xC0 | (c >> 6)));
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
+        } else if (c < 0x10000) {
             out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
             out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }

@@ -20,6 +20,19 @@ QColor ToQColor(CColor c)
                   static_cast<int>(ColorAlpha(c)));
 }
 
+// A run's triangles all turn one way, so that its winding fill is their union: a shared edge
+// lies inside the fill, with no antialiased seam along it.
+void AddToRun(QPainterPath& run, const QPointF& a, const QPointF& b, const QPointF& c)
+{
+    const QPointF ab = b - a;
+    const QPointF ac = c - a;
+    const bool reversed = ab.x() * ac.y() - ab.y() * ac.x() < 0;
+    run.moveTo(a);
+    run.lineTo(reversed ? c : b);
+    run.lineTo(reversed ? b : c);
+    run.closeSubpath();
+}
+
 }
 
 // Drawing is antialiased: shapes cover pixels by area, and a map point lies on the corner
@@ -60,10 +73,12 @@ void CQtGraphics::BeginPathImpl(bool stroke, bool fill)
         m_pen.setMiterLimit(kMiterLimit);
     }
     m_fillColor = Qt::transparent;
+    m_hatched = false;
     if (fill) {
-        // Hatches are not drawn here: such a fill is solid.
-        ZCHECK(state.m_brushType == kSolidBrush);
+        // A brush of another kind fills solid.
+        ZCHECK(state.m_brushType == kSolidBrush || state.m_brushType == kHatchBrush);
         m_fillColor = ToQColor(state.m_fillColor);
+        m_hatched = state.m_brushType == kHatchBrush;
     }
     m_path.clear();
     m_path.setFillRule(Qt::OddEvenFill);
@@ -94,13 +109,105 @@ void CQtGraphics::EndPathImpl()
     // Fill first, then stroke; a transparent part paints nothing.
     if (!m_painter)
         return;
-    const bool fill = m_fillColor.alpha() != 0;
+    if (m_hatched)
+        PaintHatch();
+    const bool fill = !m_hatched && m_fillColor.alpha() != 0;
     const bool stroke = m_pen.style() != Qt::NoPen && m_pen.color().alpha() != 0;
     if (!fill && !stroke)
         return;
     m_painter->setPen(stroke ? m_pen : QPen(Qt::NoPen));
     m_painter->setBrush(fill ? QBrush(m_fillColor) : QBrush(Qt::NoBrush));
     m_painter->drawPath(m_path);
+}
+
+QTransform CQtGraphics::GetHatchFrame() const
+{
+    // From the drawing's coordinates to the device: the images of the origin and the axes.
+    const QPointF origin = Map({ 0, 0 });
+    const QPointF x = Map({ 1, 0 }) - origin;
+    const QPointF y = Map({ 0, 1 }) - origin;
+    const QTransform toDevice(x.x(), x.y(), y.x(), y.y(), origin.x(), origin.y());
+
+    // The hatch's axes run along the drawing's diagonals.
+    const qreal d = std::sqrt(qreal(0.5));
+    return QTransform(d, d, d, -d, 0, 0) * toDevice;
+}
+
+void CQtGraphics::PaintHatch()
+{
+    // 1. The white base.
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(Qt::white);
+    m_painter->drawPath(m_path);
+
+    // 2. Lines along both hatch axes, across the path's bounds in the hatch's frame; none when
+    // the frame collapses or the scale or colour would show nothing.
+    const qreal scale = GetState().m_hatchScale;
+    bool invertible = false;
+    const QTransform frame = GetHatchFrame();
+    const QRectF bounds = frame.inverted(&invertible).mapRect(m_path.boundingRect());
+    if (!invertible || !(scale > 0) || m_fillColor.alpha() == 0)
+        return;
+    const qreal spacing = kHatchSpacing * scale;
+    const qreal top = bounds.top() - scale;
+    const qreal bottom = bounds.bottom() + scale;
+    const qreal left = bounds.left() - scale;
+    const qreal right = bounds.right() + scale;
+    QPainterPath lines;
+    for (qreal k = std::floor(left / spacing); k * spacing <= right; ++k) {
+        lines.moveTo(k * spacing, top);
+        lines.lineTo(k * spacing, bottom);
+    }
+    for (qreal k = std::floor(top / spacing); k * spacing <= bottom; ++k) {
+        lines.moveTo(left, k * spacing);
+        lines.lineTo(right, k * spacing);
+    }
+
+    // 3. The lines in the fill colour, inside the path only.
+    m_painter->save();
+    m_painter->setClipPath(m_path, Qt::IntersectClip);
+    m_painter->setTransform(frame, true);
+    m_painter->setPen(QPen(m_fillColor, scale, Qt::SolidLine, Qt::FlatCap));
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawPath(lines);
+    m_painter->restore();
+}
+
+void CQtGraphics::EndPrimitive()
+{
+    // The vertices are already transformed: only the accumulated transform places them, a 3D
+    // vertex (x, y) being the map point (x, -y).
+    const std::deque<CVertex>& vertices = GetVertices();
+    const std::deque<uint32_t>& indices = GetIndices();
+    const auto place = [this](const CVertex& v) { return m_accumulated.Apply2D({ v.x, -v.y }); };
+
+    // Consecutive triangles of one first-vertex colour make one path, filled by winding.
+    QPainterPath run;
+    run.setFillRule(Qt::WindingFill);
+    CColor runColor = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const CVertex& a = vertices[indices[i]];
+        if (a.color != runColor) {
+            FillRun(run, runColor);
+            run.clear();
+            runColor = a.color;
+        }
+        const CPoint pa = place(a);
+        const CPoint pb = place(vertices[indices[i + 1]]);
+        const CPoint pc = place(vertices[indices[i + 2]]);
+        AddToRun(run, { pa.x, pa.y }, { pb.x, pb.y }, { pc.x, pc.y });
+    }
+    FillRun(run, runColor);
+    ClearBatch();
+}
+
+void CQtGraphics::FillRun(const QPainterPath& run, CColor color)
+{
+    if (!m_painter || run.isEmpty() || ColorAlpha(color) == 0)
+        return;
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(ToQColor(color));
+    m_painter->drawPath(run);
 }
 
 void CQtGraphics::DrawImage(const CBitmap* bitmap, const CRect& rect)

@@ -2,8 +2,10 @@
 // The 2D back end on QPainter. It draws a scene into a panel's widget inside the widget's
 // paint event, or through a given painter into an image, a widget or a printer. Paths are
 // drawn natively (even-odd fill, butt caps, mitred joins bevelled past a miter limit of 2),
-// triangles flat in their first vertex's colour, text with the platform faces of the built-in
-// fonts at the built-in advances; there is no depth test.
+// hatches as the other back ends draw them (lines of the fill colour along both diagonals
+// over white), triangles flat in their first vertex's colour, a run of one colour as one path,
+// text with the platform faces of the built-in fonts at the built-in advances; there is no
+// depth test.
 //
 // Once the scene's view transform is undone, a map point (x, y) lands at the device pixel
 // position (x - cx, y - cy) from the top-left corner, c the camera's centre: Qt's devices have
@@ -19,11 +21,16 @@
 #include <QPen>
 
 class QPainter;
+class QTransform;
 
 class CQtGraphics : public CVectorGraphics, public CViewRenderer {
 public:
     CQtGraphics() = default;
 
+    // Each run of consecutive triangles of one first-vertex colour is filled as one path,
+    // the union of its triangles, so that no seam shows between them; textures and the other
+    // vertices' colours are not drawn. Clears the batch.
+    void EndPrimitive() override;
     // Only the corners are mapped: images are drawn unrotated.
     void DrawImage(const CBitmap* bitmap, const CRect& rect) override;
     // The text box filled with the fill colour, then the glyphs in the text colour.
@@ -42,6 +49,9 @@ public:
     // a longer miter is bevelled: 2 mitres corners of 60 degrees and more. (Qt::MiterJoin
     // would instead cut every miter at limit x width from the corner.)
     static constexpr qreal kMiterLimit = 2;
+    // Hatch lines are one unit wide and this far apart, times the hatch scale, in the
+    // drawing's coordinates: the polygon device's 8-texel tile and the EPS pattern alike.
+    static constexpr qreal kHatchSpacing = 8;
 
 protected:
     void BeginPathImpl(bool stroke, bool fill) override;
@@ -57,6 +67,13 @@ private:
     // The factor on lengths: the scales of both transforms.
     float GetLengthScale() const;
     void FillBackground();
+    // A run of triangles in its colour, without outline; a transparent colour paints nothing.
+    void FillRun(const QPainterPath& run, CColor color);
+    // From the hatch's frame to the device: its axes along the drawing's diagonals, with the
+    // drawing's origin and scale.
+    QTransform GetHatchFrame() const;
+    // The open path's white base, then its hatch lines clipped to it.
+    void PaintHatch();
 
     CQtViewHost* m_view { nullptr };
     QPainter* m_painter { nullptr };
@@ -67,4 +84,5 @@ private:
     QPainterPath m_path;
     QPen m_pen { Qt::NoPen };
     QColor m_fillColor;
+    bool m_hatched { false };
 };

@@ -1,6 +1,9 @@
 #pragma once
-// Wide strings to and from QString: each character's low 16 bits as one UTF-16 unit, and
-// each unit back as one character (no surrogate pairs are made or joined).
+// Wide strings to and from QString: each wide character is one code point, and one above
+// U+FFFF is a surrogate pair of UTF-16 units. What is no code point on either side (a value
+// above U+10FFFF, an unpaired surrogate) becomes U+FFFD.
+
+#include "Utf8.h"
 
 #include <QString>
 
@@ -8,16 +11,15 @@
 
 inline QString ToQString(const std::wstring& text)
 {
-    QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    for (size_t i = 0; i < text.size(); ++i)
-        result[static_cast<qsizetype>(i)] = QChar(static_cast<char16_t>(static_cast<uint32_t>(text[i]) & 0xFFFF));
+    // Qt would turn a value above U+10FFFF into surrogates of nothing.
+    QString result;
+    result.reserve(static_cast<qsizetype>(text.size()));
+    for (wchar_t c : text)
+        result.append(QChar::fromUcs4(IsCodePoint(c) ? static_cast<char32_t>(c) : U'\uFFFD'));
     return result;
 }
 
 inline std::wstring FromQString(const QString& text)
 {
-    std::wstring result(static_cast<size_t>(text.size()), L'\0');
-    for (qsizetype i = 0; i < text.size(); ++i)
-        result[static_cast<size_t>(i)] = static_cast<wchar_t>(text[i].unicode());
-    return result;
+    return text.toStdWString();
 }

@@ -348,7 +348,35 @@ TEST(ArchiveWriter, ClearEmptiesTheDataAndTheRunningPoint)
     writer.SerializePoint(p);
     EXPECT_EQ(Hex(writer.GetData()), "64 00 C8 00");
     EXPECT_EQ(writer.GetVersionMajor(), 4u);
-    EXPECT_EQ(writer.GetVersionMinor(), 34u);
+    EXPECT_EQ(writer.GetVersionMinor(), 34);
+}
+
+// A stream without a sub-version says so with a negative one, which is what a new archive
+// has; the sub-version never changes the bytes.
+TEST(Archive, SubVersionIsNegativeWhenTheStreamHasNone)
+{
+    CArchiveWriter writer;
+    CArchiveReader reader(Bytes({ 0x05, 0x1F }));
+    EXPECT_EQ(writer.GetVersionMinor(), -1);
+    EXPECT_EQ(reader.GetVersionMinor(), -1);
+
+    int32_t value = 5;
+    writer.SetVersion(4, 34);
+    writer.SerializeInt8(value);
+    writer.EndRecord();
+    EXPECT_EQ(writer.GetVersionMinor(), 34);
+    writer.SetVersion(4, -1);
+    writer.SerializeInt8(value);
+    writer.EndRecord();
+    EXPECT_EQ(writer.GetVersionMajor(), 4u);
+    EXPECT_EQ(writer.GetVersionMinor(), -1);
+    EXPECT_EQ(Hex(writer.GetData()), "05 1F 05 1F");
+
+    reader.SetVersion(4, -1);
+    int32_t read = 0;
+    reader.SerializeInt8(read);
+    EXPECT_EQ(read, 5);
+    EXPECT_EQ(reader.GetVersionMinor(), -1);
 }
 
 }

@@ -8,12 +8,43 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
+
+namespace {
+
+// A file as fsync found it: its path and how many bytes it held.
+struct CSyncedFile {
+    std::string path;
+    off_t size;
+};
+
+std::vector<CSyncedFile> g_syncedFiles;
+
+}
+
+// An fsync leaves nothing that a test could read back, so this program stands in for the
+// system's: it notes each file it is given, then syncs it as usual.
+extern "C" int fsync(int fd)
+{
+    char target[4096];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+    struct stat status {};
+    if (length > 0 && fstat(fd, &status) == 0)
+        g_syncedFiles.push_back({ std::string(target, static_cast<size_t>(length)), status.st_size });
+    using Fsync = int (*)(int);
+    static const auto system = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    return system ? system(fd) : -1;
+}
 
 namespace {
 
@@ -148,6 +179,26 @@ TEST(CErrorLog, CrashLogStartsWithTheTimeAndAnEmptyLine)
             const std::string text = CrashLogText();
             // asctime's 24 characters, its line feed, then an empty line.
             _exit(text.size() >= 26 && text[24] == '\n' && text[25] == '\n' ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// The crash log comes right before a likely crash: once written, the whole of it goes to the
+// disk, not only to the system's cache.
+TEST(CErrorLog, TheWrittenCrashLogIsSyncedToTheDisk)
+{
+    EXPECT_EXIT(
+        {
+            TestLoc a("A.cpp", 1, 1);
+            OnlyCheckpoints({ &a });
+            CErrorLog::GetObject().WriteCrashLog();
+            const std::filesystem::path log
+                = std::filesystem::canonical(std::string(getenv("HOME")) + "/Documents/CrashLog.txt");
+            const off_t size = static_cast<off_t>(CrashLogText().size());
+            const bool synced = std::any_of(g_syncedFiles.begin(), g_syncedFiles.end(), [&](const CSyncedFile& file) {
+                return file.path == log.string() && file.size == size;
+            });
+            _exit(synced && size > 0 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

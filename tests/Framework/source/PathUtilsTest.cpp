@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <iterator>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,33 @@ TEST_F(FileStreamTest, OutputTruncates)
     EXPECT_EQ(ReadAll(path), "x");
 }
 
+// Text and binary files hold the same bytes here: either mode writes line ends as given and
+// truncates what was there.
+TEST_F(FileStreamTest, OutputInEitherModeWritesTheBytesAsGiven)
+{
+    const std::string bytes("a\r\nb\n\0\x1A", 7);
+    for (FileMode mode : { FileMode::Binary, FileMode::Text }) {
+        const std::wstring path = WidePath(L"export \U0001F415.txt");
+        std::ofstream out;
+        OpenOutputFile(out, path, FileMode::Binary);
+        out << "a much longer first content";
+        out.close();
+        OpenOutputFile(out, path, mode);
+        out << bytes;
+        out.close();
+        EXPECT_FALSE(out.fail());
+        EXPECT_EQ(ReadAll(path), bytes);
+    }
+}
+
+TEST_F(FileStreamTest, OutputThatCannotOpenShowsInTheStream)
+{
+    std::ofstream out;
+    OpenOutputFile(out, WidePath(L"missing folder/export.txt"), FileMode::Text);
+    EXPECT_TRUE(out.fail());
+    EXPECT_FALSE(out.is_open());
+}
+
 TEST_F(FileStreamTest, MissingFileShowsInTheStream)
 {
     std::ifstream in;
@@ -124,8 +152,33 @@ TEST_F(FileStreamTest, MissingFileShowsInTheStream)
     EXPECT_FALSE(CErrorLog::HasReported());
 }
 
-// U+10000 keeps 0 in its low 16 bits: the path must not be cut short there.
-TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
+// A dog (U+1F415) and a CJK extension character (U+20000): names above U+FFFF reach the
+// file system as their UTF-8 bytes, and the file comes back under the same wide name.
+TEST_F(FileStreamTest, NameAbovePlane0IsWrittenAndReadBack)
+{
+    const std::wstring name = L"Parcours \U0001F415 \U00020000.agl";
+    const std::string bytes = "course body";
+    std::ofstream out;
+    OpenOutputFile(out, WidePath(name));
+    out << bytes;
+    out.close();
+    ASSERT_FALSE(out.fail());
+
+    const std::string onDisk = "Parcours \xF0\x9F\x90\x95 \xF0\xA0\x80\x80.agl";
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string> { onDisk });
+    EXPECT_EQ(ReadAll(WidePath(name)), bytes);
+
+    const auto replace = [](std::ostream& stream) { return static_cast<bool>(stream << "replaced"); };
+    EXPECT_TRUE(WriteFileReplacing(WidePath(name), replace));
+    EXPECT_EQ(ReadAll(WidePath(name)), "replaced");
+}
+
+// U+10000 has 0 in its low 16 bits: it must neither cut the path short nor name a file of
+// its own elsewhere.
+TEST_F(FileStreamTest, CharacterWithZeroLowBitsKeepsItsPlace)
 {
     CExpectedCheck expected("FilePath");
     std::ofstream existing(m_folder / "a");
@@ -134,8 +187,27 @@ TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
 
     std::ofstream out;
     OpenOutputFile(out, WidePath(std::wstring(L"a") + L'\U00010000' + L"b"));
+    out << "new file";
+    out.close();
+    EXPECT_FALSE(out.fail());
+    EXPECT_EQ(ReadAll(WidePath(L"a")), "other file");
+    std::ifstream created(m_folder / "a\xF0\x90\x80\x80" "b");
+    EXPECT_TRUE(created.is_open());
+}
+
+// A NUL would cut the path short at the system's file calls.
+TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
+{
+    std::ofstream existing(m_folder / "a");
+    existing << "other file";
+    existing.close();
+
+    std::ofstream out;
+    {
+        CExpectedCheck expected("FilePath");
+        OpenOutputFile(out, WidePath(std::wstring(L"a\0b", 3)));
+    }
     EXPECT_TRUE(out.fail());
-    EXPECT_TRUE(CErrorLog::HasReported());
     EXPECT_EQ(ReadAll(WidePath(L"a")), "other file");
 }
 

@@ -294,6 +294,24 @@ TEST(TransformTest, AssignInPlaceInverts)
     ExpectNearIdentity(CTransform(t, copy));
 }
 
+// A copy takes the matrix, the scale and the angle as given, over whatever was there.
+TEST(TransformTest, AssignCopiesAnotherTransform)
+{
+    CTransform source;
+    source.SetTranslation(5, 6, 7);
+    source.RotateZ(30);
+    source.Scale(2);
+    CTransform copy;
+    copy.RotateAbout({ 1, 1, 0 }, 1);
+    copy.Scale(3);
+    copy.Assign(source);
+    EXPECT_TRUE(copy == source);
+    EXPECT_EQ(copy.GetScale(), 2.0f);
+    EXPECT_EQ(copy.GetRotation(), 30.0f);
+    ExpectExact({ 5, 6, 7 }, copy.GetTranslation());
+    ExpectNear({ 5 + 2 * std::sqrt(3.0f), 6 + 2, 7 }, copy.Apply({ 2, 0, 0 }));
+}
+
 // A scale so small that its square underflows has no usable inverse.
 TEST(TransformTest, InverseOfVanishingScaleFallsBackToIdentity)
 {

@@ -16,7 +16,7 @@ void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
 
 class Utf8Encodes : public testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8Encodes, TheLow16BitsOfEachCharacter)
+TEST_P(Utf8Encodes, EachCodePointWhole)
 {
     EXPECT_EQ(CUtf8::Encode(GetParam().text), GetParam().bytes);
 }
@@ -29,7 +29,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case { "FirstThreeByte", L"\x800", "\xE0\xA0\x80" },
                     Utf8Case { "Euro", L"\x20AC", "\xE2\x82\xAC" },
                     Utf8Case { "LastOfPlane0", L"\xFFFF", "\xEF\xBF\xBF" },
-                    Utf8Case { "AbovePlane0", std::wstring(1, wchar_t(0x1F600)), "\xEF\x98\x80" },
+                    Utf8Case { "FirstFourByte", std::wstring(1, wchar_t(0x10000)), "\xF0\x90\x80\x80" },
+                    Utf8Case { "Dog", std::wstring(1, wchar_t(0x1F415)), "\xF0\x9F\x90\x95" },
+                    Utf8Case { "CjkExtensionB", std::wstring(1, wchar_t(0x20000)), "\xF0\xA0\x80\x80" },
+                    Utf8Case { "LastCodePoint", std::wstring(1, wchar_t(0x10FFFF)), "\xF4\x8F\xBF\xBF" },
+                    // What is no code point cannot be written: the replacement character.
+                    Utf8Case { "Surrogate", std::wstring(1, wchar_t(0xD800)), "\xEF\xBF\xBD" },
+                    Utf8Case { "AboveTheLast", std::wstring(1, wchar_t(0x110000)), "\xEF\xBF\xBD" },
+                    Utf8Case { "Negative", std::wstring(1, wchar_t(-1)), "\xEF\xBF\xBD" },
                     Utf8Case { "Empty", L"", "" }),
     [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 

@@ -72,12 +72,12 @@ TEST(Preferences, ValuesWrittenByHandWithoutAKindGiveTheDefault)
     EXPECT_EQ(GetPrefInt(L"BadNumber", -5), -5);
 }
 
-TEST(Preferences, WideStringsRoundTripInTheirLow16Bits)
+TEST(Preferences, WideStringsRoundTripWhole)
 {
     SetPrefString(L"Wide", kWideText);
     EXPECT_EQ(GetPrefString(L"Wide", std::wstring()), kWideText);
-    SetPrefString(L"Wide", std::wstring(L"a\U0001F600b"));
-    EXPECT_EQ(GetPrefString(L"Wide", std::wstring()), L"a\xF600" L"b");
+    SetPrefString(L"Wide", std::wstring(L"a\U0001F415\U00020000b"));
+    EXPECT_EQ(GetPrefString(L"Wide", std::wstring()), L"a\U0001F415\U00020000b");
     SetPrefString(L"Wide", std::wstring());
     EXPECT_EQ(GetPrefString(L"Wide", std::wstring(L"none")), L"");
 }

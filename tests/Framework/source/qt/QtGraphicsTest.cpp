@@ -3,6 +3,7 @@
 
 #include "Bitmap.h"
 #include "ErrorLog.h"
+#include "ExpectedCheck.h"
 #include "Font.h"
 #include "QtBitmap.h"
 #include "QtGlyphFaces.h"
@@ -296,13 +297,178 @@ TEST(QtGraphicsTest, ATriangleIsDrawnInItsFirstVertexColour)
     EXPECT_EQ(ColorAlpha(bitmap.GetPixel(80, 80)), 0u);
 }
 
-TEST(QtGraphicsTest, AHatchFailsACheckAndFillsSolid)
+struct CDiscCase {
+    const char* name;
+    float inner;
+    bool down;
+};
+
+void PrintTo(const CDiscCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class QtGraphicsDiscTest : public testing::TestWithParam<CDiscCase> {};
+
+// A disc (one fan) or a ring (one strip) of one colour shows no seam between its triangles:
+// every pixel clear of the rims is the colour itself, over a transparent background.
+TEST_P(QtGraphicsDiscTest, IsOneColourInside)
+{
+    const CDiscCase c = GetParam();
+    constexpr CColor kOrange = MakeColor(255, 140, 0);
+    constexpr float kOuter = 45;
+    const CBitmap bitmap = Render([&c](CGraphics& g) {
+        g.GetTransform().SetTranslation2D({ 50, 50 });
+        g.SetColor(kOrange);
+        g.DrawAnnulus(24, c.down, 0, 0, c.inner, kOuter, 0);
+    });
+    int inside = 0;
+    for (size_t y = 0; y < 100; ++y)
+        for (size_t x = 0; x < 100; ++x) {
+            const float distance = std::hypot(static_cast<float>(x) + 0.5f - 50, static_cast<float>(y) + 0.5f - 50);
+            // The polygon's edges lie within 0.9% of the radius inside the circle.
+            if (distance < c.inner + 2 || distance > kOuter - 2)
+                continue;
+            ++inside;
+            ASSERT_EQ(bitmap.GetPixel(x, y), kOrange) << x << ", " << y;
+        }
+    EXPECT_GT(inside, 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discs, QtGraphicsDiscTest,
+                         testing::Values(CDiscCase { "Disc", 0, false }, CDiscCase { "DiscFacingDown", 0, true },
+                                         CDiscCase { "Ring", 15, false }, CDiscCase { "RingFacingDown", 15, true }),
+                         [](const testing::TestParamInfo<CDiscCase>& info) { return info.param.name; });
+
+// A strip's triangles take the colour of the row before: the first square is red, the
+// second blue. A colour change ends a run, and inside a run the diagonal leaves no seam.
+TEST(QtGraphicsTest, EachColourOfAStripKeepsItsTriangles)
 {
     const CBitmap bitmap = Render([](CGraphics& g) {
-        g.SetBrushType(kHatchBrush);
+        g.BeginPrimitive(CGraphics::kStrip, false, 2);
+        g.SetColor(kRed);
+        g.AddVertex(10, -10, 0);
+        g.AddVertex(10, -50, 0);
+        g.SetColor(kBlue);
+        g.AddVertex(50, -10, 0);
+        g.AddVertex(50, -50, 0);
+        g.AddVertex(90, -10, 0);
+        g.AddVertex(90, -50, 0);
+        g.EndPrimitive();
+    });
+    // Pixels centred on the diagonals x + y = 60 and x + y = 100.
+    EXPECT_EQ(bitmap.GetPixel(30, 29), kRed);
+    EXPECT_EQ(bitmap.GetPixel(70, 29), kBlue);
+    EXPECT_EQ(bitmap.GetPixel(48, 45), kRed);
+    EXPECT_EQ(bitmap.GetPixel(52, 15), kBlue);
+    EXPECT_EQ(ColorAlpha(bitmap.GetPixel(95, 30)), 0u);
+}
+
+// A run is the union of its triangles, whichever way each turns: where two overlap, the
+// colour is painted once. The run here is the second of the batch.
+TEST(QtGraphicsTest, OverlappingTrianglesOfARunFillTheirUnion)
+{
+    constexpr CColor kHalfRed = MakeColor(255, 0, 0, 128);
+    const CBitmap bitmap = Render([](CGraphics& g) {
+        g.BeginPrimitive(CGraphics::kTriangles, false, 0);
+        g.SetColor(kBlue);
+        g.AddVertex(0, 0, 0);
+        g.AddVertex(5, 0, 0);
+        g.AddVertex(0, -5, 0);
+        g.SetColor(kHalfRed);
+        g.AddVertex(10, -10, 0);
+        g.AddVertex(90, -10, 0);
+        g.AddVertex(10, -90, 0);
+        g.AddVertex(90, -90, 0);
+        g.AddVertex(90, -10, 0);
+        g.AddVertex(10, -10, 0);
+        g.EndPrimitive();
+    });
+    // In the first triangle only, in both, in the second only.
+    const CColor once = bitmap.GetPixel(20, 40);
+    EXPECT_EQ(ColorAlpha(once), 128u);
+    EXPECT_EQ(bitmap.GetPixel(50, 20), once);
+    EXPECT_EQ(bitmap.GetPixel(80, 70), once);
+    EXPECT_EQ(bitmap.GetPixel(1, 1), kBlue);
+}
+
+struct CHatchCase {
+    const char* name;
+    float hatchScale;
+    float drawingScale;
+};
+
+void PrintTo(const CHatchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class QtGraphicsHatchTest : public testing::TestWithParam<CHatchCase> {};
+
+// The hatch of the other back ends: lines of the fill colour along both diagonals over white,
+// one unit wide and eight apart at hatch scale 1, both scaled with the drawing. So a quarter
+// of the fill less a sixty-fourth is line (1 - (7/8)^2), and a row crosses each family of
+// lines once every 8 x scale x sqrt(2) pixels.
+TEST_P(QtGraphicsHatchTest, ShowsItsLinesOverWhite)
+{
+    const CHatchCase c = GetParam();
+    constexpr float kLeft = 10;
+    constexpr float kRight = 190;
+    const CBitmap bitmap = Render(
+        [&c](CGraphics& g) {
+            g.GetTransform().Scale(c.drawingScale);
+            g.SetBrushType(kHatchBrush);
+            g.SetHatchScale(c.hatchScale);
+            const float unit = c.drawingScale;
+            FillRect(g, { kLeft / unit, kLeft / unit, kRight / unit, kRight / unit }, kGreen);
+        },
+        OfSize(200, 200));
+
+    // Every pixel inside is opaque, between white and the line colour.
+    int line = 0;
+    int white = 0;
+    float coverage = 0;
+    for (size_t y = 10; y < 190; ++y)
+        for (size_t x = 10; x < 190; ++x) {
+            const CColor pixel = bitmap.GetPixel(x, y);
+            ASSERT_EQ(ColorAlpha(pixel), 255u) << x << ", " << y;
+            ASSERT_EQ(ColorGreen(pixel), 255u) << x << ", " << y;
+            ASSERT_EQ(ColorRed(pixel), ColorBlue(pixel)) << x << ", " << y;
+            line += pixel == kGreen;
+            white += pixel == kWhite;
+            coverage += static_cast<float>(255 - ColorRed(pixel)) / 255;
+        }
+    const float area = (kRight - kLeft) * (kRight - kLeft);
+    EXPECT_GT(line, area / 20);
+    EXPECT_GT(white, area / 2);
+    EXPECT_NEAR(coverage / area, 15.0 / 64, 0.02);
+
+    // Runs of line along the middle row.
+    int runs = 0;
+    bool inLine = false;
+    for (size_t x = 10; x < 190; ++x) {
+        const bool now = ColorRed(bitmap.GetPixel(x, 100)) < 128;
+        runs += now && !inLine;
+        inLine = now;
+    }
+    const double period = 8 * c.hatchScale * c.drawingScale * std::numbers::sqrt2;
+    EXPECT_NEAR(runs, 2 * (kRight - kLeft) / period, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hatches, QtGraphicsHatchTest,
+                         testing::Values(CHatchCase { "Scale4", 4, 1 }, CHatchCase { "Scale8", 8, 1 },
+                                         CHatchCase { "Scale2InADrawingOfScale2", 2, 2 }),
+                         [](const testing::TestParamInfo<CHatchCase>& info) { return info.param.name; });
+
+// A brush the back ends do not know fails a check and fills solid.
+TEST(QtGraphicsTest, AnUnknownBrushFailsACheckAndFillsSolid)
+{
+    CExpectedCheck expected("QtGraphics");
+    const CBitmap bitmap = Render([](CGraphics& g) {
+        g.SetBrushType(static_cast<BrushType>(7));
         FillRect(g, { 10, 10, 90, 90 }, kGreen);
     });
-    EXPECT_TRUE(CErrorLog::HasReported());
+    EXPECT_EQ(expected.GetCount(), 1);
     for (size_t x = 10; x < 90; ++x)
         ASSERT_EQ(bitmap.GetPixel(x, 50), kGreen) << x;
 }
@@ -494,8 +660,8 @@ TEST(QtGraphicsTest, SubstituteGlyphsKeepTheBuiltInAdvances)
     EXPECT_NEAR(starts[3] - starts[0], 3 * advance, 1.0);
 }
 
-// The one picture to look at: a map with text in both faces, a curve, a hatch (drawn solid
-// here), a dashed line, a red stroke and a disk of triangles.
+// The one picture to look at: a map with text in both faces, a curve, a hatch, a dashed
+// line, a red stroke and a disk of triangles.
 TEST(QtGraphicsTest, WritesTheSampleMap)
 {
     CSampleScene sample;
@@ -503,14 +669,30 @@ TEST(QtGraphicsTest, WritesTheSampleMap)
     CQtGraphicsGraphicsSystem::GetObject().RenderOffscreen(&sample.m_scene, bitmap, {}, {});
     EXPECT_TRUE(ToPlatformImage(bitmap, true).save(TREVALLE_TEST_OUTPUT "/map-scene.png"));
 
-    // The background is opaque white, the hatch solid green, the disk orange.
+    // The background is opaque white.
     bool opaque = false;
     bitmap.IsOpaqueOrWhite(&opaque);
     EXPECT_TRUE(opaque);
     EXPECT_EQ(bitmap.GetPixel(5, 5), kWhite);
-    EXPECT_EQ(bitmap.GetPixel(75, 205), MakeColor(0, 150, 0));
-    // Inside one of the disk's triangles, clear of the seams between them.
-    EXPECT_EQ(bitmap.GetPixel(359, 57), MakeColor(255, 140, 0));
+
+    // The hatched square shows white and its green lines, one pixel wide: pixels more than
+    // half covered by a line.
+    int white = 0;
+    int green = 0;
+    for (size_t y = 155; y < 255; ++y)
+        for (size_t x = 25; x < 125; ++x) {
+            const CColor pixel = bitmap.GetPixel(x, y);
+            white += pixel == kWhite;
+            green += ColorRed(pixel) < 128 && ColorGreen(pixel) > ColorRed(pixel);
+        }
+    EXPECT_GT(white, 5000);
+    EXPECT_GT(green, 1000);
+
+    // The disk is orange inside one triangle and on the edge between two (along y = 60).
+    constexpr CColor kOrange = MakeColor(255, 140, 0);
+    EXPECT_EQ(bitmap.GetPixel(359, 57), kOrange);
+    EXPECT_EQ(bitmap.GetPixel(355, 59), kOrange);
+    EXPECT_EQ(bitmap.GetPixel(355, 60), kOrange);
 }
 
 // A widget whose paint event renders through its view host.
