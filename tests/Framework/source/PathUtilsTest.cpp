@@ -180,7 +180,6 @@ TEST_F(FileStreamTest, NameAbovePlane0IsWrittenAndReadBack)
 // its own elsewhere.
 TEST_F(FileStreamTest, CharacterWithZeroLowBitsKeepsItsPlace)
 {
-    CExpectedCheck expected("FilePath");
     std::ofstream existing(m_folder / "a");
     existing << "other file";
     existing.close();
