@@ -8,6 +8,7 @@
 
 #include "NearestPoint.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
