@@ -15,8 +15,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 void CFreeSpaceFinder::Init(const CRect& bounds, CSize size)
 {
     m_events.clear();
-    m_down = {};
-    m_up = {};
+    m_snapshots.clear();
     m_size = {};
     m_halfSize = {};
     if (!ZCHECK(!bounds.IsEmpty() && size.width > 0 && size.height > 0))
@@ -52,8 +51,7 @@ void CFreeSpaceFinder::AddOccupied(const CRect& rect, bool temporary)
 void CFreeSpaceFinder::RemoveTemporary()
 {
     std::erase_if(m_events, [](const CEvent& event) { return event.m_temporary; });
-    m_down = {};
-    m_up = {};
+    m_snapshots.clear();
 }
 
 int32_t CFreeSpaceFinder::GetDelta(const CEvent& event)
@@ -68,14 +66,39 @@ void CFreeSpaceFinder::Insert(const CEvent& event)
     });
     const size_t index = static_cast<size_t>(place - m_events.begin());
     m_events.insert(place, event);
-    for (CSweep* sweep : { &m_down, &m_up }) {
-        if (index >= sweep->m_applied)
+    for (CSweep& snapshot : m_snapshots) {
+        if (index >= snapshot.m_applied)
             continue;
-        // The strips of a kept coverage start afresh at the next query.
+        // Counts add up in any order; the strips of a kept coverage start afresh at each query.
         CNearestPoint ignored({});
-        sweep->m_coverage.Add(event.m_x0, event.m_x1, GetDelta(event), event.m_y, ignored);
-        ++sweep->m_applied;
+        snapshot.m_coverage.Add(event.m_x0, event.m_x1, GetDelta(event), event.m_y, ignored);
+        ++snapshot.m_applied;
     }
+}
+
+void CFreeSpaceFinder::UpdateSnapshots()
+{
+    if (!m_snapshots.empty() && m_events.size() < 2 * m_eventsAtSnapshots)
+        return;
+    m_snapshots.clear();
+    CSweep sweep;
+    CNearestPoint ignored({});
+    for (const CEvent& event : m_events) {
+        if (sweep.m_applied % kSnapshotSpacing == 0)
+            m_snapshots.push_back(sweep);
+        sweep.m_coverage.Add(event.m_x0, event.m_x1, GetDelta(event), event.m_y, ignored);
+        ++sweep.m_applied;
+    }
+    m_eventsAtSnapshots = m_events.size();
+}
+
+const CFreeSpaceFinder::CSweep& CFreeSpaceFinder::GetSnapshotNear(float y) const
+{
+    // The last snapshot before the first event above y.
+    const auto above = std::ranges::upper_bound(m_events, y, {}, &CEvent::m_y);
+    const size_t events = static_cast<size_t>(above - m_events.begin());
+    const auto after = std::ranges::upper_bound(m_snapshots, events, {}, &CSweep::m_applied);
+    return *std::prev(after);
 }
 
 float CFreeSpaceFinder::GetHeightBefore(const CSweep& sweep) const
@@ -88,11 +111,6 @@ float CFreeSpaceFinder::GetHeightAfter(const CSweep& sweep) const
     return sweep.m_applied < m_events.size() ? m_events[sweep.m_applied].m_y : kInfinity;
 }
 
-float CFreeSpaceFinder::DistanceToSweep(const CSweep& sweep, float y) const
-{
-    return std::max({ GetHeightBefore(sweep) - y, y - GetHeightAfter(sweep), 0.0f });
-}
-
 void CFreeSpaceFinder::TakeWantedOnTheWay(const CSweep& sweep, float toY, CNearestPoint& nearest)
 {
     const CPoint wanted = nearest.GetTarget();
@@ -101,7 +119,7 @@ void CFreeSpaceFinder::TakeWantedOnTheWay(const CSweep& sweep, float toY, CNeare
         nearest.ConsiderPoint(wanted.x, wanted.y);
 }
 
-void CFreeSpaceFinder::StepUp(CSweep& sweep, CNearestPoint& nearest) const
+void CFreeSpaceFinder::StepForward(CSweep& sweep, CNearestPoint& nearest) const
 {
     const CEvent& event = m_events[sweep.m_applied];
     TakeWantedOnTheWay(sweep, event.m_y, nearest);
@@ -110,7 +128,7 @@ void CFreeSpaceFinder::StepUp(CSweep& sweep, CNearestPoint& nearest) const
     ++sweep.m_applied;
 }
 
-void CFreeSpaceFinder::StepDown(CSweep& sweep, CNearestPoint& nearest) const
+void CFreeSpaceFinder::StepBack(CSweep& sweep, CNearestPoint& nearest) const
 {
     const CEvent& event = m_events[sweep.m_applied - 1];
     TakeWantedOnTheWay(sweep, event.m_y, nearest);
@@ -123,37 +141,34 @@ CPoint CFreeSpaceFinder::FindNearest(CPoint wanted, bool mark)
 {
     CNearestPoint nearest(wanted);
     if (!m_events.empty()) {
-        // 1. Both sweeps start from the kept one nearer to the wanted height, at the height
-        //    nearest to it where that coverage holds.
-        if (DistanceToSweep(m_down, wanted.y) <= DistanceToSweep(m_up, wanted.y))
-            m_up = m_down;
-        else
-            m_down = m_up;
-        const float startY = std::clamp(wanted.y, GetHeightBefore(m_down), GetHeightAfter(m_down));
-        for (CSweep* sweep : { &m_down, &m_up }) {
-            sweep->m_y = startY;
-            sweep->m_coverage.StartStrips(startY);
-        }
+        // 1. Both sweeps start from the last kept coverage before the wanted height, at the
+        //    height nearest to it where that coverage holds.
+        UpdateSnapshots();
+        CSweep back = GetSnapshotNear(wanted.y);
+        const float startY = std::clamp(wanted.y, GetHeightBefore(back), GetHeightAfter(back));
+        back.m_y = startY;
+        back.m_coverage.StartStrips(startY);
+        CSweep forward = back;
 
         // 2. Sweep both ways, the nearer event first, while an event could still bring a
         //    nearer free position.
         for (;;) {
-            const bool canDown = m_down.m_applied > 0 && !nearest.IsBeyond(GetHeightBefore(m_down));
-            const bool canUp = m_up.m_applied < m_events.size() && !nearest.IsBeyond(GetHeightAfter(m_up));
-            if (!canDown && !canUp)
+            const bool canBack = back.m_applied > 0 && !nearest.IsBeyond(GetHeightBefore(back));
+            const bool canForward = forward.m_applied < m_events.size() && !nearest.IsBeyond(GetHeightAfter(forward));
+            if (!canBack && !canForward)
                 break;
-            const bool goDown = canDown
-                && (!canUp || std::abs(wanted.y - GetHeightBefore(m_down)) <= std::abs(GetHeightAfter(m_up) - wanted.y));
-            if (goDown)
-                StepDown(m_down, nearest);
+            const bool goBack = canBack
+                && (!canForward || std::abs(wanted.y - GetHeightBefore(back)) <= std::abs(GetHeightAfter(forward) - wanted.y));
+            if (goBack)
+                StepBack(back, nearest);
             else
-                StepUp(m_up, nearest);
+                StepForward(forward, nearest);
         }
 
         // 3. The strips still open reach to the next event each way (none is open beyond the
-        //    last event).
-        m_down.m_coverage.ReportOpenStrips(GetHeightBefore(m_down), nearest);
-        m_up.m_coverage.ReportOpenStrips(GetHeightAfter(m_up), nearest);
+        //    first or the last event).
+        back.m_coverage.ReportOpenStrips(GetHeightBefore(back), nearest);
+        forward.m_coverage.ReportOpenStrips(GetHeightAfter(forward), nearest);
     }
 
     const CPoint result = nearest.GetBest();

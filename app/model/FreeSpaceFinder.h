@@ -3,8 +3,9 @@
 // bounds rectangle without overlapping occupied rectangles (touching is allowed); the course
 // places coordinate labels with it. The occupied rectangles, grown by half the size, are
 // bands of a sweep over y that runs from the wanted height both ways until no nearer
-// position can come. The coverage of the last sweep is kept, so that queries at nearby
-// heights start where the last one ended.
+// position can come. Coverages are kept at every few events, so that a sweep starts near
+// the wanted height. A place free only along a line between two occupied rectangles that
+// leave exactly the size between them is not found.
 
 #include "Geometry.h"
 #include "IntervalCoverage.h"
@@ -20,8 +21,8 @@ public:
     // direction fail a check and leave no free position; so do bounds smaller than the size,
     // without a check.
     void Init(const CRect& bounds, CSize size);
-    // A temporary rectangle goes again with RemoveTemporary. An empty rectangle still keeps
-    // the rectangle of the size around its area free of centres.
+    // A temporary rectangle goes again with RemoveTemporary. A rectangle of no width or
+    // height (a point, a line) still keeps the rectangle of the size off it.
     void AddOccupied(const CRect& rect, bool temporary);
     void RemoveTemporary();
 
@@ -54,24 +55,29 @@ private:
         float m_y { 0 };
     };
 
-    // Inserts the event in order; a sweep that has passed its place takes it at once.
+    // Inserts the event in order; a kept coverage past its place takes it at once.
     void Insert(const CEvent& event);
+    // Keeps a coverage at every kSnapshotSpacing events; again once the events have doubled.
+    void UpdateSnapshots();
+    const CSweep& GetSnapshotNear(float y) const;
     // The heights between which a sweep's coverage holds: the events before and after it.
     float GetHeightBefore(const CSweep& sweep) const;
     float GetHeightAfter(const CSweep& sweep) const;
-    float DistanceToSweep(const CSweep& sweep, float y) const;
     // Moves the sweep over one event toward greater heights, or back over the previous one
     // toward smaller heights; the wanted point is taken when it lies free on the way.
-    void StepUp(CSweep& sweep, CNearestPoint& nearest) const;
-    void StepDown(CSweep& sweep, CNearestPoint& nearest) const;
+    void StepForward(CSweep& sweep, CNearestPoint& nearest) const;
+    void StepBack(CSweep& sweep, CNearestPoint& nearest) const;
     static void TakeWantedOnTheWay(const CSweep& sweep, float toY, CNearestPoint& nearest);
     static int32_t GetDelta(const CEvent& event);
+
+    static constexpr size_t kSnapshotSpacing = 16;
 
     CSize m_size;
     CSize m_halfSize;
     // Ordered by height, then kind; among equals in the order added.
     std::vector<CEvent> m_events;
-    // The sweeps that last went toward smaller and toward greater heights.
-    CSweep m_down;
-    CSweep m_up;
+    // In the order of their positions; none until the first query after a change of the
+    // permanent events.
+    std::vector<CSweep> m_snapshots;
+    size_t m_eventsAtSnapshots { 0 };
 };

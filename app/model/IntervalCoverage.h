@@ -1,6 +1,6 @@
 #pragma once
-// How many occupied bands cover each x at one height of a sweep over y, kept as a map of the
-// x values where that count changes. Everything left of the first key counts once, so an
+// How many occupied bands cover each x at one height of a sweep over y, kept as the ordered
+// list of the x values where that count changes. Everything left of the first key counts once, so an
 // empty coverage is occupied everywhere; a free band opens where an event lowers the count
 // to 0. Each free stretch of x remembers the height since which it has been free, so that a
 // sweep reports every free strip it passes (from that height to the one where the stretch
@@ -10,7 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <vector>
 
 class CIntervalCoverage {
 public:
@@ -34,22 +34,27 @@ public:
     // staying open.
     void ReportOpenStrips(float y, CNearestPoint& nearest) const;
 
-    // The number of keys, for tests of the map's compactness.
+    // The number of keys, for tests of the list's compactness.
     size_t GetKeyCount() const { return m_stretches.size(); }
 
 private:
+    // The stretch from its x up to the next key's; as constructed, the state left of the
+    // first key.
     struct CStretch {
+        float m_x { 0 };
         uint32_t m_count { 1 };
         float m_since { kNoHeight };
-        bool operator==(const CStretch&) const = default;
     };
-    using Map = std::map<float, CStretch>;
 
-    // The key at x, inserted with the count of the stretch it splits when absent.
-    Map::iterator SplitAt(float x);
+    static bool IsSameState(const CStretch& a, const CStretch& b)
+    {
+        return a.m_count == b.m_count && a.m_since == b.m_since;
+    }
+    // The index of the key at x, inserted with the state of the stretch it splits when absent.
+    size_t SplitAt(float x);
     // Removes the keys from `first` to `last` (both included) that repeat their predecessor.
-    void MergeFrom(Map::iterator first, Map::iterator last);
-    void ReportStrip(Map::const_iterator stretch, float y, CNearestPoint& nearest) const;
+    void MergeFrom(size_t first, size_t last);
+    void ReportStrip(size_t stretch, float y, CNearestPoint& nearest) const;
 
-    Map m_stretches;
+    std::vector<CStretch> m_stretches;
 };
