@@ -34,7 +34,7 @@ float Length(CPoint v)
 
 CColor PaletteColour(int32_t index)
 {
-    return GetPalette().GetColors().at(static_cast<size_t>(index));
+    return GetPalette().GetColor(index);
 }
 
 // Palette indices of the colour roles.

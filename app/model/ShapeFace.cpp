@@ -28,7 +28,7 @@ void CShapeBase::UpdateKey()
     key.SerializeInt16(typeId);
     std::string outsideState = m_outsideState.GetData();
     key.Serialize(outsideState);
-    m_owner->GetPartColours().Serialize(key);
+    m_owner->GetPartColours().Save(key);
     int32_t displayState = static_cast<int32_t>(m_owner->GetDisplayState());
     key.SerializeInt8(displayState);
     m_owner->SerializeExtra(key);
