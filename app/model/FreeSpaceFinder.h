@@ -1,0 +1,68 @@
+#pragma once
+// Finds where a rectangle of a given size can stand nearest to a wanted centre inside a
+// bounds rectangle without overlapping occupied rectangles (touching is allowed); the course
+// places coordinate labels with it. The occupied rectangles, grown by half the size, are
+// bands of a sweep over y that runs from the wanted height both ways until no nearer
+// position can come. The coverage of the last sweep is kept, so that queries at nearby
+// heights start where the last one ended.
+
+#include "Geometry.h"
+#include "IntervalCoverage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CFreeSpaceFinder {
+public:
+    // Starts afresh: no occupied rectangles, and free centres wherever the rectangle of that
+    // size lies within the bounds. Bounds that are empty or a size not above 0 in either
+    // direction fail a check and leave no free position; so do bounds smaller than the size,
+    // without a check.
+    void Init(const CRect& bounds, CSize size);
+    // A temporary rectangle goes again with RemoveTemporary. An empty rectangle still keeps
+    // the rectangle of the size around its area free of centres.
+    void AddOccupied(const CRect& rect, bool temporary);
+    void RemoveTemporary();
+
+    // The free centre nearest to `wanted`; the wanted point itself when no position is free.
+    // With `mark` the rectangle at the result is added as a temporary occupied rectangle.
+    CPoint FindNearest(CPoint wanted, bool mark);
+
+    // Half the size, each rounded up to a whole unit.
+    CSize GetHalfSize() const { return m_halfSize; }
+
+private:
+    enum class EventKind : uint8_t {
+        // At equal heights bands open before others close, so no free strip of height 0
+        // appears between a band that ends and one that starts there.
+        kOccupy = 0,
+        kRelease = 1,
+    };
+    struct CEvent {
+        float m_y { 0 };
+        float m_x0 { 0 };
+        float m_x1 { 0 };
+        EventKind m_kind { EventKind::kOccupy };
+        bool m_temporary { false };
+    };
+    // A coverage and the number of events applied to it, in order.
+    struct CSweep {
+        CIntervalCoverage m_coverage;
+        size_t m_applied { 0 };
+    };
+
+    void Insert(const CEvent& event);
+    static void Apply(CSweep& sweep, const CEvent& event, bool backward, float y, CNearestPoint& nearest);
+    // The distance from y to the heights between the events before and after the sweep's
+    // position.
+    float DistanceToPosition(const CSweep& sweep, float y) const;
+    float ClampToPosition(const CSweep& sweep, float y) const;
+
+    CSize m_halfSize;
+    // Ordered by height, then kind; among equals in the order added.
+    std::vector<CEvent> m_events;
+    // The sweeps that last went toward smaller and toward greater heights.
+    CSweep m_down;
+    CSweep m_up;
+};
