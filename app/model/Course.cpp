@@ -12,7 +12,7 @@ bool CCourse::CShapeOrder::operator()(const CShape* a, const CShape* b) const
     return std::tuple(a->GetCategory(), a->GetSerial()) < std::tuple(b->GetCategory(), b->GetSerial());
 }
 
-CCourse::CCourse() : m_specList(::GetSpecList(0)) {}
+CCourse::CCourse() : m_specList(&::GetSpecList(0)) {}
 
 CCourse::~CCourse()
 {
@@ -32,7 +32,7 @@ void CCourse::SetRingSize(float width, float height)
 
 void CCourse::SetSpecList(int index)
 {
-    m_specList = ::GetSpecList(index);
+    m_specList = &::GetSpecList(index);
 }
 
 void CCourse::Invalidate2D(uint32_t flags)

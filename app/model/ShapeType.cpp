@@ -108,7 +108,7 @@ CStringTable::Id CShapeType::GetFamilyNameId() const
 std::wstring CShapeType::GetDisplayName(const CCourse& course) const
 {
     ZCHECK(m_displayNameId != kUnsetNameId);
-    return GetObstacleName(course.GetSpecList(), m_displayNameId);
+    return GetObstacleName(course.GetSpecList(), static_cast<uint32_t>(m_displayNameId));
 }
 
 std::wstring CShapeType::GetPrefPrefix() const
