@@ -46,19 +46,28 @@ private:
         EventKind m_kind { EventKind::kOccupy };
         bool m_temporary { false };
     };
-    // A coverage and the number of events applied to it, in order.
+    // A coverage with the events before `m_applied` applied, in order, and the height the
+    // sweep has reached.
     struct CSweep {
         CIntervalCoverage m_coverage;
         size_t m_applied { 0 };
+        float m_y { 0 };
     };
 
+    // Inserts the event in order; a sweep that has passed its place takes it at once.
     void Insert(const CEvent& event);
-    static void Apply(CSweep& sweep, const CEvent& event, bool backward, float y, CNearestPoint& nearest);
-    // The distance from y to the heights between the events before and after the sweep's
-    // position.
-    float DistanceToPosition(const CSweep& sweep, float y) const;
-    float ClampToPosition(const CSweep& sweep, float y) const;
+    // The heights between which a sweep's coverage holds: the events before and after it.
+    float GetHeightBefore(const CSweep& sweep) const;
+    float GetHeightAfter(const CSweep& sweep) const;
+    float DistanceToSweep(const CSweep& sweep, float y) const;
+    // Moves the sweep over one event toward greater heights, or back over the previous one
+    // toward smaller heights; the wanted point is taken when it lies free on the way.
+    void StepUp(CSweep& sweep, CNearestPoint& nearest) const;
+    void StepDown(CSweep& sweep, CNearestPoint& nearest) const;
+    static void TakeWantedOnTheWay(const CSweep& sweep, float toY, CNearestPoint& nearest);
+    static int32_t GetDelta(const CEvent& event);
 
+    CSize m_size;
     CSize m_halfSize;
     // Ordered by height, then kind; among equals in the order added.
     std::vector<CEvent> m_events;

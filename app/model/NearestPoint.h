@@ -9,7 +9,7 @@ public:
     explicit CNearestPoint(CPoint target) : m_target(target), m_best(target) {}
 
     void ConsiderPoint(float x, float y);
-    // The point of the horizontal segment at y from x0 to x1 (x0 <= x1) nearest to the target.
+    // The point of the horizontal segment at y between x0 and x1 (either order) nearest to the target.
     void ConsiderHorizontal(float y, float x0, float x1);
     // The point of the vertical segment at x between y0 and y1 (either order) nearest to the
     // target.

@@ -49,7 +49,7 @@ public:
     // Malformed or short data never fails a check: missing bytes read as 0.
     void Serialize(CArchive& archive);
     // Writes the record; a reading archive fails a check and reads nothing.
-    void Save(CArchive& archive);
+    void Save(CArchive& archive) const;
 
     // The record in an archive of version (4, 34) as the byte-string preference whose key is
     // the prefix followed by "Color". A missing preference leaves the set as it was.
@@ -63,9 +63,10 @@ public:
     bool operator==(const CPartColours& other) const = default;
 
 private:
-    void SerializeCurrent(CArchive& archive);
-    void SerializePrevious(CArchive& archive);
-    void ReadOldColourCode(CArchive& archive);
+    void Write(CArchive& archive) const;
+    void Read(CArchive& archive);
+    // The palette index of part 10, or its default when the set lacks it.
+    int32_t GetLineColourIndex() const;
     std::pair<int32_t, int32_t>* Find(int32_t part);
     const std::pair<int32_t, int32_t>* Find(int32_t part) const;
 
