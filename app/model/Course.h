@@ -22,7 +22,7 @@ public:
     };
     using ShapeSet = std::set<CShape*, CShapeOrder>;
 
-    // An empty ring of 14400 by 12000 units (US units) under the generic organisation list.
+    // An empty ring of 14400 by 12000 units in US units, under the generic organisation list.
     CCourse();
     // Deletes every shape; listeners are not told.
     ~CCourse();
@@ -35,8 +35,7 @@ public:
     void SetRingSize(float width, float height);
     bool IsMetric() const { return m_metric; }
     void SetMetric(bool metric) { m_metric = metric; }
-    // Never null.
-    const CSpecList* GetSpecList() const { return m_specList; }
+    const CSpecList& GetSpecList() const { return *m_specList; }
     // An index outside 0 to 18 gives the generic list.
     void SetSpecList(int index);
 

@@ -241,6 +241,8 @@ private:
     friend class CShadow;
 
     bool Snaps() const;
+    // Whether the 3D face draws and the kind has the part for it.
+    bool Uses3DPart(int32_t part) const;
     void AddGridSnapValues();
     void SetFaceMode(FaceMode mode) const { m_faceMode = mode; }
     void MeasureFace(CShapeBase& face, CBoundingBox& bounds);
