@@ -8,6 +8,8 @@
 // failed check and gives the list's fallback size; a list without sizes reports and writes
 // nothing.
 
+#include "StringTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -20,6 +22,12 @@ class CLocaleInfo;
 class CSpecList {
 public:
     static constexpr int32_t kCount = 19;
+
+    // A standard size of the lists' own tables: a plank length with its height.
+    struct CPlankSize {
+        float length { 0 };
+        float height { 0 };
+    };
 
     // The registry index, 0 to 18; course files store it.
     virtual int32_t GetIndex() const = 0;
@@ -89,17 +97,23 @@ protected:
     virtual void FillNameOverrides() = 0;
     virtual void FillKindSets() = 0;
     // An id already present keeps its first entry.
-    void AddNameOverride(uint32_t nameId, const std::wstring& name);
+    void AddNameOverride(CStringTable::Id nameId, const std::wstring& name);
     void AddExcludedType(uint32_t typeId);
-    void AddExcludedNameId(uint32_t nameId);
+    void AddExcludedNameId(CStringTable::Id nameId);
     void AddIncludedType(uint32_t typeId);
 
-    // Entry `index` of `sizes`; beyond the last a failed check and `fallback`.
+    // Entry `index` of `sizes`. With several sizes, an index beyond them is a failed check
+    // and gives `fallback`, the last size unless given; a single size stands for any index.
+    template <typename T, size_t N>
+    static T SizeAt(const T (&sizes)[N], int32_t index)
+    {
+        return SizeAt(sizes, index, sizes[N - 1]);
+    }
     template <typename T, size_t N>
     static T SizeAt(const T (&sizes)[N], int32_t index, const T& fallback)
     {
-        if (index >= 0 && static_cast<size_t>(index) < N)
-            return sizes[index];
+        if (N == 1 || (index >= 0 && static_cast<size_t>(index) < N))
+            return N == 1 ? sizes[0] : sizes[index];
         ReportBadSizeIndex();
         return fallback;
     }
@@ -111,15 +125,15 @@ protected:
 
 private:
     friend const CSpecList& GetSpecList(int32_t index);
-    friend std::wstring GetObstacleName(const CSpecList& list, uint32_t nameId);
+    friend std::wstring GetObstacleName(const CSpecList& list, CStringTable::Id nameId);
     friend bool IsTypeAllowed(const CSpecList& list, uint32_t typeId);
-    friend bool IsNameIdAllowed(const CSpecList& list, uint32_t nameId);
+    friend bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);
 
     void Fill();
 
-    std::map<uint32_t, std::wstring> m_nameOverrides;
+    std::map<CStringTable::Id, std::wstring> m_nameOverrides;
     std::set<uint32_t> m_excludedTypes;
-    std::set<uint32_t> m_excludedNameIds;
+    std::set<CStringTable::Id> m_excludedNameIds;
     std::set<uint32_t> m_includedTypes;
 };
 
@@ -134,10 +148,10 @@ int32_t DefaultSpecListIndex(const CLocaleInfo& region);
 int32_t DefaultSpecListIndex();
 
 // The organisation's own name for an obstacle name id, else the UI string of the id.
-std::wstring GetObstacleName(const CSpecList& list, uint32_t nameId);
+std::wstring GetObstacleName(const CSpecList& list, CStringTable::Id nameId);
 // Whether the organisation uses the kind of that type id: a standard kind unless the list
 // excludes it, any other kind only where the list includes it. An unknown id is not used.
 bool IsTypeAllowed(const CSpecList& list, uint32_t typeId);
 // Whether the organisation uses the kind named by that display-name id under that name: its
 // kind is allowed and the list does not exclude the name. An unknown id is not used.
-bool IsNameIdAllowed(const CSpecList& list, uint32_t nameId);
+bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);
