@@ -13,6 +13,7 @@
 #include "model/StickyValue.h"
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <set>
 #include <string>
@@ -198,8 +199,9 @@ public:
 
     // A portal of another owner fails a check and is neither added nor removed.
     void AttachPortal(CPortal* portal, bool attach);
-    bool HasPortal(const CPortal* portal) const { return m_portals.contains(const_cast<CPortal*>(portal)); }
-    const std::set<CPortal*>& GetPortals() const { return m_portals; }
+    bool HasPortal(const CPortal* portal) const { return m_portals.contains(portal); }
+    // Ordered by address.
+    const std::set<CPortal*, std::less<>>& GetPortals() const { return m_portals; }
 
     // A null dialog fails a check and is left alone.
     void AddToPropertiesDialog(CShapePropertiesDlg* dialog) const;
@@ -263,7 +265,7 @@ private:
     CBoundingBox m_bounds2D;
     CBoundingBox m_bounds3D;
     // Not owned: the portals are members of the derived shape or owned by it.
-    std::set<CPortal*> m_portals;
+    std::set<CPortal*, std::less<>> m_portals;
     CShape2D m_face2D { this };
     CShape3D m_face3D { this };
     CShadow m_shadow { this };

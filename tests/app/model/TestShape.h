@@ -32,9 +32,15 @@ public:
     bool m_propertiesFromDialog { false };
     std::string m_legacyFileName;
     std::string m_legacyRest;
-    // The foreground index each face saw while it drew.
-    mutable int32_t m_foreground2D { -1 };
-    mutable int32_t m_foreground3D { -1 };
+    // The colour roles each face saw while it drew.
+    struct CRoles {
+        int32_t foreground { -1 };
+        int32_t fill { -1 };
+        int32_t text { -1 };
+        int32_t background { -1 };
+    };
+    mutable CRoles m_roles2D;
+    mutable CRoles m_roles3D;
 
     EditLevel GetEditLevel() const override { return m_editLevel; }
     ShapeCategory GetCategory() const override { return m_category; }
@@ -71,7 +77,8 @@ public:
 
     void Describe2D(CGraphics* graphics) const override
     {
-        (GetFaceMode() == FaceMode::Map ? m_foreground2D : m_foreground3D) = GetForegroundColourIndex();
+        (GetFaceMode() == FaceMode::Map ? m_roles2D : m_roles3D) = { GetForegroundColourIndex(), GetFillColourIndex(),
+                                                                   GetTextColourIndex(), GetBackgroundColourIndex() };
         graphics->BeginPath(false, true, 1);
         graphics->AddRect({ -m_size.width / 2, -m_size.height / 2, m_size.width / 2, m_size.height / 2 });
         graphics->EndPath();
