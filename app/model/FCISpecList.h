@@ -19,7 +19,8 @@ public:
     float GetTunnelLength() const override { return 1417; }
     bool HasRuleLink1() const override { return true; }
     bool HasRuleLink2() const override { return true; }
-    // The address of the rules in the UI's language where there is one of its own.
+    // The address of the rules in the UI's language where there is one of its own (French,
+    // German, Spanish): the setting's key is then followed by "-" and the language code.
     std::string GetRuleLink1() const override;
     void GetAFrameSafetyZone(float& depth, float& width) const override { depth = 1200; width = 600; }
     void GetDogWalkSafetyZone(float& depth, float& width) const override { depth = 1200; width = 360; }

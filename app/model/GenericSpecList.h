@@ -2,7 +2,7 @@
 
 #include "model/SpecList.h"
 
-// List 0: rules of no organisation in particular, with every kind.
+// List 0: rules of no organisation in particular.
 class CGenericSpecList final : public CSpecList {
 public:
     int32_t GetIndex() const override { return 0; }

@@ -2,7 +2,7 @@
 
 #include "model/SpecList.h"
 
-// List 7: the rules of Kennel Club.
+// List 7: the rules of the Kennel Club.
 class CKCSpecList final : public CSpecList {
 public:
     int32_t GetIndex() const override { return 7; }

@@ -24,6 +24,7 @@ int32_t CNZKCSpecList::GetAFrameSizeCount() const
 
 void CNZKCSpecList::GetAFrameSize(int32_t index, float& plankLength, float& apexHeight) const
 {
+    // An index beyond them falls back to a size that is none of them.
     const CPlankSize size = SizeAt(kAFrameSizes, index, CPlankSize { 1080, 684 });
     plankLength = size.length;
     apexHeight = size.height;
