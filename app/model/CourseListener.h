@@ -1,0 +1,24 @@
+#pragma once
+// What a course tells the windows that show it. Shapes call these on their course, and the
+// course passes each call on to its listeners.
+
+#include <cstdint>
+
+class CCourseListener {
+public:
+    // Bits of the invalidation flags: which layers of the picture changed.
+    static constexpr uint32_t kShadowLayer = 1;
+    static constexpr uint32_t kShapeLayer = 2;
+    static constexpr uint32_t kSelectionLayer = 4;
+
+    virtual void Invalidate2D(uint32_t flags) = 0;
+    virtual void Invalidate3D(uint32_t flags) = 0;
+    // A course or view setting changed.
+    virtual void SettingsChanged() = 0;
+    // Title, commands or tools need refreshing.
+    virtual void StateChanged() = 0;
+
+protected:
+    // Listeners are never deleted through this interface.
+    ~CCourseListener() = default;
+};

@@ -1,0 +1,23 @@
+#include "model/JumpData.h"
+
+#include "model/AscendingJumpData.h"
+#include "model/NoJumpData.h"
+#include "model/TireJumpData.h"
+
+#include "Check.h"
+
+std::unique_ptr<CJumpData> CreateJumpData(CJumpData::Kind kind)
+{
+    switch (kind) {
+    case CJumpData::Kind::Wing:
+        return nullptr;
+    case CJumpData::Kind::Ascending:
+        return std::make_unique<CAscendingJumpData>();
+    case CJumpData::Kind::Tire:
+        return std::make_unique<CTireJumpData>();
+    case CJumpData::Kind::None:
+        return std::make_unique<CNoJumpData>();
+    }
+    ZFAIL();
+    return std::make_unique<CNoJumpData>();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The cached drawables of a shape: its 2D face, its 3D face and its shadow. A face's key is
+// the shape's kind, part colours, display state, kind data and the outside state its drawing
+// depends on, so renderers draw two shapes with equal data from one cached picture.
+
+#include "ArchiveWriter.h"
+#include "Subshape.h"
+
+class CShape;
+
+class CShapeBase : public CSubshape {
+public:
+    // The owner is not owned; it holds the face.
+    explicit CShapeBase(CShape* owner) : m_owner(owner) {}
+
+    // Brings the key up to date with the owner's data. A face without owner fails a check and
+    // keeps its key.
+    void UpdateKey();
+    // The next UpdateKey rebuilds the key.
+    void InvalidateKey() { m_keyValid = false; }
+    bool IsKeyValid() const { return m_keyValid; }
+
+protected:
+    CShape* GetOwner() const { return m_owner; }
+
+private:
+    CShape* m_owner { nullptr };
+    bool m_keyValid { false };
+    // The owner's outside state as of the last key.
+    CArchiveWriter m_outsideState;
+};
+
+// The map symbol, in shape coordinates.
+class CShape2D final : public CShapeBase {
+public:
+    using CShapeBase::CShapeBase;
+    void Draw(CGraphics* graphics) const override;
+};
+
+// The 3D model, in shape coordinates.
+class CShape3D final : public CShapeBase {
+public:
+    using CShapeBase::CShapeBase;
+    void Draw(CGraphics* graphics) const override;
+};
+
+// The shadow; drawing it for a kind without shadow fails a check and draws nothing.
+class CShadow final : public CShapeBase {
+public:
+    using CShapeBase::CShapeBase;
+    void Draw(CGraphics* graphics) const override;
+};

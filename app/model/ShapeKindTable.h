@@ -1,0 +1,34 @@
+#pragma once
+// The rows of the shape-kind table: every kind a course can hold, in the order the registry
+// builds their type objects.
+
+#include "StringTable.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct CShapeKindRow {
+    uint32_t typeId { 0 };
+    // A jump kind: family name id 2670.
+    bool jump { false };
+    // A bar-jump kind: its display-name id is set at construction and the kind is found only
+    // under its further name ids.
+    bool barJump { false };
+    CStringTable::Id displayNameId { 2000 };
+    // Bar-jump kinds: the wingless and the winged name ids, in that order (2000 for none).
+    std::vector<CStringTable::Id> furtherNameIds;
+    // The names of the old plain-text format.
+    std::vector<const char*> fileNames;
+    // Colour parts added after part 10, in order.
+    std::vector<int32_t> colourParts;
+    bool standard { true };
+    bool editOnCreateDefault { false };
+    // Only the text kind offers no choice.
+    bool editOnCreateChoice { true };
+    // The id stored in a version-3 archive; 0 when it is the type id.
+    uint32_t version3TypeId { 0 };
+};
+
+// All 46 kinds, in construction order (150 first, so that 20 finds its legacy kind built).
+std::span<const CShapeKindRow> GetShapeKindRows();
