@@ -1,7 +1,8 @@
 #pragma once
 // The 3D scene of the accelerated device's benchmark: 60 obstacle-like models (tunnels, jumps
 // and tables of boxes, cylinders and textured quads) on a grid on a lawn, seen in perspective
-// from above and in front, with cylinders of the segment counts that obstacle drawings use.
+// from above and in front, drawn as obstacle drawings draw them: cylinders of 16 to 32
+// segments, boards and table tops as whole quads.
 
 #include "Bitmap.h"
 #include "Color.h"
@@ -31,25 +32,22 @@ CBitmap MakeStripes()
     return stripes;
 }
 
-// A quad subdivided into n x n cells, textured across, facing +z in its own frame (each strip
-// runs from the lower row to the upper one so that its triangles turn towards +z).
-void DrawTexturedGrid(CGraphics& g, const CBitmap& image, float width, float depth, int n)
+// A textured quad facing +z in its own frame, drawn whole as obstacle drawings draw boards
+// and table tops.
+void DrawTexturedQuad(CGraphics& g, const CBitmap& image, float width, float depth)
 {
     g.SetImage(&image);
     g.SetColor(0xFFFFFFFF);
     g.SetNormal({ 0, 0, 1 }, true);
-    for (int row = 0; row < n; ++row) {
-        g.BeginPrimitive(CGraphics::kStrip, false, 2);
-        for (int column = 0; column <= n; ++column) {
-            for (int side = 0; side < 2; ++side) {
-                const float u = static_cast<float>(column) / static_cast<float>(n);
-                const float v = static_cast<float>(row + 1 - side) / static_cast<float>(n);
-                g.SetTextureCoords(u, v);
-                g.AddVertex((u - 0.5f) * width, (0.5f - v) * depth, 0);
-            }
+    g.BeginPrimitive(CGraphics::kStrip, false, 2);
+    // From the lower edge to the upper one, so that the triangles turn towards +z.
+    for (float u : { 0.0f, 1.0f }) {
+        for (float v : { 1.0f, 0.0f }) {
+            g.SetTextureCoords(u, v);
+            g.AddVertex((u - 0.5f) * width, (0.5f - v) * depth, 0);
         }
-        g.EndPrimitive();
     }
+    g.EndPrimitive();
     g.SetImage(nullptr);
 }
 
@@ -96,7 +94,7 @@ public:
         g->DrawBox({ 75, 110, -6, 6, 0, 90 }, 0);
         t.SetTranslation(0, -8, 12);
         t.RotateX(90);
-        DrawTexturedGrid(*g, m_panel, 130, 22, 20);
+        DrawTexturedQuad(*g, m_panel, 130, 22);
     }
 
 private:
@@ -118,7 +116,7 @@ public:
             for (float y : { -55.0f, 50.0f })
                 g->DrawBox({ x, x + 5, y, y + 5, 0, 50 }, 0);
         t.SetTranslation(0, 0, 58.5f);
-        DrawTexturedGrid(*g, m_surface, 116, 116, 40);
+        DrawTexturedQuad(*g, m_surface, 116, 116);
     }
 
 private:
