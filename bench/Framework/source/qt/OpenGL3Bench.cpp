@@ -390,8 +390,8 @@ void PrintSummary(const CRecordingReporter& reporter)
                     empty->GetAdjustedRealTime());
     }
     if (surface && panel) {
-        std::printf("3D scene on screen, the whole panel repainted: %.1f ms, %.1f ms more than its surface alone "
-                    "(Qt repaints and uploads the panel's own pixels)\n",
+        std::printf("3D scene on screen, the whole panel repainted: %.1f ms, %+.1f ms against its surface alone "
+                    "(Qt also repaints and uploads the panel's own pixels)\n",
                     panel->GetAdjustedRealTime(), panel->GetAdjustedRealTime() - surface->GetAdjustedRealTime());
     }
     const auto* accelerated = reporter.Find("MapThroughOpenGL/real_time");
