@@ -56,8 +56,8 @@ public:
 
     // The pending triangles become meshes of the recording target, each drawn at once.
     void FlushTriangles();
-    // Deletes every cached node and every texture.
-    void ClearCaches();
+    // Deletes every cached node and every texture; a derived device may drop more.
+    virtual void ClearCaches();
 
     const CCache& GetCache() const { return m_cache; }
     // Whether the layer being rendered is a 3D one.

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -132,6 +133,9 @@ void COpenGL3Graphics::SetUpState()
     Gl([](auto& gl) { gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); });
     Gl([](auto& gl) { gl.glDepthFunc(GL_LEQUAL); });
     Gl([](auto& gl) { gl.glEnable(GL_MULTISAMPLE); });
+    GLint samples = 0;
+    Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAX_SAMPLES, &samples); });
+    m_maxSamples = samples;
     m_stateSetUp = true;
 }
 
@@ -165,9 +169,13 @@ void COpenGL3Graphics::Render()
             RenderScene();
         return;
     }
+    // Qt does not repaint the surface with its panel: inside the panel's paint the surface
+    // renders at once, so that the panel's flush shows the new frame.
     if (m_view && m_view->IsPainting())
         RenderScene();
-    else if (m_view && !m_viewHost->GetPainter())
+    else if (m_view && m_viewHost->GetPainter())
+        m_view->RenderNow();
+    else if (m_view)
         m_view->update();
 }
 
@@ -182,10 +190,10 @@ void COpenGL3Graphics::BeginFrame()
     ZTRACE_VALUE(CRect, viewport);
     ZTRACE_VALUE(CColor, background);
 
-    // A view draws into its surface's framebuffer, at the surface's pixel density.
+    // A view draws at its surface's pixel density.
     float scale = 1;
     if (m_view) {
-        const GLuint framebuffer = m_view->defaultFramebufferObject();
+        const GLuint framebuffer = PrepareViewFramebuffer();
         Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
         scale = static_cast<float>(m_view->devicePixelRatioF());
     }
@@ -209,6 +217,17 @@ void COpenGL3Graphics::EndFrame()
     // The flush of a view's frame is made even after an error: Qt shows what was drawn.
     if (!m_view || !m_gl)
         return;
+    if (std::exchange(m_resolveIntoView, false)) {
+        const GLuint surface = m_view->defaultFramebufferObject();
+        const GLsizei width = m_drawTarget.m_width;
+        const GLsizei height = m_drawTarget.m_height;
+        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_drawTarget.m_framebuffer); });
+        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface); });
+        Gl([&](auto& gl) {
+            gl.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        });
+        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, surface); });
+    }
     Invoke([](auto& gl) { gl.glFlush(); });
     const GLenum code = Invoke([](auto& gl) { return gl.glGetError(); });
     ZCHECK_SYSCALL(code == GL_NO_ERROR, code);
@@ -313,61 +332,95 @@ void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize whol
     RenderIntoFramebuffers(bitmap);
 }
 
-void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
+void COpenGL3Graphics::ClearCaches()
 {
-    const GLsizei width = static_cast<GLsizei>(bitmap.GetWidth());
-    const GLsizei height = static_cast<GLsizei>(bitmap.GetHeight());
-    GLuint framebuffers[2] = {};
-    GLuint renderbuffers[3] = {};
-    Gl([&](auto& gl) { gl.glGenFramebuffers(2, framebuffers); });
-    Gl([&](auto& gl) { gl.glGenRenderbuffers(3, renderbuffers); });
-    auto attach = [&](GLenum target, GLenum attachment, GLuint renderbuffer, GLsizei samples, GLenum format) {
+    CAcceleratedGraphics::ClearCaches();
+    DeleteFramebuffer(m_drawTarget);
+    DeleteFramebuffer(m_readTarget);
+}
+
+GLuint COpenGL3Graphics::PrepareFramebuffer(CFramebuffer& kept, GLsizei width, GLsizei height, GLsizei samples,
+                                            bool depth)
+{
+    if (kept.m_framebuffer && kept.m_width == width && kept.m_height == height && kept.m_samples == samples)
+        return kept.m_framebuffer;
+    DeleteFramebuffer(kept);
+    ZTRACE_VALUE(int32_t, samples);
+    kept.m_width = width;
+    kept.m_height = height;
+    kept.m_samples = samples;
+    Gl([&](auto& gl) { gl.glGenFramebuffers(1, &kept.m_framebuffer); });
+    Gl([&](auto& gl) { gl.glGenRenderbuffers(depth ? 2 : 1, kept.m_renderbuffers.data()); });
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, kept.m_framebuffer); });
+    auto attach = [&](GLenum attachment, GLuint renderbuffer, GLenum format) {
         Gl([&](auto& gl) { gl.glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer); });
         Gl([&](auto& gl) { gl.glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height); });
-        Gl([&](auto& gl) { gl.glFramebufferRenderbuffer(target, attachment, GL_RENDERBUFFER, renderbuffer); });
+        Gl([&](auto& gl) { gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer); });
     };
-
-    // 2. A multisampled framebuffer to draw into.
-    GLint samples = 0;
-    Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAX_SAMPLES, &samples); });
-    ZTRACE_VALUE(int32_t, samples);
-    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]); });
-    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, renderbuffers[0], samples, GL_RGBA8);
-    attach(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, renderbuffers[1], samples, GL_DEPTH_COMPONENT32);
+    attach(GL_COLOR_ATTACHMENT0, kept.m_renderbuffers[0], GL_RGBA8);
+    if (depth)
+        attach(GL_DEPTH_ATTACHMENT, kept.m_renderbuffers[1], GL_DEPTH_COMPONENT32);
+    Gl([](auto& gl) { gl.glBindRenderbuffer(GL_RENDERBUFFER, 0); });
     Gl([](auto& gl) { gl.glDrawBuffer(GL_COLOR_ATTACHMENT0); });
     const GLenum status = Gl([](auto& gl) { return gl.glCheckFramebufferStatus(GL_FRAMEBUFFER); });
     if (status != GL_FRAMEBUFFER_COMPLETE && CanCall()) {
         ZTRACE_VALUE(int32_t, static_cast<int32_t>(status));
         COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
     }
+    ++m_framebuffersMade;
+    return kept.m_framebuffer;
+}
+
+void COpenGL3Graphics::DeleteFramebuffer(CFramebuffer& kept)
+{
+    // Without a context the names are only forgotten (Gl then makes no call).
+    if (kept.m_framebuffer) {
+        Gl([&](auto& gl) { gl.glDeleteFramebuffers(1, &kept.m_framebuffer); });
+        Gl([&](auto& gl) { gl.glDeleteRenderbuffers(kept.m_renderbuffers[1] ? 2 : 1, kept.m_renderbuffers.data()); });
+    }
+    kept = {};
+}
+
+GLuint COpenGL3Graphics::PrepareViewFramebuffer()
+{
+    const GLuint surface = m_view->defaultFramebufferObject();
+    const qreal scale = m_view->devicePixelRatioF();
+    const auto width = static_cast<GLsizei>(m_view->width() * scale);
+    const auto height = static_cast<GLsizei>(m_view->height() * scale);
+    const GLsizei samples = std::min(m_scene && m_scene->Has3DLayers() ? kViewSamples3D : kViewSamples2D, m_maxSamples);
+    m_resolveIntoView = samples > 1 && width > 0 && height > 0;
+    if (!m_resolveIntoView) {
+        DeleteFramebuffer(m_drawTarget);
+        return surface;
+    }
+    return PrepareFramebuffer(m_drawTarget, width, height, samples, true);
+}
+
+void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
+{
+    const GLsizei width = static_cast<GLsizei>(bitmap.GetWidth());
+    const GLsizei height = static_cast<GLsizei>(bitmap.GetHeight());
+
+    // 2. The multisampled framebuffer to draw into and the single-sample one to resolve into.
+    const GLuint draw = PrepareFramebuffer(m_drawTarget, width, height, m_maxSamples, true);
+    const GLuint read = PrepareFramebuffer(m_readTarget, width, height, 0, false);
 
     // 3. The scene.
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, draw); });
     RenderScene();
-    Gl([](auto& gl) { gl.glFinish(); });
 
-    // 4. Resolved into a single-sample framebuffer and read straight into the bitmap, bottom
-    // row first as OpenGL gives the rows.
-    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]); });
-    attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, renderbuffers[2], 0, GL_RGBA8);
-    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]); });
+    // 4. Resolved and read straight into the bitmap, bottom row first as OpenGL gives the rows.
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, draw); });
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, read); });
     Gl([&](auto& gl) {
         gl.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     });
-    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[1]); });
+    Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, read); });
     Gl([&](auto& gl) {
         gl.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.GetPixels().data());
     });
 
-    // 5. Nothing of it is kept.
-    for (GLuint framebuffer : framebuffers) {
-        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
-        Gl([](auto& gl) { gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0); });
-        Gl([](auto& gl) { gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0); });
-    }
-    // The surface's own framebuffer, which need not be 0.
+    // 5. The framebuffers are kept; the surface's own, which need not be 0, is bound again.
     const GLuint surfaceFramebuffer = m_offscreen ? m_offscreen->GetContext()->defaultFramebufferObject() : 0;
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, surfaceFramebuffer); });
-    Gl([](auto& gl) { gl.glBindRenderbuffer(GL_RENDERBUFFER, 0); });
-    Gl([&](auto& gl) { gl.glDeleteRenderbuffers(3, renderbuffers); });
-    Gl([&](auto& gl) { gl.glDeleteFramebuffers(2, framebuffers); });
 }

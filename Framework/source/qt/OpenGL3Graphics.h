@@ -1,9 +1,16 @@
 #pragma once
 // The accelerated device on the OpenGL 3.2 core profile. It owns a context, on a panel's view
 // or off screen, builds the GLSL programs it draws with, pools buffer and vertex-array names,
-// and renders scenes into bitmaps through a multisampled framebuffer. One device is made per
-// panel that shows a scene; one more, shared, serves every off-screen render and the
+// and renders scenes into bitmaps through a multisampled framebuffer. The framebuffers it
+// makes are kept for the next frame while the size and sample count stay. One device is made
+// per panel that shows a scene; one more, shared, serves every off-screen render and the
 // availability test.
+//
+// Samples per pixel: off-screen renders take the most the context offers. On a view, a scene
+// without 3D layers (a map), whose thin lines and text must stay smooth, is drawn at
+// kViewSamples2D; one with 3D layers, whose many triangles cost a software renderer most, at
+// kViewSamples3D. More than one sample draws into a framebuffer of the device's own, resolved
+// into the surface's at the end of the frame; one draws straight into the surface's.
 //
 // Every OpenGL call goes through Gl: it is made only while the "OpenGL3" record has had no
 // error and is then checked. After the first error the process makes no OpenGL call but the
@@ -51,6 +58,8 @@ public:
     // the surface with it. Without a context nothing is rendered.
     void Render() override;
 
+    // On a view the frame is drawn into the framebuffer of its sample count and, when that is
+    // the device's own, resolved into the surface's at the end.
     void BeginFrame() override;
     void EndFrame() override;
     void DepthOn() override;
@@ -59,6 +68,9 @@ public:
     // A mesh whose indices do not fit its vertices fails a check and is not made.
     std::unique_ptr<CMesh> CreateMesh(const CMeshData& triangles, bool perVertexColor, bool opaque,
                                       CTexture* texture) override;
+
+    // Also drops the framebuffers.
+    void ClearCaches() override;
 
     // Off screen: renders the piece of a picture of the whole size at the offset into the
     // bitmap, at the bitmap's size. The pixels are those OpenGL reads back, bottom row first.
@@ -112,6 +124,9 @@ public:
     // made to see a given code.
     static uint64_t GetCallCount() { return s_callCount; }
     static void InjectError(GLenum code) { s_injectedError = code; }
+    // For tests: how many framebuffers the device has made, and whether it keeps any.
+    uint64_t GetFramebuffersMade() const { return m_framebuffersMade; }
+    bool HasFramebuffers() const { return m_drawTarget.m_framebuffer != 0 || m_readTarget.m_framebuffer != 0; }
     // The surface on the view, null off screen.
     QOpenGLWidget* GetViewWidget() const;
 
@@ -122,11 +137,23 @@ public:
     void OnViewGone();
 
     static constexpr size_t kNamesPerRefill = 128;
+    static constexpr GLsizei kViewSamples2D = 4;
+    static constexpr GLsizei kViewSamples3D = 1;
 
     // Whether Gl makes its calls: a context is there and no error has come.
     bool CanCall() const { return m_gl && !COpenGL3GraphicsSystem::GetObject().IsStopped(); }
 
 private:
+    // A framebuffer of the device's own: colour and, when asked, depth renderbuffers.
+    struct CFramebuffer {
+        GLsizei m_width { 0 };
+        GLsizei m_height { 0 };
+        GLsizei m_samples { 0 };
+        GLuint m_framebuffer { 0 };
+        // Colour, then depth or 0.
+        std::array<GLuint, 2> m_renderbuffers {};
+    };
+
     template <typename Call>
     auto Invoke(Call&& call)
     {
@@ -141,6 +168,12 @@ private:
     void ReleaseGL();
     void Detach();
     void RenderIntoFramebuffers(CBitmap& bitmap);
+    // The kept framebuffer when it has that size and sample count, else one made anew in its
+    // place; an incomplete one is reported as a graphics error.
+    GLuint PrepareFramebuffer(CFramebuffer& kept, GLsizei width, GLsizei height, GLsizei samples, bool depth);
+    void DeleteFramebuffer(CFramebuffer& kept);
+    // The framebuffer a view's frame draws into: its own, or the device's multisampled one.
+    GLuint PrepareViewFramebuffer();
 
     QOpenGLFunctions_3_2_Core* m_gl { nullptr };
     CGlslProgram* m_currentProgram { nullptr };
@@ -148,6 +181,15 @@ private:
     std::array<std::unique_ptr<CGlslProgram>, 4> m_programs;
     std::array<std::vector<GLuint>, 3> m_pools;
     bool m_stateSetUp { false };
+    // GL_MAX_SAMPLES of the context.
+    GLsizei m_maxSamples { 0 };
+    // The multisampled framebuffer that frames are drawn into, and the single-sample one that
+    // an off-screen render resolves into and reads.
+    CFramebuffer m_drawTarget;
+    CFramebuffer m_readTarget;
+    // Whether the view's frame in progress is drawn into m_drawTarget.
+    bool m_resolveIntoView { false };
+    uint64_t m_framebuffersMade { 0 };
     // At most one of the two.
     std::unique_ptr<CQtOffscreenContext> m_offscreen;
     QPointer<CQtGLView> m_view;

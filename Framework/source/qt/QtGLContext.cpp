@@ -19,7 +19,6 @@ QSurfaceFormat MakeGLSurfaceFormat()
     format.setVersion(3, 2);
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
-    format.setSamples(4);
     return format;
 }
 

@@ -8,7 +8,8 @@
 
 class QOpenGLFunctions_3_2_Core;
 
-// OpenGL 3.2 core profile with a depth buffer and multisampling.
+// OpenGL 3.2 core profile with a depth buffer, one sample per pixel: the device draws what it
+// multisamples into framebuffers of its own.
 QSurfaceFormat MakeGLSurfaceFormat();
 
 // The functions of a current context that offers at least OpenGL 3.2 core; null otherwise.

@@ -4,6 +4,7 @@
 #include "QtGLContext.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 
 CQtGLView::CQtGLView(QWidget* panel, COpenGL3Graphics& device) : QOpenGLWidget(panel), m_device(&device)
 {
@@ -43,6 +44,12 @@ void CQtGLView::paintGL()
     m_painting = true;
     m_device->RenderScene();
     m_painting = false;
+}
+
+void CQtGLView::RenderNow()
+{
+    QPaintEvent event(rect());
+    QOpenGLWidget::paintEvent(&event);
 }
 
 bool CQtGLView::eventFilter(QObject* watched, QEvent* event)

@@ -17,6 +17,9 @@ public:
 
     // Inside paintGL: the device renders into this widget's framebuffer.
     bool IsPainting() const { return m_painting; }
+    // Renders a frame into the surface now, as Qt's paint of it would; the window's next flush
+    // shows it.
+    void RenderNow();
     // The device no longer draws here.
     void Forget() { m_device = nullptr; }
 

@@ -1,6 +1,6 @@
 // Recording one undo step of a course-like body that differs from the previous one in a few
-// bytes, against its floor: one deflate of the same bytes with the same preset dictionary
-// at the same level, through a kept stream.
+// bytes, against its floor: bare zlib deflating the same pieces against the same stretches of
+// the new state as the history does, at the same level, through one kept stream.
 
 #include "ArchiveWriter.h"
 #include "UndoHistory.h"
@@ -12,6 +12,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -83,32 +84,84 @@ void UndoPush(benchmark::State& state)
     single.SetStepLimit(5000);
     single.Reset(before);
     single.Push(after, L"Move");
-    state.counters["step_pct"] = 100.0 * static_cast<double>(single.GetStepsSize()) / static_cast<double>(before.size());
+    state.counters["step_bytes"] = static_cast<double>(single.GetStepsSize());
+    state.counters["step_pct"]
+        = 100.0 * static_cast<double>(single.GetStepsSize()) / static_cast<double>(before.size());
+}
+
+// How the history cuts a step (UndoHistory.cpp): a state and neighbour that both fit zlib's
+// window are one piece against the whole neighbour; otherwise pieces of kPiece bytes, each
+// against the window of the neighbour that starts kLead bytes before the piece.
+constexpr size_t kWindow = 32000;
+constexpr size_t kPiece = 24000;
+constexpr size_t kLead = 4000;
+// The history's framing: a mark before the pieces, a length before each, a block header in each.
+constexpr size_t kPiecesMarkSize = 1;
+constexpr size_t kPieceLengthSize = 4;
+constexpr size_t kBlockHeaderSize = 3;
+
+struct CPiece {
+    size_t m_offset { 0 };
+    size_t m_size { 0 };
+    size_t m_dictionaryStart { 0 };
+    size_t m_dictionarySize { 0 };
+};
+
+std::vector<CPiece> PiecesOf(size_t stateSize, size_t dictionarySize)
+{
+    if (stateSize <= kWindow && dictionarySize <= kWindow)
+        return { { 0, stateSize, 0, dictionarySize } };
+    std::vector<CPiece> pieces;
+    for (size_t offset = 0; offset < stateSize; offset += kPiece) {
+        const size_t start = std::min(dictionarySize, offset > kLead ? offset - kLead : 0);
+        pieces.push_back(
+            { offset, std::min(kPiece, stateSize - offset), start, std::min(kWindow, dictionarySize - start) });
+    }
+    return pieces;
+}
+
+// The bytes the history's step would hold for the deflated pieces.
+size_t FramedSize(const std::vector<CPiece>& pieces, size_t deflated)
+{
+    const size_t framing = pieces.size() == 1 ? kBlockHeaderSize
+                                              : kPiecesMarkSize + pieces.size() * (kPieceLengthSize + kBlockHeaderSize);
+    return deflated + framing;
 }
 
 void DeflateFloor(benchmark::State& state)
 {
     const std::string before = MakeBody(static_cast<size_t>(state.range(0)));
     const std::string after = Moved(before);
+    const std::vector<CPiece> pieces = PiecesOf(before.size(), after.size());
     z_stream stream {};
     deflateInit(&stream, Z_DEFAULT_COMPRESSION);
-    std::vector<Bytef> out(deflateBound(&stream, static_cast<uLong>(before.size())) + 64);
+    std::vector<Bytef> out(deflateBound(&stream, static_cast<uLong>(kPiece)) + 64);
+    auto bytes = [](const std::string& s, size_t at) { return reinterpret_cast<const Bytef*>(s.data() + at); };
+    size_t deflated = 0;
     bool forth = true;
     for (auto _ : state) {
+        // The current state against the one that becomes current.
         const std::string& current = forth ? before : after;
         const std::string& next = forth ? after : before;
-        deflateReset(&stream);
-        deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(next.data()), static_cast<uInt>(next.size()));
-        stream.next_in = reinterpret_cast<const Bytef*>(current.data());
-        stream.avail_in = static_cast<uInt>(current.size());
-        stream.next_out = out.data();
-        stream.avail_out = static_cast<uInt>(out.size());
-        if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
-            state.SkipWithError("deflate did not finish");
-        benchmark::DoNotOptimize(out.data());
+        deflated = 0;
+        for (const CPiece& piece : pieces) {
+            deflateReset(&stream);
+            deflateSetDictionary(&stream, bytes(next, piece.m_dictionaryStart),
+                                 static_cast<uInt>(piece.m_dictionarySize));
+            stream.next_in = bytes(current, piece.m_offset);
+            stream.avail_in = static_cast<uInt>(piece.m_size);
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+                state.SkipWithError("deflate did not finish");
+            deflated += stream.total_out;
+            benchmark::DoNotOptimize(out.data());
+        }
         forth = !forth;
     }
     deflateEnd(&stream);
+    state.counters["step_bytes"] = static_cast<double>(FramedSize(pieces, deflated));
+    state.counters["pieces"] = static_cast<double>(pieces.size());
 }
 
 BENCHMARK(UndoPush)->Arg(kStateSize)->Arg(kSmallStateSize)->Unit(benchmark::kMicrosecond);
@@ -117,17 +170,20 @@ BENCHMARK(DeflateFloor)->Arg(kStateSize)->Arg(kSmallStateSize)->Unit(benchmark::
 
 void PrintSummary(const CRecordingReporter& reporter, int64_t size)
 {
-    const auto push = reporter.m_runs.find("UndoPush/" + std::to_string(size));
-    const auto floor = reporter.m_runs.find("DeflateFloor/" + std::to_string(size));
-    if (push == reporter.m_runs.end() || floor == reporter.m_runs.end())
+    const auto* push = reporter.Find("UndoPush/" + std::to_string(size));
+    const auto* floor = reporter.Find("DeflateFloor/" + std::to_string(size));
+    if (!push || !floor)
         return;
-    const double ratio = push->second.GetAdjustedRealTime() / floor->second.GetAdjustedRealTime();
-    const double stepPercent = push->second.counters.at("step_pct");
-    std::printf("undo push (%lld KB state): %.2f us, %.2fx deflate floor (goal <= 1.5x), step %.1f%% of state "
-                "(goal < 2%%)\n",
-                static_cast<long long>(size / 1024), push->second.GetAdjustedRealTime(), ratio, stepPercent);
+    const double ratio = push->GetAdjustedRealTime() / floor->GetAdjustedRealTime();
+    const double stepPercent = push->counters.at("step_pct");
+    // The floor did the history's work only if it made the same bytes.
+    const bool same = push->counters.at("step_bytes").value == floor->counters.at("step_bytes").value;
+    std::printf("undo push (%lld KB state): %.2f us, %.2fx the floor of %.0f deflate(s) against the same stretches "
+                "(goal <= 1.5x)%s, step %.1f%% of state (goal < 2%%)\n",
+                static_cast<long long>(size / 1024), push->GetAdjustedRealTime(), ratio,
+                floor->counters.at("pieces").value, same ? "" : " [floor made other bytes than the history]",
+                stepPercent);
 }
-
 }
 
 int main(int argc, char** argv)

@@ -1,9 +1,12 @@
-// The accelerated device on llvmpipe, off screen. A 3D scene of 60 obstacle-like models
-// (tunnels, jumps and tables of boxes, cylinders and textured quads, about 200,000 triangles)
-// at 1280 x 800: a cold frame, which records every model into meshes, against a warm frame,
-// which replays the cached nodes (goal: warm at least 5 times faster); the painter
-// benchmark's 2D map at 1600 x 1200 through OpenGL against the painter back end; and a pick
-// at one pixel of the 3D scene.
+// The accelerated device on llvmpipe. The course's 3D scene (CourseScene.h) at 1280 x 800:
+// off screen, a cold frame, which records every model into meshes, against a warm frame,
+// which replays the cached nodes (goal: warm at least 5 times faster). On screen, the warm
+// frame of a panel's GL surface repainted by Qt, its device drawing the panel's scene (goal:
+// under 16.7 ms), against its floor: the same window with a bare QOpenGLWidget that draws the
+// same triangles from one prebuilt buffer with a trivial shader; beside them Qt's own cost of
+// composing and swapping a surface that draws nothing, and the frame of the whole panel
+// repainted. Then the painter benchmark's 2D map at 1600 x 1200 through OpenGL against the
+// painter back end, and a pick at one pixel of the 3D scene.
 
 #include "Bitmap.h"
 #include "Camera.h"
@@ -12,15 +15,28 @@
 #include "OpenGL3Graphics.h"
 #include "PickGraphics.h"
 #include "PlatformApp.h"
+#include "QtGLContext.h"
 #include "QtGraphicsGraphicsSystem.h"
+#include "QtViewHost.h"
+#include "RenderingPanels.h"
 #include "Scene.h"
-#include "Subshape.h"
 
 #include "BenchReporter.h"
+#include "CourseScene.h"
 #include "MapScene.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QOpenGLFunctions_3_2_Core>
+#include <QOpenGLVersionFunctionsFactory>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,202 +44,7 @@
 
 namespace {
 
-constexpr CSize kViewSize { 1280, 800 };
-constexpr int kColumns = 10;
-constexpr int kRows = 6;
-constexpr float kSpacing = 260;
-
-CBitmap MakeStripes()
-{
-    CBitmap stripes({ 32, 32 });
-    for (size_t y = 0; y < 32; ++y)
-        for (size_t x = 0; x < 32; ++x)
-            stripes.GetPixels()[y * 32 + x] = (x + y) / 8 % 2 ? MakeColor(240, 240, 240) : MakeColor(200, 30, 30);
-    return stripes;
-}
-
-// A quad subdivided into n x n cells, textured across, facing +z in its own frame.
-void DrawTexturedGrid(CGraphics& g, const CBitmap& image, float width, float depth, int n)
-{
-    g.SetImage(&image);
-    g.SetColor(0xFFFFFFFF);
-    g.SetNormal({ 0, 0, 1 }, true);
-    for (int row = 0; row < n; ++row) {
-        g.BeginPrimitive(CGraphics::kStrip, false, 2);
-        for (int column = 0; column <= n; ++column) {
-            for (int side = 0; side < 2; ++side) {
-                const float u = static_cast<float>(column) / static_cast<float>(n);
-                const float v = static_cast<float>(row + side) / static_cast<float>(n);
-                g.SetTextureCoords(u, v);
-                g.AddVertex((u - 0.5f) * width, (0.5f - v) * depth, 0);
-            }
-        }
-        g.EndPrimitive();
-    }
-    g.SetImage(nullptr);
-}
-
-// A pipe tunnel: rings of a cylinder along y.
-class CTunnel final : public CSubshape {
-public:
-    void Draw(CGraphics* g) const override
-    {
-        g->SetColor(MakeColor(40, 120, 220));
-        for (int ring = 0; ring < 28; ++ring) {
-            g->GetTransform().SetIdentity();
-            g->GetTransform().SetTranslation(0, -90 + 6.5f * ring, 40);
-            g->GetTransform().RotateX(90);
-            g->DrawCylinder(64, false, false, false, 0, 0, 38, 0, 6.5f);
-        }
-    }
-};
-
-// A bar jump: two uprights, four bars, two wings and a textured panel.
-class CJump final : public CSubshape {
-public:
-    explicit CJump(const CBitmap& panel) : m_panel(panel) {}
-
-    void Draw(CGraphics* g) const override
-    {
-        CTransform& t = g->GetTransform();
-        g->SetColor(MakeColor(245, 245, 245));
-        for (float x : { -70.0f, 70.0f }) {
-            t.SetIdentity();
-            t.SetTranslation(x, 0, 0);
-            g->DrawCylinder(96, false, true, false, 0, 0, 4, 0, 110);
-        }
-        g->SetColor(MakeColor(230, 60, 40));
-        for (int bar = 0; bar < 4; ++bar) {
-            t.SetIdentity();
-            t.SetTranslation(-66, 0, 25 + 22.0f * bar);
-            t.RotateY(90);
-            g->DrawCylinder(96, true, true, false, 0, 0, 2.5f, 0, 132);
-        }
-        t.SetIdentity();
-        g->SetColor(MakeColor(60, 160, 70));
-        g->DrawBox({ -110, -75, -6, 6, 0, 90 }, 0);
-        g->DrawBox({ 75, 110, -6, 6, 0, 90 }, 0);
-        t.SetTranslation(0, -8, 12);
-        t.RotateX(90);
-        DrawTexturedGrid(*g, m_panel, 130, 22, 20);
-    }
-
-private:
-    const CBitmap& m_panel;
-};
-
-// A table: a top with a textured surface on four legs.
-class CTable final : public CSubshape {
-public:
-    explicit CTable(const CBitmap& surface) : m_surface(surface) {}
-
-    void Draw(CGraphics* g) const override
-    {
-        CTransform& t = g->GetTransform();
-        t.SetIdentity();
-        g->SetColor(MakeColor(120, 80, 50));
-        g->DrawBox({ -60, 60, -60, 60, 50, 58 }, 0);
-        for (float x : { -55.0f, 50.0f })
-            for (float y : { -55.0f, 50.0f })
-                g->DrawBox({ x, x + 5, y, y + 5, 0, 50 }, 0);
-        t.SetTranslation(0, 0, 58.5f);
-        DrawTexturedGrid(*g, m_surface, 116, 116, 40);
-    }
-
-private:
-    const CBitmap& m_surface;
-};
-
-// The course: the models on a grid, each turned, on a lawn.
-class CCourse final : public CSubshape {
-public:
-    CCourse()
-    {
-        for (int i = 0; i < kColumns * kRows; ++i) {
-            switch (i % 3) {
-            case 0:
-                m_models.push_back(std::make_unique<CTunnel>());
-                break;
-            case 1:
-                m_models.push_back(std::make_unique<CJump>(m_stripes));
-                break;
-            default:
-                m_models.push_back(std::make_unique<CTable>(m_stripes));
-                break;
-            }
-        }
-    }
-
-    void Draw(CGraphics* g) const override
-    {
-        g->GetTransform().SetIdentity();
-        g->SetColor(MakeColor(110, 170, 80));
-        g->DrawBox({ -kColumns * kSpacing / 2, kColumns * kSpacing / 2, -kRows * kSpacing / 2, kRows * kSpacing / 2,
-                     -4, 0 },
-                   0);
-        for (size_t i = 0; i < m_models.size(); ++i) {
-            const int column = static_cast<int>(i) % kColumns;
-            const int row = static_cast<int>(i) / kColumns;
-            CTransform& t = g->GetTransform();
-            t.SetIdentity();
-            t.SetTranslation((column - (kColumns - 1) / 2.0f) * kSpacing, (row - (kRows - 1) / 2.0f) * kSpacing, 0);
-            t.RotateZ(17.0f * static_cast<float>(i));
-            g->Subshape(m_models[i].get(), kAsDrawn, static_cast<int>(i + 1));
-        }
-    }
-
-    // New keys for everything, so that the next frame records it all again.
-    void Renew()
-    {
-        NewUniqueKey(this);
-        for (const std::unique_ptr<CSubshape>& model : m_models)
-            NewUniqueKey(model.get());
-    }
-
-private:
-    CBitmap m_stripes = MakeStripes();
-    std::vector<std::unique_ptr<CSubshape>> m_models;
-};
-
-// Counts the triangles that a drawing hands to a back end.
-class CTriangleCounter final : public CGraphics {
-public:
-    void DrawText(const std::wstring&, CPoint) override {}
-    void EndPrimitive() override
-    {
-        m_triangles += GetIndices().size() / 3;
-        ClearBatch();
-    }
-    void Subshape(const CSubshape* drawable, SubshapeTransform, int) override
-    {
-        PushState();
-        drawable->Draw(this);
-        PopState();
-    }
-
-    size_t m_triangles { 0 };
-
-protected:
-    void MoveToImpl(CPoint) override {}
-    void LineToImpl(CPoint) override {}
-    void ClosePathImpl() override {}
-};
-
-struct CCourseScene {
-    CCourseScene()
-    {
-        m_scene.m_layers[0] = &m_course;
-        m_scene.m_layer3D[0] = true;
-        m_scene.m_near = 10;
-        m_scene.m_far = 20000;
-        m_scene.m_background = MakeColor(170, 200, 235);
-        m_scene.m_viewTransform.SetTranslation(0, -2300, 1500);
-        m_scene.m_viewTransform.RotateX(58);
-    }
-
-    CCourse m_course;
-    CScene m_scene { false, 1 };
-};
+constexpr int kWaitMilliseconds = 5000;
 
 void Render(CScene& scene, CBitmap& bitmap)
 {
@@ -257,6 +78,241 @@ void WarmFrame(benchmark::State& state)
     for (auto _ : state)
         Render(course.m_scene, bitmap);
     SetFrameCounters(state);
+}
+
+// A panel as the toolkit's: its paint event hands the paint to the rendering panels, whose
+// device draws into the GL surface it lays over the panel.
+class CScenePanel final : public QWidget {
+public:
+    explicit CScenePanel(CScene& scene) : m_scene(scene)
+    {
+        resize(static_cast<int>(kViewSize.width), static_cast<int>(kViewSize.height));
+    }
+    ~CScenePanel() override { CRenderingPanels::GetObject().Remove(AsPanel()); }
+
+    // The framework's panel, which the graphics side only points to.
+    CPanel* AsPanel() { return reinterpret_cast<CPanel*>(this); }
+    // Null until the first paint has added the surface.
+    QOpenGLWidget* GetSurface()
+    {
+        auto* device = dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
+        return device ? device->GetViewWidget() : nullptr;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        CViewHost::CPaintScope scope(m_host, painter);
+        CRenderingPanels::GetObject().Paint(AsPanel(), { false, false, &m_host, &m_scene, kViewSize });
+    }
+
+private:
+    CScene& m_scene;
+    CViewHost m_host { this };
+};
+
+// The floor's surface: the triangles in one vertex and one index buffer, made once, drawn
+// with a shader that only transforms and passes the colour on; without triangles it only
+// clears.
+class CBareSurface final : public QOpenGLWidget {
+public:
+    CBareSurface(QWidget* window, const CScene& scene, const CTriangleCollector* triangles)
+        : QOpenGLWidget(window)
+        , m_triangles(triangles)
+    {
+        // The samples the device draws a 3D scene with on a view.
+        QSurfaceFormat format = MakeGLSurfaceFormat();
+        format.setSamples(COpenGL3Graphics::kViewSamples3D > 1 ? COpenGL3Graphics::kViewSamples3D : 0);
+        setFormat(format);
+        setGeometry(window->rect());
+        CCamera camera;
+        camera.SetOrthographic(scene.m_orthographic);
+        camera.SetDepthRange(scene.m_near, scene.m_far);
+        camera.SetView(kViewSize, kViewSize, {});
+        // The projection times the view: both column-major.
+        const float* projection = camera.GetProjection();
+        const CTransform view(scene.m_viewTransform, true);
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row)
+                for (int k = 0; k < 4; ++k)
+                    m_matrix[4 * column + row] += projection[4 * k + row] * view.GetMatrix()[4 * column + k];
+        m_background = scene.m_background;
+    }
+
+protected:
+    void initializeGL() override
+    {
+        m_gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_2_Core>(context());
+        m_gl->initializeOpenGLFunctions();
+        if (m_triangles)
+            MakeBuffers();
+    }
+
+    void paintGL() override
+    {
+        QOpenGLFunctions_3_2_Core& gl = *m_gl;
+        
+        gl.glClearColor(ColorRed(m_background) / 255.0f, ColorGreen(m_background) / 255.0f,
+                        ColorBlue(m_background) / 255.0f, 1);
+        gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!m_triangles)
+            return;
+        gl.glEnable(GL_DEPTH_TEST);
+        gl.glEnable(GL_CULL_FACE);
+        gl.glUseProgram(m_program);
+        gl.glUniformMatrix4fv(m_matrixLocation, 1, GL_FALSE, m_matrix.data());
+        gl.glBindVertexArray(m_vertexArray);
+        gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_triangles->m_indices.size()), GL_UNSIGNED_INT, nullptr);
+        gl.glBindVertexArray(0);
+    }
+
+private:
+    void MakeBuffers()
+    {
+        QOpenGLFunctions_3_2_Core& gl = *m_gl;
+        const char* vertexSource = "#version 150\nuniform mat4 matrix;\nin vec3 position;\nin vec4 color;\n"
+                                   "out vec4 varyingColor;\nvoid main()\n{\n    varyingColor = color;\n"
+                                   "    gl_Position = matrix * vec4(position, 1.0);\n}\n";
+        const char* fragmentSource = "#version 150\nin vec4 varyingColor;\nout vec4 fragColor;\n"
+                                     "void main()\n{\n    fragColor = varyingColor;\n}\n";
+        m_program = gl.glCreateProgram();
+        for (const auto& [stage, source] : { std::pair { GL_VERTEX_SHADER, vertexSource },
+                                             std::pair { GL_FRAGMENT_SHADER, fragmentSource } }) {
+            const GLuint shader = gl.glCreateShader(stage);
+            gl.glShaderSource(shader, 1, &source, nullptr);
+            gl.glCompileShader(shader);
+            gl.glAttachShader(m_program, shader);
+        }
+        gl.glBindAttribLocation(m_program, 0, "position");
+        gl.glBindAttribLocation(m_program, 1, "color");
+        gl.glLinkProgram(m_program);
+        m_matrixLocation = gl.glGetUniformLocation(m_program, "matrix");
+
+        // Positions and colours as the device's meshes hold them, indices of 32 bits.
+        struct CBareVertex {
+            float position[3];
+            CColor color;
+        };
+        std::vector<CBareVertex> vertices;
+        for (const CVertex& v : m_triangles->m_vertices)
+            vertices.push_back({ { v.x, v.y, v.z }, v.color });
+        gl.glGenVertexArrays(1, &m_vertexArray);
+        gl.glBindVertexArray(m_vertexArray);
+        GLuint buffers[2] = {};
+        gl.glGenBuffers(2, buffers);
+        gl.glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CBareVertex)),
+                        vertices.data(), GL_STATIC_DRAW);
+        gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                        static_cast<GLsizeiptr>(m_triangles->m_indices.size() * sizeof(uint32_t)),
+                        m_triangles->m_indices.data(), GL_STATIC_DRAW);
+        gl.glEnableVertexAttribArray(0);
+        gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(CBareVertex), nullptr);
+        gl.glEnableVertexAttribArray(1);
+        gl.glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CBareVertex),
+                                 reinterpret_cast<const void*>(offsetof(CBareVertex, color)));
+        gl.glBindVertexArray(0);
+    }
+
+    const CTriangleCollector* m_triangles { nullptr };
+    std::array<float, 16> m_matrix {};
+    CColor m_background { 0 };
+    QOpenGLFunctions_3_2_Core* m_gl { nullptr };
+    GLuint m_program { 0 };
+    GLint m_matrixLocation { -1 };
+    GLuint m_vertexArray { 0 };
+};
+
+// Waits, handling events, until the condition holds; false when it did not within the limit.
+template <typename Condition>
+bool WaitFor(Condition condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > kWaitMilliseconds)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// One frame on screen: Qt repaints the widget at once, composes its window and swaps it to the
+// screen. False when no frame reached the screen.
+bool RepaintFrame(QWidget& repainted, QOpenGLWidget& surface)
+{
+    int swapped = 0;
+    const QMetaObject::Connection connection
+        = QObject::connect(&surface, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+    repainted.repaint();
+    const bool shown = WaitFor([&swapped] { return swapped > 0; });
+    QObject::disconnect(connection);
+    return shown;
+}
+
+// What a frame repaints: the whole window, or only the GL surface in it.
+enum class Repainted { kWindow, kSurface };
+
+// Shows the window, then repaints each iteration, after a few frames that warm it. The
+// surface is there once the window has been shown and painted.
+void MeasureFrames(benchmark::State& state, QWidget& window, Repainted repainted,
+                   const std::function<QOpenGLWidget*()>& surface)
+{
+    window.show();
+    if (!WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed() && surface(); })) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    QWidget& widget = repainted == Repainted::kWindow ? window : *surface();
+    for (int frame = 0; frame < 3; ++frame)
+        RepaintFrame(widget, *surface());
+    for (auto _ : state) {
+        if (!RepaintFrame(widget, *surface())) {
+            state.SkipWithError("no frame reached the screen");
+            break;
+        }
+    }
+    SetFrameCounters(state);
+}
+
+// The panel's surface is repainted, as a render asked outside the panel's paint does.
+void OnScreenWarmFrame(benchmark::State& state)
+{
+    CCourseScene course;
+    CScenePanel panel(course.m_scene);
+    MeasureFrames(state, panel, Repainted::kSurface, [&panel] { return panel.GetSurface(); });
+}
+
+// The whole panel is repainted, as its invalidation does: Qt also repaints the panel's own
+// pixels under the surface and uploads them for its compose.
+void OnScreenPanelRepaint(benchmark::State& state)
+{
+    CCourseScene course;
+    CScenePanel panel(course.m_scene);
+    MeasureFrames(state, panel, Repainted::kWindow, [&panel] { return panel.GetSurface(); });
+}
+
+void OnScreenFloor(benchmark::State& state, bool drawTriangles)
+{
+    CCourseScene course;
+    CTriangleCollector triangles;
+    triangles.Subshape(&course.m_course, kAsDrawn, 0);
+    QWidget window;
+    window.resize(static_cast<int>(kViewSize.width), static_cast<int>(kViewSize.height));
+    auto* surface = new CBareSurface(&window, course.m_scene, drawTriangles ? &triangles : nullptr);
+    MeasureFrames(state, window, Repainted::kSurface, [surface] { return surface; });
+}
+
+void OnScreenBareTriangles(benchmark::State& state)
+{
+    OnScreenFloor(state, true);
+}
+
+void OnScreenEmptySurface(benchmark::State& state)
+{
+    OnScreenFloor(state, false);
 }
 
 void MapThroughOpenGL(benchmark::State& state)
@@ -299,6 +355,10 @@ void PickAtOnePixel(benchmark::State& state)
 
 BENCHMARK(ColdFrame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(WarmFrame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(OnScreenWarmFrame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(OnScreenPanelRepaint)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(OnScreenBareTriangles)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(OnScreenEmptySurface)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(MapThroughOpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MapThroughThePainter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PickAtOnePixel)->Unit(benchmark::kMicrosecond);
@@ -306,16 +366,33 @@ BENCHMARK(PickAtOnePixel)->Unit(benchmark::kMicrosecond);
 void PrintSummary(const CRecordingReporter& reporter)
 {
     CCourseScene course;
-    CTriangleCounter counter;
-    counter.Subshape(&course.m_course, kAsDrawn, 0);
+    CTriangleCollector triangles;
+    triangles.Subshape(&course.m_course, kAsDrawn, 0);
 
     const auto* cold = reporter.Find("ColdFrame/min_time:2.000/real_time");
     const auto* warm = reporter.Find("WarmFrame/min_time:2.000/real_time");
     if (cold && warm) {
-        std::printf("3D scene (60 models, %zu triangles, %.0fx%.0f, llvmpipe): cold frame %.1f fps, warm frame "
-                    "%.1f fps, warm %.1fx faster (goal >= 5x)\n",
-                    counter.m_triangles, kViewSize.width, kViewSize.height, cold->counters.at("fps").value,
-                    warm->counters.at("fps").value, cold->GetAdjustedRealTime() / warm->GetAdjustedRealTime());
+        std::printf("3D scene (60 models, %zu triangles, %.0fx%.0f, llvmpipe) off screen: cold frame %.1f ms, warm "
+                    "frame %.1f ms, warm %.1fx faster (goal >= 5x)\n",
+                    triangles.GetTriangleCount(), kViewSize.width, kViewSize.height, cold->GetAdjustedRealTime(),
+                    warm->GetAdjustedRealTime(), cold->GetAdjustedRealTime() / warm->GetAdjustedRealTime());
+    }
+    const auto* surface = reporter.Find("OnScreenWarmFrame/min_time:2.000/real_time");
+    const auto* panel = reporter.Find("OnScreenPanelRepaint/min_time:2.000/real_time");
+    const auto* bare = reporter.Find("OnScreenBareTriangles/min_time:2.000/real_time");
+    const auto* empty = reporter.Find("OnScreenEmptySurface/min_time:2.000/real_time");
+    if (surface && bare && empty) {
+        std::printf("3D scene on screen (a panel's surface repainted, %dx multisampling): warm frame %.1f ms (goal < "
+                    "16.7 ms), %.2fx its floor of %.1f ms (a bare surface drawing the same triangles from one "
+                    "buffer); Qt's compose and swap of an empty surface %.1f ms\n",
+                    COpenGL3Graphics::kViewSamples3D, surface->GetAdjustedRealTime(),
+                    surface->GetAdjustedRealTime() / bare->GetAdjustedRealTime(), bare->GetAdjustedRealTime(),
+                    empty->GetAdjustedRealTime());
+    }
+    if (surface && panel) {
+        std::printf("3D scene on screen, the whole panel repainted: %.1f ms, %+.1f ms against its surface alone "
+                    "(Qt also repaints and uploads the panel's own pixels)\n",
+                    panel->GetAdjustedRealTime(), panel->GetAdjustedRealTime() - surface->GetAdjustedRealTime());
     }
     const auto* accelerated = reporter.Find("MapThroughOpenGL/real_time");
     const auto* painter = reporter.Find("MapThroughThePainter/real_time");

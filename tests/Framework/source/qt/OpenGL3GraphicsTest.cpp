@@ -16,18 +16,24 @@
 
 #include <QImage>
 #include <QOpenGLWidget>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
 constexpr CColor kRed = 0xFF0000FF;
 constexpr CColor kBlue = 0xFFFF0000;
 constexpr CColor kWhite = 0xFFFFFFFF;
+constexpr CColor kGreen = 0xFF00FF00;
 
 CBitmap RenderWithOpenGL(CScene& scene, CSize size)
 {
@@ -288,6 +294,225 @@ TEST(OpenGL3GraphicsTest, AViewDeviceDrawsIntoItsSurface)
     EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(100, 10), QColor(Qt::blue));
     EXPECT_FALSE(device.GetCache().empty());
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// A bar of one colour across the whole height, between two columns.
+CDrawnShape MakeBar(CColor color, float x0, float x1)
+{
+    return CDrawnShape([=](CGraphics& g) {
+        g.SetFillColor(color);
+        g.BeginPath(false, true, 0);
+        g.AddRect({ x0, -1000, x1, 1000 });
+        g.EndPath();
+    });
+}
+
+// Whether every row of the picture is the bar's colour inside its columns and the background's
+// outside, a column away from its edges.
+bool ShowsBar(const CBitmap& bitmap, CColor bar, CColor background, size_t x0, size_t x1)
+{
+    for (size_t y = 0; y < bitmap.GetHeight(); ++y) {
+        for (size_t x = 0; x < bitmap.GetWidth(); ++x) {
+            const bool inside = x > x0 && x + 1 < x1;
+            const bool outside = x + 1 < x0 || x > x1;
+            if ((inside && bitmap.GetPixel(x, y) != bar) || (outside && bitmap.GetPixel(x, y) != background))
+                return false;
+        }
+    }
+    return true;
+}
+
+struct OffscreenStep {
+    const char* name;
+    CSize size;
+    // The bar drawn: the first or the second drawable.
+    bool secondBar;
+    bool clearCachesFirst;
+    // Counted from the device's start: a multisampled and a single-sample one per size.
+    uint64_t framebuffersMade;
+};
+
+// Renders of one size draw into the framebuffers of the first; another size, or clearing the
+// caches, makes them anew. Every picture shows only its own scene.
+TEST(OpenGL3GraphicsTest, OffScreenRendersKeepTheirFramebuffersWhileTheSizeStays)
+{
+    COpenGL3Graphics device;
+    device.AttachToView(nullptr);
+    ASSERT_TRUE(device.HasContext());
+    const CDrawnShape first = MakeBar(kRed, 10, 20);
+    const CDrawnShape second = MakeBar(kGreen, 25, 32);
+    const OffscreenStep steps[] = {
+        { "first render", { 40, 30 }, false, false, 2 },
+        { "same size, another scene", { 40, 30 }, true, false, 2 },
+        { "same size again", { 40, 30 }, false, false, 2 },
+        { "wider", { 64, 30 }, true, false, 4 },
+        { "after clearing the caches", { 64, 30 }, false, true, 6 },
+        { "narrower after clearing", { 36, 16 }, true, false, 8 },
+    };
+    for (const OffscreenStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.clearCachesFirst) {
+            device.ClearCaches();
+            EXPECT_FALSE(device.HasFramebuffers());
+        }
+        CScene scene(true, 1);
+        scene.m_layers[0] = step.secondBar ? &second : &first;
+        scene.m_background = kBlue;
+        CBitmap bitmap(step.size);
+        device.RenderToBitmap(&scene, bitmap, step.size, {});
+        EXPECT_EQ(device.GetFramebuffersMade(), step.framebuffersMade);
+        EXPECT_TRUE(device.HasFramebuffers());
+        EXPECT_TRUE(step.secondBar ? ShowsBar(bitmap, kGreen, kBlue, 25, 32) : ShowsBar(bitmap, kRed, kBlue, 10, 20));
+    }
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// A panel whose paint renders its scene through its device, as the rendering panels do.
+class CRenderedPanel final : public QWidget {
+public:
+    CRenderedPanel(CScene& scene, QSize size) : m_scene(scene)
+    {
+        resize(size);
+        m_device.AttachToView(&m_host);
+        show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
+    }
+
+    QOpenGLWidget& GetSurface() { return *m_device.GetViewWidget(); }
+
+    // Has Qt repaint the panel at once; the number of frames that reached the screen.
+    int Repaint()
+    {
+        int swapped = 0;
+        const QMetaObject::Connection connection
+            = QObject::connect(&GetSurface(), &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+        repaint();
+        QTest::qWait(50);
+        QObject::disconnect(connection);
+        return swapped;
+    }
+
+    // Until the surface has shown its first frame.
+    bool WaitForFirstFrame()
+    {
+        return QTest::qWaitFor([&] { return m_device.GetViewWidget() && Repaint() > 0; });
+    }
+
+    // A pixel of the frame that Qt composes into the window, as the surface holds it; read
+    // without rendering, as a grab of the surface would. Rows count from the top.
+    QColor ShownAt(int x, int y)
+    {
+        QOpenGLWidget& surface = GetSurface();
+        surface.makeCurrent();
+        QOpenGLFunctions& gl = *surface.context()->functions();
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, surface.defaultFramebufferObject());
+        uint8_t pixel[4] = {};
+        gl.glReadPixels(x, surface.height() - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        surface.doneCurrent();
+        return QColor(pixel[0], pixel[1], pixel[2]);
+    }
+
+    COpenGL3Graphics m_device;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        CViewHost::CPaintScope scope(m_host, painter);
+        const CSize size { static_cast<float>(width()), static_cast<float>(height()) };
+        m_device.SetScene(&m_scene);
+        m_device.SetCamera(size, size, {});
+        m_device.Render();
+    }
+
+private:
+    CScene& m_scene;
+    CViewHost m_host { this };
+};
+
+// A map of the bar on blue.
+struct CBarScene {
+    CBarScene()
+    {
+        m_scene.m_layers[0] = &m_bar;
+        m_scene.m_background = kBlue;
+    }
+
+    const CDrawnShape m_bar = MakeBar(kRed, 10, 20);
+    CScene m_scene { true, 1 };
+};
+
+// Qt does not repaint the surface with its panel: the panel's paint renders the new frame, and
+// the one flush of the panel shows it.
+TEST(OpenGL3GraphicsTest, APanelRepaintShowsItsNewFrameInOneSwap)
+{
+    CBarScene bar;
+    CScene& scene = bar.m_scene;
+    CRenderedPanel panel(scene, { 60, 40 });
+    ASSERT_TRUE(panel.WaitForFirstFrame());
+    EXPECT_EQ(panel.ShownAt(40, 20), QColor(Qt::blue));
+
+    scene.m_background = kGreen;
+    EXPECT_EQ(panel.Repaint(), 1);
+    EXPECT_EQ(panel.ShownAt(40, 20), QColor(Qt::green));
+    EXPECT_EQ(panel.ShownAt(15, 20), QColor(Qt::red));
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// A map is drawn multisampled into a framebuffer of the device's own, kept from frame to frame
+// until the view is resized; a 3D scene is drawn straight into the surface's.
+TEST(OpenGL3GraphicsTest, AViewKeepsItsMultisampledFramebufferUntilItIsResized)
+{
+    CBarScene bar;
+    CScene& scene = bar.m_scene;
+    CRenderedPanel panel(scene, { 60, 40 });
+    ASSERT_TRUE(panel.WaitForFirstFrame());
+    EXPECT_TRUE(panel.m_device.HasFramebuffers());
+    const uint64_t made = panel.m_device.GetFramebuffersMade();
+    panel.Repaint();
+    EXPECT_EQ(panel.m_device.GetFramebuffersMade(), made);
+
+    panel.resize(90, 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.GetSurface().size() == QSize(90, 50); }));
+    panel.Repaint();
+    EXPECT_EQ(panel.m_device.GetFramebuffersMade(), made + 1);
+    EXPECT_EQ(panel.ShownAt(15, 45), QColor(Qt::red));
+    EXPECT_EQ(panel.ShownAt(80, 45), QColor(Qt::blue));
+
+    scene.m_layer3D[0] = true;
+    scene.m_background = kGreen;
+    panel.Repaint();
+    EXPECT_FALSE(panel.m_device.HasFramebuffers());
+    EXPECT_EQ(panel.ShownAt(80, 45), QColor(Qt::green));
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// Pictures to look at: the map and the lit 3D scene as a view shows them, at the view's
+// sample counts, written as PNGs.
+TEST(OpenGL3GraphicsTest, AViewsMapAnd3DSceneAreWrittenAsPictures)
+{
+    CSampleScene sample;
+    CRenderedPanel mapPanel(sample.m_scene, { 400, 300 });
+    ASSERT_TRUE(mapPanel.WaitForFirstFrame());
+    const QImage map = mapPanel.GetSurface().grabFramebuffer();
+    EXPECT_TRUE(map.save(TREVALLE_TEST_OUTPUT "/view-map.png"));
+    EXPECT_EQ(map.pixelColor(390, 290), QColor(Qt::white));
+
+    const CLitScene models;
+    CScene scene(false, 1);
+    scene.m_layers[0] = &models;
+    scene.m_layer3D[0] = true;
+    scene.m_near = 10;
+    scene.m_far = 5000;
+    scene.m_background = MakeColor(170, 200, 235);
+    scene.m_viewTransform.SetTranslation(0, -760, 430);
+    scene.m_viewTransform.RotateX(60);
+    CRenderedPanel solidPanel(scene, { 800, 500 });
+    ASSERT_TRUE(solidPanel.WaitForFirstFrame());
+    const QImage solid = solidPanel.GetSurface().grabFramebuffer();
+    EXPECT_TRUE(solid.save(TREVALLE_TEST_OUTPUT "/view-lit-scene.png"));
+    EXPECT_EQ(solid.pixelColor(5, 5), QColor(170, 200, 235));
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
