@@ -419,7 +419,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        CViewHost::CPaintScope scope(m_host, painter);
+        CQtViewHost::CPaintScope scope(m_host, painter);
         const CSize size { static_cast<float>(width()), static_cast<float>(height()) };
         m_device.SetScene(&m_scene);
         m_device.SetCamera(size, size, {});
@@ -428,7 +428,7 @@ protected:
 
 private:
     CScene& m_scene;
-    CViewHost m_host { this };
+    CQtViewHost m_host { this };
 };
 
 // A map of the bar on blue.
