@@ -7,10 +7,10 @@
 class CUtf8 {
 public:
     static std::string Encode(const std::wstring& text);
-    // Bytes from outside: each ill-formed part (a byte that starts no character, a sequence
-    // cut short or broken by a byte that does not continue it, an overlong form, a surrogate,
-    // a code point above U+10FFFF) becomes one U+FFFD, the longest start of a sequence that
-    // could have gone on counting as one part.
+    // Takes bytes from outside, so nothing fails: each ill-formed part becomes one U+FFFD. A
+    // part is a byte that starts no character, or the longest start of a sequence that could
+    // have gone on (cut short, or broken by a byte that does not continue it); overlong
+    // forms, surrogates and code points above U+10FFFF are ill-formed.
     static std::wstring Decode(const std::string& bytes);
 };
 
