@@ -22,6 +22,8 @@
                               // CPlatformString::FromNative, CPlatformString::SetText
 #include "SystemFont.h"       // CSystemFont::CNative, CSystemFont::GetFont, CSystemFont::MeasureNative
 #include "Screen.h"           // GetMainScreenSize
+#include "ScrollBar.h"        // CreateNativeScrollBar, GetScrollBarThickness
+#include "Cursor.h"           // MakeNativeCursor
 
 // Files, folders and images.
 #include "ErrorLog.h"         // GetDocumentsFolder
