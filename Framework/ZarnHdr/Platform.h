@@ -16,6 +16,12 @@
 // The run loop and its timers.
 #include "Timer.h"            // AddBeforeWaitingObserver, StartWakeUpTimer, StopWakeUpTimer
 
+// Windows, panels and menus: the toolkit's native views.
+#include "Window.h"           // CreateNativeWindow, GetScreenArea
+#include "DocWindow.h"        // TerminateApplication
+#include "Panel.h"            // CreatePanelView
+#include "Menu.h"             // CreateNativeMenu
+
 // Native controls, alerts and the screen.
 #include "MessageBox.h"       // RunPlatformAlert
 #include "PlatformString.h"   // CPlatformString::CNative, CPlatformString::CPlatformString,
