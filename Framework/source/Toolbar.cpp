@@ -277,14 +277,15 @@ CSize CToolbar::Layout(bool storeRects) const
 {
     if (!ZCHECK(!m_items.empty()))
         return {};
-    // 1. The margins, and the size of the first item's picture for every button.
+    // 1. The margins, and the size of the first button's picture for every button.
     const float m = m_margins ? kSideMargin : 0;
     const float t = m_margins ? kTopMargin : 0;
     const float b = m_margins ? kBottomMargin : 0;
     const float e = m_rowSpacing ? kRowSpacing : 0;
     CSize buttonSize;
-    if (m_items.front()) {
-        const CSize image = m_items.front()->GetImageSize();
+    const auto first = std::ranges::find_if(m_items, [](const auto& item) { return item != nullptr; });
+    if (first != m_items.end()) {
+        const CSize image = (*first)->GetImageSize();
         buttonSize = { std::floor(image.width), std::floor(image.height) };
     }
     const float w = buttonSize.width;
