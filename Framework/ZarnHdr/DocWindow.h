@@ -5,6 +5,7 @@
 // centre of the screen; all of them can be re-arranged or tiled; closing the last one ends the
 // application.
 
+#include "LayoutItem.h"
 #include "Menu.h"
 #include "Toolbar.h"
 #include "Window.h"
@@ -102,8 +103,10 @@ public:
     void OnNativeMiniaturized() override;
 
 private:
-    // The content's size for a room, fitted with or without room beyond its preference.
-    CSize FitContent(CSize room, bool allowBeyondPreferred) const;
+    // A toolbar without items takes no room.
+    bool ShowsToolbar() const;
+    // The content's size computed for a room and brought into its ranges.
+    CSize FitContent(CSize room, ClampMode mode) const;
     void RenumberList();
     void Destroy();
 

@@ -60,15 +60,10 @@ constexpr char32_t PageDown = 0xF72D;
 // The key code of a key's first character; KeyCode::None for characters that are no key.
 KeyCode KeyCodeOfCharacter(char32_t c);
 
-// What the platform's view of a panel does for it. The panel owns its view; the view holds
-// the panel and forwards to it until the panel goes.
-class CPanelView {
+// What the platform's view of a panel does for it beyond a control's view. The panel owns its
+// view; the view holds the panel and forwards to it until the panel goes.
+class CPanelView : public CNativeView {
 public:
-    virtual ~CPanelView() = default;
-
-    // Content coordinates of the window.
-    virtual void SetFrame(const CRect& frame) = 0;
-    virtual void SetVisible(bool visible) = 0;
     // Paints the view before returning: the platform calls the panel's NativeDraw inside.
     virtual void PaintNow() = 0;
     // The pointer in view coordinates, as the view's events place it; false when they place
@@ -120,12 +115,10 @@ public:
     // Showing invalidates, hiding stops the redraw timer; OnVisibilityChanged runs either way.
     void SetVisible(bool visible) override;
     void Create(CWindow* window) override;
-    bool IsCreated() const override { return m_view != nullptr; }
     // The window closes: no more events, no more painting, no renderer.
     void Detach() override;
     // A resized panel repaints before the platform shows it.
     void ApplyFrame() override;
-    void ApplyVisible() override;
 
     // Stores the scene (not owned) and invalidates.
     void SetScene(CScene* scene);
@@ -163,6 +156,8 @@ public:
     const std::wstring& GetToolTipText() const { return m_toolTipText; }
 
     CWindow* GetWindow() const { return m_window; }
+    // Null until Create.
+    CPanelView* GetView() const { return static_cast<CPanelView*>(GetNativeView()); }
     const CCamera& GetCamera() const { return m_camera; }
     bool AcceptsFocus() const { return m_acceptsFocus; }
     bool IsMouseInside() const { return m_mouseInside; }
@@ -182,7 +177,7 @@ public:
     // Moves and drags alike.
     void NativeMouseMove(const CNativeMouse& mouse);
     void NativeMouseUp(const CNativeMouse& mouse);
-    void NativeMouseEntered(const CModifiers& modifiers);
+    void NativeMouseEntered(const CNativeMouse& mouse);
     void NativeMouseExited(const CModifiers& modifiers);
     void NativeModifiersChanged(const CModifiers& modifiers);
     // Whether the panel handled the key; an unhandled one goes on to the platform. A key
@@ -190,7 +185,7 @@ public:
     // on.
     bool NativeKey(const CNativeKey& key, bool isKeyEquivalent);
     // Whether the panel takes the key itself, so that no shortcut of the window may take it.
-    bool ClaimsKey(const CNativeKey& key) const;
+    bool ClaimsKey(const CNativeKey& key);
     void NativeFocusIn();
     void NativeFocusOut();
     // The platform paints the view: render the scene into the host.
@@ -258,5 +253,4 @@ private:
     // The click's position, kept only while OnContextClick runs.
     bool m_contextEventHeld { false };
     CPoint m_contextPoint;
-    std::unique_ptr<CPanelView> m_view;
 };

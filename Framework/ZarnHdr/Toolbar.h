@@ -119,6 +119,7 @@ public:
 
     // The rows' size as minimum and preferred size; no maximum.
     void ComputeSizes() override;
+    CSize GetPreferredSize() const { return Layout(false); }
     // Lays the buttons out in the frame, ends the hover and removes the tooltip.
     void SetFrame(const CRect& frame) override;
 
@@ -140,7 +141,7 @@ protected:
 private:
     // Places the visible buttons in rows; stores their rectangles when asked. A toolbar
     // without items fails a check and has no size.
-    CSize Layout(bool storeRects);
+    CSize Layout(bool storeRects) const;
 
     bool m_margins { true };
     int m_buttonsPerRow { 1000 };
