@@ -43,10 +43,11 @@ public:
     // Fill both ranges for the offered width and height; the base ignores them and calls
     // ComputeSizes.
     virtual void ComputeSizesFor(CSize offered);
-    // Takes the rectangle, content coordinates of the window. A rectangle outside the ranges
-    // fails a check and is taken all the same. A control that does not stretch vertically is
-    // centred at its preferred height in a taller rectangle (half the excess, rounded down,
-    // above it); horizontally it takes the full width. An unchanged frame touches nothing.
+    // Takes the rectangle, content coordinates of the window. A control that does not stretch
+    // vertically is centred at its preferred height in a taller rectangle (half the excess,
+    // rounded down, above it); horizontally it takes the full width. A frame so placed that is
+    // outside the ranges fails a check and is taken all the same. An unchanged frame touches
+    // nothing.
     virtual void SetFrame(const CRect& frame);
     // A changed flag is stored and mirrored.
     virtual void SetVisible(bool visible);

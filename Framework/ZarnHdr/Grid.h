@@ -114,9 +114,8 @@ public:
 private:
     std::vector<CGridTrack>& Tracks(Axis axis) { return axis == Axis::Horizontal ? m_columns : m_rows; }
     CLayoutItem* CellAt(int32_t column, int32_t row) const;
-    // The track `index` of the axis from the cells along it, skipping the cell of the
-    // size-dependent child; added to the total.
-    void MergeTrack(Axis axis, int32_t index, const CControl* skipped, CSizeRange& total);
+    // Track `index` of the axis afresh from its cells, leaving out `skipped`.
+    void MergeTrack(Axis axis, int32_t index, const CLayoutItem* skipped);
     // Fails a check on a grid without cells.
     bool CheckHasCells() const;
     template <typename Visit>

@@ -29,8 +29,8 @@ public:
     virtual void SetState(int32_t min, int32_t max, int32_t value, int32_t page) = 0;
     // Valid while the action runs.
     virtual Part GetHitPart() const = 0;
-    // Where the knob stands in its slot, 0 to 1.
-    virtual double GetKnobPosition() const = 0;
+    // The value, from min to max, at which the user has put the knob.
+    virtual int32_t GetKnobValue() const = 0;
 };
 
 // The platform's part: a scroller in the window's content at the frame, shown.
@@ -48,7 +48,7 @@ public:
     void SetRange(int32_t min, int32_t max, int32_t value, int32_t page);
     void SetValue(int32_t value);
 
-    bool IsVertical() const { return m_vertical; }
+    bool IsVertical() const { return m_isVertical; }
     int32_t GetMin() const { return m_min; }
     int32_t GetMax() const { return m_max; }
     int32_t GetPage() const { return m_page; }
@@ -74,7 +74,7 @@ private:
     CNativeScrollBar* GetNative() const;
     void ApplyState() const;
 
-    bool m_vertical { false };
+    bool m_isVertical { false };
     int32_t m_min { 0 };
     int32_t m_max { 0 };
     int32_t m_page { 1 };

@@ -81,19 +81,27 @@ protected:
     virtual CRect PointToPositions(CPoint point) const;
 
 private:
-    struct CAxisGeometry;
-
+    bool IsBarAllowed(Axis axis) const;
+    // The thickness of the bar that scrolls along the axis; 0 when it is not allowed.
+    float BarThickness(Axis axis) const;
+    CSize DocumentSize() const;
     // The scale for the fitting modes in the frame's size; the fixed scale otherwise.
     float FitScale(CSize frame) const;
     CSize NeededPixels(float scale) const;
-    float BarThickness(Axis axis) const;
+    void ComputeFixedSizes();
+    // The document point at the view's top-left corner.
+    CPoint LeadingPoint() const;
+    float PointOfPosition(Axis axis, int32_t position) const;
     // The panel's scene view from the bars' values.
     void UpdateView();
     void ScrollTo(CScrollBar& bar, int32_t position);
-    // The value of the bar that shows the document coordinate at the view's leading edge.
-    int32_t PositionOf(Axis axis, float coordinate) const;
-    float LeadingEdge(Axis axis) const;
-    float VisiblePixels(Axis axis) const;
+    // Moves the leading edge by the distance in document units, at least one position.
+    void ScrollBack(CScrollBar& bar, float distance);
+    void ScrollForward(CScrollBar& bar, float distance);
+    // The visible length along the bar's axis, in document units.
+    float PageUnits(const CScrollBar& bar) const;
+    // Whether going from one position to the other moves the view by too few pixels to see.
+    bool IsLineTooSmall(const CScrollBar& bar, int32_t from, int32_t to) const;
 
     // The eight scroll handlers, each for the bar that sends it.
     void OnPageBack(CScrollBar* bar);
