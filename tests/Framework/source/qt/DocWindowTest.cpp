@@ -2,6 +2,7 @@
 
 #include "ToolkitTestSupport.h"
 
+#include "GeometryPrint.h"
 #include "Menu.h"
 #include "QtMenu.h"
 #include "QtPanelView.h"
@@ -76,8 +77,6 @@ protected:
     std::vector<std::unique_ptr<CWindowFixture>> m_windows;
 };
 
-bool operator==(CPoint a, CPoint b) { return a.x == b.x && a.y == b.y; }
-
 TEST_F(DocWindowTest, TheFirstWindowOpensNearTheCentreAndTheSecond21PointsOn)
 {
     CWindowFixture& first = OpenWindow();
@@ -89,12 +88,12 @@ TEST_F(DocWindowTest, TheFirstWindowOpensNearTheCentreAndTheSecond21PointsOn)
     ASSERT_GE(sx, 105);
     ASSERT_GE(sy, 105);
     const CPoint centred { area.x0 + static_cast<int>(sx - 63) / 2, area.y0 + static_cast<int>(sy - 63) / 2 };
-    EXPECT_TRUE(first.window->GetPosition() == centred);
+    EXPECT_EQ(first.window->GetPosition(), centred);
     const QRect frame = TopLevelOf(first.panel)->frameGeometry();
     EXPECT_EQ(frame.topLeft(), QPoint(int(centred.x), int(centred.y)));
 
     CWindowFixture& second = OpenWindow();
-    EXPECT_TRUE(second.window->GetPosition() == (CPoint { centred.x + 21, centred.y + 21 }));
+    EXPECT_EQ(second.window->GetPosition(), (CPoint { centred.x + 21, centred.y + 21 }));
     EXPECT_EQ(second.panel.GetFrame().x1 - second.panel.GetFrame().x0, 300);
     EXPECT_EQ(second.panel.GetFrame().y1 - second.panel.GetFrame().y0, 200);
 }
@@ -108,7 +107,7 @@ TEST_F(DocWindowTest, AWindowThatWouldCascadeTooFarOpensAtTheTopLeft)
     const float left = area.x1 - 250;
     first.window->SetFrame({ left, area.y0 + 10, left + d.width + 300, area.y0 + 10 + d.height + 200 });
     CWindowFixture& second = OpenWindow();
-    EXPECT_TRUE(second.window->GetPosition() == (CPoint { area.x0, area.y0 }));
+    EXPECT_EQ(second.window->GetPosition(), (CPoint { area.x0, area.y0 }));
 }
 
 TEST_F(DocWindowTest, MinimisedWindowsComeLastAndAreNoReference)
@@ -126,7 +125,7 @@ TEST_F(DocWindowTest, MinimisedWindowsComeLastAndAreNoReference)
     // The next window cascades from b, not from the minimised c.
     CWindowFixture& d = OpenWindow();
     const CPoint from = b.window->GetPosition();
-    EXPECT_TRUE(d.window->GetPosition() == (CPoint { from.x + 21, from.y + 21 }));
+    EXPECT_EQ(d.window->GetPosition(), (CPoint { from.x + 21, from.y + 21 }));
 }
 
 TEST_F(DocWindowTest, ActivatingAWindowMovesItToTheFront)
@@ -223,8 +222,8 @@ TEST_F(DocWindowTest, TilingTwoWindowsGivesEachHalfTheScreen)
     const CRect area = GetScreenArea();
     const float half = std::floor((area.x1 - area.x0) / 2);
     // The front window takes the first cell.
-    EXPECT_TRUE(b.window->GetPosition() == (CPoint { area.x0, area.y0 }));
-    EXPECT_TRUE(a.window->GetPosition() == (CPoint { area.x0 + half, area.y0 }));
+    EXPECT_EQ(b.window->GetPosition(), (CPoint { area.x0, area.y0 }));
+    EXPECT_EQ(a.window->GetPosition(), (CPoint { area.x0 + half, area.y0 }));
     EXPECT_EQ(TopLevelOf(a.panel)->frameGeometry().width(), int(half));
 }
 
