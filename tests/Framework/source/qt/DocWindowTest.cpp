@@ -4,8 +4,10 @@
 
 #include "GeometryPrint.h"
 #include "Menu.h"
+#include "MessageBox.h"
 #include "QtMenu.h"
 #include "QtPanelView.h"
+#include "RenderingPanels.h"
 #include "Toolbar.h"
 
 #include <QAction>
@@ -225,6 +227,48 @@ TEST_F(DocWindowTest, TilingTwoWindowsGivesEachHalfTheScreen)
     EXPECT_EQ(b.window->GetPosition(), (CPoint { area.x0, area.y0 }));
     EXPECT_EQ(a.window->GetPosition(), (CPoint { area.x0 + half, area.y0 }));
     EXPECT_EQ(TopLevelOf(a.panel)->frameGeometry().width(), int(half));
+}
+
+}
+
+namespace {
+
+CViewRenderer* RendererOf(const CPanel& panel) { return CRenderingPanels::GetObject().GetRenderer(&panel); }
+
+// Paints the panels of all windows, then minimises the first ones and repaints the last.
+class RendererPruningTest : public DocWindowTest {
+protected:
+    void PaintAll(int minimised)
+    {
+        for (int i = 0; i < 3; ++i)
+            OpenWindow();
+        Settle();
+        for (const auto& f : m_windows)
+            ASSERT_NE(RendererOf(f->panel), nullptr);
+        for (int i = 0; i < minimised; ++i) {
+            TopLevelOf(m_windows[i]->panel)->showMinimized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_windows[i]->window->IsMiniaturized(); }));
+        }
+        m_windows.back()->panel.Invalidate();
+        Settle();
+    }
+};
+
+TEST_F(RendererPruningTest, EveryPanelOfAMinimisedWindowLosesItsRendererWhenAnotherPaints)
+{
+    PaintAll(2);
+    EXPECT_EQ(RendererOf(m_windows[0]->panel), nullptr);
+    EXPECT_EQ(RendererOf(m_windows[1]->panel), nullptr);
+    EXPECT_NE(RendererOf(m_windows[2]->panel), nullptr);
+}
+
+TEST_F(RendererPruningTest, WhileAModalLoopRunsRenderersStay)
+{
+    g_modalDepth = 1;
+    PaintAll(2);
+    g_modalDepth = 0;
+    for (const auto& f : m_windows)
+        EXPECT_NE(RendererOf(f->panel), nullptr);
 }
 
 }
