@@ -263,6 +263,7 @@ void CDocWindow::Relayout()
     const CSize area = native->GetContentSize();
     float top = 0;
     if (ShowsToolbar()) {
+        m_toolbar.ComputeSizes();
         const CSize toolbar = m_toolbar.GetPreferredSize();
         m_toolbar.SetFrame({ 0, 0, std::max(area.width, toolbar.width), toolbar.height });
         m_toolbar.SetVisible(true);

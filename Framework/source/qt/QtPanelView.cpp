@@ -8,6 +8,7 @@
 #include "QtViewHost.h"
 #include "QtWindow.h"
 
+#include "QtControl.h"
 #include "QtCursor.h"
 
 #include <QEnterEvent>
@@ -114,13 +115,6 @@ CPanel::CNativeKey ToNativeKey(const QKeyEvent& event)
 
 CPoint ToPoint(const QPointF& p) { return { float(p.x()), float(p.y()) }; }
 
-QRect ToWidgetRect(const CRect& r)
-{
-    const int left = static_cast<int>(r.x0);
-    const int top = static_cast<int>(r.y0);
-    return { left, top, static_cast<int>(r.x1) - left, static_cast<int>(r.y1) - top };
-}
-
 class CQtPanelWidget final : public QWidget {
 public:
     CQtPanelWidget(CPanel& panel, QWidget* parent) : QWidget(parent), m_panel(&panel), m_host(this)
@@ -141,7 +135,7 @@ public:
 
     void SetToolTip(const CRect& rect, const std::wstring& text)
     {
-        m_toolTipRect = ToWidgetRect(rect);
+        m_toolTipRect = ToQRect(rect);
         m_toolTip = ToQString(text);
         if (m_toolTip.isEmpty() || rect.IsEmpty())
             QToolTip::hideText();
@@ -328,7 +322,7 @@ public:
     void SetFrame(const CRect& frame) override
     {
         if (m_widget)
-            m_widget->setGeometry(ToWidgetRect(frame));
+            m_widget->setGeometry(ToQRect(frame));
     }
 
     void SetVisible(bool visible) override

@@ -1,6 +1,7 @@
 #include "Toolbar.h"
 
 #include "ExpectedCheck.h"
+#include "GeometryPrint.h"
 #include "ImageFileType.h"
 #include "StringTable.h"
 
@@ -8,17 +9,6 @@
 
 #include <string>
 #include <vector>
-
-// Rectangles compared and printed by GoogleTest, found beside CRect.
-static bool operator==(const CRect& a, const CRect& b)
-{
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
-}
-
-static void PrintTo(const CRect& r, std::ostream* out)
-{
-    *out << "(" << r.x0 << ", " << r.y0 << ", " << r.x1 << ", " << r.y1 << ")";
-}
 
 namespace {
 
