@@ -40,6 +40,13 @@ protected:
         m_panel.m_events.clear();
     }
 
+    // The move may come back through the display server: wait until the panel has it.
+    void MoveInto(QPoint point)
+    {
+        QTest::mouseMove(m_widget, point);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_panel.IsMouseInside(); }));
+    }
+
     CRecordingPanel m_panel;
     CDocWindow* m_window { nullptr };
     QWidget* m_widget { nullptr };
@@ -236,7 +243,7 @@ TEST_F(PanelTest, TooltipTextSaysTheDetailOnlyWhenItAddsSomething)
 
 TEST_F(PanelTest, TheCursorBelongsToThePanelsWidget)
 {
-    QTest::mouseMove(m_widget, { 30, 30 });
+    MoveInto({ 30, 30 });
     m_panel.SetCursor(&CCursor::Move());
     EXPECT_EQ(m_widget->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(m_widget->cursor().hotSpot(), QPoint(8, 8));
@@ -245,7 +252,7 @@ TEST_F(PanelTest, TheCursorBelongsToThePanelsWidget)
 
 TEST_F(PanelTest, SceneViewChangesMoveTheHoverWithTheScene)
 {
-    QTest::mouseMove(m_widget, { 30, 30 });
+    MoveInto({ 30, 30 });
     m_panel.m_log.clear();
     CTransform moved;
     moved.SetTranslation2D({ 5, 5 });
