@@ -33,7 +33,8 @@ public:
     virtual int32_t GetKnobValue() const = 0;
 };
 
-// The platform's part: a scroller in the window's content at the frame, shown.
+// The platform's part: a scroller in the window's content at the frame, shown; null for a
+// window without a native window.
 std::unique_ptr<CNativeScrollBar> CreateNativeScrollBar(CWindow& window, bool vertical, const CRect& frame);
 // The thickness of the platform's scrollers, in pixels.
 float GetScrollBarThickness();
@@ -58,6 +59,7 @@ public:
 
     // CControl: the scroller's thickness across, stretchable along.
     void ComputeSizes() override;
+    // In a window without a native window a failed check, and the bar stays without a view.
     void Create(CWindow* window) override;
     // The hit part picks the event; the thumb first takes the value the knob shows. Other parts
     // do nothing. A scroll bar without a native view fails a check.

@@ -34,6 +34,8 @@ void CScrollBar::Create(CWindow* window)
     if (!ZCHECK(window))
         return;
     std::unique_ptr<CNativeScrollBar> native = CreateNativeScrollBar(*window, m_isVertical, GetFrame());
+    if (!ZCHECK(native))
+        return;
     native->SetState(m_min, m_max, m_value, m_page);
     if (!IsVisible())
         native->SetVisible(false);

@@ -270,6 +270,7 @@ void CScrollView::Layout()
     }
 
     // 8. The panel at the frame's top-left corner, showing the part in view.
+    m_content.ComputeSizes();
     m_content.SetFrame({ frame.x0, frame.y0, frame.x0 + visible.width, frame.y0 + visible.height });
     UpdateView();
     ZTRACE();

@@ -50,14 +50,21 @@ public:
 protected:
     void ConnectActionSignal(QObject* context, std::function<void()> action) override
     {
-        // Qt has moved the knob for the action when it reports it and takes the value after the
-        // report, so the value the handler sets stands.
-        QObject::connect(m_bar, &QAbstractSlider::actionTriggered, context, [this, action](int qtAction) {
+        // Qt has moved the knob for the action when it reports it, and takes the knob's place as
+        // the value afterwards: the knob goes back to the value the framework gives it, except
+        // where the user put it. A handler may delete the control, and with it this view and
+        // the context.
+        QObject::connect(m_bar, &QAbstractSlider::actionTriggered, context,
+                         [this, action, alive = QPointer<QObject>(context)](int qtAction) {
             m_hitPart = PartOfAction(qtAction);
-            if (m_hitPart == Part::None)
-                m_bar->setSliderPosition(m_value);
-            else
+            if (m_hitPart != Part::None)
                 action();
+            if (!alive || !m_bar)
+                return;
+            if (m_hitPart == Part::Thumb)
+                m_value = m_bar->sliderPosition();
+            else
+                m_bar->setSliderPosition(m_value);
             m_hitPart = Part::None;
         });
     }
@@ -72,7 +79,10 @@ private:
 
 std::unique_ptr<CNativeScrollBar> CreateNativeScrollBar(CWindow& window, bool vertical, const CRect& frame)
 {
-    auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, GetContentWidget(window));
+    QWidget* content = GetContentWidget(window);
+    if (!content)
+        return nullptr;
+    auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, content);
     bar->setGeometry(ToQRect(frame));
     return std::make_unique<CQtScrollBar>(bar);
 }

@@ -2,6 +2,7 @@
 
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
+#include "LabelText.h"
 #include "LayoutFakes.h"
 
 #include <gtest/gtest.h>
@@ -441,6 +442,30 @@ TEST(GridTest, VisibilityReachesEveryChild)
     EXPECT_FALSE(a.IsVisible());
     EXPECT_FALSE(b.IsVisible());
     EXPECT_FALSE(grid.IsVisible());
+}
+
+// A control with one label for mnemonics.
+class CLabelledControl : public CFixedControl {
+public:
+    explicit CLabelledControl(const wchar_t* text) : CFixedControl(kFree, kFree), m_label(text) {}
+    void CollectLabels(std::vector<CLabelText*>& labels) override { labels.push_back(&m_label); }
+    CLabelText m_label;
+};
+
+TEST(GridTest, CollectsTheLabelsInCellOrder)
+{
+    CLabelledControl first(L"First");
+    CLabelledControl second(L"Second");
+    CLabelledControl third(L"Third");
+    CGrid inner(1, 1);
+    inner.SetCell(0, 0, &first);
+    CGrid grid(2, 2);
+    grid.SetCell(1, 0, &inner);
+    grid.SetCell(0, 1, &second);
+    grid.SetCell(1, 1, &third);
+    std::vector<CLabelText*> labels;
+    grid.CollectLabels(labels);
+    EXPECT_EQ(labels, (std::vector<CLabelText*> { &first.m_label, &second.m_label, &third.m_label }));
 }
 
 }
