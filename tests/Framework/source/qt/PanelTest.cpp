@@ -32,7 +32,7 @@ protected:
     {
         ToolkitTest::SetUp();
         m_window = Open(m_panel);
-        ASSERT_TRUE(WaitActive(m_panel));
+        ASSERT_TRUE(WaitExposed(m_panel));
         m_widget = GetPanelWidget(m_panel);
         m_widget->setFocus();
         Settle();
@@ -40,11 +40,10 @@ protected:
         m_panel.m_events.clear();
     }
 
-    // The move may come back through the display server: wait until the panel has it.
     void MoveInto(QPoint point)
     {
-        QTest::mouseMove(m_widget, point);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_panel.IsMouseInside(); }));
+        MoveMouse(m_widget, point);
+        ASSERT_TRUE(m_panel.IsMouseInside());
     }
 
     CRecordingPanel m_panel;
@@ -90,6 +89,8 @@ TEST_F(PanelTest, CtrlLettersReachThePanelAndTheMenuShortcutStillFires)
     } runner { &ran };
     undo->m_commandEvent = MakeMemberEvent<CCommandBase::Id>(&runner, &CRunner::OnCommand);
     redo->m_commandEvent = MakeMemberEvent<CCommandBase::Id>(&runner, &CRunner::OnCommand);
+    // Shortcuts work in the active window only.
+    ASSERT_TRUE(Activate(m_panel));
 
     QTest::keyClick(m_widget, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(m_widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -138,7 +139,7 @@ TEST_F(PanelTest, TheCommandKeyAloneIsAKeyForPanelsThatWantIt)
 
 TEST_F(PanelTest, ADragOutsideThePanelKeepsDeliveringMoves)
 {
-    QTest::mouseMove(m_widget, { 20, 20 });
+    MoveInto({ 20, 20 });
     QTest::mousePress(m_widget, Qt::LeftButton, {}, { 20, 20 });
     QTest::mouseMove(m_widget, { -30, 40 });
     QTest::mouseMove(m_widget, { 500, 40 });
