@@ -274,7 +274,7 @@ private:
             m_panel->NativeKey(key, true);
             return;
         }
-        if (m_panel && m_panel->ClaimsKey(key))
+        if (m_panel->ClaimsKey(key))
             event.accept();
     }
 

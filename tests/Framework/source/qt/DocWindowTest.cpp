@@ -175,7 +175,7 @@ TEST_F(DocWindowTest, AWindowClosedFromItsOwnToolbarGoesOnceTheClickHasEnded)
     QWidget* toolbar = GetPanelWidget(f.window->GetToolbar());
     const CRect button = f.window->GetToolbar().GetItems().front()->GetRect();
     const QPoint at(int(button.x0 + 5), int(button.y0 + 5));
-    QTest::mouseMove(toolbar, at);
+    MoveMouse(toolbar, at);
     QTest::mousePress(toolbar, Qt::LeftButton, {}, at);
     QTest::mouseRelease(toolbar, Qt::LeftButton, {}, at);
     EXPECT_TRUE(List().empty());

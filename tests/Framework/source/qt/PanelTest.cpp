@@ -32,12 +32,18 @@ protected:
     {
         ToolkitTest::SetUp();
         m_window = Open(m_panel);
-        ASSERT_TRUE(WaitActive(m_panel));
+        ASSERT_TRUE(WaitExposed(m_panel));
         m_widget = GetPanelWidget(m_panel);
         m_widget->setFocus();
         Settle();
         m_panel.m_log.clear();
         m_panel.m_events.clear();
+    }
+
+    void MoveInto(QPoint point)
+    {
+        MoveMouse(m_widget, point);
+        ASSERT_TRUE(m_panel.IsMouseInside());
     }
 
     CRecordingPanel m_panel;
@@ -83,6 +89,8 @@ TEST_F(PanelTest, CtrlLettersReachThePanelAndTheMenuShortcutStillFires)
     } runner { &ran };
     undo->m_commandEvent = MakeMemberEvent<CCommandBase::Id>(&runner, &CRunner::OnCommand);
     redo->m_commandEvent = MakeMemberEvent<CCommandBase::Id>(&runner, &CRunner::OnCommand);
+    // Shortcuts work in the active window only.
+    ASSERT_TRUE(Activate(m_panel));
 
     QTest::keyClick(m_widget, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(m_widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -131,7 +139,7 @@ TEST_F(PanelTest, TheCommandKeyAloneIsAKeyForPanelsThatWantIt)
 
 TEST_F(PanelTest, ADragOutsideThePanelKeepsDeliveringMoves)
 {
-    QTest::mouseMove(m_widget, { 20, 20 });
+    MoveInto({ 20, 20 });
     QTest::mousePress(m_widget, Qt::LeftButton, {}, { 20, 20 });
     QTest::mouseMove(m_widget, { -30, 40 });
     QTest::mouseMove(m_widget, { 500, 40 });
@@ -236,7 +244,7 @@ TEST_F(PanelTest, TooltipTextSaysTheDetailOnlyWhenItAddsSomething)
 
 TEST_F(PanelTest, TheCursorBelongsToThePanelsWidget)
 {
-    QTest::mouseMove(m_widget, { 30, 30 });
+    MoveInto({ 30, 30 });
     m_panel.SetCursor(&CCursor::Move());
     EXPECT_EQ(m_widget->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(m_widget->cursor().hotSpot(), QPoint(8, 8));
@@ -245,7 +253,7 @@ TEST_F(PanelTest, TheCursorBelongsToThePanelsWidget)
 
 TEST_F(PanelTest, SceneViewChangesMoveTheHoverWithTheScene)
 {
-    QTest::mouseMove(m_widget, { 30, 30 });
+    MoveInto({ 30, 30 });
     m_panel.m_log.clear();
     CTransform moved;
     moved.SetTranslation2D({ 5, 5 });

@@ -165,6 +165,14 @@ protected:
 
     static QWidget* TopLevelOf(CPanel& panel) { return GetPanelWidget(panel)->window(); }
 
+    // A move of no button through the widget's window, as the platform delivers it. QTest's
+    // move for a widget moves the display's real pointer instead, which the tests running
+    // beside this one share.
+    static void MoveMouse(QWidget* widget, QPoint point)
+    {
+        QTest::mouseMove(widget->window()->windowHandle(), widget->mapTo(widget->window(), point));
+    }
+
     // A document window around the panel, shown and active.
     static CDocWindow* Open(CControl& content, const std::wstring& title = L"Course")
     {
@@ -173,10 +181,18 @@ protected:
         return window;
     }
 
-    static bool WaitActive(CPanel& panel)
+    static bool WaitExposed(CPanel& panel) { return QTest::qWaitForWindowExposed(TopLevelOf(panel)); }
+
+    // Windows of the tests running beside this one on the same display may take the keyboard
+    // away: ask again a few times.
+    static bool Activate(CPanel& panel)
     {
         QWidget* top = TopLevelOf(panel);
-        return QTest::qWaitForWindowExposed(top) && QTest::qWaitForWindowActive(top);
+        for (int attempt = 0; attempt < 5 && !top->isActiveWindow(); ++attempt) {
+            top->activateWindow();
+            QTest::qWaitForWindowActive(top, 1000);
+        }
+        return top->isActiveWindow();
     }
 
     static inline int s_terminations { 0 };
