@@ -34,7 +34,7 @@ std::optional<std::wstring> DecodeByIconv(const std::string& bytes)
     return out;
 }
 
-bool IsCodePoint(wchar_t c)
+bool IsUnicodeScalarValue(wchar_t c)
 {
     return c <= kLastCodePoint && !(c >= 0xD800 && c <= 0xDFFF);
 }
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::wstring text = CUtf8::Decode(bytes);
 
     FuzzRequire(text.size() <= bytes.size(), "no more characters than bytes");
-    FuzzRequire(std::ranges::all_of(text, IsCodePoint), "only code points come out");
+    FuzzRequire(std::ranges::all_of(text, IsUnicodeScalarValue), "only code points come out");
     if (const std::optional<std::wstring> expected = DecodeByIconv(bytes))
         FuzzRequire(text == *expected, "well-formed UTF-8 decodes as the C library decodes it");
     else

@@ -339,8 +339,10 @@ void CDocWindow::RenumberList()
 
 const std::deque<CDocWindow*>& CDocWindow::GetWindowList(int& visibleCount)
 {
-    const auto minimised = std::ranges::stable_partition(s_list, [](const CDocWindow* w) { return !w->IsMiniaturized(); });
-    visibleCount = static_cast<int>(minimised.begin() - s_list.begin());
+    // The iterator form: clang's ranges cannot take the deque's subrange.
+    const auto minimised
+        = std::stable_partition(s_list.begin(), s_list.end(), [](const CDocWindow* w) { return !w->IsMiniaturized(); });
+    visibleCount = static_cast<int>(minimised - s_list.begin());
     for (size_t i = 0; i < s_list.size(); ++i)
         s_list[i]->m_listIndex = static_cast<int>(i);
     return s_list;
