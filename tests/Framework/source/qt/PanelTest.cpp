@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(WaitExposed(m_panel));
         m_widget = GetPanelWidget(m_panel);
         m_widget->setFocus();
-        Settle();
+        SettlePaints(m_widget);
         m_panel.m_log.clear();
         m_panel.m_events.clear();
     }

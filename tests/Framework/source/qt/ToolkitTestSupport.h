@@ -163,6 +163,18 @@ protected:
         loop.exec();
     }
 
+    // Until a whole interval passes without a paint of the widget: a window just shown may
+    // still get a late expose from the window manager, more so on a loaded machine.
+    static void SettlePaints(QWidget* widget)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const CPaintCounter counter(widget);
+            Settle();
+            if (counter.m_paints == 0)
+                return;
+        }
+    }
+
     static QWidget* TopLevelOf(CPanel& panel) { return GetPanelWidget(panel)->window(); }
 
     // A move of no button through the widget's window, as the platform delivers it. QTest's
@@ -190,7 +202,7 @@ protected:
         QWidget* top = TopLevelOf(panel);
         for (int attempt = 0; attempt < 5 && !top->isActiveWindow(); ++attempt) {
             top->activateWindow();
-            QTest::qWaitForWindowActive(top, 1000);
+            static_cast<void>(QTest::qWaitForWindowActive(top, 1000));
         }
         return top->isActiveWindow();
     }
