@@ -9,7 +9,6 @@
 
 namespace {
 
-CVector3 operator+(CVector3 a, CVector3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
 CVector3 operator-(CVector3 a, CVector3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
 CVector3 operator*(CVector3 a, float s) { return { a.x * s, a.y * s, a.z * s }; }
 float Dot(CVector3 a, CVector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
