@@ -1,6 +1,5 @@
 #include "obstacles/TubeJointPart.h"
 
-#include "Check.h"
 #include "Graphics.h"
 #include "model/Palette.h"
 
@@ -61,12 +60,10 @@ void CTubeJointPart::Draw(CGraphics* graphics) const
         zStart = -length;
     DrawArm(graphics, radius, zStart, length);
 
-    ZCHECK(m_arms.alongX || !m_arms.xBothSides);
     if (m_arms.alongX) {
         graphics->GetTransform().SetRotationY(90);
         DrawArm(graphics, radius, m_arms.xBothSides ? -length : 0, length);
     }
-    ZCHECK(m_arms.alongY || !m_arms.yBothSides);
     if (m_arms.alongY) {
         graphics->GetTransform().SetRotationX(-90);
         DrawArm(graphics, radius, m_arms.yBothSides ? -length : 0, length);

@@ -61,6 +61,9 @@ void CWingData::Serialize(CArchive& archive)
 {
     archive.SerializeFloat16(m_postWidth);
     archive.SerializeFloat16(m_wingWidth);
+    // A jump needs uprights apart; a file that holds none gets the default.
+    if (archive.IsReading() && m_postWidth <= 0)
+        m_postWidth = kDefaultPostWidth;
     if (m_wingWidth < kNarrowestWing)
         m_wingWidth = 0;
     if (archive.IsReading() && IsHouseMode() && m_wingWidth != 0)

@@ -339,6 +339,17 @@ TEST_F(WingRecordTest, HouseStyleReadsEveryWingAs240)
     EXPECT_EQ(ReadBack(0), 0);
 }
 
+// A corrupt record without post width: the uprights stand at the default distance.
+TEST_F(WingRecordTest, MissingPostWidthReadsAsTheDefault)
+{
+    CArchiveReader reader(std::string("\x00\x00\x2C\x01", 4));
+    reader.SetVersion(4, 34);
+    CWingData read;
+    read.Serialize(reader);
+    EXPECT_EQ(read.GetPostWidth(), 540);
+    EXPECT_EQ(read.GetWingWidth(), 300);
+}
+
 TEST_F(WingRecordTest, WritesFourBytesOfPayload)
 {
     CWingData data;
