@@ -36,6 +36,10 @@ public:
     // Null when no kind is registered under the dialog's name id.
     const CShapeType* GetShapeType() const { return m_shapeType; }
 
+protected:
+    // A dialog of several kinds shows the kind last fed.
+    void SetShapeType(const CShapeType* type) { m_shapeType = type; }
+
 private:
     CCourse* m_course { nullptr };
     const CShapeType* m_shapeType { nullptr };

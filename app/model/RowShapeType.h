@@ -7,7 +7,7 @@
 #include "model/ShapeKindTable.h"
 #include "model/ShapeType.h"
 
-class CRowShapeType final : public CShapeType {
+class CRowShapeType : public CShapeType {
 public:
     // Registers the row's names and adds its colour parts. The row must outlive the type.
     explicit CRowShapeType(const CShapeKindRow& row);
@@ -16,7 +16,7 @@ public:
     uint32_t GetTypeId(const CArchive* archive) const override;
     bool HasEditOnCreateChoice() const override;
     bool IsStandardKind() const override { return m_row.standard; }
-    // Always null.
+    // Null: a kind with a shape class derives its type from this one.
     std::unique_ptr<CShape> CreateShape() const override;
     bool GetEditOnCreateDefault() const override { return m_row.editOnCreateDefault; }
 

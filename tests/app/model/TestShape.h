@@ -116,6 +116,8 @@ public:
         SetDirection(direction);
     }
     uint32_t GetKindBits() const override { return m_kindBits; }
+    int GetParamCount() const override { return 0; }
+    void PlaceCrossing(const CPortalParams&, CPortalCrossing&, float) const override {}
 
 private:
     uint32_t m_kindBits;

@@ -1,0 +1,86 @@
+#pragma once
+// The binary course body: the whole course as one byte string, carried compressed by the
+// course file and the clipboard and whole by every undo state. Written and read through the
+// compact archive as a sequence of records, each ended by 0x1F.
+//
+// Version 4 (archive version 4.34; points restart at (0, 0) with every record):
+//   header   i8 4, i8 34, i8 4, i8 0 (oldest reader: 4.0), i8 4, i8 feature level |
+//   stamp    i32, i32, i8, i32, i16, i8 |
+//   course   i16 1020, i8 organisation index, dimensions, settings |
+//   points   i16 1000, i16 count, count points |           (only with coordinate points)
+//   compare  i16 1010 |, one shape record each, i16 1011 |  (whole course only)
+//   shapes   one shape record per shape of the main set, in its order
+//   end      i16 1021 |
+// Version 3 (archive version 3.84; the points of the whole body form one chain):
+//   course   i8 3, i8 organisation index (10 stored as 3, 9 and above 10 as 0), i8 84,
+//            dimensions, settings |
+//   stamp    i32, i32, i8, i32, i8 4, i8 34, i16, i8 |
+//   then points, comparison and shapes as in version 4, and no end record.
+// Dimensions: f16 ring width, height, top, bottom, left and right margins; version 4 adds
+// f16 jump height, f16 long-jump length, i8 long-jump planks.
+// Shape record: i16 type id (below 1000), part colours, f16 the negated rotation, the
+// position point, the kind's own data |.
+// The feature level is 31 when an obstacle number uses the plain style, else 15 with a
+// barrel or a gate, else 0.
+//
+// Lengths and counts that do not fit their 16-bit field are stored at the field's nearest
+// bound. Reading keeps what it reads within sane ranges: the ring 1200 to 30000 units each
+// way, margins 0 or more, jump and long-jump lengths 0 or more, a stored viewport of 0 left
+// as it was. A point count that is negative or longer than its record ends that record. A
+// body that ends early stops the read; what was read stays.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CArchive;
+class CCourse;
+class CShape;
+
+struct CBodyWriteOptions {
+    // Only the selected shapes, and no comparison shapes.
+    bool selectedOnly { false };
+    // Version 3, as the course's write-previous-version flag also asks.
+    bool previousVersion { false };
+    // An undo state: the settings include the map view record.
+    bool forUndo { false };
+};
+
+struct CBodyReadOptions {
+    // Paste: shapes are added, selected, to a course that keeps its settings.
+    bool merge { false };
+    // Refusal and warning are shown in message boxes.
+    bool showMessages { false };
+    // An undo state: the settings include the map view record and the 3D camera is not
+    // refitted.
+    bool forUndo { false };
+};
+
+std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options);
+// False only when the body needs a reader newer than 4.34 (message 2735, critical): the
+// course is then unchanged but for its closed motion and its body size hint. A body whose
+// features need a newer reader is read (message 2736, warning). Unknown type ids skip their
+// record. The caller empties the course first when the body is to replace it.
+bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options);
+
+void WriteShapeRecord(CArchive& archive, CShape& shape);
+// The shape of the record whose type id was read, owned by the caller; null for a type id
+// no kind registered or a kind that makes no shape. The record's end is left to the caller.
+std::unique_ptr<CShape> ReadShapeRecord(CCourse& course, uint32_t typeId, CArchive& archive, bool comparison);
+
+// The course's values, through either side of the archive.
+struct CBodyDimensions {
+    float width { 0 };
+    float height { 0 };
+    float top { 0 };
+    float bottom { 0 };
+    float left { 0 };
+    float right { 0 };
+    float jumpHeight { 0 };
+    float longJumpLength { 0 };
+    int32_t longJumpPlanks { 0 };
+};
+void SerializeDimensions(CArchive& archive, CBodyDimensions& dimensions);
+void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo);
+// Writes zeros; reading reads past the fields.
+void SerializeFileStamp(CArchive& archive);
