@@ -3,6 +3,7 @@
 #include "model/AscendingJumpData.h"
 #include "model/NoJumpData.h"
 #include "model/TireJumpData.h"
+#include "obstacles/WingData.h"
 
 #include "Check.h"
 
@@ -10,7 +11,7 @@ std::unique_ptr<CJumpData> CreateJumpData(CJumpData::Kind kind)
 {
     switch (kind) {
     case CJumpData::Kind::Wing:
-        return nullptr;
+        return std::make_unique<CWingData>();
     case CJumpData::Kind::Ascending:
         return std::make_unique<CAscendingJumpData>();
     case CJumpData::Kind::Tire:

@@ -32,6 +32,5 @@ public:
 };
 
 // New data of a kind with its defaults. A kind outside the four is a failed check and gives
-// data of kind None. The wing data comes with the bar jumps; until they are built, kind Wing
-// gives null.
+// data of kind None.
 std::unique_ptr<CJumpData> CreateJumpData(CJumpData::Kind kind);

@@ -7,6 +7,7 @@
 #include "model/RowShapeType.h"
 #include "model/Shape.h"
 #include "model/SpecList.h"
+#include "obstacles/ObstacleTypes.h"
 
 #include <deque>
 #include <map>
@@ -40,9 +41,11 @@ void RegisterShapeTypes()
     if (registered)
         return;
     registered = true;
+    // A kind whose shape class is built has a type of its own; the others stand in as rows.
     static std::deque<CRowShapeType> types;
     for (const CShapeKindRow& row : GetShapeKindRows())
-        types.emplace_back(row);
+        if (!BuildObstacleType(row))
+            types.emplace_back(row);
 }
 
 template <typename Key>

@@ -3,6 +3,7 @@
 // kind, handles, width, portal depth, drawings and old plain-text record. Operations without
 // a default are the concrete kind's to answer.
 
+#include "Geometry.h"
 #include "model/JumpData.h"
 #include "model/ShapeType.h"
 

@@ -17,8 +17,7 @@ public:
     // An elbow or tee: an arm along x (through to both sides with q) and, with p, one along y.
     CTubeJointPart(uint32_t colour, bool p, bool q, float size);
 
-    // In the palette colour of the colour index, at the current transform. A two-sided x or
-    // y arm without its arm fails a check and draws no such arm.
+    // In the palette colour of the colour index, at the current transform.
     void Draw(CGraphics* graphics) const override;
 
 private:

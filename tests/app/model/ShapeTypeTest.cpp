@@ -141,12 +141,23 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
     EXPECT_EQ(type->GetTypeId(nullptr), kind.id);
 }
 
-// No kind's shape class is built yet: creating one reports and gives null.
-TEST_P(ShapeKindTest, CreatesNoShapeYet)
+// The kinds whose shape class is built; every other kind reports and gives null.
+bool CreatesShapes(uint32_t id)
+{
+    return id == 25 || id == 113 || id == 300 || id == 410;
+}
+
+TEST_P(ShapeKindTest, CreatesAShapeOnlyWhenItsClassIsBuilt)
 {
     const CShapeType* type = FindShapeType(GetParam().id);
     ASSERT_NE(type, nullptr);
     CCourse course;
+    if (CreatesShapes(GetParam().id)) {
+        const std::unique_ptr<CShape> shape = CreateShapeAt(*type, &course, CTransform(), nullptr);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->GetType(), type);
+        return;
+    }
     CExpectedCheck expected("ShapeType");
     EXPECT_EQ(CreateShapeAt(*type, &course, CTransform(), nullptr), nullptr);
     EXPECT_EQ(expected.GetCount(), 1);
