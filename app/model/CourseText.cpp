@@ -68,6 +68,11 @@ std::string_view Stripped(std::string_view text)
     return text;
 }
 
+bool IsNumber(std::string_view token)
+{
+    return std::ranges::all_of(token, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // A version number run together with the first word of the viewer line, as when a mail
 // program joins the two lines.
 bool IsJoinedVersion(std::string_view token)
@@ -75,7 +80,7 @@ bool IsJoinedVersion(std::string_view token)
     if (!token.ends_with("For") || token.size() == 3)
         return false;
     token.remove_suffix(3);
-    return std::ranges::all_of(token, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return IsNumber(token);
 }
 
 // The base64 of the body: a word with a capital letter after its first character, or a long
@@ -272,6 +277,9 @@ bool ReadCourseText(CCourse& course, std::istream& in, const CCourseTextRead& op
                 done = true;
             } else if (token == "2000") {
                 versionSeen = false;
+            } else if (IsNumber(token)) {
+                // The version number: what follows it says which course this is.
+                continue;
             } else {
                 result = ReadCourseEnvelope(course, in, line, options);
                 done = true;
