@@ -1,5 +1,6 @@
 # make run: install what is missing, build (Release) and start Trevalle.
-# make test: install, build the test configuration (sanitizers) and run every test.
+# make test: install, build the test configuration (sanitizers) and run every test, then
+# build the fuzz programs (clang) and run each for a few seconds.
 # make bench: build and run the benchmarks (Release).
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
@@ -22,6 +23,7 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTREVALLE_SANITIZE=ON -DTREVALLE_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) tools/run-fuzzers
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALLE_BENCH=ON

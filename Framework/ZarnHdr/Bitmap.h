@@ -73,6 +73,8 @@ public:
     static void CopyFlipped(CBitmap& destination, const CBitmap& source);
 
     static constexpr CColor kOpaqueWhite = 0xFFFFFFFF;
+    // The longest side a CSize holds exactly, together with every shorter one.
+    static constexpr size_t kMaxSide = size_t { 1 } << 24;
 
 private:
     CSize m_size;

@@ -43,7 +43,8 @@ public:
 
     // From the application bundle's resources; none, with a failed check, when it cannot be read.
     std::unique_ptr<CBitmap> LoadResource(const std::wstring& name) const;
-    // None when the file cannot be read.
+    // None when the file cannot be read, or when a side of its image is above
+    // CBitmap::kMaxSide.
     std::unique_ptr<CBitmap> Read(const std::wstring& path) const;
     // Through a temporary file put in place at the end, so that a failed write leaves any
     // file of that name as it was; false when nothing was written. The palette, when given,

@@ -16,12 +16,20 @@
 // The run loop and its timers.
 #include "Timer.h"            // AddBeforeWaitingObserver, StartWakeUpTimer, StopWakeUpTimer
 
+// Windows, panels and menus: the toolkit's native views.
+#include "Window.h"           // CreateNativeWindow, GetScreenArea
+#include "DocWindow.h"        // TerminateApplication
+#include "Panel.h"            // CreatePanelView
+#include "Menu.h"             // CreateNativeMenu
+
 // Native controls, alerts and the screen.
 #include "MessageBox.h"       // RunPlatformAlert
 #include "PlatformString.h"   // CPlatformString::CNative, CPlatformString::CPlatformString,
                               // CPlatformString::FromNative, CPlatformString::SetText
 #include "SystemFont.h"       // CSystemFont::CNative, CSystemFont::GetFont, CSystemFont::MeasureNative
 #include "Screen.h"           // GetMainScreenSize
+#include "ScrollBar.h"        // CreateNativeScrollBar, GetScrollBarThickness
+#include "Cursor.h"           // MakeNativeCursor
 
 // Files, folders and images.
 #include "ErrorLog.h"         // GetDocumentsFolder

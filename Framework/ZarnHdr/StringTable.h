@@ -15,7 +15,9 @@ public:
     static const std::wstring& GetText(Id id);
 };
 
-// `args` is a null-terminated list of argument texts.
+// `args` is a null-terminated list of argument texts; argument k takes the place of each "%k"
+// of the text, and a placeholder without an argument stays as it is. Text that an argument
+// brings is never filled.
 void FormatString(CStringTable::Id id, const std::wstring* const* args, std::wstring& result);
 
 std::wstring GetString(CStringTable::Id id);

@@ -1,14 +1,17 @@
 #pragma once
 // UTF-8 of wide strings, each character one code point. Encoding writes one to four bytes a
-// character; a value that is no code point is written as U+FFFD. Decoding takes 0xE0- and
-// 0xF0-based three-byte leads alike.
+// character; a value that is no code point is written as U+FFFD. Decoding reads UTF-8 of every
+// code point, four-byte sequences too; each ill-formed part becomes one U+FFFD.
 
 #include <string>
 
 class CUtf8 {
 public:
     static std::string Encode(const std::wstring& text);
-    // A sequence cut short by the end of the input fails a check; its missing bytes count as 0.
+    // Takes bytes from outside, so nothing fails: each ill-formed part becomes one U+FFFD. A
+    // part is a byte that starts no character, or the longest start of a sequence that could
+    // have gone on (cut short, or broken by a byte that does not continue it); overlong
+    // forms, surrogates and code points above U+10FFFF are ill-formed.
     static std::wstring Decode(const std::string& bytes);
 };
 

@@ -128,10 +128,14 @@ void CArchiveReader::SerializePoint(CPoint& value)
     int32_t dy = 0;
     SerializeInt16(dx);
     SerializeInt16(dy);
-    m_runningPoint.x += static_cast<float>(dx);
-    m_runningPoint.y += static_cast<float>(dy);
-    value.x = static_cast<int16_t>(TruncateToInt(m_runningPoint.x));
-    value.y = static_cast<int16_t>(TruncateToInt(m_runningPoint.y));
+    // The writer keeps only the low 16 bits of each difference, so the running point is known
+    // only in its low 16 bits: it is kept wrapped to them, which a float holds exactly.
+    auto advance = [](float running, int32_t difference) {
+        return static_cast<float>(static_cast<int16_t>(TruncateToInt(running) + difference));
+    };
+    m_runningPoint.x = advance(m_runningPoint.x, dx);
+    m_runningPoint.y = advance(m_runningPoint.y, dy);
+    value = m_runningPoint;
 }
 
 uint32_t CArchiveReader::GetLittleEndian(int byteCount)

@@ -26,7 +26,8 @@ void CBitmap::SetSize(CSize size)
     if (size.width == m_size.width && size.height == m_size.height)
         return;
     m_size = size;
-    m_pixels.resize(static_cast<size_t>(size.width * size.height), kOpaqueWhite);
+    // Counted from the whole sides: their product in float is inexact above 2^24 pixels.
+    m_pixels.resize(GetWidth() * GetHeight(), kOpaqueWhite);
 }
 
 CBitmap::CPixelIterator CBitmap::RowStartsUp() const

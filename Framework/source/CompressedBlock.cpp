@@ -10,6 +10,8 @@
 namespace {
 
 constexpr size_t kHeaderSize = 3;
+// Deflate makes at most this many bytes of one byte of its stream.
+constexpr size_t kMaxInflation = 1032;
 
 const Bytef* Bytes(const std::string& s)
 {
@@ -116,6 +118,7 @@ bool CompressBlock(const std::string& input, std::string& output, bool best, con
 bool DecompressBlock(const std::string& block, std::string& output, const std::string& dictionary)
 {
     static KeptInflate kept;
+    output.clear();
     // Start from a reset stream.
     if (!PrepareInflate(kept) || block.size() < kHeaderSize)
         return false;
@@ -123,9 +126,11 @@ bool DecompressBlock(const std::string& block, std::string& output, const std::s
         return false;
     z_stream& stream = kept.m_stream;
 
-    // The stated length.
+    // The stated length, which a stream this short could not inflate to.
     const auto* header = Bytes(block);
     const size_t n = (size_t { header[0] } << 16) | (size_t { header[1] } << 8) | header[2];
+    if (n > (block.size() - kHeaderSize) * kMaxInflation)
+        return false;
     output.resize(n);
 
     // One call from the stream into the stated length.
@@ -135,17 +140,15 @@ bool DecompressBlock(const std::string& block, std::string& output, const std::s
     stream.avail_out = static_cast<uInt>(n);
     int result = inflate(&stream, Z_FINISH);
 
-    // A dictionary was given exactly when the stream needs one.
-    if (result == Z_NEED_DICT) {
-        if (dictionary.empty())
-            return false;
-        if (inflateSetDictionary(&stream, Bytes(dictionary), static_cast<uInt>(dictionary.size())) != Z_OK)
-            return false;
+    // The dictionary, when the stream asks for one and one is given.
+    const bool asksForDictionary = result == Z_NEED_DICT;
+    if (asksForDictionary && !dictionary.empty()
+        && inflateSetDictionary(&stream, Bytes(dictionary), static_cast<uInt>(dictionary.size())) == Z_OK)
         result = inflate(&stream, Z_FINISH);
-    } else if (result == Z_STREAM_END && !dictionary.empty()) {
-        return false;
-    }
 
-    // Complete, and of the stated length.
-    return result == Z_STREAM_END && stream.total_out == n;
+    // Complete, of the stated length, and with a dictionary exactly when the stream asked for
+    // one; otherwise only what was inflated stays.
+    const bool complete = result == Z_STREAM_END && stream.total_out == n && asksForDictionary == !dictionary.empty();
+    output.resize(stream.total_out);
+    return complete;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,12 @@ const std::array<std::wstring, kTextCount>& Texts()
     return texts;
 }
 
+// 1 to 9 for the digits of a placeholder, else 0.
+size_t PlaceholderNumber(wchar_t digit)
+{
+    return digit >= L'1' && digit <= L'9' ? static_cast<size_t>(digit - L'0') : 0;
+}
+
 bool IsValidId(CStringTable::Id id)
 {
     return id >= CStringTable::kFirstId && id <= CStringTable::kLastId;
@@ -59,15 +66,25 @@ void FormatString(CStringTable::Id id, const std::wstring* const* args, std::wst
 {
     if (!ZCHECK(IsValidId(id)))
         id = CStringTable::kFirstId;
-    result = CStringTable::GetText(id);
-    if (!args)
-        return;
-    // Argument k replaces the first "%k" of the text so far, searched from the start.
-    for (int k = 1; k <= 9 && args[k - 1]; ++k) {
-        const wchar_t placeholder[] = { L'%', static_cast<wchar_t>(L'0' + k), 0 };
-        if (auto at = result.find(placeholder); at != std::wstring::npos)
-            result.replace(at, 2, *args[k - 1]);
+    const std::wstring& text = CStringTable::GetText(id);
+    size_t argumentCount = 0;
+    while (args && argumentCount < 9 && args[argumentCount])
+        ++argumentCount;
+
+    // One pass over the text itself, so that a "%k" inside an argument is never taken for a
+    // placeholder.
+    std::wstring filled;
+    filled.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t k = i + 1 < text.size() && text[i] == L'%' ? PlaceholderNumber(text[i + 1]) : 0;
+        if (k == 0 || k > argumentCount) {
+            filled.push_back(text[i]);
+            continue;
+        }
+        filled += *args[k - 1];
+        ++i;
     }
+    result = std::move(filled);
 }
 
 std::wstring GetString(CStringTable::Id id)

@@ -27,6 +27,8 @@ void PlatformInit(int& argc, char** argv)
     g_application = new QApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trevalle"));
     QApplication::setOrganizationName(QStringLiteral("Trevalle"));
+    // The last document window's close ends the application, when the framework says so.
+    QApplication::setQuitOnLastWindowClosed(false);
     RegisterGraphicsSystems(GetQtGraphicsRecord, GetAcceleratedRecord);
 }
 

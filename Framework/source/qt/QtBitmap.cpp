@@ -1,5 +1,7 @@
 #include "QtBitmap.h"
 
+#include "Check.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -27,8 +29,16 @@ QImage ToPlatformImage(const CBitmap& bitmap, bool withAlpha)
     return image;
 }
 
+bool FitsBitmap(const QImage& image)
+{
+    return static_cast<size_t>(image.width()) <= CBitmap::kMaxSide
+        && static_cast<size_t>(image.height()) <= CBitmap::kMaxSide;
+}
+
 CBitmap FromPlatformImage(const QImage& image)
 {
+    if (!ZCHECK(FitsBitmap(image)))
+        return {};
     const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
     CBitmap bitmap({ static_cast<float>(pixels.width()), static_cast<float>(pixels.height()) });
     const size_t rowBytes = bitmap.GetWidth() * sizeof(CColor);

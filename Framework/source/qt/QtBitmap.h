@@ -9,5 +9,8 @@
 // The rows flipped so that the image's first row is the top one; without alpha every pixel
 // is opaque and keeps its colour.
 QImage ToPlatformImage(const CBitmap& bitmap, bool withAlpha);
-// Non-premultiplied, whatever form the image has.
+// Whether a bitmap can hold the image: neither side above CBitmap::kMaxSide.
+bool FitsBitmap(const QImage& image);
+// Non-premultiplied, whatever form the image has. An image that does not fit a bitmap fails a
+// check and gives an empty one.
 CBitmap FromPlatformImage(const QImage& image);

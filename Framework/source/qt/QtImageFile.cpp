@@ -50,7 +50,7 @@ std::unique_ptr<CBitmap> CImageFileType::Read(const std::wstring& path) const
     QImageReader reader(ToSystemPath(path));
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || !FitsBitmap(image))
         return nullptr;
     return std::make_unique<CBitmap>(FromPlatformImage(image));
 }

@@ -39,7 +39,8 @@ bool PasteboardHasString()
 {
     QClipboard* clipboard = GetClipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && data->hasText();
+    // A program may offer text only in its UTF-8 form, which the clipboard's text reads too.
+    return data && (data->hasText() || data->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
 }
 
 std::wstring GetPasteboardString()

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -172,6 +175,28 @@ TEST(ArchiveReader, PointsFollowTheRunningPoint)
     // The running point leaves the 16-bit range; the result is taken as a signed 16-bit value.
     EXPECT_EQ(d.x, 32767 + 6 - 65536);
     EXPECT_EQ(e.x, 32767 + 8 - 65536);
+}
+
+// 257 rounds of (0, 0), (30000, -30000), (-30000, 30000), then (30001, -30001): each round's
+// wrapped differences add 65536 to a running point that sums them, which passes 2^24.
+TEST(ArchiveReader, PointsStayExactWhateverTheDifferencesAddUpTo)
+{
+    std::ifstream file(std::filesystem::path(TREVALLE_TEST_INPUTS) / "fuzz/archive-running-point-past-2-24.bin",
+                       std::ios::binary);
+    CArchiveReader reader(std::string(std::istreambuf_iterator<char>(file), {}));
+    for (int round = 0; round < 257; ++round) {
+        for (float x : { 0.0f, 30000.0f, -30000.0f }) {
+            CPoint point;
+            reader.SerializePoint(point);
+            ASSERT_EQ(point.x, x) << "round " << round;
+            ASSERT_EQ(point.y, -x) << "round " << round;
+        }
+    }
+    CPoint last;
+    reader.SerializePoint(last);
+    EXPECT_EQ(last.x, 30001);
+    EXPECT_EQ(last.y, -30001);
+    EXPECT_TRUE(reader.AtEnd());
 }
 
 TEST(ArchiveReader, AtARecordEndEveryValueReadsZeroUntilEndRecord)

@@ -62,6 +62,32 @@ TEST(BitmapTest, SetSizeOfAnUnusableSizeFailsAndKeepsTheBitmap)
     EXPECT_TRUE(CErrorLog::HasReported());
 }
 
+struct LargeSizeCase {
+    const char* name;
+    CSize size;
+    size_t pixels;
+};
+
+void PrintTo(const LargeSizeCase& c, std::ostream* out) { *out << c.name; }
+
+class BitmapLargeSizeTest : public testing::TestWithParam<LargeSizeCase> {};
+
+// Above 2^24 pixels the product of the sides in float is inexact.
+TEST_P(BitmapLargeSizeTest, HoldsEveryPixel)
+{
+    CBitmap bitmap(GetParam().size);
+    EXPECT_EQ(bitmap.GetPixels().size(), GetParam().pixels);
+    // The last pixel is the top row's last.
+    EXPECT_EQ(*bitmap.Row(0).begin() + static_cast<ptrdiff_t>(bitmap.GetWidth()),
+              static_cast<ptrdiff_t>(GetParam().pixels));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BitmapLargeSizeTest,
+                         testing::Values(LargeSizeCase { "Square4097", { 4097, 4097 }, 16785409 },
+                                         LargeSizeCase { "Tall", { 5, 6553601 }, 32768005 },
+                                         LargeSizeCase { "Wide", { 23297, 1025 }, 23879425 }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BitmapTest, WalksOverThePixelArray)
 {
     const CBitmap bitmap({ 3, 4 });

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -135,6 +138,32 @@ INSTANTIATE_TEST_SUITE_P(
                     BadBlock { "TwoBytes", "", "", 0, 2 },
                     BadBlock { "HeaderOnly", "", "", 0, 3 }),
     [](const testing::TestParamInfo<BadBlock>& info) { return std::string(info.param.name); });
+
+// Eight bytes that state 16 MiB: deflate cannot make that much of five bytes.
+TEST(CompressedBlock, ABlockStatingMoreThanItsStreamCanHoldInflatesNothing)
+{
+    std::ifstream file(std::filesystem::path(TREVALLE_TEST_INPUTS) / "fuzz/block-states-more-than-it-holds.bin",
+                       std::ios::binary);
+    const std::string block(std::istreambuf_iterator<char>(file), {});
+    ASSERT_EQ(block.size(), 8u);
+    std::string output = "before";
+    EXPECT_FALSE(DecompressBlock(block, output, ""));
+    EXPECT_EQ(output, "");
+}
+
+// Whatever was inflated stays, and no more.
+TEST(CompressedBlock, ACutStreamLeavesWhatItInflated)
+{
+    const std::string state(4000, 'q');
+    std::string block;
+    ASSERT_TRUE(CompressBlock(state, block, true, ""));
+    std::string output;
+    EXPECT_FALSE(DecompressBlock(block.substr(0, block.size() - 4), output, ""));
+    EXPECT_EQ(output, state);
+    EXPECT_FALSE(DecompressBlock(block.substr(0, 8), output, ""));
+    EXPECT_LT(output.size(), state.size());
+    EXPECT_EQ(output, state.substr(0, output.size()));
+}
 
 TEST(CompressedBlock, TheLargestInputTheHeaderHolds)
 {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -89,16 +91,21 @@ TEST(StringTable, ArgumentsFillTheirPlaceholders)
     EXPECT_EQ(result.size(), text.size() - 2);
 }
 
-TEST(StringTable, EachSearchStartsAtTheBeginningAndReplacesOnlyTheFirstMatch)
+TEST(StringTable, TextThatAnArgumentBringsIsNeverFilled)
 {
-    // Argument 1 brings two "%2" before the text's own: argument 2 replaces the first of them only.
-    const std::wstring text = CStringTable::GetText(2010);
-    const std::wstring result = GetString(2010, L"%2%2", L"\u2460");
-    const size_t at = text.find(L"%1");
-    EXPECT_EQ(result.find(L'\u2460'), at);
-    EXPECT_EQ(Count(result, L"\u2460"), 1u);
-    EXPECT_EQ(result.find(L"%2"), at + 1);
-    EXPECT_EQ(Count(result, L"%2"), 2u);
+    // Argument 1 brings two "%2" before the text's own: they stay, and argument 2 fills the text's.
+    EXPECT_EQ(GetString(2010, L"%2%2", L"\u2460"), L"%2%2 Image (*.\u2460)");
+}
+
+// A percent-encoded address holds "%2" and "%1", which are no placeholders of the message.
+TEST(StringTable, PercentEncodedAddressIsShownAsItIs)
+{
+    std::ifstream file(std::filesystem::path(TREVALLE_TEST_INPUTS) / "fuzz/format-argument-with-placeholders.txt");
+    std::string address;
+    std::getline(file, address);
+    ASSERT_FALSE(address.empty());
+    const std::wstring wide(address.begin(), address.end());
+    EXPECT_EQ(GetString(2722, wide, L"-1"), L"\u201C" + wide + L"\u201D could not be opened (error -1).");
 }
 
 TEST(StringTable, APlaceholderBroughtByItsOwnArgumentStays)

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 struct Utf8Case {
@@ -53,22 +57,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8Decodes,
     testing::Values(Utf8Case { "Ascii", L"Ab", "Ab" },
                     Utf8Case { "TwoBytes", L"\xE9", "\xC3\xA9" },
-                    Utf8Case { "E0Lead", L"\x20AC", "\xE2\x82\xAC" },
-                    Utf8Case { "F0Lead", L"\x20AC", "\xF2\x82\xAC" },
-                    Utf8Case { "ContinuationNotValidated", L"\x1F", "\xC0\x1F" },
-                    Utf8Case { "Mixed", L"a\xE9\x20AC" L"b", "a\xC3\xA9\xE2\x82\xAC" "b" }),
+                    Utf8Case { "ThreeBytes", L"\x20AC", "\xE2\x82\xAC" },
+                    Utf8Case { "FourBytes", std::wstring(1, wchar_t(0x1F600)), "\xF0\x9F\x98\x80" },
+                    Utf8Case { "LastCodePoint", std::wstring(1, wchar_t(0x10FFFF)), "\xF4\x8F\xBF\xBF" },
+                    Utf8Case { "Mixed", L"a\xE9\x20AC" L"b", "a\xC3\xA9\xE2\x82\xAC" "b" },
+                    // Ill-formed parts, each one U+FFFD.
+                    Utf8Case { "CutTwoByte", L"a\xFFFD", "a\xC3" },
+                    Utf8Case { "CutThreeByte", L"\xFFFD", "\xE2\x82" },
+                    Utf8Case { "CutFourByte", L"\xFFFD", "\xF0\x9F\x98" },
+                    Utf8Case { "BrokenByAscii", L"\xFFFD\x1F", "\xC3\x1F" },
+                    Utf8Case { "BrokenByALead", L"\xFFFD\xE9", "\xE2\xC3\xA9" },
+                    Utf8Case { "LoneContinuations", L"\xFFFD\xFFFDx", "\x80\xBFx" },
+                    Utf8Case { "OverlongTwoByte", L"\xFFFD\xFFFD", "\xC0\xAF" },
+                    Utf8Case { "OverlongThreeByte", L"\xFFFD\xFFFD\xFFFD", "\xE0\x80\xAF" },
+                    Utf8Case { "OverlongFourByte", L"\xFFFD\xFFFD\xFFFD\xFFFD", "\xF0\x8F\xBF\xBF" },
+                    Utf8Case { "Surrogate", L"\xFFFD\xFFFD\xFFFD", "\xED\xA0\x80" },
+                    Utf8Case { "AboveTheLastCodePoint", L"\xFFFD\xFFFD\xFFFD\xFFFD", "\xF4\x90\x80\x80" },
+                    Utf8Case { "NoLeadAboveF4", L"\xFFFD\xFFFD", "\xF5\xFF" }),
     [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
-TEST(Utf8, ACutSequenceFailsACheckAndCountsAsZero)
+// The Unicode standard's own example of ill-formed parts (its table of U+FFFD substitution).
+TEST(Utf8, IllFormedPartsFromAFileGiveOneReplacementEach)
 {
-    EXPECT_EQ(CUtf8::Decode("a\xC3"), L"a\xC0");
-    EXPECT_TRUE(CErrorLog::HasReported());
-}
-
-TEST(Utf8, ACutThreeByteSequenceStillGivesItsCharacter)
-{
-    EXPECT_EQ(CUtf8::Decode("\xE2\x82"), L"\x2080");
-    EXPECT_TRUE(CErrorLog::HasReported());
+    std::ifstream file(std::filesystem::path(TREVALLE_TEST_INPUTS) / "fuzz/utf8-ill-formed-parts.txt",
+                       std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    ASSERT_EQ(bytes.size(), 13u);
+    EXPECT_EQ(CUtf8::Decode(bytes), L"a\xFFFD\xFFFD\xFFFD" L"b\xFFFD" L"c\xFFFD\xFFFD" L"d");
 }
 
 TEST(Utf8, AppendKeepsWhatIsThere)

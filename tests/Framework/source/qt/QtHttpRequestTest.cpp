@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -127,15 +128,17 @@ TEST(QtHttpRequestTest, BodyInPiecesReachesTheHandlerOnceWhole)
     EXPECT_FALSE(CErrorLog::HasReported());
 }
 
-TEST(QtHttpRequestTest, BodyCutInsideACharacterIsDecodedByTheFrameworksRules)
+// The body ends inside a two-byte character: bytes from outside give U+FFFD, never a failed check.
+TEST(QtHttpRequestTest, BodyCutInsideACharacterEndsInAReplacement)
 {
-    PartsServer server({ Head("200 OK", 3) + "ok\xC3" });
+    QFile reply(TREVALLE_TEST_INPUTS "/fuzz/reply-cut-inside-utf8.http");
+    ASSERT_TRUE(reply.open(QIODevice::ReadOnly));
+    PartsServer server({ reply.readAll() });
     Replies replies;
     GetHttp(server.Url(), Recorder(replies));
     WaitForReply();
     EXPECT_EQ(replies.calls, 1);
-    EXPECT_EQ(replies.text, L"ok\u00C0");
-    EXPECT_TRUE(CErrorLog::HasReported());
+    EXPECT_EQ(replies.text, L"ok\uFFFD");
 }
 
 TEST(QtHttpRequestTest, WebAccessRequestsWithTheNetworkFlag)

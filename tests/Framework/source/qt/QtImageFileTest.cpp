@@ -221,6 +221,31 @@ TEST_F(QtImageFileTest, UnreadableFilesGiveNoBitmapWithoutAReport)
     EXPECT_FALSE(CErrorLog::HasReported());
 }
 
+std::wstring FuzzInput(const char* name)
+{
+    return FromQString(QString(TREVALLE_TEST_INPUTS "/fuzz/") + name);
+}
+
+// Black but for the top row's last pixel, which lies past 2^24 pixels.
+TEST_F(QtImageFileTest, ImageAboveTwoTo24PixelsIsReadWhole)
+{
+    const std::unique_ptr<CBitmap> bitmap = ReadImageFile(FuzzInput("bitmap-4097x4097.png"));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->GetWidth(), 4097u);
+    EXPECT_EQ(bitmap->GetHeight(), 4097u);
+    EXPECT_EQ(bitmap->GetPixels().size(), 16785409u);
+    EXPECT_EQ(bitmap->GetPixel(4096, 0), MakeColor(255, 255, 255));
+    EXPECT_EQ(bitmap->GetPixel(4095, 0), MakeColor(0, 0, 0));
+    EXPECT_EQ(bitmap->GetPixel(4096, 1), MakeColor(0, 0, 0));
+}
+
+// A side above 2^24 has no exact CSize: the file cannot be read.
+TEST_F(QtImageFileTest, ImageWiderThanABitmapSideGivesNoBitmap)
+{
+    EXPECT_EQ(ReadImageFile(FuzzInput("bitmap-16777219x1.tif")), nullptr);
+    EXPECT_FALSE(CErrorLog::HasReported());
+}
+
 // The running program's bundle lies beside its executable; the test lays out the images it
 // reads there and removes them afterwards.
 class QtBundleImageTest : public testing::Test {

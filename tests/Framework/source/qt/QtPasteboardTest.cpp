@@ -2,8 +2,10 @@
 #include "Pasteboard.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,19 @@ TEST(QtPasteboardTest, ImageIsNoString)
     EXPECT_GT(GetPasteboardChangeCount(), before);
     EXPECT_FALSE(PasteboardHasString());
     EXPECT_EQ(GetPasteboardString(), L"");
+}
+
+// A program that offers its text only as "text/plain;charset=utf-8".
+TEST(QtPasteboardTest, TextOfferedOnlyInItsUtf8FormIsAString)
+{
+    QFile text(TREVALLE_TEST_INPUTS "/fuzz/clipboard-utf8-form-only.txt");
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/plain;charset=utf-8"), text.readAll());
+    QGuiApplication::clipboard()->setMimeData(offered);
+    EXPECT_TRUE(PasteboardHasString());
+    EXPECT_TRUE(CanPasteText());
+    EXPECT_EQ(GetPasteboardString(), L"4.34.0-R_4.35.0-B caf\u00E9 \u20AC 12 \u201CAgility\u201D");
 }
 
 TEST(QtPasteboardTest, NoFormattedCopyBeforeTheFirst)

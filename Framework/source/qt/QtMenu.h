@@ -1,0 +1,20 @@
+#pragma once
+// The Qt side of menus: a menu bar is a QMenuBar, every other menu a QMenu, every command a
+// QAction whose shortcut is the command's. A menu's QMenu runs the menu's UpdateEnabled before
+// it shows.
+
+#include "Command.h"
+
+#include <QKeySequence>
+
+class CMenu;
+class QMenu;
+class QMenuBar;
+
+// The menu bar of a kind-0 menu; null for the other kinds.
+QMenuBar* GetQMenuBar(CMenu& menu);
+// The pop-up menu of the other kinds; null for a menu bar.
+QMenu* GetQMenu(CMenu& menu);
+
+// The keys of a shortcut as Qt takes them; empty for none.
+QKeySequence ToKeySequence(const CKeyEquivalent& keys);

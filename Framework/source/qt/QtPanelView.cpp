@@ -1,0 +1,393 @@
+#include "QtPanelView.h"
+
+#include "CallbackScope.h"
+#include "Cursor.h"
+#include "Panel.h"
+#include "QtMenu.h"
+#include "QtString.h"
+#include "QtViewHost.h"
+#include "QtWindow.h"
+
+#include "QtControl.h"
+#include "QtCursor.h"
+
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolTip>
+
+namespace {
+
+CPanel::CModifiers ToModifiers(Qt::KeyboardModifiers modifiers)
+{
+    return { modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier),
+             modifiers.testFlag(Qt::ShiftModifier) };
+}
+
+bool IsModifierKey(int key)
+{
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr;
+}
+
+// The modifiers after a modifier key went down or up: the event's own state may or may not
+// count the key itself.
+CPanel::CModifiers ModifiersAfter(const QKeyEvent& event)
+{
+    Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool down = event.type() == QEvent::KeyPress;
+    const auto apply = [&](Qt::KeyboardModifier flag) { modifiers.setFlag(flag, down); };
+    switch (event.key()) {
+    case Qt::Key_Control:
+        apply(Qt::ControlModifier);
+        break;
+    case Qt::Key_Shift:
+        apply(Qt::ShiftModifier);
+        break;
+    case Qt::Key_Alt:
+        apply(Qt::AltModifier);
+        break;
+    default:
+        break;
+    }
+    return ToModifiers(modifiers);
+}
+
+// The characters of a key as typed without Ctrl: Qt gives Ctrl+Z as a control character.
+std::u32string KeyCharacters(const QKeyEvent& event)
+{
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Up:
+        return { FunctionKey::Up };
+    case Qt::Key_Down:
+        return { FunctionKey::Down };
+    case Qt::Key_Left:
+        return { FunctionKey::Left };
+    case Qt::Key_Right:
+        return { FunctionKey::Right };
+    case Qt::Key_Delete:
+        return { FunctionKey::ForwardDelete };
+    case Qt::Key_Home:
+        return { FunctionKey::Home };
+    case Qt::Key_End:
+        return { FunctionKey::End };
+    case Qt::Key_PageUp:
+        return { FunctionKey::PageUp };
+    case Qt::Key_PageDown:
+        return { FunctionKey::PageDown };
+    case Qt::Key_Return:
+        return { U'\r' };
+    case Qt::Key_Enter:
+        return { 3 };
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return { U'\t' };
+    case Qt::Key_Backspace:
+        return { 127 };
+    case Qt::Key_Escape:
+        return { 27 };
+    default:
+        break;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const char32_t base = event.modifiers().testFlag(Qt::ShiftModifier) ? U'A' : U'a';
+        return { static_cast<char32_t>(base + (key - Qt::Key_A)) };
+    }
+    std::u32string characters;
+    for (const char32_t c : event.text().toUcs4()) {
+        if (c >= 32)
+            characters += c;
+    }
+    return characters;
+}
+
+CPanel::CNativeKey ToNativeKey(const QKeyEvent& event)
+{
+    return { event.type() != QEvent::KeyRelease, event.isAutoRepeat(), KeyCharacters(event),
+             ToModifiers(event.modifiers()) };
+}
+
+CPoint ToPoint(const QPointF& p) { return { float(p.x()), float(p.y()) }; }
+
+class CQtPanelWidget final : public QWidget {
+public:
+    CQtPanelWidget(CPanel& panel, QWidget* parent) : QWidget(parent), m_panel(&panel), m_host(this)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_Hover, false);
+    }
+
+    void Forget() { m_panel = nullptr; }
+
+    bool GetPointer(CPoint& point) const
+    {
+        if (!m_pointerOver && m_buttons == Qt::NoButton)
+            return false;
+        point = ToPoint(m_pointer);
+        return true;
+    }
+
+    void SetToolTip(const CRect& rect, const std::wstring& text)
+    {
+        m_toolTipRect = ToQRect(rect);
+        m_toolTip = ToQString(text);
+        if (m_toolTip.isEmpty() || rect.IsEmpty())
+            QToolTip::hideText();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            OnShortcutOverride(static_cast<QKeyEvent&>(*event));
+            return true;
+        case QEvent::ToolTip:
+            ShowToolTip(static_cast<QHelpEvent&>(*event));
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const CQtViewHost::CPaintScope scope(m_host, painter);
+        const CCallbackScope callback;
+        if (m_panel)
+            m_panel->NativeDraw(m_host);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        Track(*event);
+        const CCallbackScope scope;
+        if (!m_panel)
+            return;
+        if (event->button() == Qt::RightButton)
+            m_panel->NativeContextClick(ToMouse(*event));
+        else if (event->button() == Qt::LeftButton)
+            m_panel->NativeMouseDown(ToMouse(*event));
+    }
+
+    // Qt gives the second press of a double click as an event of its own; the panel times
+    // clicks itself.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        Track(*event);
+        const CCallbackScope scope;
+        if (m_panel)
+            m_panel->NativeMouseMove(ToMouse(*event));
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Track(*event);
+        const CCallbackScope scope;
+        if (m_panel && event->button() == Qt::LeftButton)
+            m_panel->NativeMouseUp(ToMouse(*event));
+    }
+
+    void enterEvent(QEnterEvent* event) override
+    {
+        m_pointer = event->position();
+        m_pointerOver = true;
+        const CCallbackScope scope;
+        if (m_panel)
+            m_panel->NativeMouseEntered({ ToPoint(event->position()), ToModifiers(event->modifiers()) });
+    }
+
+    void leaveEvent(QEvent*) override
+    {
+        m_pointerOver = false;
+        const CCallbackScope scope;
+        if (m_panel)
+            m_panel->NativeMouseExited(ToModifiers(QGuiApplication::keyboardModifiers()));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override { OnKey(*event); }
+    void keyReleaseEvent(QKeyEvent* event) override { OnKey(*event); }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        const CCallbackScope scope;
+        if (m_panel)
+            m_panel->NativeFocusIn();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        const CCallbackScope scope;
+        if (m_panel)
+            m_panel->NativeFocusOut();
+    }
+
+private:
+    void Track(const QMouseEvent& event)
+    {
+        m_pointer = event.position();
+        m_buttons = event.buttons();
+        m_pointerOver = rect().contains(event.position().toPoint());
+    }
+
+    CPanel::CNativeMouse ToMouse(const QMouseEvent& event) const
+    {
+        return { ToPoint(event.position()), ToModifiers(event.modifiers()) };
+    }
+
+    void OnKey(QKeyEvent& event)
+    {
+        const CCallbackScope scope;
+        if (!m_panel) {
+            event.ignore();
+            return;
+        }
+        if (IsModifierKey(event.key())) {
+            m_panel->NativeModifiersChanged(ModifiersAfter(event));
+            event.accept();
+            return;
+        }
+        event.setAccepted(m_panel->NativeKey(ToNativeKey(event), false));
+    }
+
+    // Before the window's shortcuts: Ctrl and a letter reach the panel and go on to the
+    // menus; the keys the panel takes itself are kept from them.
+    void OnShortcutOverride(QKeyEvent& event)
+    {
+        event.ignore();
+        const CCallbackScope scope;
+        if (!m_panel || IsModifierKey(event.key()))
+            return;
+        const CPanel::CNativeKey key = ToNativeKey(event);
+        if (key.modifiers.command && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+            m_panel->NativeKey(key, true);
+            return;
+        }
+        if (m_panel->ClaimsKey(key))
+            event.accept();
+    }
+
+    void ShowToolTip(const QHelpEvent& event)
+    {
+        if (!m_toolTip.isEmpty() && m_toolTipRect.contains(event.pos()))
+            QToolTip::showText(event.globalPos(), m_toolTip, this, m_toolTipRect);
+        else
+            QToolTip::hideText();
+    }
+
+    CPanel* m_panel { nullptr };
+    CQtViewHost m_host;
+    QPointF m_pointer;
+    bool m_pointerOver { false };
+    Qt::MouseButtons m_buttons { Qt::NoButton };
+    QRect m_toolTipRect;
+    QString m_toolTip;
+};
+
+// Without a content widget (a window that could not be made) the view shows nothing.
+class CQtPanelView final : public CPanelView {
+public:
+    CQtPanelView(CPanel& panel, QWidget* content, const CRect& frame)
+        : m_widget(content ? new CQtPanelWidget(panel, content) : nullptr)
+    {
+        if (!m_widget)
+            return;
+        SetFrame(frame);
+        // Beneath the controls made before it.
+        m_widget->lower();
+    }
+
+    // The widget goes once the event that may be running in it has returned; Qt may have
+    // deleted it with its window already.
+    ~CQtPanelView() override
+    {
+        if (!m_widget)
+            return;
+        m_widget->Forget();
+        m_widget->hide();
+        m_widget->deleteLater();
+    }
+
+    void SetFrame(const CRect& frame) override
+    {
+        if (m_widget)
+            m_widget->setGeometry(ToQRect(frame));
+    }
+
+    void SetVisible(bool visible) override
+    {
+        if (m_widget)
+            m_widget->setVisible(visible);
+    }
+
+    // A panel fires no action.
+    void ConnectAction(CControl&) override {}
+
+    void PaintNow() override
+    {
+        if (m_widget)
+            m_widget->repaint();
+    }
+
+    bool GetPointer(CPoint& point) const override { return m_widget && m_widget->GetPointer(point); }
+
+    void ApplyCursor(const CCursor& cursor) override
+    {
+        if (m_widget)
+            m_widget->setCursor(ToQCursor(cursor));
+    }
+
+    void SetToolTip(const CRect& rect, const std::wstring& text) override
+    {
+        if (m_widget)
+            m_widget->SetToolTip(rect, text);
+    }
+
+    void PopUpMenu(CMenu& menu, CPoint point) override
+    {
+        QMenu* popup = GetQMenu(menu);
+        if (m_widget && popup)
+            popup->exec(m_widget->mapToGlobal(QPoint(int(point.x), int(point.y))));
+    }
+
+    void SetFocus() override
+    {
+        if (m_widget)
+            m_widget->setFocus(Qt::OtherFocusReason);
+    }
+
+    void SetAcceptsFocus(bool accepts) override
+    {
+        if (m_widget)
+            m_widget->setFocusPolicy(accepts ? Qt::StrongFocus : Qt::NoFocus);
+    }
+
+    QWidget* GetWidget() const { return m_widget; }
+
+private:
+    QPointer<CQtPanelWidget> m_widget;
+};
+
+}
+
+std::unique_ptr<CPanelView> CreatePanelView(CPanel& panel, CWindow& window, const CRect& frame)
+{
+    return std::make_unique<CQtPanelView>(panel, GetContentWidget(window), frame);
+}
+
+QWidget* GetPanelWidget(CPanel& panel)
+{
+    const auto* view = dynamic_cast<const CQtPanelView*>(panel.GetView());
+    return view ? view->GetWidget() : nullptr;
+}

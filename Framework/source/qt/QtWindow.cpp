@@ -1,0 +1,216 @@
+#include "QtWindow.h"
+
+#include "CallbackScope.h"
+#include "DocWindow.h"
+#include "QtMenu.h"
+#include "QtString.h"
+#include "Window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QColor ToQColor(CColor c)
+{
+    return QColor(int(ColorRed(c)), int(ColorGreen(c)), int(ColorBlue(c)), int(ColorAlpha(c)));
+}
+
+// The top-level widget: it forwards what happens to it to its framework window, until the
+// window lets it go.
+class CQtMainWindow final : public QMainWindow {
+public:
+    CQtMainWindow(CWindow& owner, NativeWindowKind kind) : m_owner(&owner)
+    {
+        if (kind == NativeWindowKind::Dialog)
+            setWindowFlag(Qt::Dialog);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, ToQColor(GetWindowBackgroundColor()));
+        setPalette(palette);
+        setAutoFillBackground(true);
+        auto* content = new QWidget(this);
+        setCentralWidget(content);
+        setMouseTracking(true);
+    }
+
+    void Forget() { m_owner = nullptr; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMainWindow::resizeEvent(event);
+        Forward(&CWindow::OnNativeResized);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The framework closes the window itself.
+        event->ignore();
+        Forward(&CWindow::OnNativeCloseRequested);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QMainWindow::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange)
+            Forward(isActiveWindow() ? &CWindow::OnNativeActivated : &CWindow::OnNativeDeactivated);
+        else if (event->type() == QEvent::WindowStateChange && isMinimized())
+            Forward(&CWindow::OnNativeMiniaturized);
+    }
+
+private:
+    void Forward(void (CWindow::*hook)())
+    {
+        if (!m_owner)
+            return;
+        const CCallbackScope scope;
+        (m_owner->*hook)();
+    }
+
+    CWindow* m_owner { nullptr };
+};
+
+class CQtWindow final : public CNativeWindow {
+public:
+    CQtWindow(CWindow& owner, NativeWindowKind kind, bool resizable) : m_window(new CQtMainWindow(owner, kind))
+    {
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (!resizable)
+            m_window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    }
+
+    ~CQtWindow() override { Close(); }
+
+    void SetFrame(const CRect& frame, bool) override
+    {
+        if (!m_window)
+            return;
+        // Qt moves the frame but sizes what lies inside it.
+        const QSize extra = m_window->frameGeometry().size() - m_window->geometry().size();
+        m_window->move(int(frame.x0), int(frame.y0));
+        m_window->resize(int(frame.x1 - frame.x0) - extra.width(), int(frame.y1 - frame.y0) - extra.height());
+    }
+
+    CRect GetFrame() const override
+    {
+        if (!m_window)
+            return {};
+        const QRect frame = m_window->frameGeometry();
+        return CRect(float(frame.left()), float(frame.top()), float(frame.left() + frame.width()),
+                     float(frame.top() + frame.height()));
+    }
+
+    CSize GetDecorationSize() const override
+    {
+        if (!m_window)
+            return {};
+        const QSize extra = m_window->frameGeometry().size() - m_window->geometry().size();
+        return { float(extra.width()), float(extra.height() + MenuBarHeight()) };
+    }
+
+    CSize GetContentSize() const override
+    {
+        if (!m_window)
+            return {};
+        return { float(m_window->width()), float(m_window->height() - MenuBarHeight()) };
+    }
+
+    void SetTitle(const std::wstring& title) override
+    {
+        if (m_window)
+            m_window->setWindowTitle(ToQString(title) + "[*]");
+    }
+
+    void SetEdited(bool edited) override
+    {
+        if (m_window)
+            m_window->setWindowModified(edited);
+    }
+
+    void SetMenuBar(CMenu* menuBar) override
+    {
+        if (!m_window)
+            return;
+        QMenuBar* bar = menuBar ? GetQMenuBar(*menuBar) : nullptr;
+        if (bar)
+            m_window->setMenuBar(bar);
+    }
+
+    void ShowActive() override
+    {
+        if (!m_window)
+            return;
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
+    void BringToFront() override
+    {
+        if (!m_window)
+            return;
+        if (m_window->isMinimized())
+            m_window->showNormal();
+        ShowActive();
+    }
+
+    bool IsMiniaturized() const override { return m_window && m_window->isMinimized(); }
+    bool IsActive() const override { return m_window && m_window->isActiveWindow(); }
+
+    void Close() override
+    {
+        if (!m_window)
+            return;
+        m_window->Forget();
+        m_window->hide();
+        // An event of the window may still be running.
+        m_window->deleteLater();
+        m_window = nullptr;
+    }
+
+    QWidget* GetContent() const { return m_window ? m_window->centralWidget() : nullptr; }
+
+private:
+    int MenuBarHeight() const
+    {
+        const QWidget* bar = m_window->menuWidget();
+        if (!bar)
+            return 0;
+        return m_window->isVisible() ? bar->height() : bar->sizeHint().height();
+    }
+
+    QPointer<CQtMainWindow> m_window;
+};
+
+}
+
+std::unique_ptr<CNativeWindow> CreateNativeWindow(CWindow& window, NativeWindowKind kind, bool resizable)
+{
+    return std::make_unique<CQtWindow>(window, kind, resizable);
+}
+
+QWidget* GetContentWidget(CWindow& window)
+{
+    const auto* native = dynamic_cast<const CQtWindow*>(window.GetNative());
+    return native ? native->GetContent() : nullptr;
+}
+
+CRect GetScreenArea()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return {};
+    const QRect area = screens.front()->availableGeometry();
+    return CRect(float(area.left()), float(area.top()), float(area.left() + area.width()),
+                 float(area.top() + area.height()));
+}
+
+void TerminateApplication()
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,191 @@
+// A document window as the user sees it: its own menu bar, a toolbar, and a panel scrolled
+// over a map larger than the window, written to the test output folder for a look.
+
+#include "DocWindow.h"
+
+#include "ToolkitTestSupport.h"
+
+#include "Font.h"
+#include "Graphics.h"
+#include "Menu.h"
+#include "Panel.h"
+#include "QtPanelView.h"
+#include "Scene.h"
+#include "ScrollView.h"
+#include "Subshape.h"
+#include "Toolbar.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr float kMapWidth = 1600;
+constexpr float kMapHeight = 1200;
+// A square the test looks for after scrolling to it.
+constexpr CRect kTarget { 1000, 700, 1080, 780 };
+constexpr CColor kTargetColour = 0xFF2050E0;
+
+// A ring of 1600 x 1200 with a grid every 100, numbered, a few obstacles and the target.
+class CMapDrawing final : public CSubshape {
+public:
+    void Draw(CGraphics* g) const override
+    {
+        g->SetFillColor(0xFFE8F4E0);
+        g->SetStrokeColor(0xFF406030);
+        g->SetLineWidth(4);
+        g->BeginPath(true, true, 0);
+        g->AddRect({ 20, 20, kMapWidth - 20, kMapHeight - 20 });
+        g->EndPath();
+
+        g->SetStrokeColor(0xFFB0C8A8);
+        g->SetLineWidth(1);
+        g->SetFont(CFont(false, 14));
+        g->SetTextColor(0xFF506048);
+        g->SetTextAlignment(0, 5);
+        for (float x = 100; x < kMapWidth; x += 100) {
+            g->BeginPolyline(0);
+            g->MoveTo({ x, 20 });
+            g->LineTo({ x, kMapHeight - 20 });
+            g->EndPath();
+            g->DrawText(std::to_wstring(static_cast<int>(x)), { x + 4, 40 });
+        }
+        for (float y = 100; y < kMapHeight; y += 100) {
+            g->BeginPolyline(0);
+            g->MoveTo({ 20, y });
+            g->LineTo({ kMapWidth - 20, y });
+            g->EndPath();
+            g->DrawText(std::to_wstring(static_cast<int>(y)), { 26, y - 4 });
+        }
+
+        // Jumps and a tunnel.
+        g->SetStrokeColor(0xFF202020);
+        g->SetLineWidth(6);
+        for (const CPoint p : { CPoint { 300, 300 }, CPoint { 600, 450 }, CPoint { 850, 600 }, CPoint { 1200, 900 } }) {
+            g->BeginPolyline(0);
+            g->MoveTo({ p.x - 60, p.y });
+            g->LineTo({ p.x + 60, p.y });
+            g->EndPath();
+        }
+        g->SetFillColor(0xFFF0C040);
+        g->SetStrokeColor(0xFF806010);
+        g->SetLineWidth(3);
+        g->BeginPath(true, true, 0);
+        g->AddCircle({ 700, 800 }, 70);
+        g->EndPath();
+
+        g->SetFillColor(kTargetColour);
+        g->BeginPath(false, true, 0);
+        g->AddRect(kTarget);
+        g->EndPath();
+    }
+};
+
+class CMapPanel final : public CPanel {
+public:
+    CMapPanel() : CPanel(true, false)
+    {
+        m_scene.m_layers[0] = &m_map;
+        m_scene.m_background = 0xFFFFFFFF;
+        SetScene(&m_scene);
+    }
+
+private:
+    CMapDrawing m_map;
+    CScene m_scene { true, 1 };
+};
+
+class DocWindowScreenshotTest : public ToolkitTest {};
+
+TEST_F(DocWindowScreenshotTest, AWindowWithMenusToolbarAndAScrolledMap)
+{
+    CMapPanel panel;
+    CScrollView scroller(panel);
+    scroller.SetDocumentRect({ 0, 0, kMapWidth, kMapHeight });
+    scroller.SetPreferredDocumentSize({ 640, 420 });
+
+    auto* window = new CDocWindow(L"Jumpers Course", true);
+    // The menus and commands of the string table, with their shortcuts.
+    struct CItem {
+        CCommandBase::Id id;
+        AccelType accel;
+        char32_t key;
+    };
+    CMenu& bar = window->GetMenuBar();
+    const std::vector<std::pair<CCommandBase::Id, std::vector<CItem>>> menus {
+        { 2058, { { 2060, AccelType::Command, U'N' }, { 2066, AccelType::Command, U'O' }, { 2070, AccelType::Command, U'W' },
+                  { 2073, AccelType::Command, U'S' }, { 2075, AccelType::ShiftCommand, U'S' } } },
+        { 2102, { { 2104, AccelType::Command, U'Z' }, { 2107, AccelType::Command, U'Y' }, { 2110, AccelType::Command, U'X' },
+                  { 2112, AccelType::Command, U'C' } } },
+        { 2148, { { 2150, AccelType::None, 0 }, { 2152, AccelType::None, 0 } } },
+    };
+    for (const auto& [menuId, items] : menus) {
+        auto* menu = new CMenu(menuId, menuId + 1, &bar, CMenu::Kind::Menu);
+        bar.AddItem(menu);
+        for (const CItem& item : items)
+            menu->AddItem(new CMenuItem(item.id, item.id + 2, menu, item.accel, item.key));
+    }
+    bar.Finalise();
+
+    CToolbar& toolbar = window->GetToolbar();
+    const std::vector<std::pair<CCommandBase::Id, const wchar_t*>> buttons {
+        { 2060, L"ToolNew.png" }, { 2066, L"ToolOpen.png" }, { 2073, L"ToolSave.png" }, { 0, nullptr },
+        { 2104, L"ToolUndo.png" }, { 2107, L"ToolRedo.png" }, { 0, nullptr },
+        { 2689, L"ToolZoomIn.png" }, { 2691, L"ToolZoomOut.png" },
+    };
+    for (const auto& [buttonId, icon] : buttons) {
+        if (icon)
+            toolbar.AddButton(new CToolbarButton(buttonId, kNoToolTip, icon));
+        else
+            toolbar.AddSeparator();
+    }
+    // One button greyed, one checked.
+    toolbar.GetItems()[5]->SetEnabled(false);
+    toolbar.GetItems()[8]->SetChecked(true);
+
+    window->Show(&scroller);
+    QWidget* top = TopLevelOf(panel);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    scroller.ScrollToVisible(kTarget);
+    Settle();
+
+    const QImage shot = top->grab().toImage();
+    ASSERT_TRUE(shot.save(TREVALLE_TEST_OUTPUT "/document-window.png"));
+
+    // The menu bar holds the three menus with their mnemonics.
+    auto* mainWindow = qobject_cast<QMainWindow*>(top);
+    ASSERT_NE(mainWindow, nullptr);
+    const QList<QAction*> titles = mainWindow->menuBar()->actions();
+    ASSERT_EQ(titles.size(), 3);
+    EXPECT_EQ(titles[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(titles[1]->text(), QStringLiteral("&Edit"));
+    EXPECT_EQ(titles[2]->text(), QStringLiteral("&View"));
+
+    // The toolbar sits between the menu bar and the map, in the window's background colour.
+    const int menuHeight = mainWindow->menuBar()->height();
+    const QPoint toolbarCorner = GetPanelWidget(toolbar)->mapTo(top, QPoint(1, 1));
+    EXPECT_EQ(toolbarCorner.y(), menuHeight + 1);
+    EXPECT_EQ(shot.pixelColor(toolbarCorner), QColor(237, 237, 237));
+
+    // Both bars scroll, and the target shows where the bars' values put it.
+    EXPECT_GT(scroller.GetScrollBar(Axis::Horizontal).GetValue(), 0);
+    EXPECT_GT(scroller.GetScrollBar(Axis::Vertical).GetValue(), 0);
+    const QPoint panelOrigin = GetPanelWidget(panel)->mapTo(top, QPoint(0, 0));
+    const QPoint targetCentre(panelOrigin.x() + int(kTarget.x0 + 40) - scroller.GetScrollBar(Axis::Horizontal).GetValue(),
+                              panelOrigin.y() + int(kTarget.y0 + 40) - scroller.GetScrollBar(Axis::Vertical).GetValue());
+    EXPECT_EQ(shot.pixelColor(targetCentre), QColor(0xE0, 0x50, 0x20));
+
+    // The panel and the scroll view outlive the window.
+    window->Close();
+    FlushDeletions();
+}
+
+}

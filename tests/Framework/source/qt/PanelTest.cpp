@@ -1,0 +1,266 @@
+#include "Panel.h"
+
+#include "ToolkitTestSupport.h"
+
+#include "Cursor.h"
+#include "DocWindow.h"
+#include "ExpectedCheck.h"
+#include "Menu.h"
+#include "QtPanelView.h"
+#include "Stopwatch.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+constexpr CCommandBase::Id kEdit = 2120;
+constexpr CCommandBase::Id kUndo = 2121;
+constexpr CCommandBase::Id kRedo = 2122;
+
+class PanelTest : public ToolkitTest {
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        m_window = Open(m_panel);
+        ASSERT_TRUE(WaitExposed(m_panel));
+        m_widget = GetPanelWidget(m_panel);
+        m_widget->setFocus();
+        SettlePaints(m_widget);
+        m_panel.m_log.clear();
+        m_panel.m_events.clear();
+    }
+
+    void MoveInto(QPoint point)
+    {
+        MoveMouse(m_widget, point);
+        ASSERT_TRUE(m_panel.IsMouseInside());
+    }
+
+    CRecordingPanel m_panel;
+    CDocWindow* m_window { nullptr };
+    QWidget* m_widget { nullptr };
+};
+
+TEST_F(PanelTest, TenInvalidationsGiveOnePaint)
+{
+    const CPaintCounter counter(m_widget);
+    for (int i = 0; i < 10; ++i)
+        m_panel.Invalidate();
+    Settle();
+    EXPECT_EQ(counter.m_paints, 1);
+}
+
+TEST_F(PanelTest, AHiddenPanelPaintsOnlyOnceShown)
+{
+    const CPaintCounter counter(m_widget);
+    m_panel.SetVisible(false);
+    m_panel.Invalidate();
+    Settle();
+    EXPECT_EQ(counter.m_paints, 0);
+    m_panel.SetVisible(true);
+    Settle();
+    EXPECT_GE(counter.m_paints, 1);
+}
+
+TEST_F(PanelTest, CtrlLettersReachThePanelAndTheMenuShortcutStillFires)
+{
+    CMenu& bar = m_window->GetMenuBar();
+    auto* edit = new CMenu(kEdit, kNoToolTip, &bar, CMenu::Kind::Menu);
+    bar.AddItem(edit);
+    auto* undo = new CMenuItem(kUndo, kNoToolTip, edit, AccelType::Command, U'Z');
+    auto* redo = new CMenuItem(kRedo, kNoToolTip, edit, AccelType::Command, U'Y');
+    edit->AddItem(undo);
+    edit->AddItem(redo);
+    bar.Finalise();
+    std::vector<CCommandBase::Id> ran;
+    struct CRunner {
+        std::vector<CCommandBase::Id>* ran;
+        void OnCommand(CCommandBase::Id id) { ran->push_back(id); }
+    } runner { &ran };
+    undo->m_commandEvent = MakeMemberEvent<CCommandBase::Id>(&runner, &CRunner::OnCommand);
+    redo->m_commandEvent = MakeMemberEvent<CCommandBase::Id>(&runner, &CRunner::OnCommand);
+    // Shortcuts work in the active window only.
+    ASSERT_TRUE(Activate(m_panel));
+
+    QTest::keyClick(m_widget, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_widget, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(m_panel.Only("cmd"), (Log { "cmd Z", "cmd Y" }));
+    EXPECT_EQ(ran, (std::vector<CCommandBase::Id> { kUndo, kRedo }));
+}
+
+TEST_F(PanelTest, ASecondKeyEndsTheFirstAndRepeatsAreDropped)
+{
+    m_panel.m_wanted = { KeyCode::Up, KeyCode::Down };
+    QTest::keyPress(m_widget, Qt::Key_Up);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(m_widget, &repeat);
+    QTest::keyPress(m_widget, Qt::Key_Down);
+    QTest::keyRelease(m_widget, Qt::Key_Down);
+    QTest::keyRelease(m_widget, Qt::Key_Up);
+    EXPECT_EQ(m_panel.Only("key"), (Log { "key+ 0 first=0 shift=0", "key- 0 first=0 shift=0", "key+ 1 first=0 shift=0",
+                                          "key- 1 first=0 shift=0" }));
+}
+
+TEST_F(PanelTest, KeysThePanelRefusesAreTypedOrPassedOn)
+{
+    // "+" is typed even though the panel does not take it as a key.
+    QTest::keyClick(m_widget, Qt::Key_Plus, Qt::NoModifier);
+    QTest::keyClick(m_widget, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(m_panel.Only("char"), (Log { "char +", "char A" }));
+
+    // A refused arrow goes on to the window.
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_widget, &left);
+    EXPECT_FALSE(left.isAccepted());
+    m_panel.m_wanted = { KeyCode::Left };
+    QKeyEvent wanted(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_widget, &wanted);
+    EXPECT_TRUE(wanted.isAccepted());
+}
+
+TEST_F(PanelTest, TheCommandKeyAloneIsAKeyForPanelsThatWantIt)
+{
+    m_panel.m_wanted = { KeyCode::Command };
+    QTest::keyPress(m_widget, Qt::Key_Control);
+    QTest::keyRelease(m_widget, Qt::Key_Control);
+    EXPECT_EQ(m_panel.Only("key"), (Log { "key+ 4 first=1 shift=0", "key- 4 first=0 shift=0" }));
+}
+
+TEST_F(PanelTest, ADragOutsideThePanelKeepsDeliveringMoves)
+{
+    MoveInto({ 20, 20 });
+    QTest::mousePress(m_widget, Qt::LeftButton, {}, { 20, 20 });
+    QTest::mouseMove(m_widget, { -30, 40 });
+    QTest::mouseMove(m_widget, { 500, 40 });
+    QTest::mouseRelease(m_widget, Qt::LeftButton, {}, { 500, 40 });
+    const Log moves = m_panel.Only("move");
+    ASSERT_GE(moves.size(), 2u);
+    EXPECT_EQ(moves[moves.size() - 2], "move -30,40");
+    EXPECT_EQ(moves.back(), "move 500,40");
+    // Released outside, the mouse has left.
+    EXPECT_EQ(m_panel.m_log.back(), "leave");
+    EXPECT_FALSE(m_panel.IsMouseInside());
+
+    // A move outside without a press is not the panel's.
+    m_panel.m_log.clear();
+    m_panel.NativeMouseMove({ { 500, 60 }, {} });
+    EXPECT_TRUE(m_panel.m_log.empty());
+}
+
+double g_now = 100;
+double FakeNow() { return g_now; }
+
+TEST_F(PanelTest, TwoQuickPressesMakeADoubleClickUnlessAKeyCameBetween)
+{
+    SetTimeSource(FakeNow);
+    const auto click = [this](double at) {
+        g_now = at;
+        QTest::mousePress(m_widget, Qt::LeftButton, {}, { 30, 30 });
+        QTest::mouseRelease(m_widget, Qt::LeftButton, {}, { 30, 30 });
+        return m_panel.m_events.back().doubleClick;
+    };
+    // The up event is the last one recorded: take the flag of the down events.
+    const auto pressedTwice = [&](double first, double second, bool shiftBetween) {
+        click(first);
+        if (shiftBetween) {
+            QTest::keyPress(m_widget, Qt::Key_Shift);
+            QTest::keyRelease(m_widget, Qt::Key_Shift);
+        }
+        click(second);
+        return m_panel.m_events[m_panel.m_events.size() - 2].doubleClick;
+    };
+    EXPECT_TRUE(pressedTwice(100, 100.3, false));
+    EXPECT_FALSE(pressedTwice(200, 200.6, false));
+    EXPECT_FALSE(pressedTwice(300, 300.1, true));
+    SetTimeSource(nullptr);
+}
+
+TEST_F(PanelTest, APanelDeletedByItsOwnMouseUpIsNotTouched)
+{
+    auto* doomed = new CRecordingPanel;
+    doomed->ComputeSizes();
+    doomed->SetFrame({ 0, 0, 100, 100 });
+    doomed->Create(m_window);
+    QWidget* widget = GetPanelWidget(*doomed);
+    widget->raise();
+    doomed->m_onMouseUp = [doomed] {
+        doomed->Detach();
+        delete doomed;
+    };
+    QTest::mousePress(widget, Qt::LeftButton, {}, { 40, 40 });
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, { 40, 40 });
+    EXPECT_EQ(CPanel::GetPressedPanel(), nullptr);
+    FlushDeletions();
+}
+
+TEST_F(PanelTest, LosingTheKeyboardEndsAPress)
+{
+    QTest::mousePress(m_widget, Qt::LeftButton, {}, { 30, 30 });
+    EXPECT_EQ(CPanel::GetPressedPanel(), &m_panel);
+    m_window->OnNativeDeactivated();
+    EXPECT_EQ(CPanel::GetPressedPanel(), nullptr);
+    EXPECT_EQ(m_panel.Only("up"), (Log { "up 30,30" }));
+    EXPECT_FALSE(m_panel.IsButtonHeld());
+    // The button's own release then finds nothing to end.
+    QTest::mouseRelease(m_widget, Qt::LeftButton, {}, { 30, 30 });
+    EXPECT_EQ(m_panel.Only("up").size(), 1u);
+}
+
+TEST_F(PanelTest, ARightClickIsTheContextClickAndShowsTheMenuOnlyThere)
+{
+    QTest::mouseClick(m_widget, Qt::RightButton, {}, { 25, 35 });
+    EXPECT_EQ(m_panel.Only("context"), (Log { "context 25,35" }));
+    // Ctrl with the left button is an ordinary press here.
+    QTest::mouseClick(m_widget, Qt::LeftButton, Qt::ControlModifier, { 25, 35 });
+    EXPECT_EQ(m_panel.Only("context").size(), 1u);
+    EXPECT_TRUE(m_panel.m_events.back().command);
+
+    CMenu menu(kEdit, kNoToolTip, nullptr, CMenu::Kind::ContextMenu);
+    CExpectedCheck expected("Panel");
+    m_panel.ShowContextMenu(menu);
+    EXPECT_EQ(expected.GetCount(), 1);
+}
+
+TEST_F(PanelTest, TooltipTextSaysTheDetailOnlyWhenItAddsSomething)
+{
+    m_panel.SetToolTip({ 0, 0, 50, 50 }, L"Move", L"move", false);
+    EXPECT_EQ(m_panel.GetToolTipText(), L"Move");
+    m_panel.SetToolTip({ 0, 0, 50, 50 }, L"Move", L"Drag the selection", false);
+    EXPECT_EQ(m_panel.GetToolTipText(), L"Move\nDrag the selection");
+    m_panel.ClearToolTip();
+    EXPECT_EQ(m_panel.GetToolTipText(), L"");
+}
+
+TEST_F(PanelTest, TheCursorBelongsToThePanelsWidget)
+{
+    MoveInto({ 30, 30 });
+    m_panel.SetCursor(&CCursor::Move());
+    EXPECT_EQ(m_widget->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(m_widget->cursor().hotSpot(), QPoint(8, 8));
+    EXPECT_EQ(m_widget->window()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(PanelTest, SceneViewChangesMoveTheHoverWithTheScene)
+{
+    MoveInto({ 30, 30 });
+    m_panel.m_log.clear();
+    CTransform moved;
+    moved.SetTranslation2D({ 5, 5 });
+    m_panel.SetSceneView(moved);
+    EXPECT_EQ(m_panel.Only("move"), (Log { "move 30,30" }));
+    m_panel.SetSceneView(moved);
+    EXPECT_EQ(m_panel.Only("move").size(), 1u);
+}
+
+}
