@@ -5,11 +5,13 @@
 #include "model/Course.h"
 #include "model/CourseText.h"
 #include "model/JumpHeightTable.h"
+#include "model/ObsNumGroup.h"
 #include "model/Shape.h"
 #include "model/ShapeType.h"
 #include "model/SpecList.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -156,6 +158,11 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
         if (!ReadShapeLine(course, line, merge))
             complete = false;
     }
+
+    // Step 4: a series that runs unbroken numbers itself from now on.
+    for (const std::unique_ptr<CObsNumGroup>& group : course.GetObsNumGroups())
+        if (group->IsConsecutive(false))
+            group->SetAutoNumber(true);
 
     // Step 5.
     course.AfterLoad(merge);
