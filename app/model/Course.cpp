@@ -9,6 +9,7 @@
 #include "model/SpecList.h"
 #include "window/ShellServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -53,10 +54,9 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
     m_settings.usGridSpacing = GetPrefInt(L"UsGridSpacing", 10);
     m_settings.metric = PrefFlag(L"Metric", GetRegionSettings().m_metric);
     m_settings.baselineCoordFirst = PrefFlag(L"BaselineCoordFirst", true);
-    // Asking for the accelerated system may build it, so it is asked only when it matters.
-    m_settings.show3D = PrefFlag(L"3D", false) && Is3DAvailable();
-    m_settings.camera3D = PrefFlag(L"3DCamera", false) && Is3DAvailable();
-    m_undoHistory.SetStepLimit(kUndoStepLimit);
+    m_settings.show3D = Is3DAvailable() && PrefFlag(L"3D", false);
+    m_settings.camera3D = Is3DAvailable() && PrefFlag(L"3DCamera", false);
+    m_mapView.Init(true);
 
     // 1. The ring, the organisation and its jump settings, the display origin.
     m_settings.hideGrass = !PrefFlag(L"ShowGrass", true);
@@ -89,12 +89,16 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
     // 4. and 5. Title and labels.
     SetTitleAndPath(title, path);
     RebuildCoordinateLabels();
+
+    // 6. and 7. The history starts from the course as made.
+    StartHistory();
 }
 
 CCourse::~CCourse()
 {
     m_listeners.clear();
     Clear();
+    m_obsNumGroups.clear();
 }
 
 void CCourse::SetTitleAndPath(const std::wstring& title, const std::wstring& path)
@@ -109,6 +113,15 @@ void CCourse::SetRingSize(float width, float height)
         return;
     m_width = width;
     m_height = height;
+}
+
+void CCourse::SetMargins(const CMargins& margins)
+{
+    ZCHECK(margins.top >= 0 && margins.bottom >= 0 && margins.left >= 0 && margins.right >= 0);
+    SetMotion(Motion::None);
+    m_margins = margins;
+    RebuildCoordinateLabels();
+    SettingsChanged();
 }
 
 CRect CCourse::GetDrawingArea() const
@@ -286,6 +299,13 @@ void CCourse::RefreshViewCaches()
     const uint32_t everyLayer = kShadowLayer | kShapeLayer | kSelectionLayer;
     Invalidate2D(everyLayer);
     Invalidate3D(everyLayer);
+}
+
+CObsNumGroup& CCourse::AddObsNumGroup(std::unique_ptr<CObsNumGroup> group)
+{
+    const auto place = std::upper_bound(m_obsNumGroups.begin(), m_obsNumGroups.end(), group,
+                                        [](const auto& a, const auto& b) { return CompareGroups(*a, *b); });
+    return **m_obsNumGroups.insert(place, std::move(group));
 }
 
 void CCourse::NoteBodySize(size_t size)

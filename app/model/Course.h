@@ -13,6 +13,8 @@
 #include "StringTable.h"
 #include "UndoHistory.h"
 #include "model/CourseListener.h"
+#include "model/ObsNumGroup.h"
+#include "window/ViewCamera.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +26,6 @@
 class CArchive;
 class CShape;
 class CSpecList;
-class CViewCamera;
 enum class DisplayState : int32_t;
 
 // The continuous edits. A motion's undo label is UI string 2017 plus its value.
@@ -140,8 +141,15 @@ public:
 
     // The 3D camera record (made as the angled view, pitch 45), used while the 3D-camera
     // setting is on, and the map view record (made as the top view), used otherwise.
-    CViewCamera& GetCamera3D();
-    CViewCamera& GetMapView();
+    CViewCamera& GetCamera3D() { return m_camera3D; }
+    const CViewCamera& GetCamera3D() const { return m_camera3D; }
+    CViewCamera& GetMapView() { return m_mapView; }
+    const CViewCamera& GetMapView() const { return m_mapView; }
+
+    // The obstacle-number groups, owned, in CompareGroups order (groups that compare equal in
+    // the order they were added).
+    const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const { return m_obsNumGroups; }
+    CObsNumGroup& AddObsNumGroup(std::unique_ptr<CObsNumGroup> group);
 
     // Points that belong to the course itself rather than to a shape (a set-up sheet's
     // obstacle positions), in course coordinates.
@@ -279,6 +287,7 @@ private:
     float m_longJumpLength { 0 };
     int32_t m_longJumpPlanks { 0 };
     CCourseSettings m_settings;
+    CViewCamera m_camera3D;
     std::vector<CPoint> m_coordinatePoints;
     ShapeSet m_comparisonShapes;
     ShapeSet m_shapes;
@@ -287,9 +296,11 @@ private:
     int32_t m_editCounter { 0 };
     std::wstring m_title;
     std::wstring m_path;
+    std::vector<std::unique_ptr<CObsNumGroup>> m_obsNumGroups;
     std::set<CCourseListener*> m_listeners;
     size_t m_bodySizeHint { 0 };
     std::vector<CPoint> m_coordinateLabelPoints;
+    CViewCamera m_mapView;
     bool m_broadcasting { false };
     float m_savedJumpHeight { 0 };
     bool m_readPreviousVersion { false };

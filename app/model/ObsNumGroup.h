@@ -48,8 +48,10 @@ public:
     void Remove(CObstacleNumber* number);
     // Turning it on without a series class fails a check and is stored all the same.
     void SetAutoNumber(bool on);
-    // Whether the numbers run 1, 2, 3 (or 3a, 3b within one number; `strict` lets only such
-    // sub-number runs through). False without a series class.
+    // Whether the numbers run 1, 2, 3 without gap or repeat. Sub-numbers (3a, 3b) count as
+    // running when strict and they step by one; when not strict, any rising sub-numbers of
+    // one number pass, but a number that starts a new first value has none. False without a
+    // series class.
     bool IsConsecutive(bool strict) const;
     // Rewrites the texts in order so that the first values run from the series' first; a
     // number with the reserved text keeps it and its place is skipped.
@@ -57,9 +59,6 @@ public:
     // Gives every number whose serial is below its predecessor's a new one, so that numbers
     // draw in number order.
     void FixSerialOrder();
-    // Run when the course is reversed: with automatic numbering on, consecutive numbers and
-    // a dog path, mirrors each number about its obstacle and gives the values back to front.
-    void Reverse();
 
 private:
     // Takes the numbers out, lets the edit change their texts or serials, and puts them back

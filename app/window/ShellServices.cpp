@@ -1,14 +1,24 @@
 #include "window/ShellServices.h"
 
 #include "Font.h"
-#include "GraphicsSystems.h"
 #include "Preferences.h"
 
 #include <cmath>
 
+namespace {
+
+bool g_3DAvailable = false;
+
+}
+
 bool Is3DAvailable()
 {
-    return HasAcceleratedSystem();
+    return g_3DAvailable;
+}
+
+void Note3DAvailable(bool available)
+{
+    g_3DAvailable = available;
 }
 
 bool IsPinInPlace()

@@ -10,8 +10,10 @@
 #include <string>
 
 // Whether an accelerated graphics system is present; 3D views and the "3D" and "3DCamera"
-// settings are honoured only then.
+// settings are honoured only then. False until the application's start-up has tested the
+// graphics systems and noted the answer, so that the course never builds one itself.
 bool Is3DAvailable();
+void Note3DAvailable(bool available);
 
 // The boolean preference "PrefPinInPlace": while on, unusable areas are locked in place.
 bool IsPinInPlace();

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShapeTest, DragStartsWithoutAJump)
 {
+    // A course in feet snaps every foot.
+    m_course.SetMetric(false);
     const auto shape = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate, { 150, 90 });
     shape->BeginDrag();
     shape->SetPositionSnapped({ 150, 90 });

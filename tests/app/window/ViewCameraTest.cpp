@@ -200,17 +200,17 @@ TEST(ViewCameraTest, SameViewRectChangesNothingUntilARecordIsRead)
     EXPECT_NEAR(read.GetPosition().y, fitted.GetPosition().y, 1);
 }
 
-TEST(ViewCameraTest, ZoomToFitChoosesAWideViewForAWideCourse)
+TEST(ViewCameraTest, ZoomToFitFindsTheAspectWhereWidthAndDepthMeet)
 {
     CViewCamera camera;
-    camera.SetViewRect(CRect(0, 0, 30000, 6000));
+    camera.SetViewRect(CRect(0, 0, 12000, 12000));
     const CSize size = camera.GetViewportSize();
     EXPECT_EQ(camera.GetMode(), CViewCamera::Mode::ZoomToFit);
     EXPECT_GT(size.width, size.height);
     EXPECT_EQ(size.width, std::round(size.width));
     // Width and depth decide together: the corner on the right edge, the far edge on the top.
-    const CPoint corner = ScreenPointOf(camera, { 30000, -6000, 360 });
-    const CPoint farEdge = ScreenPointOf(camera, { 15000, 0, 360 });
+    const CPoint corner = ScreenPointOf(camera, { 12000, -12000, 360 });
+    const CPoint farEdge = ScreenPointOf(camera, { 6000, 0, 360 });
     EXPECT_NEAR(corner.x / size.width, 1, 0.01);
     EXPECT_NEAR(farEdge.y / size.height, 0, 0.01);
 }
