@@ -35,6 +35,8 @@ protected:
         ASSERT_TRUE(WaitExposed(m_panel));
         m_widget = GetPanelWidget(m_panel);
         m_widget->setFocus();
+        // Activation repaints the window: let it come before the tests count paints.
+        Activate(m_panel);
         SettlePaints(m_widget);
         m_panel.m_log.clear();
         m_panel.m_events.clear();
