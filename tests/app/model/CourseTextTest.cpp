@@ -7,6 +7,7 @@
 #include "TestShape.h"
 #include "model/Course.h"
 #include "model/CourseText.h"
+#include "model/SpecList.h"
 
 #include <gtest/gtest.h>
 
@@ -473,6 +474,25 @@ TEST(CourseFixtureFileTest, WrittenAgainGivesTheSameBytes)
     // What a version-3 file holds of kinds that are built comes back byte for byte.
     const std::string previous = ReadAndWrite(ReadFixture("five-obstacles-v3.agl"), true);
     EXPECT_EQ(ReadAndWrite(previous, true), previous);
+}
+
+// The envelope of a bare body fixture (its first byte, "B" or "b", names the version).
+std::string EnvelopeOfBody(const std::string& fixture)
+{
+    const std::string body = ReadFile(std::filesystem::path(TREVALLE_TEST_INPUTS) / "course-bodies" / fixture).substr(1);
+    std::string block;
+    EXPECT_TRUE(CompressBlock(body, block, true, {}));
+    const std::string data = std::string(3, '\0') + block;
+    return "Begin Trevalle\r\nVersion 4\r\n" + CBase64::Encode(data.data(), data.size(), 64) + "\r\nEnd Trevalle\r\n";
+}
+
+TEST(CourseFixtureFileTest, ANegativeOrganisationIndexReadsAsTheGenericList)
+{
+    CCourse course;
+    course.SetSpecList(7);
+    std::istringstream in(EnvelopeOfBody("negative-organisation.body"));
+    EXPECT_TRUE(ReadCourseText(course, in, {}));
+    EXPECT_EQ(course.GetSpecList().GetIndex(), 0);
 }
 
 TEST(CourseFixtureFileTest, OldFormatPlacesShapesInFeetFromTheBottom)
