@@ -26,7 +26,7 @@ namespace {
 
 const CTestShapeType& TextShapeType()
 {
-    static const CTestShapeType type(991);
+    static const CTestShapeType type(981);
     return type;
 }
 
@@ -102,6 +102,7 @@ TEST_F(CourseTextTest, EnvelopeLinesAreExact)
 {
     SetPrefString(kViewerAddressPreference, std::wstring(L"http://127.0.0.1/viewer"));
     const std::vector<std::string> lines = Lines(CourseText(m_course, {}));
+    SetPrefString(kViewerAddressPreference, std::wstring());
     ASSERT_GE(lines.size(), 9u);
     const std::vector<std::string> head(lines.begin(), lines.begin() + 5);
     EXPECT_EQ(head, (std::vector<std::string> { " ", " ", "Begin Trevalle ", "Version 4 ",
