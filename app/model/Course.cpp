@@ -65,7 +65,7 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
         GetPrefInt(L"CourseWidth", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingWidth)));
     m_height = static_cast<float>(
         GetPrefInt(L"CourseHeight", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingHeight)));
-    m_specList = &::GetSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
+    SetSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
     const CJumpHeightTable& heights = m_specList->GetJumpHeights();
     float defaultLength = 0;
     int32_t defaultPlanks = 0;
@@ -131,7 +131,8 @@ CRect CCourse::GetDrawingArea() const
 
 void CCourse::SetSpecList(int index)
 {
-    m_specList = &::GetSpecList(index);
+    // Files and preferences may hold any index.
+    m_specList = &::GetSpecList(index >= 0 && index < CSpecList::kCount ? index : 0);
 }
 
 void CCourse::SetJumpSettings(float jumpHeight, float longJumpLength, int32_t longJumpPlanks)

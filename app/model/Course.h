@@ -117,7 +117,7 @@ public:
     CRect GetDrawingArea() const;
 
     const CSpecList& GetSpecList() const { return *m_specList; }
-    // An index outside 0 to 18 gives the generic list (a negative one after a failed check).
+    // An index outside 0 to 18 gives the generic list.
     void SetSpecList(int index);
 
     // The jump height, the long jump's length and its plank count that every jump draws with.

@@ -68,9 +68,35 @@ TEST(CourseTest, ShapeSetHoldsEachShapeOnce)
 
 namespace {
 
+// Integer preferences set for one test and put back to their defaults after it, so that the
+// tests beside it in the process see a fresh store.
+class CPrefScope {
+public:
+    CPrefScope() = default;
+    CPrefScope(const CPrefScope&) = delete;
+    CPrefScope& operator=(const CPrefScope&) = delete;
+    ~CPrefScope()
+    {
+        for (const auto& [key, fallback] : m_defaults)
+            SetPrefInt(key, fallback);
+    }
+    void Set(const std::wstring& key, int32_t value, int32_t fallback)
+    {
+        m_defaults.emplace_back(key, fallback);
+        SetPrefInt(key, value);
+    }
+    // A key that the code under test writes.
+    void Restores(const std::wstring& key, int32_t fallback) { m_defaults.emplace_back(key, fallback); }
+
+private:
+    std::vector<std::pair<std::wstring, int32_t>> m_defaults;
+};
+
 class CourseMadeFromPreferences : public testing::Test {
 protected:
     ~CourseMadeFromPreferences() override { SetRegionSettings(CLocaleInfo(L"US", false, L'.')); }
+
+    CPrefScope m_prefs;
 };
 
 TEST_F(CourseMadeFromPreferences, RingFollowsTheRegionsUnits)
@@ -92,15 +118,18 @@ TEST_F(CourseMadeFromPreferences, RingFollowsTheRegionsUnits)
 
 TEST_F(CourseMadeFromPreferences, StoredValuesWin)
 {
-    SetPrefInt(L"CourseWidth", 6000);
-    SetPrefInt(L"CourseHeight", 4800);
-    SetPrefInt(L"SpecList", 7);
-    SetPrefInt(L"ShowGrass", 0);
-    SetPrefInt(L"USCoordUnitsY", 5);
+    SetRegionSettings(CLocaleInfo(L"US", false, L'.'));
+    m_prefs.Set(L"CourseWidth", 6000, 14400);
+    m_prefs.Set(L"CourseHeight", 4800, 12000);
+    m_prefs.Set(L"SpecList", 7, 1);
+    m_prefs.Set(L"ShowGrass", 0, 1);
+    m_prefs.Set(L"USCoordUnitsY", 5, 3);
     const std::wstring prefix = GetSpecList(7).GetShortName();
-    SetPrefInt(prefix + L"JumpHeight", 100);
-    SetPrefInt(prefix + L"LongJumpLength", 300);
-    SetPrefInt(prefix + L"LongJumpPlanks", 3);
+    const CJumpHeightTable& heights = GetSpecList(7).GetJumpHeights();
+    const CJumpHeightTable::CEntry& entry = heights.GetEntries().at(heights.GetDefaultHeight());
+    m_prefs.Set(prefix + L"JumpHeight", 100, static_cast<int32_t>(heights.GetDefaultHeight()));
+    m_prefs.Set(prefix + L"LongJumpLength", 300, static_cast<int32_t>(entry.length));
+    m_prefs.Set(prefix + L"LongJumpPlanks", 3, entry.planks);
 
     const CCourse course;
     EXPECT_EQ(course.GetWidth(), 6000);
@@ -115,7 +144,7 @@ TEST_F(CourseMadeFromPreferences, StoredValuesWin)
 
 TEST_F(CourseMadeFromPreferences, JumpSettingsDefaultToTheListsTable)
 {
-    SetPrefInt(L"SpecList", 1);
+    m_prefs.Set(L"SpecList", 1, 1);
     const CCourse course;
     const CJumpHeightTable& heights = GetSpecList(1).GetJumpHeights();
     ASSERT_GT(heights.GetDefaultHeight(), 0);
@@ -128,9 +157,12 @@ TEST_F(CourseMadeFromPreferences, JumpSettingsDefaultToTheListsTable)
 
 TEST_F(CourseMadeFromPreferences, HouseModeStoresItsDefaults)
 {
-    SetPrefInt(L"QuillfenMode", 1);
-    SetPrefInt(L"Metric", 1);
-    SetPrefInt(L"Background", 1);
+    SetRegionSettings(CLocaleInfo(L"US", false, L'.'));
+    m_prefs.Set(L"QuillfenMode", 1, 0);
+    m_prefs.Set(L"Metric", 1, 0);
+    m_prefs.Set(L"Background", 1, 3);
+    m_prefs.Restores(L"UsGridSpacing", 10);
+    m_prefs.Restores(L"BaselineCoordFirst", 1);
     const CCourse course;
     EXPECT_EQ(course.GetSettings().displayOriginX, 0);
     EXPECT_EQ(course.GetSettings().displayOriginY, 2);
@@ -227,7 +259,8 @@ TEST(CourseTest, HiddenCoordinatesWithoutLabelsReportNothing)
 
 TEST(CourseTest, ShownCoordinatesReportBothPicturesEvenWithoutLabels)
 {
-    SetPrefInt(L"ShowObsCoords", 1);
+    CPrefScope prefs;
+    prefs.Set(L"ShowObsCoords", 1, 0);
     CCourse course;
     CRecordingListener listener;
     course.AddListener(&listener);
@@ -238,8 +271,9 @@ TEST(CourseTest, ShownCoordinatesReportBothPicturesEvenWithoutLabels)
 
 TEST(CourseTest, CoursePointsLimitLabelsToContacts)
 {
-    static const CTestShapeType type(994);
-    SetPrefInt(L"ShowObsCoords", 1);
+    static const CTestShapeType type(983);
+    CPrefScope prefs;
+    prefs.Set(L"ShowObsCoords", 1, 0);
     CCourse course;
     for (ShapeCategory category : { ShapeCategory::Obstacle, ShapeCategory::Contact }) {
         auto shape = std::make_unique<CTestShape>();

@@ -7,9 +7,11 @@
 #include "TestShape.h"
 #include "model/Course.h"
 #include "model/CourseText.h"
+#include "model/SpecList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,7 @@ namespace {
 
 const CTestShapeType& TextShapeType()
 {
-    static const CTestShapeType type(991);
+    static const CTestShapeType type(981);
     return type;
 }
 
@@ -100,6 +102,7 @@ TEST_F(CourseTextTest, EnvelopeLinesAreExact)
 {
     SetPrefString(kViewerAddressPreference, std::wstring(L"http://127.0.0.1/viewer"));
     const std::vector<std::string> lines = Lines(CourseText(m_course, {}));
+    SetPrefString(kViewerAddressPreference, std::wstring());
     ASSERT_GE(lines.size(), 9u);
     const std::vector<std::string> head(lines.begin(), lines.begin() + 5);
     EXPECT_EQ(head, (std::vector<std::string> { " ", " ", "Begin Trevalle ", "Version 4 ",
@@ -398,5 +401,114 @@ INSTANTIATE_TEST_SUITE_P(Tokens, TokenTest,
                                          CTokenCase { "LoneEquals", "= x==", { "=", "x=", "=" } },
                                          CTokenCase { "Nothing", " \t ", {} }),
                          [](const testing::TestParamInfo<CTokenCase>& info) { return info.param.name; });
+
+}
+
+namespace {
+
+std::string ReadFixture(const std::string& name)
+{
+    return ReadFile(std::filesystem::path(TREVALLE_TEST_INPUTS) / "courses" / name);
+}
+
+struct CFixtureCase {
+    const char* name;
+    const char* file;
+    bool read;
+    size_t shapes;
+    // The message shown, 0 for none.
+    CStringTable::Id message;
+};
+
+class CourseFixtureTest : public testing::TestWithParam<CFixtureCase> {
+protected:
+    CourseFixtureTest()
+    {
+        CMessageBox::SetPresenter(RecordMessage);
+        ShownMessages().clear();
+    }
+};
+
+TEST_P(CourseFixtureTest, Reads)
+{
+    const CFixtureCase& fixture = GetParam();
+    const std::string text = ReadFixture(fixture.file);
+    ASSERT_FALSE(text.empty()) << fixture.file;
+    CCourse course;
+    std::istringstream in(text);
+    EXPECT_EQ(ReadCourseText(course, in, { .showMessages = true }), fixture.read);
+    EXPECT_EQ(course.GetShapes().size(), fixture.shapes);
+    const std::vector<std::wstring> expected = fixture.message ? std::vector { GetString(fixture.message) }
+                                                               : std::vector<std::wstring> {};
+    EXPECT_EQ(ShownMessages(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CourseFixtureTest,
+    testing::Values(CFixtureCase { "Version4", "five-obstacles-v4.agl", true, 5, 0 },
+                    // Version 3 stores the barrel, the gate and the tango mat as older kinds
+                    // whose shapes are not built yet: only the two tables come back.
+                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 2, 0 },
+                    CFixtureCase { "QuotedTwice", "quoted-twice.txt", true, 5, 0 },
+                    CFixtureCase { "DataLineContinued", "data-line-continued.agl", true, 5, 0 },
+                    CFixtureCase { "DoubleQuoted", "double-quoted.agl", true, 5, 0 },
+                    CFixtureCase { "MissingEnd", "missing-end.agl", false, 0, 2716 },
+                    CFixtureCase { "DamagedData", "damaged-data.agl", false, 0, 2716 },
+                    CFixtureCase { "Empty", "empty-course.agl", true, 0, 0 },
+                    CFixtureCase { "NoBegin", "no-begin.txt", false, 0, 2726 },
+                    CFixtureCase { "OldFormat", "old-format-100x80.txt", true, 2, 0 },
+                    CFixtureCase { "OldFormatUnknownName", "old-format-unknown-name.txt", true, 2, 2734 }),
+    [](const testing::TestParamInfo<CFixtureCase>& info) { return info.param.name; });
+
+std::string ReadAndWrite(const std::string& text, bool previous)
+{
+    CCourse course;
+    std::istringstream in(text);
+    EXPECT_TRUE(ReadCourseText(course, in, {}));
+    return CourseText(course, { .previousVersion = previous });
+}
+
+TEST(CourseFixtureFileTest, WrittenAgainGivesTheSameBytes)
+{
+    const std::string current = ReadFixture("five-obstacles-v4.agl");
+    EXPECT_EQ(ReadAndWrite(current, false), current);
+    // What a version-3 file holds of kinds that are built comes back byte for byte.
+    const std::string previous = ReadAndWrite(ReadFixture("five-obstacles-v3.agl"), true);
+    EXPECT_EQ(ReadAndWrite(previous, true), previous);
+}
+
+// The envelope of a bare body fixture (its first byte, "B" or "b", names the version).
+std::string EnvelopeOfBody(const std::string& fixture)
+{
+    const std::string body = ReadFile(std::filesystem::path(TREVALLE_TEST_INPUTS) / "course-bodies" / fixture).substr(1);
+    std::string block;
+    EXPECT_TRUE(CompressBlock(body, block, true, {}));
+    const std::string data = std::string(3, '\0') + block;
+    return "Begin Trevalle\r\nVersion 4\r\n" + CBase64::Encode(data.data(), data.size(), 64) + "\r\nEnd Trevalle\r\n";
+}
+
+TEST(CourseFixtureFileTest, ANegativeOrganisationIndexReadsAsTheGenericList)
+{
+    CCourse course;
+    course.SetSpecList(7);
+    std::istringstream in(EnvelopeOfBody("negative-organisation.body"));
+    EXPECT_TRUE(ReadCourseText(course, in, {}));
+    EXPECT_EQ(course.GetSpecList().GetIndex(), 0);
+}
+
+TEST(CourseFixtureFileTest, OldFormatPlacesShapesInFeetFromTheBottom)
+{
+    CCourse course;
+    std::istringstream in(ReadFixture("old-format-100x80.txt"));
+    ASSERT_TRUE(ReadCourseText(course, in, {}));
+    EXPECT_EQ(course.GetWidth(), 12000);
+    EXPECT_EQ(course.GetHeight(), 9600);
+    std::vector<std::pair<float, float>> positions;
+    for (const CShape* shape : course.GetShapes())
+        positions.emplace_back(shape->GetPosition().x, shape->GetPosition().y);
+    std::sort(positions.begin(), positions.end());
+    // (10 ft + 6 in, 0 ft + 3 in) and (20 ft, 40 ft) up from the bottom of an 80 ft ring.
+    EXPECT_EQ(positions, (std::vector<std::pair<float, float>> { { 1260, 9570 }, { 2400, 4800 } }));
+}
 
 }

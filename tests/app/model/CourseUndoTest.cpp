@@ -12,7 +12,7 @@ namespace {
 
 const CTestShapeType& UndoShapeType()
 {
-    static const CTestShapeType type(993);
+    static const CTestShapeType type(982);
     return type;
 }
 
