@@ -1,6 +1,7 @@
 # make run: install what is missing, build (Release) and start Trevalle.
-# make test: install, build the test configuration (sanitizers) and run every test, then
-# build the fuzz programs (clang) and run each for a few seconds.
+# make test: install, build the test configuration (sanitizers; the benchmarks are built, so
+# that they keep compiling, but not run) and run every test, then build the fuzz programs
+# (clang) and run each for a few seconds.
 # make bench: build and run the benchmarks (Release).
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
@@ -20,9 +21,9 @@ run: build
 	$(RELEASE_DIR)/trevalle $(ARGS)
 
 test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTREVALLE_SANITIZE=ON -DTREVALLE_TESTS=ON
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTREVALLE_SANITIZE=ON -DTREVALLE_TESTS=ON -DTREVALLE_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j $(JOBS) -LE bench
 	JOBS=$(JOBS) tools/run-fuzzers
 
 bench: deps

@@ -103,13 +103,13 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        CViewHost::CPaintScope scope(m_host, painter);
+        CQtViewHost::CPaintScope scope(m_host, painter);
         CRenderingPanels::GetObject().Paint(AsPanel(), { false, false, &m_host, &m_scene, kViewSize });
     }
 
 private:
     CScene& m_scene;
-    CViewHost m_host { this };
+    CQtViewHost m_host { this };
 };
 
 // The floor's surface: the triangles in one vertex and one index buffer, made once, drawn
