@@ -217,17 +217,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { OnKey(*event); }
     void keyReleaseEvent(QKeyEvent* event) override { OnKey(*event); }
 
-    void focusInEvent(QFocusEvent* event) override
+    // QWidget's own focus handlers repaint the widget; a panel's picture changes with the
+    // focus only when the framework invalidates it.
+    void focusInEvent(QFocusEvent*) override
     {
-        QWidget::focusInEvent(event);
         const CCallbackScope scope;
         if (m_panel)
             m_panel->NativeFocusIn();
     }
 
-    void focusOutEvent(QFocusEvent* event) override
+    void focusOutEvent(QFocusEvent*) override
     {
-        QWidget::focusOutEvent(event);
         const CCallbackScope scope;
         if (m_panel)
             m_panel->NativeFocusOut();

@@ -62,6 +62,18 @@ TEST_F(PanelTest, TenInvalidationsGiveOnePaint)
     EXPECT_EQ(counter.m_paints, 1);
 }
 
+// The panel's picture does not depend on the keyboard focus: losing and taking it back, as
+// when another window is activated, repaints nothing.
+TEST_F(PanelTest, FocusChangesRepaintNothing)
+{
+    const CPaintCounter counter(m_widget);
+    m_widget->clearFocus();
+    Settle();
+    m_widget->setFocus();
+    Settle();
+    EXPECT_EQ(counter.m_paints, 0);
+}
+
 TEST_F(PanelTest, AHiddenPanelPaintsOnlyOnceShown)
 {
     const CPaintCounter counter(m_widget);
