@@ -23,13 +23,13 @@ run: build
 test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTREVALLE_SANITIZE=ON -DTREVALLE_TESTS=ON -DTREVALLE_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j $(JOBS) -LE bench
+	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24 -maxclients 512" ctest --output-on-failure -j $(JOBS) -LE bench
 	JOBS=$(JOBS) tools/run-fuzzers
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALLE_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	cd $(BENCH_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24" ctest -V -L bench
+	cd $(BENCH_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24 -maxclients 512" ctest -V -L bench
 
 clean:
 	rm -rf build
