@@ -39,7 +39,7 @@ TEST(CColorSet, RowsAndTheirColoursFollowTheOrderTheyAreFirstMet)
     set.Add(Shape(0, { { 17, 44 } }));
     set.Add(Shape(0, { { 17, 20 }, { 21, 100 } }));
     set.Add(Shape(5, { { 21, 100 }, { 17, 44 } }));
-    // Part 10, then 17, then 21; a colour met again is not counted again.
+    // Colour part 10, then 17, then 21; a colour met again is not counted again.
     EXPECT_EQ(Rows(set), (std::vector<std::vector<int32_t>> { { 0, 5 }, { 44, 20 }, { 100 } }));
 }
 

@@ -263,7 +263,7 @@ void PrintTo(const CColourCase& colours, std::ostream* out)
     *out << colours.name;
 }
 
-// Part 10 is set to palette index 7 (light counterpart 138), part 15 to 40, part 25 to 41,
+// Colour part 10 is set to palette index 7 (light counterpart 138), part 15 to 40, part 25 to 41,
 // part 26 to 42.
 class ShapeColourTest : public ShapeTest, public testing::WithParamInterface<CColourCase> {};
 
