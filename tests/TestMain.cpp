@@ -21,6 +21,12 @@ CMessageBox::Button AnswerFirstButton(const std::wstring&, CMessageBox::Style,
     return buttons.empty() ? CMessageBox::OK : buttons.front().tag;
 }
 
+// Every test starts with boxes that never block, whatever presenter the test before it left.
+class CNonBlockingBoxes final : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override { CMessageBox::SetPresenter(AnswerFirstButton); }
+};
+
 // Child processes of death tests inherit their parent's private home.
 void UsePrivateHome()
 {
@@ -80,7 +86,9 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // Death-test children start afresh instead of forking a process with Qt's threads.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Death-test children hear no test events: they start with the presenter set here.
     CMessageBox::SetPresenter(AnswerFirstButton);
+    testing::UnitTest::GetInstance()->listeners().Append(new CNonBlockingBoxes);
     InstallCheckWatcher();
     if (!GTEST_FLAG_GET(list_tests))
         PlatformInit(argc, argv);

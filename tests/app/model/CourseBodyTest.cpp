@@ -126,7 +126,6 @@ protected:
         Shown().clear();
         CMessageBox::SetPresenter(Record);
     }
-    void TearDown() override { CMessageBox::SetPresenter(nullptr); }
 };
 
 // The body of a populated course as version 4 writes it.

@@ -42,7 +42,6 @@ protected:
         Shown().clear();
         CMessageBox::SetPresenter(Record);
     }
-    void TearDown() override { CMessageBox::SetPresenter(nullptr); }
 
     bool Read(const std::string& dimensions, const std::string& rest, bool merge = false)
     {
