@@ -5,6 +5,7 @@
 #include "ExpectedCheck.h"
 #include "MessageBox.h"
 #include "PlatformApp.h"
+#include "PrivateHome.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,12 @@ public:
 // Child processes of death tests inherit their parent's private home.
 void UsePrivateHome()
 {
-    char pattern[] = "/tmp/trevalle-test-XXXXXX";
-    const char* home = getenv("TREVALLE_TEST_HOME");
-    if (!home) {
-        home = mkdtemp(pattern);
-        if (!home)
+    std::string home;
+    if (const char* inherited = getenv("TREVALLE_TEST_HOME")) {
+        home = inherited;
+    } else {
+        home = MakeTemporaryFolder("trevalle-test");
+        if (home.empty())
             return;
         static const std::string created = home;
         atexit([] {
@@ -42,11 +44,8 @@ void UsePrivateHome()
             std::filesystem::remove_all(created, ignored);
         });
     }
-    setenv("TREVALLE_TEST_HOME", home, 1);
-    setenv("HOME", home, 1);
-    setenv("XDG_CONFIG_HOME", (std::string(home) + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", home, 1);
+    setenv("TREVALLE_TEST_HOME", home.c_str(), 1);
+    UseHome(home);
 }
 
 // Mesa's driver is unloaded at exit, which hides its frames from LeakSanitizer; keeping

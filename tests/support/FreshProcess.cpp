@@ -1,5 +1,7 @@
 #include "FreshProcess.h"
 
+#include "PrivateHome.h"
+
 #include <filesystem>
 
 namespace {
@@ -15,10 +17,9 @@ CFreshHome::CFreshHome()
 {
     if (getenv(kChildVariable))
         return;
-    char pattern[] = "/tmp/trevalle-fresh-XXXXXX";
-    if (!mkdtemp(pattern))
+    m_home = MakeTemporaryFolder("trevalle-fresh");
+    if (m_home.empty())
         return;
-    m_home = pattern;
     if (const char* parent = getenv(kHomeVariable))
         m_parentHome = parent;
     setenv(kHomeVariable, m_home.c_str(), 1);
