@@ -23,7 +23,7 @@ run: build
 test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTREVALLE_SANITIZE=ON -DTREVALLE_TESTS=ON -DTREVALLE_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24 -maxclients 512" ctest --output-on-failure -j $(JOBS) -LE bench
+	tools/run-ctest $(TEST_DIR) $(JOBS)
 	JOBS=$(JOBS) tools/run-fuzzers
 
 bench: deps
