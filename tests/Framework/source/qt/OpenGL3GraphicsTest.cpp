@@ -381,22 +381,36 @@ public:
 
     QOpenGLWidget& GetSurface() { return *m_device.GetViewWidget(); }
 
-    // Has Qt repaint the panel at once; the number of frames that reached the screen.
-    int Repaint()
+    // The frames that reached the screen while `action` ran and in the 50 ms after it.
+    template <typename Action>
+    int CountSwaps(Action action)
     {
         int swapped = 0;
         const QMetaObject::Connection connection
             = QObject::connect(&GetSurface(), &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
-        repaint();
+        action();
         QTest::qWait(50);
         QObject::disconnect(connection);
         return swapped;
     }
 
-    // Until the surface has shown its first frame.
+    // Has Qt repaint the panel at once; the number of frames that reached the screen.
+    int Repaint()
+    {
+        return CountSwaps([this] { repaint(); });
+    }
+
+    // Until the surface has shown its first frame and the frames that showing the window
+    // brings have all come.
     bool WaitForFirstFrame()
     {
-        return QTest::qWaitFor([&] { return m_device.GetViewWidget() && Repaint() > 0; });
+        if (!QTest::qWaitFor([&] { return m_device.GetViewWidget() && Repaint() > 0; }))
+            return false;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (CountSwaps([] {}) == 0)
+                return true;
+        }
+        return false;
     }
 
     // A pixel of the frame that Qt composes into the window, as the surface holds it; read
