@@ -63,6 +63,20 @@ std::string Joined(const std::vector<std::string>& lines, const std::string& pre
     return text;
 }
 
+// A shape whose record holds more bytes than a compressed block can.
+class CBulkShape final : public CShape {
+public:
+    ShapeCategory GetCategory() const override { return ShapeCategory::Obstacle; }
+    EditLevel GetEditLevel() const override { return EditLevel::MoveOnly; }
+    int GetHandleCount() const override { return 0; }
+    CPoint GetHandle(int) const override { return {}; }
+    void Describe2D(CGraphics*) const override {}
+    void SerializeExtra(CArchive& archive) override { archive.Serialize(m_bulk); }
+
+private:
+    std::string m_bulk = std::string(kMaxBlockInput + 1, 'b');
+};
+
 class CourseTextTest : public testing::Test {
 protected:
     CourseTextTest()
@@ -317,6 +331,21 @@ TEST_F(CourseTextTest, SavingWritesTheText)
     const std::filesystem::path path = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-saved.agl";
     ASSERT_TRUE(WriteCourseFile(m_course, path.wstring(), {}));
     EXPECT_EQ(ReadFile(path), CourseText(m_course, {}));
+}
+
+TEST_F(CourseTextTest, ABodyThatCannotBeCompressedWritesNothing)
+{
+    const std::filesystem::path path = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-uncompressed.agl";
+    std::ofstream(path, std::ios::binary) << "old";
+    auto bulk = std::make_unique<CBulkShape>();
+    bulk->Init(&m_course, &TextShapeType(), CTransform(), DisplayState::Normal);
+    m_course.InsertIntoShapeSet(bulk.release());
+    std::ostringstream out;
+    CExpectedCheck expected("CourseText");
+    EXPECT_FALSE(WriteCourseText(m_course, out, {}));
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_FALSE(WriteCourseFile(m_course, path.wstring(), {}));
+    EXPECT_EQ(ReadFile(path), "old");
 }
 
 TEST_F(CourseTextTest, AFailedSaveLeavesThePreviousFileWhole)
