@@ -371,10 +371,17 @@ void CShape::AttachPortal(CPortal* portal, bool attach)
 {
     if (!ZCHECK(portal && portal->GetOwner() == this))
         return;
-    if (attach)
-        m_portals.insert(portal);
-    else
-        m_portals.erase(portal);
+    const auto place = std::ranges::lower_bound(m_portals, portal);
+    const bool present = place != m_portals.end() && *place == portal;
+    if (attach && !present)
+        m_portals.insert(place, portal);
+    else if (!attach && present)
+        m_portals.erase(place);
+}
+
+bool CShape::HasPortal(const CPortal* portal) const
+{
+    return std::ranges::binary_search(m_portals, portal, std::less<const CPortal*>());
 }
 
 void CShape::AddToPropertiesDialog(CShapePropertiesDlg* dialog) const

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
-#include <set>
 #include <string>
+#include <vector>
 
 class CArchive;
 class CArchiveWriter;
@@ -199,9 +199,9 @@ public:
 
     // A portal of another owner fails a check and is neither added nor removed.
     void AttachPortal(CPortal* portal, bool attach);
-    bool HasPortal(const CPortal* portal) const { return m_portals.contains(portal); }
+    bool HasPortal(const CPortal* portal) const;
     // Ordered by address.
-    const std::set<CPortal*, std::less<>>& GetPortals() const { return m_portals; }
+    const std::vector<CPortal*>& GetPortals() const { return m_portals; }
 
     // A null dialog fails a check and is left alone.
     void AddToPropertiesDialog(CShapePropertiesDlg* dialog) const;
@@ -264,8 +264,9 @@ private:
     CStickyValue m_stickyY { 240 };
     CBoundingBox m_bounds2D;
     CBoundingBox m_bounds3D;
-    // Not owned: the portals are members of the derived shape or owned by it.
-    std::set<CPortal*, std::less<>> m_portals;
+    // Not owned: the portals are members of the derived shape or owned by it. A sorted
+    // vector: shapes hold a handful, and every shape read from a file attaches them.
+    std::vector<CPortal*> m_portals;
     CShape2D m_face2D { this };
     CShape3D m_face3D { this };
     CShadow m_shadow { this };
