@@ -110,3 +110,33 @@ TEST(TextWrapperTest, LineCountIsKeptUntilTheTextOrFormatChanges)
 }
 
 }
+
+namespace {
+
+// Texts beyond the room reserved for ordinary labels wrap whole.
+TEST(TextWrapperTest, LongTextsAndWordsWrapWhole)
+{
+    std::wstring text;
+    for (int i = 0; i < 400; ++i)
+        text += L"jump ";
+    // A word of 90 letters: far beyond the room kept for one word.
+    text += std::wstring(30, L'a') + L"hyphenation" + std::wstring(49, L'b');
+    CTextWrapper wrapper;
+    wrapper.SetFormat(kFont, 0, Width(L"jump jump jump") + 1);
+    wrapper.SetText(text);
+    std::wstring joined;
+    for (const std::wstring& line : Lines(wrapper)) {
+        EXPECT_LE(Width(line), Width(L"jump jump jump") + 1);
+        joined += line;
+    }
+    std::wstring expected;
+    for (wchar_t c : text) {
+        if (c != L' ')
+            expected.push_back(c);
+    }
+    std::erase(joined, L' ');
+    std::erase(joined, L'-');
+    EXPECT_EQ(joined, expected);
+}
+
+}
