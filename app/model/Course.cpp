@@ -7,6 +7,7 @@
 #include "model/RegionSettings.h"
 #include "model/Shape.h"
 #include "model/SpecList.h"
+#include "obstacles/CoordinateLabel.h"
 #include "window/ShellServices.h"
 
 #include <algorithm>
@@ -217,11 +218,6 @@ void CCourse::Clear()
     m_coordinatePoints.clear();
 }
 
-DisplayState CCourse::ComparisonState(const CShape& /*shape*/, const CArchive* /*archive*/) const
-{
-    return DisplayState::Normal;
-}
-
 void CCourse::SelectAll()
 {
     for (CShape* shape : m_shapes)
@@ -289,6 +285,7 @@ void CCourse::RebuildCoordinateLabels()
     Invalidate2D(kShadowLayer | kShapeLayer);
     Invalidate3D(kShadowLayer | kShapeLayer);
     m_coordinateLabelPoints = std::move(points);
+    BuildCoordinateLabels();
 }
 
 void CCourse::RefreshViewCaches()

@@ -351,8 +351,8 @@ public:
     const CPortal* FindPortalNear(CPoint point, uint32_t kindMask, PortalDirection mode, CPoint& direction,
                                   float radius) const;
     // Whether a reverse or jump portal of a shape other than the two lies within spacing of
-    // `from` along the direction toward `to` (WithinSpacing with `near`).
-    bool SegmentCrossesPortal(CPoint from, CPoint to, const CShape* a, const CShape* b, bool near) const;
+    // the point along the direction (WithinSpacing with `near`).
+    bool SegmentCrossesPortal(CPoint point, CPoint direction, const CShape* a, const CShape* b, bool near) const;
     // Of the groups that match every given argument (style, flag, series of the text), the
     // one used last (the first of equal stamps); when none matches a new group of the style
     // (style 0 when none), the flag (off when none) and the text's series (digits when
@@ -362,6 +362,12 @@ public:
     // A text shape of the plain text placed at the point, in the main set. Null, after a
     // failed check, while the text kind is not registered.
     CShape* AddTextShapeAt(CPoint point, const std::wstring& text);
+
+private:
+    // The label objects of the label points, each on its point.
+    void BuildCoordinateLabels();
+
+public:
 
 private:
     // The course's body for undo, as the history stores it.

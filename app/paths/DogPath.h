@@ -20,6 +20,8 @@ struct CDogPathPoint {
 
 class CDogPath {
 public:
+    CDogPath();
+
     // Not owned; null for a path of no group.
     CObsNumGroup* GetObsNumGroup() const { return m_obsNumGroup; }
     void SetObsNumGroup(CObsNumGroup* group) { m_obsNumGroup = group; }
@@ -35,5 +37,5 @@ public:
 private:
     CObsNumGroup* m_obsNumGroup { nullptr };
     std::vector<CDogPathPoint> m_points;
-    const CDogPathMode* m_mode;
+    const CDogPathMode* m_mode { nullptr };
 };

@@ -10,8 +10,8 @@ class CCourse;
 // Qt graphics.
 enum class CourseImageDevice { Preferred, QtGraphics };
 
-// Renders the course into the bitmap: a plan of the map when `forcePlan` or while the course
-// shows no 3D, else its 3D view. The picture is fitted to `wholeSize` (the bitmap's size when
+// Renders the course into the bitmap: a plan of the map when `forcePlan`, while the course
+// shows no 3D or when the Qt graphics are asked for (they draw no 3D), else its 3D view. The picture is fitted to `wholeSize` (the bitmap's size when
 // 0 x 0), and with a whole size given the bitmap receives the piece of the bitmap's size at
 // `offset` of it. False when a piece could not be rendered; the bitmap's content is then not
 // to be used.

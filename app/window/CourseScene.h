@@ -1,6 +1,6 @@
 #pragma once
-// The scenes that show a course: the map (its shapes' 2D faces, coordinate labels and
-// handles, seen from straight above) and the 3D view (grass, 3D faces, seen through the
+// The scenes that show a course: the map (the ring, its shapes' 2D faces and coordinate
+// labels, seen from straight above) and the 3D view (grass, 3D faces, seen through the
 // course's 3D camera record). A scene draws the course live: it owns its layer drawables,
 // and the course must outlive it.
 
@@ -40,7 +40,8 @@ private:
     bool m_plan { true };
 };
 
-// Shapes, coordinate labels and handles on a white ground; comparison shapes below them.
+// The ring, the comparison shapes, the shapes and the coordinate labels on a white ground.
+// A map is always a plan; its projection only moves the eye into the depth range.
 class CMapScene final : public CCourseScene {
 public:
     explicit CMapScene(const CCourse& course);
@@ -61,7 +62,4 @@ public:
 
 protected:
     void BuildLayers() override;
-
-private:
-    CSize m_imageSize { 1, 1 };
 };
