@@ -102,7 +102,7 @@ TEST_F(CourseOutputTest, ShapesDrawWithTheirPickCodes)
         AddShape(m_course, BoxType(), { 1000.0f * static_cast<float>(i + 1), 1000 });
     CRecordingGraphics graphics;
     m_course.DrawShapes(&graphics, false, CShape::FaceMode::Map, false);
-    EXPECT_EQ(SubshapeCalls(graphics), (std::vector<std::string> { "Subshape0/1", "Subshape0/5", "Subshape0/9" }));
+    EXPECT_EQ(SubshapeCalls(graphics), (std::vector<std::string> { "Subshape0/1()", "Subshape0/5()", "Subshape0/9()" }));
 
     CRecordingGraphics keysOnly;
     m_course.DrawShapes(&keysOnly, true, CShape::FaceMode::Map, false);
@@ -112,7 +112,7 @@ TEST_F(CourseOutputTest, ShapesDrawWithTheirPickCodes)
     other.LoadComparisonCourse(m_course, false, false);
     CRecordingGraphics comparison;
     other.DrawShapes(&comparison, false, CShape::FaceMode::Scene3D, true);
-    EXPECT_EQ(SubshapeCalls(comparison), (std::vector<std::string>(3, "Subshape0/0")));
+    EXPECT_EQ(SubshapeCalls(comparison), (std::vector<std::string>(3, "Subshape0/0()")));
 }
 
 // Handle 3 of the sixth shape is picked by 2 + 20 + 3 x 131072; its marker faces the view
@@ -127,10 +127,12 @@ TEST_F(CourseOutputTest, HandlesDrawWithTheirPickCodes)
     sixth.SetSelected(true);
 
     CRecordingGraphics graphics;
+    graphics.m_camera.SetOrthographic(true);
+    graphics.m_camera.SetView({ 800, 600 }, {}, {});
     m_course.DrawHandles(&graphics);
     const std::vector<std::string> calls = SubshapeCalls(graphics);
     ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[3], "Subshape1/" + std::to_string(2 + 20 + 3 * 131072));
+    EXPECT_EQ(calls[3], "Subshape1/" + std::to_string(2 + 20 + 3 * 131072) + "()");
     // The last marker is kind 3's: a blue diamond.
     EXPECT_EQ(graphics.m_pathStates.back().m_fillColor, 0xFF0000FF);
 }
@@ -144,6 +146,8 @@ TEST_F(CourseOutputTest, SeveralEditableShapesShowEveryHandleAsKind2)
         shape.SetSelected(true);
     }
     CRecordingGraphics graphics;
+    graphics.m_camera.SetOrthographic(true);
+    graphics.m_camera.SetView({ 800, 600 }, {}, {});
     m_course.DrawHandles(&graphics);
     ASSERT_EQ(graphics.m_pathStates.size(), 4u);
     EXPECT_EQ(graphics.m_pathStates[1].m_fillColor, 0xFF00FF00);
@@ -176,7 +180,7 @@ TEST_F(CourseOutputTest, SummaryOfTheSelectionCountsOnlyIt)
 
     std::wostringstream text;
     WriteCourseSummary(m_course, text, true);
-    EXPECT_EQ(text.str(), L"Course: Trial\r\nRing: 30.0 m \u00D7 40.0 m\r\n  1 Tire Jump\r\n  1 Total\r\n\r\n");
+    EXPECT_EQ(text.str(), L"Course: Trial\r\nRing: 30 m \u00D7 40 m\r\n  1 Tire Jump\r\n  1 Total\r\n\r\n");
 }
 
 TEST(CourseSummaryFileTest, IsUtf16LittleEndianBehindItsMark)

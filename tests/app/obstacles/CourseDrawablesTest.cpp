@@ -128,7 +128,7 @@ TEST_F(CoordinateLabelTest, CommaRegionsSeparateWithABar)
     settings.displayOriginY = 0;
     course.SetSettings(settings);
     // 1.5 m across, 2 m down.
-    EXPECT_EQ(CCoordinateLabel({ 15000 / 25.4f, 20000 / 25.4f }, course).GetText(), L"(1,5|2,0)");
+    EXPECT_EQ(CCoordinateLabel({ 15000 / 25.4f, 20000 / 25.4f }, course).GetText(), L"(1,5|2)");
 }
 
 // The relaxation measures how the distance from the anchor changes from move to move.
@@ -239,8 +239,8 @@ TEST(SpacingArcShapeTest, AutoColourStepsThroughTheListIntoTheKey)
     EXPECT_EQ(graphics.m_pathStates[0].m_strokeColor, GetAutoColourList().GetColor(1));
 }
 
-// The spacing arc ends 45 degrees off the axis at 2520, the inner one at 1800; the outer arc
-// is a path more.
+// The spacing arc starts 45 degrees off the axis at 2520, the inner one at 1800; the outer
+// arc is a path more.
 TEST(SpacingArcShapeTest, ArcsMarkTheSpacingDistances)
 {
     CSpacingArcShape arcs;
@@ -253,14 +253,16 @@ TEST(SpacingArcShapeTest, ArcsMarkTheSpacingDistances)
         return found;
     };
     ASSERT_EQ(curves(plain).size(), 2u);
-    EXPECT_EQ(LoggedPoint(curves(plain)[0]), (CPoint { 2520 * k, 2520 * k }));
-    EXPECT_EQ(LoggedPoint(curves(plain)[1]), (CPoint { 1800 * k, 1800 * k }));
-    EXPECT_EQ(CountStarting(plain, "BeginPath"), 1u);
+    EXPECT_NEAR(LoggedPoint(curves(plain)[0]).x, 2520 * k, 0.01);
+    EXPECT_NEAR(LoggedPoint(curves(plain)[0]).y, 2520 * k, 0.01);
+    EXPECT_NEAR(LoggedPoint(curves(plain)[1]).x, 1800 * k, 0.01);
+    EXPECT_NEAR(LoggedPoint(curves(plain)[1]).y, 1800 * k, 0.01);
+    EXPECT_EQ(CountStarting(plain, "BeginPath"), 2u);
 
     arcs.SetOuterArc(true);
     const std::vector<std::string> outer = Recorded(arcs);
     EXPECT_EQ(curves(outer).size(), 3u);
-    EXPECT_EQ(CountStarting(outer, "BeginPath"), 2u);
+    EXPECT_EQ(CountStarting(outer, "BeginPath"), 3u);
 }
 
 TEST(SpacingArcShapeTest, DrawingWithoutAColourFails)

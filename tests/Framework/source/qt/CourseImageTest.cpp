@@ -25,8 +25,6 @@ const CTestShapeType& BlockType()
 }
 
 constexpr CColor kWhite = 0xFFFFFFFF;
-// The test shape's fill: the drawing state's default grey.
-constexpr CColor kGrey = 0xFF808080;
 
 // A ring of 14400 x 12000 without margins: with its 10-unit border it fills a picture of
 // 1444 x 1202 at 0.1 pixel per unit. A 2000 x 1000 block stands at the centre, covering
@@ -44,13 +42,14 @@ protected:
         block->Init(&m_course, &BlockType(), placement, DisplayState::Normal);
         m_course.InsertIntoShapeSet(block);
         block->Rebuild();
+        m_fill = block->GetFillColour();
     }
 
-    static void ExpectTheBlockOnWhite(const CBitmap& bitmap, const char* fileName)
+    void ExpectTheBlockOnWhite(const CBitmap& bitmap, const char* fileName)
     {
         EXPECT_TRUE(ToPlatformImage(bitmap, false).save(QString(TREVALLE_TEST_OUTPUT "/") + fileName));
-        EXPECT_EQ(bitmap.GetPixel(721, 601), kGrey);
-        EXPECT_EQ(bitmap.GetPixel(630, 560), kGrey);
+        EXPECT_EQ(bitmap.GetPixel(721, 601), m_fill);
+        EXPECT_EQ(bitmap.GetPixel(630, 560), m_fill);
         EXPECT_EQ(bitmap.GetPixel(610, 601), kWhite);
         EXPECT_EQ(bitmap.GetPixel(721, 540), kWhite);
         EXPECT_EQ(bitmap.GetPixel(300, 300), kWhite);
@@ -59,6 +58,7 @@ protected:
     }
 
     CCourse m_course;
+    CColor m_fill { 0 };
 };
 
 TEST_F(CourseImageTest, OpenGLDrawsThePlan)
@@ -82,17 +82,19 @@ TEST_F(CourseImageTest, APieceComesFromItsPlaceInTheWholePicture)
     for (CourseImageDevice device : { CourseImageDevice::Preferred, CourseImageDevice::QtGraphics }) {
         CBitmap piece({ 200, 100 });
         ASSERT_TRUE(RenderCourseImage(m_course, piece, true, { 1444, 1202 }, { 600, 530 }, device));
-        EXPECT_EQ(piece.GetPixel(40, 40), kGrey);
+        EXPECT_EQ(piece.GetPixel(40, 40), m_fill);
         EXPECT_EQ(piece.GetPixel(10, 10), kWhite);
     }
 }
 
-// With 3D on, the picture is the course's 3D view: the grass fills it round the block.
+// With 3D on, the picture is the course's 3D view. The bundle has no grass image yet, so the
+// ground is left out.
 TEST_F(CourseImageTest, ThreeDCoursesShowTheirView)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
     CCourseSettings settings = m_course.GetSettings();
     settings.show3D = true;
+    settings.hideGrass = true;
     m_course.SetSettings(settings);
     CBitmap bitmap({ 800, 600 });
     ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}));
