@@ -2,6 +2,7 @@
 
 #include "Check.h"
 #include "Preferences.h"
+#include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/HouseMode.h"
 #include "model/JumpHeightTable.h"
 #include "model/RegionSettings.h"
@@ -66,7 +67,7 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
         GetPrefInt(L"CourseWidth", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingWidth)));
     m_height = static_cast<float>(
         GetPrefInt(L"CourseHeight", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingHeight)));
-    SetSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
+    RestoreSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
     const CJumpHeightTable& heights = m_specList->GetJumpHeights();
     float defaultLength = 0;
     int32_t defaultPlanks = 0;
@@ -108,7 +109,7 @@ void CCourse::SetTitleAndPath(const std::wstring& title, const std::wstring& pat
     m_path = path;
 }
 
-void CCourse::SetRingSize(float width, float height)
+void CCourse::RestoreRingSize(float width, float height)
 {
     if (!ZCHECK(width > 0 && height > 0))
         return;
@@ -130,7 +131,7 @@ CRect CCourse::GetDrawingArea() const
     return { -m_margins.left, -m_margins.top, m_width + m_margins.right, m_height + m_margins.bottom };
 }
 
-void CCourse::SetSpecList(int index)
+void CCourse::RestoreSpecList(int index)
 {
     // Files and preferences may hold any index.
     m_specList = &::GetSpecList(index >= 0 && index < CSpecList::kCount ? index : 0);
@@ -212,28 +213,12 @@ void CCourse::ClearComparisonShapes()
 
 void CCourse::Clear()
 {
+    m_currentShape = nullptr;
+    m_shapeBeingPlaced = nullptr;
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();
     m_coordinatePoints.clear();
-}
-
-void CCourse::SelectAll()
-{
-    for (CShape* shape : m_shapes)
-        shape->SetSelected(true);
-}
-
-void CCourse::DeselectAll()
-{
-    for (CShape* shape : m_shapes)
-        shape->SetSelected(false);
-}
-
-void CCourse::DeleteSelected(bool includeLocked)
-{
-    RemoveShapesWhere(
-        [includeLocked](CShape& shape) { return shape.IsSelected() && (includeLocked || !shape.IsLocked()); });
 }
 
 void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
@@ -244,6 +229,10 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
     for (CShape* shape : shapes) {
         if (m_shapes.contains(shape) && remove(*shape)) {
             m_shapes.erase(shape);
+            if (m_currentShape == shape)
+                m_currentShape = nullptr;
+            if (m_shapeBeingPlaced == shape)
+                m_shapeBeingPlaced = nullptr;
             delete shape;
         }
     }
@@ -252,7 +241,7 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
 void CCourse::AfterLoad(bool keepSelection)
 {
     if (!keepSelection)
-        DeselectAll();
+        DeselectAll({ .noTidy = true });
     RemoveShapesWhere([](CShape& shape) { return shape.AfterShapeAdded(); });
     RebuildCoordinateLabels();
     SettingsChanged();

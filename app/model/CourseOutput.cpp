@@ -11,14 +11,12 @@
 #include "model/FreeSpaceFinder.h"
 #include "model/NumberStyle.h"
 #include "model/ShapeType.h"
-#include "model/SpecList.h"
 #include "obstacles/CoordinateLabel.h"
 #include "obstacles/MarkerShape.h"
 #include "obstacles/SpacingArcShape.h"
 #include "paths/EndLine.h"
 #include "paths/Portal.h"
 #include "paths/TextShape.h"
-#include "window/ShellServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +31,6 @@ constexpr int32_t kRecordMinor = 34;
 // say what was hit.
 constexpr int32_t kPickIndexMask = 0x1FFFC;
 constexpr int32_t kPickShape = 1;
-// Around the drawing area, what a view or a search takes in as well.
-constexpr float kDrawingBorder = 10;
-constexpr int32_t kUKCSpecListIndex = 5;
 // Two portals within this distance of each other's distance from a point are as near.
 constexpr float kPortalTie = 10;
 constexpr uint32_t kCrossedPortalKinds = CPortal::kReverse | CPortal::kJump;
@@ -86,15 +81,6 @@ bool Meets(const CRect& a, const CRect& b)
 bool IsObstacleCategory(ShapeCategory category)
 {
     return category == ShapeCategory::Obstacle || category == ShapeCategory::Contact;
-}
-
-// The drawing area with its border and the UKC footer below it.
-CRect SearchArea(const CCourse& course)
-{
-    CRect area = Grown(course.GetDrawingArea(), kDrawingBorder);
-    if (course.GetSpecList().GetIndex() == kUKCSpecListIndex && course.GetSettings().showUKCFooter)
-        area.y1 += UKCFooterHeight(course.GetWidth());
-    return area;
 }
 
 // The placement as a shape record writes it.
@@ -386,7 +372,7 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
 {
     // 1. The search area, cut to the radius when there is one.
     const bool limited = radius >= 0;
-    CRect search = SearchArea(*this);
+    CRect search = GetDrawingBounds({ .grow10 = true, .withFooter = true });
     if (limited)
         search = Around(point, std::max(radius, 1.0f));
 

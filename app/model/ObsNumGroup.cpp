@@ -1,7 +1,10 @@
 #include "model/ObsNumGroup.h"
 
 #include "Check.h"
+#include "model/Course.h"
+#include "model/ShapeType.h"
 #include "paths/ObstacleNumber.h"
+#include "paths/Portal.h"
 
 #include <algorithm>
 #include <tuple>
@@ -29,6 +32,31 @@ CNumberFields Successor(CNumberFields fields)
 CNumberFields FieldsOf(const CObstacleNumber* number)
 {
     return ParseNumberText(number->GetNumberText());
+}
+
+constexpr uint32_t kDogPathTypeId = 90;
+
+bool HasDogPath(const CCourse& course)
+{
+    return std::ranges::any_of(course.GetShapes(), [](const CShape* shape) {
+        return shape->GetType() && shape->GetType()->GetTypeId(nullptr) == kDogPathTypeId;
+    });
+}
+
+// The number's position mirrored in the line of its obstacle's portal: the same distance
+// across the opening, on the far side along it.
+void MoveToTheFarSide(CObstacleNumber& number, const CRect& area)
+{
+    const CPortal* portal = number.FindObstacle();
+    if (!portal)
+        return;
+    const CLocalFrame frame = portal->GetFrame();
+    const CPoint local = frame.WorldToLocal(number.GetPlacement().GetTranslation2D());
+    CPoint mirrored = frame.LocalToWorld({ local.x, -local.y });
+    area.Clamp(mirrored);
+    CTransform placement = number.GetPlacement();
+    placement.SetTranslation2D(mirrored);
+    number.SetPlacement(placement);
 }
 
 }
@@ -208,6 +236,26 @@ void CObsNumGroup::FixSerialOrder()
             if (numbers[i]->GetSerial() < numbers[i - 1]->GetSerial())
                 numbers[i]->RenewSerial();
     });
+}
+
+void CObsNumGroup::Reverse()
+{
+    if (!m_autoNumber || !IsConsecutive(false) || !m_course || !HasDogPath(*m_course))
+        return;
+    const CRect area = m_course->GetDrawingArea();
+    Reorder([&](const std::vector<CObstacleNumber*>& numbers) {
+        if (numbers.empty())
+            return;
+        const uint32_t ends = FieldsOf(numbers.front()).firstValue + FieldsOf(numbers.back()).firstValue;
+        for (CObstacleNumber* number : numbers) {
+            MoveToTheFarSide(*number, area);
+            CNumberFields fields = FieldsOf(number);
+            fields.firstValue = ends - fields.firstValue;
+            number->SetNumberText(FormatNumberText(fields));
+            number->Rebuild();
+        }
+    });
+    FixSerialOrder();
 }
 
 bool CompareGroups(const CObsNumGroup& a, const CObsNumGroup& b)

@@ -59,6 +59,12 @@ public:
     // Gives every number whose serial is below its predecessor's a new one, so that numbers
     // draw in number order.
     void FixSerialOrder();
+    // For a course run the other way: with automatic numbering on, the numbers consecutive
+    // (not strict) and a dog path on the course, each number moves to the other side of its
+    // obstacle (mirrored in the line of the obstacle's portal, held to the drawing area) and
+    // the first values are given in reverse order, numbers sharing a first value staying
+    // together. Otherwise nothing changes.
+    void Reverse();
 
 private:
     // Takes the numbers out, lets the edit change their texts or serials, and puts them back

@@ -3,9 +3,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "model/Course.h"
-#include "model/SpecList.h"
 #include "obstacles/GrassShape.h"
-#include "window/ShellServices.h"
 #include "window/ViewCamera.h"
 
 #include <algorithm>
@@ -20,8 +18,6 @@ constexpr float kViewFar = 120000;
 // Where a map's eye stands above the ground outside a plan, in view units: inside the
 // view's depth range.
 constexpr float kMapEyeDistance = 1000;
-constexpr float kDrawingBorder = 10;
-constexpr int32_t kUKCSpecListIndex = 5;
 constexpr CColor kWhite = 0xFFFFFFFF;
 constexpr CColor kRingColour = 0xFF000000;
 constexpr float kRingLineWidth = 20;
@@ -29,12 +25,7 @@ constexpr float kRingLineWidth = 20;
 // The drawing area with its border and the UKC footer below it.
 CRect PictureArea(const CCourse& course)
 {
-    const CRect area = course.GetDrawingArea();
-    CRect picture { area.x0 - kDrawingBorder, area.y0 - kDrawingBorder, area.x1 + kDrawingBorder,
-                    area.y1 + kDrawingBorder };
-    if (course.GetSpecList().GetIndex() == kUKCSpecListIndex && course.GetSettings().showUKCFooter)
-        picture.y1 += UKCFooterHeight(course.GetWidth());
-    return picture;
+    return course.GetDrawingBounds({ .grow10 = true, .withFooter = true });
 }
 
 // A layer that draws whatever the course holds when it is rendered; its unique key keeps

@@ -2,9 +2,14 @@
 
 #include "QtString.h"
 
+#include <QFile>
 #include <QSettings>
 
+#include <sys/stat.h>
+
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 // INI files keep no value types, so every value carries its kind in front.
 namespace {
@@ -22,18 +27,73 @@ QString StoreKey(const std::wstring& key)
         .replace(QLatin1Char('\\'), QStringLiteral("%5C"));
 }
 
+// One store for the process, kept open so that a read costs a look-up, not a parse; its file
+// is fixed by the home at first use. Only the user's own file is read: no system-wide
+// fallbacks, each of which would cost looks at the disk.
+class CStore {
+public:
+    CStore()
+        : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Trevalle"), QStringLiteral("Trevalle"))
+        , m_path(QFile::encodeName(m_settings.fileName()).toStdString())
+    {
+        m_settings.setFallbacksEnabled(false);
+        m_stamp = FileStamp();
+    }
+
+    void Write(const QString& key, const QString& value)
+    {
+        m_settings.setValue(key, value);
+        m_settings.sync();
+        m_stamp = FileStamp();
+    }
+
+    QString Read(const QString& key)
+    {
+        // What another process wrote is read again; an unchanged file costs one stat.
+        const Stamp stamp = FileStamp();
+        if (stamp != m_stamp) {
+            m_settings.sync();
+            m_stamp = stamp;
+        }
+        return m_settings.value(key).toString();
+    }
+
+private:
+    // The file's identity, size and time; a rewritten file is a new file under the name.
+    using Stamp = std::tuple<bool, ino_t, off_t, time_t, long>;
+
+    Stamp FileStamp() const
+    {
+        struct stat info {};
+        if (stat(m_path.c_str(), &info) != 0)
+            return {};
+        return { true, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec };
+    }
+
+    QSettings m_settings;
+    const std::string m_path;
+    Stamp m_stamp;
+};
+
+// Callers may come from any thread; the store is one object.
+template <typename Call>
+auto WithStore(Call call)
+{
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    static CStore* const store = new CStore;
+    return call(*store);
+}
+
 void Store(const std::wstring& key, const QString& value)
 {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Trevalle"), QStringLiteral("Trevalle"));
-    store.setValue(StoreKey(key), value);
-    store.sync();
+    WithStore([&](CStore& store) { store.Write(StoreKey(key), value); });
 }
 
 // The stored text after the tag, or none when the key is missing or holds another kind.
 std::optional<QString> Load(const std::wstring& key, const QString& tag)
 {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Trevalle"), QStringLiteral("Trevalle"));
-    const QString text = store.value(StoreKey(key)).toString();
+    const QString text = WithStore([&](CStore& store) { return store.Read(StoreKey(key)); });
     if (!text.startsWith(tag))
         return std::nullopt;
     return text.mid(tag.size());

@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase { "Float16LowBits", WriteFloat(&CArchive::SerializeFloat16, 40000.0f), Bytes({ 0x40, 0x9C }) },
         WriteCase { "Float24Floor", WriteFloat(&CArchive::SerializeFloat24, -0.6f), Bytes({ 0xFF, 0xFF, 0xFF }) },
         WriteCase { "Float24BeyondIntRange", WriteFloat(&CArchive::SerializeFloat24, 1e20f), Bytes({ 0xFF, 0xFF, 0xFF }) },
+        WriteCase { "Float24BelowIntRange", WriteFloat(&CArchive::SerializeFloat24, -1e20f), Bytes({ 0x00, 0x00, 0x00 }) },
+        WriteCase { "Float16NegativeFraction", WriteFloat(&CArchive::SerializeFloat16, -7.75f), Bytes({ 0xF8, 0xFF }) },
         WriteCase { "Float16NaN", WriteFloat(&CArchive::SerializeFloat16, std::nanf("")), Bytes({ 0x00, 0x00 }) },
         WriteCase { "PointsInOneRecord", WritePoints({ { 10.4f, -3.6f }, { 12, 0 } }, false),
                     Bytes({ 0x0A, 0x00, 0xFC, 0xFF, 0x02, 0x00, 0x04, 0x00 }) },

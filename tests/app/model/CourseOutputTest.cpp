@@ -157,7 +157,7 @@ TEST_F(CourseOutputTest, SeveralEditableShapesShowEveryHandleAsKind2)
 TEST_F(CourseOutputTest, SummaryCountsTheObstaclesByName)
 {
     m_course.SetSpecList(0);
-    m_course.SetRingSize(14400, 12000);
+    m_course.SetRingSize({ 14400, 12000 });
     m_course.SetMetric(false);
     AddShape(m_course, TableType(), { 100, 100 });
     AddShape(m_course, TireType(), { 300, 100 });
@@ -174,7 +174,7 @@ TEST_F(CourseOutputTest, SummaryOfTheSelectionCountsOnlyIt)
 {
     m_course.SetSpecList(0);
     m_course.SetMetric(true);
-    m_course.SetRingSize(10000 / 25.4f * 30, 10000 / 25.4f * 40);
+    m_course.SetRingSize({ 10000 / 25.4f * 30, 10000 / 25.4f * 40 });
     AddShape(m_course, TableType(), { 100, 100 });
     AddShape(m_course, TireType(), { 300, 100 }).SetSelected(true);
 
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CourseOutputTest, CountsShapesOutsideTheRingBySide)
 {
-    m_course.SetRingSize(1000, 800);
+    m_course.SetRingSize({ 1000, 800 });
     AddShape(m_course, BoxType(), { 500, 400 });
     AddShape(m_course, BoxType(), { -100, -100 });
     AddShape(m_course, BoxType(), { 1100, 900 });
@@ -461,7 +461,7 @@ class SetUpCopyTest : public CoursePortalTest {};
 // and laid out apart from each other within the ring, nearest their reference corner.
 TEST_F(SetUpCopyTest, ObstaclesAreRecordedAndLaidOutApart)
 {
-    m_course.SetRingSize(12000, 9600);
+    m_course.SetRingSize({ 12000, 9600 });
     CTestShape& big = AddWithPortal({ 6000, 4800 }, 100, CPortal::kJump, { 0, -10000 }, { 600, 600 });
     CTestShape& small = AddWithPortal({ 6100, 4800 }, 100, CPortal::kJump);
     small.SetPlacement(PlacementAt({ 6100, 4800 }, 40));

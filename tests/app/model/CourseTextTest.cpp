@@ -63,13 +63,27 @@ std::string Joined(const std::vector<std::string>& lines, const std::string& pre
     return text;
 }
 
+// A shape whose record holds more bytes than a compressed block can.
+class CBulkShape final : public CShape {
+public:
+    ShapeCategory GetCategory() const override { return ShapeCategory::Obstacle; }
+    EditLevel GetEditLevel() const override { return EditLevel::MoveOnly; }
+    int GetHandleCount() const override { return 0; }
+    CPoint GetHandle(int) const override { return {}; }
+    void Describe2D(CGraphics*) const override {}
+    void SerializeExtra(CArchive& archive) override { archive.Serialize(m_bulk); }
+
+private:
+    std::string m_bulk = std::string(kMaxBlockInput + 1, 'b');
+};
+
 class CourseTextTest : public testing::Test {
 protected:
     CourseTextTest()
     {
         CMessageBox::SetPresenter(RecordMessage);
         ShownMessages().clear();
-        m_course.SetRingSize(6000, 4800);
+        m_course.RestoreRingSize(6000, 4800);
         AddShape(m_course, { 1200, 2400 }, { 300, 40 });
         AddShape(m_course, { 3600, 600 }, { 120, 120 });
     }
@@ -180,7 +194,7 @@ TEST_F(CourseTextTest, MergingAddsTheShapesSelected)
 {
     const std::string text = CourseText(m_course, {});
     CCourse target;
-    target.SetRingSize(6000, 4800);
+    target.RestoreRingSize(6000, 4800);
     AddShape(target, { 600, 600 }, { 50, 50 });
     std::istringstream in(text);
     ASSERT_TRUE(ReadCourseText(target, in, { .merge = true }));
@@ -247,7 +261,7 @@ TEST_F(CourseTextTest, WithoutEndNothingIsReadAndTheUserIsTold)
     std::vector<std::string> lines = Lines(CourseText(m_course, {}));
     lines.resize(lines.size() - 2);
     CCourse copy;
-    copy.SetRingSize(2400, 2400);
+    copy.RestoreRingSize(2400, 2400);
     std::istringstream in(Joined(lines));
     EXPECT_FALSE(ReadCourseText(copy, in, { .showMessages = true }));
     EXPECT_TRUE(copy.GetShapes().empty());
@@ -261,7 +275,7 @@ TEST_F(CourseTextTest, DamagedDataChangesNothing)
     lines[5][10] = lines[5][10] == 'A' ? 'B' : 'A';
     lines[5][11] = lines[5][11] == 'A' ? 'B' : 'A';
     CCourse copy;
-    copy.SetRingSize(2400, 2400);
+    copy.RestoreRingSize(2400, 2400);
     std::istringstream in(Joined(lines));
     EXPECT_FALSE(ReadCourseText(copy, in, { .showMessages = true }));
     EXPECT_TRUE(copy.GetShapes().empty());
@@ -317,6 +331,21 @@ TEST_F(CourseTextTest, SavingWritesTheText)
     const std::filesystem::path path = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-saved.agl";
     ASSERT_TRUE(WriteCourseFile(m_course, path.wstring(), {}));
     EXPECT_EQ(ReadFile(path), CourseText(m_course, {}));
+}
+
+TEST_F(CourseTextTest, ABodyThatCannotBeCompressedWritesNothing)
+{
+    const std::filesystem::path path = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-uncompressed.agl";
+    std::ofstream(path, std::ios::binary) << "old";
+    auto bulk = std::make_unique<CBulkShape>();
+    bulk->Init(&m_course, &TextShapeType(), CTransform(), DisplayState::Normal);
+    m_course.InsertIntoShapeSet(bulk.release());
+    std::ostringstream out;
+    CExpectedCheck expected("CourseText");
+    EXPECT_FALSE(WriteCourseText(m_course, out, {}));
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_FALSE(WriteCourseFile(m_course, path.wstring(), {}));
+    EXPECT_EQ(ReadFile(path), "old");
 }
 
 TEST_F(CourseTextTest, AFailedSaveLeavesThePreviousFileWhole)
@@ -490,7 +519,7 @@ std::string EnvelopeOfBody(const std::string& fixture)
 TEST(CourseFixtureFileTest, ANegativeOrganisationIndexReadsAsTheGenericList)
 {
     CCourse course;
-    course.SetSpecList(7);
+    course.RestoreSpecList(7);
     std::istringstream in(EnvelopeOfBody("negative-organisation.body"));
     EXPECT_TRUE(ReadCourseText(course, in, {}));
     EXPECT_EQ(course.GetSpecList().GetIndex(), 0);

@@ -1,4 +1,6 @@
 #include "ExpectedCheck.h"
+#include "GeometryPrint.h"
+#include "TestShape.h"
 #include "model/Course.h"
 #include "model/NumberStyle.h"
 #include "model/ObsNumGroup.h"
@@ -24,6 +26,9 @@ public:
     int GetHandleCount() const override { return 0; }
     CPoint GetHandle(int) const override { return {}; }
     void Describe2D(CGraphics*) const override {}
+    const CPortal* FindObstacle() const override { return m_obstacle; }
+
+    const CPortal* m_obstacle { nullptr };
 };
 
 class CTestNumberType final : public CShapeType {
@@ -333,4 +338,83 @@ TEST(ObsNumGroupOrderTest, GroupsOrderByStyleThenFlagThenSeries)
     EXPECT_EQ(ovalLetters.GetNextNumber(), L"A");
 }
 
+}
+
+// A course run the other way round: three obstacles in a row along y, each number before
+// its obstacle on the left of the dog's line.
+class ObsNumGroupReverseTest : public ObsNumGroupTest {
+protected:
+    ObsNumGroupReverseTest() { m_course.SetMargins({}); }
+
+    CShape* AddShape(const CShapeType* type, CPoint at)
+    {
+        auto shape = std::make_unique<CTestShape>();
+        CTransform placement;
+        placement.SetTranslation2D(at);
+        shape->Init(&m_course, type, placement, DisplayState::Normal);
+        CShape* added = shape.get();
+        m_course.InsertIntoShapeSet(shape.release());
+        return added;
+    }
+
+    void AddDogPath() { AddShape(FindShapeType(90), {}); }
+
+    // A number joined to the group, standing at `at`, by a jump at `obstacle` that the dog
+    // takes running down the course.
+    CTestNumber* JoinBeside(const std::wstring& text, CPoint at, CPoint obstacle)
+    {
+        static const CTestShapeType type(907);
+        CShape* owner = AddShape(&type, obstacle);
+        m_portals.push_back(std::make_unique<CTestPortal>(owner, 4, CPoint {}, CPoint { 0, 10000 }));
+        CTestNumber* number = Join(text);
+        CTransform placement;
+        placement.SetTranslation2D(at);
+        number->SetPlacement(placement);
+        number->m_obstacle = m_portals.back().get();
+        return number;
+    }
+
+    std::vector<std::unique_ptr<CTestPortal>> m_portals;
+};
+
+TEST_F(ObsNumGroupReverseTest, NumbersCrossToTheFarSideAndCountBackwards)
+{
+    AddDogPath();
+    CTestNumber* one = JoinBeside(L"1", { 900, 700 }, { 1000, 1000 });
+    CTestNumber* two = JoinBeside(L"2", { 900, 2700 }, { 1000, 3000 });
+    CTestNumber* twoB = JoinBeside(L"2b", { 1150, 2800 }, { 1000, 3000 });
+    CTestNumber* three = JoinBeside(L"3", { 900, 4700 }, { 1000, 5000 });
+    m_group.Reverse();
+    EXPECT_EQ(one->GetNumberText(), L"3");
+    EXPECT_EQ(two->GetNumberText(), L"2");
+    EXPECT_EQ(twoB->GetNumberText(), L"2b");
+    EXPECT_EQ(three->GetNumberText(), L"1");
+    EXPECT_EQ(Texts(), (std::vector<std::wstring> { L"1", L"2", L"2b", L"3" }));
+    EXPECT_EQ(one->GetPlacement().GetTranslation2D(), (CPoint { 900, 1300 }));
+    EXPECT_EQ(twoB->GetPlacement().GetTranslation2D(), (CPoint { 1150, 3200 }));
+    EXPECT_EQ(three->GetPlacement().GetTranslation2D(), (CPoint { 900, 5300 }));
+    EXPECT_TRUE(m_group.IsAutoNumber());
+}
+
+TEST_F(ObsNumGroupReverseTest, AMirroredNumberStaysInTheDrawingArea)
+{
+    AddDogPath();
+    CTestNumber* number = JoinBeside(L"1", { 900, 400 }, { 1000, 100 });
+    m_group.Reverse();
+    EXPECT_EQ(number->GetPlacement().GetTranslation2D(), (CPoint { 900, 0 }));
+}
+
+TEST_F(ObsNumGroupReverseTest, NothingChangesWithoutAutoNumberingOrADogPath)
+{
+    for (const bool withDogPath : { false, true }) {
+        SCOPED_TRACE(withDogPath);
+        if (withDogPath)
+            AddDogPath();
+        CTestNumber* one = JoinBeside(withDogPath ? L"2" : L"1", { 900, 700 }, { 1000, 1000 });
+        ASSERT_TRUE(m_group.IsAutoNumber());
+        if (withDogPath)
+            m_group.SetAutoNumber(false);
+        m_group.Reverse();
+        EXPECT_EQ(one->GetPlacement().GetTranslation2D(), (CPoint { 900, 700 }));
+    }
 }

@@ -97,7 +97,7 @@ TEST_P(CoordinateFrameTest, TextFollowsTheCoursesFrame)
 {
     const FrameCase& c = GetParam();
     CCourse course;
-    course.SetRingSize(12000, 9600);
+    course.SetRingSize({ 12000, 9600 });
     CCourseSettings settings = course.GetSettings();
     settings.metric = false;
     settings.usCoordUnitsX = 3;

@@ -46,7 +46,7 @@ CCourse& Course()
 {
     static const std::unique_ptr<CCourse> course = [] {
         auto made = std::make_unique<CCourse>(L"Bench", L"");
-        made->SetRingSize(15748, 11811);
+        made->SetRingSize({ 15748, 11811 });
         const std::vector<const CShapeType*> kinds = BuiltKinds();
         for (int i = 0; i < kShapeCount && !kinds.empty(); ++i) {
             CTransform placement;

@@ -33,7 +33,7 @@ class CourseImageTest : public testing::Test {
 protected:
     CourseImageTest()
     {
-        m_course.SetRingSize(14400, 12000);
+        m_course.SetRingSize({ 14400, 12000 });
         m_course.SetMargins({});
         auto* block = new CTestShape;
         block->m_size = { 2000, 1000 };
