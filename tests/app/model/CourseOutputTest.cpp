@@ -497,3 +497,41 @@ TEST_F(SetUpCopyTest, ObstaclesAreRecordedAndLaidOutApart)
 }
 
 }
+
+namespace {
+
+class CoordinateLabelDrawingTest : public CoursePortalTest {};
+
+// Every leader is drawn before any text, so texts lie above all leaders.
+TEST_F(CoordinateLabelDrawingTest, LeadersComeBeforeEveryText)
+{
+    CCourseSettings settings = m_course.GetSettings();
+    settings.showObsCoords = true;
+    m_course.SetSettings(settings);
+    AddWithPortal({ 1200, 1200 }, 100, CPortal::kJump);
+    AddWithPortal({ 3600, 1200 }, 100, CPortal::kJump);
+    m_course.RebuildCoordinateLabels();
+    ASSERT_EQ(m_course.GetCoordinateLabels().size(), 2u);
+    for (const auto& label : m_course.GetCoordinateLabels()) {
+        const CPoint at = label->GetAnchor();
+        label->MoveTo({ at.x, at.y + 500 }, true);
+    }
+
+    CRecordingGraphics graphics;
+    m_course.DrawCoordinateLabels(&graphics, CShape::FaceMode::Map);
+    std::vector<char> order;
+    for (const std::string& call : graphics.m_calls) {
+        if (call.starts_with("MoveTo"))
+            order.push_back('L');
+        else if (call.starts_with("DrawText"))
+            order.push_back('T');
+    }
+    // Each leader's line, then its head (a path of its own), then the two texts.
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(std::ranges::count(order, 'T'), 2);
+    EXPECT_EQ(order[order.size() - 1], 'T');
+    EXPECT_EQ(order[order.size() - 2], 'T');
+    EXPECT_NE(graphics.m_texts.front(), graphics.m_texts.back());
+}
+
+}
