@@ -61,12 +61,15 @@ protected:
     CColor m_fill { 0 };
 };
 
+// A course without 3D shows its map whether or not the plan is forced.
 TEST_F(CourseImageTest, OpenGLDrawsThePlan)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    CBitmap bitmap({ 1444, 1202 });
-    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, true, {}, {}));
-    ExpectTheBlockOnWhite(bitmap, "course-plan-opengl.png");
+    for (bool forcePlan : { true, false }) {
+        CBitmap bitmap({ 1444, 1202 });
+        ASSERT_TRUE(RenderCourseImage(m_course, bitmap, forcePlan, {}, {}));
+        ExpectTheBlockOnWhite(bitmap, forcePlan ? "course-plan-opengl.png" : "course-map-opengl.png");
+    }
 }
 
 TEST_F(CourseImageTest, QtGraphicsDrawThePlan)
