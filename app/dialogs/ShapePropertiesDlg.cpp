@@ -3,6 +3,12 @@
 #include "Check.h"
 #include "model/ShapeType.h"
 
+namespace {
+
+CShapePropertiesDlg::Runner g_runner = nullptr;
+
+}
+
 CShapePropertiesDlg::CShapePropertiesDlg(CCourse* course, CStringTable::Id nameId)
     : m_course(course), m_shapeType(FindShapeTypeByNameId(nameId))
 {
@@ -13,4 +19,14 @@ CShapePropertiesDlg::CShapePropertiesDlg(CCourse* course, CStringTable::Id nameI
 void CShapePropertiesDlg::AddShape(const CShapeType* /*type*/, int32_t /*variant*/, const CPartColours& /*colours*/)
 {
     ++m_shapeCount;
+}
+
+bool CShapePropertiesDlg::DoModal()
+{
+    return g_runner && g_runner(*this);
+}
+
+void CShapePropertiesDlg::SetRunner(Runner runner)
+{
+    g_runner = runner;
 }

@@ -23,6 +23,14 @@ public:
     // template for shapes placed by clicking (else the course creates the shape at once).
     virtual bool PlacesByClick() const { return true; }
 
+    // Runs the dialog modally and answers whether it was accepted. The dialog stays its
+    // owner's; applying it is the caller's. Until the platform's dialog is built, a run
+    // without a runner answers false.
+    bool DoModal();
+    // Tests replace the modal run so that none ever blocks; null restores the default.
+    using Runner = bool (*)(CShapePropertiesDlg& dialog);
+    static void SetRunner(Runner runner);
+
     // Counts one more shape fed to the dialog.
     void AddShape(const CShapeType* type, int32_t variant, const CPartColours& colours);
     int32_t GetShapeCount() const { return m_shapeCount; }

@@ -2,11 +2,13 @@
 
 #include "Check.h"
 #include "Preferences.h"
+#include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/HouseMode.h"
 #include "model/JumpHeightTable.h"
 #include "model/RegionSettings.h"
 #include "model/Shape.h"
 #include "model/SpecList.h"
+#include "obstacles/CoordinateLabel.h"
 #include "window/ShellServices.h"
 
 #include <algorithm>
@@ -65,7 +67,7 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
         GetPrefInt(L"CourseWidth", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingWidth)));
     m_height = static_cast<float>(
         GetPrefInt(L"CourseHeight", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingHeight)));
-    SetSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
+    RestoreSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
     const CJumpHeightTable& heights = m_specList->GetJumpHeights();
     float defaultLength = 0;
     int32_t defaultPlanks = 0;
@@ -107,7 +109,7 @@ void CCourse::SetTitleAndPath(const std::wstring& title, const std::wstring& pat
     m_path = path;
 }
 
-void CCourse::SetRingSize(float width, float height)
+void CCourse::RestoreRingSize(float width, float height)
 {
     if (!ZCHECK(width > 0 && height > 0))
         return;
@@ -129,7 +131,7 @@ CRect CCourse::GetDrawingArea() const
     return { -m_margins.left, -m_margins.top, m_width + m_margins.right, m_height + m_margins.bottom };
 }
 
-void CCourse::SetSpecList(int index)
+void CCourse::RestoreSpecList(int index)
 {
     // Files and preferences may hold any index.
     m_specList = &::GetSpecList(index >= 0 && index < CSpecList::kCount ? index : 0);
@@ -211,33 +213,12 @@ void CCourse::ClearComparisonShapes()
 
 void CCourse::Clear()
 {
+    m_currentShape = nullptr;
+    m_shapeBeingPlaced = nullptr;
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();
     m_coordinatePoints.clear();
-}
-
-DisplayState CCourse::ComparisonState(const CShape& /*shape*/, const CArchive* /*archive*/) const
-{
-    return DisplayState::Normal;
-}
-
-void CCourse::SelectAll()
-{
-    for (CShape* shape : m_shapes)
-        shape->SetSelected(true);
-}
-
-void CCourse::DeselectAll()
-{
-    for (CShape* shape : m_shapes)
-        shape->SetSelected(false);
-}
-
-void CCourse::DeleteSelected(bool includeLocked)
-{
-    RemoveShapesWhere(
-        [includeLocked](CShape& shape) { return shape.IsSelected() && (includeLocked || !shape.IsLocked()); });
 }
 
 void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
@@ -248,6 +229,10 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
     for (CShape* shape : shapes) {
         if (m_shapes.contains(shape) && remove(*shape)) {
             m_shapes.erase(shape);
+            if (m_currentShape == shape)
+                m_currentShape = nullptr;
+            if (m_shapeBeingPlaced == shape)
+                m_shapeBeingPlaced = nullptr;
             delete shape;
         }
     }
@@ -256,7 +241,7 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
 void CCourse::AfterLoad(bool keepSelection)
 {
     if (!keepSelection)
-        DeselectAll();
+        DeselectAll({ .noTidy = true });
     RemoveShapesWhere([](CShape& shape) { return shape.AfterShapeAdded(); });
     RebuildCoordinateLabels();
     SettingsChanged();
@@ -289,6 +274,7 @@ void CCourse::RebuildCoordinateLabels()
     Invalidate2D(kShadowLayer | kShapeLayer);
     Invalidate3D(kShadowLayer | kShapeLayer);
     m_coordinateLabelPoints = std::move(points);
+    BuildCoordinateLabels();
 }
 
 void CCourse::RefreshViewCaches()

@@ -400,8 +400,8 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             SerializeDimensions(reader, dimensions);
             ClampDimensions(dimensions);
             if (!options.merge) {
-                course.SetSpecList(specListIndex);
-                course.SetRingSize(dimensions.width, dimensions.height);
+                course.RestoreSpecList(specListIndex);
+                course.RestoreRingSize(dimensions.width, dimensions.height);
                 course.SetMargins({ dimensions.top, dimensions.bottom, dimensions.left, dimensions.right });
                 if (!previous)
                     course.SetJumpSettings(dimensions.jumpHeight, dimensions.longJumpLength, dimensions.longJumpPlanks);

@@ -247,7 +247,7 @@ bool ReadCourseText(CCourse& course, std::istream& in, const CCourseTextRead& op
     // 1.
     course.SetMotion(Motion::None);
     if (options.merge)
-        course.DeselectAll();
+        course.DeselectAll({ .noTidy = true });
 
     // 2. and 3. The header, then the format it announces.
     bool beginSeen = false;

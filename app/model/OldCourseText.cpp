@@ -77,7 +77,7 @@ void ResetSettings(CCourse& course)
     settings.camera3D = false;
     course.SetSettings(settings);
     course.SetMargins({});
-    course.SetSpecList(DefaultSpecListIndex());
+    course.RestoreSpecList(DefaultSpecListIndex());
     const CJumpHeightTable& heights = course.GetSpecList().GetJumpHeights();
     const float jumpHeight = heights.GetDefaultHeight();
     float longJumpLength = 0;
@@ -96,7 +96,7 @@ void ReadDimensions(CCourse& course, std::string line)
     }
     const double width = ReadNumber(in);
     const double height = ReadNumber(in);
-    course.SetRingSize(RingLength(width, inches.first), RingLength(height, inches.second));
+    course.RestoreRingSize(RingLength(width, inches.first), RingLength(height, inches.second));
 }
 
 // One shape line; false when it makes no shape.

@@ -229,6 +229,13 @@ public:
     // The style every face starts from.
     void PrepareDrawingStyle(CGraphics* graphics) const;
 
+    // Brings the key of the face of that mode up to date.
+    void UpdateFaceKey(FaceMode mode);
+    // Each handle's marker (GetMarkerShape of its handle kind, or of kind 2 for all when
+    // `allOfKind2`) at the handle's place, with pick code (index x 4) & 0x1FFFC | handle x
+    // 131072 | 2.
+    void DrawHandles(CGraphics* graphics, int index, bool allOfKind2) const;
+
     const CShape2D& GetFace2D() const { return m_face2D; }
     const CShape3D& GetFace3D() const { return m_face3D; }
     const CShadow& GetShadow() const { return m_shadow; }

@@ -44,7 +44,7 @@ std::vector<const CShapeType*> BuiltKinds()
 std::unique_ptr<CCourse> MakeCourse()
 {
     auto course = std::make_unique<CCourse>(L"Bench", L"");
-    course->SetRingSize(11811, 15748);
+    course->RestoreRingSize(11811, 15748);
     const std::vector<const CShapeType*> kinds = BuiltKinds();
     for (int i = 0; i < kShapeCount && !kinds.empty(); ++i) {
         CTransform placement;

@@ -90,7 +90,7 @@ CBodyTestNumber& AddNumber(CCourse& course, CPoint position, int32_t style, cons
 // coordinate points and shapes of two kinds.
 void Populate(CCourse& course)
 {
-    course.SetRingSize(12000, 9600);
+    course.RestoreRingSize(12000, 9600);
     course.SetMargins({ 120, 240, 360, 480 });
     course.SetJumpSettings(200, 480, 4);
     CCourseSettings settings = course.GetSettings();
@@ -190,7 +190,7 @@ TEST_F(CourseBodyTest, CurrentBodyStartsWithItsHeaderAndEndsWithTheEndRecord)
 TEST_F(CourseBodyTest, PreviousBodyStartsWithVersionListAndMinor)
 {
     CCourse course;
-    course.SetSpecList(10);
+    course.RestoreSpecList(10);
     const std::string body = WriteCourseBody(course, { .previousVersion = true });
     // Version 3, the restricted list stored as 3, minor 84.
     EXPECT_EQ(body.substr(0, 3), std::string("\x03\x03\x54", 3));
@@ -265,7 +265,7 @@ TEST_F(CourseBodyTest, RefusedBodyLeavesTheCourseAsItWas)
     std::string body = PopulatedBody();
     body[3] = 35;
     CCourse course;
-    course.SetRingSize(5000, 4000);
+    course.RestoreRingSize(5000, 4000);
     AddBox(course, { 10, 10 });
     EXPECT_FALSE(ReadCourseBody(course, body, {}));
     EXPECT_EQ(course.GetWidth(), 5000);
@@ -315,7 +315,7 @@ class CourseBodyClampTest : public CourseBodyTest, public testing::WithParamInte
 TEST_P(CourseBodyClampTest, RingAndMarginsAreHeldToSaneRanges)
 {
     CCourse course;
-    course.SetRingSize(12000, 9600);
+    course.RestoreRingSize(12000, 9600);
     const std::string body = WithInt16(WriteCourseBody(course, {}), GetParam().offset, GetParam().stored);
     CCourse read;
     ASSERT_TRUE(ReadCourseBody(read, body, {}));
@@ -416,7 +416,7 @@ TEST_F(CourseBodyTest, PasteSelectsShapesIgnoresComparisonAndKeepsSettings)
     const std::string body = WriteCourseBody(source, {});
 
     CCourse target;
-    target.SetRingSize(14400, 12000);
+    target.RestoreRingSize(14400, 12000);
     AddBox(target, { 50, 50 });
     ASSERT_TRUE(ReadCourseBody(target, body, { .merge = true }));
     EXPECT_EQ(target.GetWidth(), 14400);

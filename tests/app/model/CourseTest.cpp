@@ -36,11 +36,11 @@ TEST(CourseTest, DeletesItsShapesWithoutTellingListeners)
 TEST(CourseTest, RingMustHaveASize)
 {
     CCourse course;
-    course.SetRingSize(3000, 2000);
+    course.RestoreRingSize(3000, 2000);
     {
         CExpectedCheck expected("Course");
-        course.SetRingSize(0, 1000);
-        course.SetRingSize(1000, -1);
+        course.RestoreRingSize(0, 1000);
+        course.RestoreRingSize(1000, -1);
         EXPECT_EQ(expected.GetCount(), 2);
     }
     EXPECT_EQ(course.GetWidth(), 3000);
@@ -191,7 +191,7 @@ TEST(CourseTest, UntitledCoursesAreNumberedInTurn)
 TEST(CourseTest, NegativeMarginFailsAndIsSetAllTheSame)
 {
     CCourse course;
-    course.SetRingSize(14400, 12000);
+    course.RestoreRingSize(14400, 12000);
     CRecordingListener listener;
     course.AddListener(&listener);
     {

@@ -83,7 +83,7 @@ protected:
     {
         CMessageBox::SetPresenter(RecordMessage);
         ShownMessages().clear();
-        m_course.SetRingSize(6000, 4800);
+        m_course.RestoreRingSize(6000, 4800);
         AddShape(m_course, { 1200, 2400 }, { 300, 40 });
         AddShape(m_course, { 3600, 600 }, { 120, 120 });
     }
@@ -194,7 +194,7 @@ TEST_F(CourseTextTest, MergingAddsTheShapesSelected)
 {
     const std::string text = CourseText(m_course, {});
     CCourse target;
-    target.SetRingSize(6000, 4800);
+    target.RestoreRingSize(6000, 4800);
     AddShape(target, { 600, 600 }, { 50, 50 });
     std::istringstream in(text);
     ASSERT_TRUE(ReadCourseText(target, in, { .merge = true }));
@@ -261,7 +261,7 @@ TEST_F(CourseTextTest, WithoutEndNothingIsReadAndTheUserIsTold)
     std::vector<std::string> lines = Lines(CourseText(m_course, {}));
     lines.resize(lines.size() - 2);
     CCourse copy;
-    copy.SetRingSize(2400, 2400);
+    copy.RestoreRingSize(2400, 2400);
     std::istringstream in(Joined(lines));
     EXPECT_FALSE(ReadCourseText(copy, in, { .showMessages = true }));
     EXPECT_TRUE(copy.GetShapes().empty());
@@ -275,7 +275,7 @@ TEST_F(CourseTextTest, DamagedDataChangesNothing)
     lines[5][10] = lines[5][10] == 'A' ? 'B' : 'A';
     lines[5][11] = lines[5][11] == 'A' ? 'B' : 'A';
     CCourse copy;
-    copy.SetRingSize(2400, 2400);
+    copy.RestoreRingSize(2400, 2400);
     std::istringstream in(Joined(lines));
     EXPECT_FALSE(ReadCourseText(copy, in, { .showMessages = true }));
     EXPECT_TRUE(copy.GetShapes().empty());
@@ -519,7 +519,7 @@ std::string EnvelopeOfBody(const std::string& fixture)
 TEST(CourseFixtureFileTest, ANegativeOrganisationIndexReadsAsTheGenericList)
 {
     CCourse course;
-    course.SetSpecList(7);
+    course.RestoreSpecList(7);
     std::istringstream in(EnvelopeOfBody("negative-organisation.body"));
     EXPECT_TRUE(ReadCourseText(course, in, {}));
     EXPECT_EQ(course.GetSpecList().GetIndex(), 0);

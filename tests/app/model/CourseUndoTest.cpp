@@ -138,7 +138,7 @@ TEST(CourseUndoTest, RedoLabelWithNothingToRedoFails)
 TEST(CourseUndoTest, RedoInsideAMotionFailsAndGoesOn)
 {
     CCourse course;
-    course.SetRingSize(2400, 2400);
+    course.RestoreRingSize(2400, 2400);
     course.CheckpointUndo(L"Ring");
     course.Undo();
     course.SetMotion(Motion::ViewSettings);
@@ -191,10 +191,10 @@ TEST(CourseUndoTest, ANewBaseLeavesNothingToUndoOrRedo)
 TEST(CourseUndoTest, TheOldestOfMoreThan5000StepsIsDropped)
 {
     CCourse course;
-    course.SetRingSize(2000, 2000);
+    course.RestoreRingSize(2000, 2000);
     course.ResetModified(true);
     for (int i = 1; i <= 5001; ++i) {
-        course.SetRingSize(2000.0f + i, 2000);
+        course.RestoreRingSize(2000.0f + i, 2000);
         course.CheckpointUndo(L"Ring");
     }
     for (int i = 0; i < 5000; ++i)

@@ -124,7 +124,7 @@ TEST_F(OldCourseTextTest, MissingFieldsOrEndLineAreReported)
 
 TEST_F(OldCourseTextTest, MergeKeepsTheRingAndSelectsWhatItReads)
 {
-    m_course.SetRingSize(6000, 4800);
+    m_course.RestoreRingSize(6000, 4800);
     m_course.SetMargins({ 10, 20, 30, 40 });
     EXPECT_TRUE(Read("Dimensions 100 80", "TestBox 10 0 0\r\nEnd Trevalle\r\n", true));
     EXPECT_EQ(m_course.GetWidth(), 6000);

@@ -39,6 +39,13 @@ protected:
         shape->Init(&m_course, &TestType(), placement, state);
         return shape;
     }
+    // Without the preference the setter writes.
+    void UseMetric(bool metric)
+    {
+        CCourseSettings settings = m_course.GetSettings();
+        settings.metric = metric;
+        m_course.SetSettings(settings);
+    }
 
     CCourse m_course;
     CRecordingListener m_listener;
@@ -115,8 +122,8 @@ class ShapeSnapTest : public ShapeTest, public testing::WithParamInterface<CSnap
 TEST_P(ShapeSnapTest, PlacesOnTheGrid)
 {
     const CSnapCase& snap = GetParam();
-    m_course.SetMetric(snap.metric);
-    m_course.SetRingSize(snap.ring.width, snap.ring.height);
+    UseMetric(snap.metric);
+    m_course.RestoreRingSize(snap.ring.width, snap.ring.height);
     const auto shape = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate);
     shape->MoveTo({ 0, 0 });
     shape->DragTo(snap.dragged);
@@ -142,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShapeTest, DragStartsWithoutAJump)
 {
     // A course in feet snaps every foot.
-    m_course.SetMetric(false);
+    UseMetric(false);
     const auto shape = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate, { 150, 90 });
     shape->BeginDrag();
     shape->SetPositionSnapped({ 150, 90 });
@@ -192,7 +199,7 @@ TEST_F(ShapeTest, RebuildMeasuresTheFacesInCourseCoordinates)
 
 TEST_F(ShapeTest, InsideTheRingByTheCentreOfItsBounds)
 {
-    m_course.SetRingSize(1200, 1200);
+    m_course.RestoreRingSize(1200, 1200);
     const auto inside = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate, { 1190, 0 });
     const auto outside = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate, { 1200, 600 });
     const auto pinned = MakeShape(ShapeCategory::UnusableArea, EditLevel::Fixed, { 600, 600 });

@@ -296,7 +296,7 @@ TEST(ShapeTypeTest, DisplayNameFollowsTheOrganisation)
     const CShapeType* tunnel = FindShapeType(340);
     ASSERT_NE(tunnel, nullptr);
     CCourse course;
-    course.SetSpecList(1);
+    course.RestoreSpecList(1);
     EXPECT_EQ(tunnel->GetDisplayName(course), L"Open Tunnel");
 }
 

@@ -1,0 +1,10 @@
+#include "dialogs/SelectDlg.h"
+
+#include "Check.h"
+#include "model/ShapeType.h"
+
+void CSelectDlg::AddShape(const CShapeType* type)
+{
+    if (ZCHECK(type))
+        ++m_counts[type->GetDisplayNameId()];
+}
