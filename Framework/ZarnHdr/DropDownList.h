@@ -84,6 +84,7 @@ public:
     bool IsBuilt() const { return m_built; }
 
     CDropDownPopup& GetPopup() { return m_popup; }
+    const CDropDownPopup& GetPopup() const { return m_popup; }
     CListScrollView& GetScrollView() { return m_scrollView; }
 
     // The list font: built-in regular, sized so that "etaonirsh" is as wide as in the system

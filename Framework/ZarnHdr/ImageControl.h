@@ -1,6 +1,6 @@
 #pragma once
 // A named bundle image shown at its natural size over the window's background, drawn by the
-// platform's 2D graphics.
+// platform's 2D graphics from its top-left corner; a wider cell shows the background beside it.
 
 #include "Bitmap.h"
 #include "Panel.h"

@@ -209,11 +209,11 @@ void CDropDownPopup::OnChar(char32_t c)
 
 void CDropDownPopup::OnMouseDown(const CPanelEvent& event)
 {
-    // The scene's view already holds the scroll offset: the near point is in rows' coordinates.
-    const float y = event.nearPoint.y;
-    if (y < 0)
+    // The view's position counts the whole rows scrolled past its top.
+    if (event.point.y < 0)
         return;
-    const auto row = static_cast<int32_t>(y / CDropDownList::GetRowHeight());
+    const int32_t rowsAbove = m_list.GetScrollView().GetScrollBar(Axis::Vertical).GetValue();
+    const int32_t row = rowsAbove + static_cast<int32_t>(event.point.y / CDropDownList::GetRowHeight());
     if (row < GetRowCount())
         SelectRow(row);
 }

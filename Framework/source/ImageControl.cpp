@@ -12,6 +12,8 @@ CImageControl::CImageControl(const std::wstring& imageName) : CPanel(true, false
         const CColor background = GetWindowBackgroundColor();
         m_blended.MapColors([background](CColor pixel) { return BlendOver(pixel, background); });
     }
+    // A cell wider than the image shows the window around it.
+    m_scene.m_background = GetWindowBackgroundColor();
     m_scene.m_layers[0] = this;
     SetScene(&m_scene);
 }

@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include <algorithm>
+#include <deque>
+
 namespace {
 
 // Qt's own save dialog, whose filter box stands for the format pop-up: the chosen format's
@@ -36,6 +39,8 @@ public:
 
     void accept() override
     {
+        // The filter may have changed without the box's signal (by the program).
+        OnFormatChosen();
         const QStringList files = selectedFiles();
         if (!files.isEmpty() && GetFormatIndex() < static_cast<int32_t>(m_suffixes.size())) {
             const std::wstring typed = FromQString(files.front());

@@ -52,10 +52,11 @@ TEST(DropDownList, SortedRowsPutUpperCaseFirstAndKeepItemIndices)
 {
     CLaidOutList sorted({ L"b", L"a", L"B" }, true);
     EXPECT_EQ(sorted.Rows(), (std::vector<std::wstring> { L"B", L"a", L"b" }));
-    // The row that shows "a" holds item 1.
-    EXPECT_EQ(sorted.list.GetPopup().GetDisplayOrder()[1], 1);
-    sorted.Key(FunctionKey::Down);
+    // The first row holds item 2, and the row below it, showing "a", item 1.
+    sorted.Key(FunctionKey::Home);
     EXPECT_EQ(sorted.list.GetSelection(), 2);
+    sorted.Key(FunctionKey::Down);
+    EXPECT_EQ(sorted.list.GetSelection(), 1);
 }
 
 TEST(DropDownList, ShorterTextSortsBeforeTheLongerOneItBegins)
