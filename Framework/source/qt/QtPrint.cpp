@@ -56,6 +56,7 @@ bool RunPrint(CPrintJob& job)
     printer.setDocName(ToQString(job.GetTitle()));
     const int32_t pageCount = job.GetPageCount();
 
+    // Qt's print dialog has no preview of its own, so ShowsPreview asks for nothing here.
     QPrintDialog dialog(&printer);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, job.ShowsPageRange());
     dialog.setMinMax(1, std::max(1, pageCount));

@@ -200,3 +200,28 @@ TEST_F(QtDialogTest, ButtonsStandCancelHelpOkFromLeftToRight)
     EXPECT_EQ(labels, (std::vector<std::wstring> { GetString(2013), GetString(2014), GetString(2015) }));
     EXPECT_EQ(windowWidth - okRight, 20);
 }
+
+TEST_F(QtDialogTest, ReturnPressesTheDefaultButton)
+{
+    auto* dialog = new CLoggingDialog;
+    WhenModalShows([](QWidget* window) {
+        ASSERT_TRUE(WaitActive(window));
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialog->DoModal());
+    EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "accepted", "deleted" }));
+}
+
+TEST_F(QtDialogTest, ModelessDialogClosedByItsOwnButtonGoesAfterTheClick)
+{
+    auto* dialog = new CLoggingDialog;
+    dialog->ShowModeless(false);
+    QWidget* window = GetPanelWidget(dialog->m_panel)->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ButtonLabelled(window, GetString(2015))->click();
+    // The click has returned into Qt without the dialog going under it.
+    EXPECT_EQ(g_log, (std::vector<std::string> { "shown" }));
+    Settle();
+    EXPECT_EQ(g_log, (std::vector<std::string> { "shown", "deleted" }));
+    EXPECT_EQ(g_modalDepth, 0);
+}

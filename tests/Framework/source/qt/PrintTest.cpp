@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPrintDialog>
+#include <QPageSize>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -60,7 +61,9 @@ public:
         return &m_scene;
     }
     bool ShowsPreview() override { return false; }
-    bool ShowsPageRange() override { return false; }
+    bool ShowsPageRange() override { return m_showsRange; }
+
+    bool m_showsRange { false };
 
     std::vector<int32_t> m_requested;
 
@@ -138,4 +141,42 @@ TEST(QtPrint, CancelledPrintPrintsNothing)
     EXPECT_FALSE(RunPrint(job));
     EXPECT_TRUE(job.m_requested.empty());
     EXPECT_EQ(g_modalDepth, 0);
+}
+
+TEST(QtPrint, PageRangeOfTheDialogPrintsOnlyThosePages)
+{
+    const std::string folder = MakeTemporaryFolder("trevalle-print");
+    ASSERT_FALSE(folder.empty());
+    QPrinter& printer = GetSharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder) + "/range.pdf");
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+
+    CBandJob job;
+    job.m_showsRange = true;
+    WhenModalShows([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    EXPECT_TRUE(RunPrint(job));
+    EXPECT_EQ(job.m_requested, (std::vector<int32_t> { 2, 3 }));
+    printer.setOutputFileName({});
+    QDir(QString::fromStdString(folder)).removeRecursively();
+}
+
+TEST(QtPrint, PageLayoutPanelRefreshesThePageSetup)
+{
+    QPrinter& printer = GetSharedPrinter();
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    GetPageSetup().Update();
+    // The printer changes behind the record's back; the panel's end refills it.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    int32_t depth = -1;
+    WhenModalShows([&](QWidget* modal) {
+        depth = g_modalDepth;
+        static_cast<QDialog*>(modal)->accept();
+    });
+    RunPageLayoutPanel();
+    EXPECT_EQ(depth, 1);
+    // 8.5 by 11 inches at 300 dots per inch.
+    EXPECT_NEAR(GetPageSetup().m_paperWidth, 2550, 1);
+    EXPECT_NEAR(GetPageSetup().m_paperHeight, 3300, 1);
 }

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -117,4 +119,34 @@ TEST(QtSaveDlg, ProposedNameWithoutFolderFillsTheNameAndCancelCallsOnlyOnCancel)
     EXPECT_EQ(name.toStdString(), "Untitled");
     EXPECT_EQ(record.calls, (std::vector<std::string> { "cancel", "deleted" }));
     EXPECT_EQ(g_modalDepth, 0);
+}
+
+TEST(QtSaveDlg, ReplacingAFileWithTheEnforcedSuffixIsAskedFirst)
+{
+    const std::string folder = MakeTemporaryFolder("trevalle-save");
+    ASSERT_FALSE(folder.empty());
+    const std::wstring wideFolder(folder.begin(), folder.end());
+    QFile existing(QString::fromStdString(folder) + "/Novice A.txt.agl");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    CSaveRecord record;
+    bool asked = false;
+    WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(QStringLiteral("Novice A.txt"));
+        // The question about replacing runs inside the accept: answer it from there.
+        WhenModalShows([&](QWidget* question) {
+            auto* box = qobject_cast<QMessageBox*>(question);
+            asked = box != nullptr;
+            if (box)
+                box->button(QMessageBox::Yes)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    (new CRecordingSaveDlg(wideFolder + L"/Novice A.agl", record))->RunPanel();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(record.path, wideFolder + L"/Novice A.txt.agl");
+    QDir(QString::fromStdString(folder)).removeRecursively();
 }
