@@ -8,6 +8,7 @@
 #include "Button.h"
 #include "ButtonRow.h"
 #include "Event.h"
+#include "StringTable.h"
 #include "Timer.h"
 #include "Window.h"
 
@@ -40,6 +41,8 @@ public:
     // Self-deleting, with the default (2015), help (2014) and cancel (2013) buttons, no help
     // key and no content yet.
     explicit CDialog(const std::wstring& title);
+    // The title is that string of the string table.
+    explicit CDialog(CStringTable::Id titleId);
     ~CDialog() override;
 
     // Builds the button row around the content (not owned) and makes it the window's content:

@@ -109,9 +109,7 @@ public:
     void ApplyFrame() override {}
     void ApplyVisible() override {}
 
-    // Fired when the list takes the keyboard. The other two are not fired by the list.
-    CEvent<CDropDownList*> m_event1;
-    CEvent<CDropDownList*> m_event2;
+    // Fired when the list takes the keyboard.
     CEvent<CDropDownList*> m_focusEvent;
 
 private:

@@ -41,6 +41,8 @@ CDialog::CDialog(const std::wstring& title)
         m_native = CreateNativeDialog(*this);
 }
 
+CDialog::CDialog(CStringTable::Id titleId) : CDialog(GetString(titleId)) {}
+
 CDialog::~CDialog() = default;
 
 CEvent<std::wstring>& CDialog::HelpEvent()

@@ -27,17 +27,20 @@ int RunCounted(QDialog& dialog)
 // drawn by a device of its own, in the page set-up's dots from the paper's top-left corner.
 bool PrintPages(CPrintJob& job, QPrinter& printer, int32_t first, int32_t last)
 {
-    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const CPageSetup& setup = GetPageSetup();
     const qreal devicePerDot = printer.resolution() / qreal(setup.m_resolution);
     const CSize paper { setup.m_paperWidth, setup.m_paperHeight };
+    // The painter starts at the printable area's corner; the pages are laid out from the
+    // paper's. (Printing the full page instead would drop the margins from the page set-up.)
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
     for (int32_t page = first; page <= last; ++page) {
         if (page != first)
             printer.newPage();
         painter.resetTransform();
+        painter.translate(-printable.left(), -printable.top());
         painter.scale(devicePerDot, devicePerDot);
         CQtGraphics graphics;
         graphics.AttachPainter(&painter);

@@ -200,3 +200,10 @@ TEST(Dialog, SecondContentFailsAndKeepsTheFirst)
     }
     EXPECT_EQ(dialog.GetButtonRow(), row);
 }
+
+TEST(Dialog, TitleMayComeFromTheStringTable)
+{
+    CDialog dialog(CStringTable::Id { 2013 });
+    dialog.SetSelfDeleting(false);
+    EXPECT_EQ(dialog.GetTitle(), L"Cancel");
+}

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPageSize>
 #include <QProcess>
@@ -88,6 +90,12 @@ TEST(QtPrint, ThreePagesPrintToAPdfEachFromItsOwnScene)
     QPrinter& printer = GetSharedPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    // Margins of 20 mm: the bands are still placed on the paper, and the page set-up keeps them.
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    GetPageSetup().Update();
+    const float marginDots = 20 / 25.4f * 300;
+    // Qt keeps margins in whole points.
+    ASSERT_NEAR(GetPageSetup().m_leftMargin, marginDots, 2);
 
     CBandJob job;
     int32_t depth = -1;
@@ -101,6 +109,8 @@ TEST(QtPrint, ThreePagesPrintToAPdfEachFromItsOwnScene)
     EXPECT_EQ(depth, 1);
     EXPECT_EQ(g_modalDepth, 0);
     EXPECT_EQ(job.m_requested, (std::vector<int32_t> { 1, 2, 3 }));
+    EXPECT_NEAR(GetPageSetup().m_leftMargin, marginDots, 2);
+    EXPECT_NEAR(GetPageSetup().m_topMargin, marginDots, 2);
     ASSERT_TRUE(QFile::exists(pdf));
 
     QProcess pdftoppm;
@@ -122,9 +132,16 @@ TEST(QtPrint, ThreePagesPrintToAPdfEachFromItsOwnScene)
             else
                 EXPECT_LT(Darkness(page, x, 0.375), 30);
         }
-        // Nothing above or below the band.
-        EXPECT_LT(Darkness(page, (n - 0.5) / 3, 0.15), 30);
-        EXPECT_LT(Darkness(page, (n - 0.5) / 3, 0.7), 30);
+        // The band's edges lie where the paper's quarter and half are, margins or not.
+        const double x = (n - 0.5) / 3;
+        EXPECT_LT(Darkness(page, x, 0.23), 30);
+        EXPECT_GT(Darkness(page, x, 0.27), 200);
+        EXPECT_GT(Darkness(page, x, 0.48), 200);
+        EXPECT_LT(Darkness(page, x, 0.52), 30);
+        EXPECT_GT(Darkness(page, (n - 1) / 3.0 + 0.02, 0.375), 200);
+        if (n > 1) {
+            EXPECT_LT(Darkness(page, (n - 1) / 3.0 - 0.02, 0.375), 30);
+        }
     }
     printer.setOutputFileName({});
     QDir(QString::fromStdString(folder)).removeRecursively();
