@@ -11,8 +11,8 @@
 
 class CImageControl : public CPanel, public CSubshape {
 public:
-    // Takes the image from the named-image cache; an image that cannot be loaded shows
-    // nothing and takes no room.
+    // Takes the image from the named-image cache; an image that cannot be loaded (a failed
+    // check of the loader) shows nothing and takes no room.
     explicit CImageControl(const std::wstring& imageName);
 
     // Null when the image could not be loaded.

@@ -2,20 +2,34 @@
 
 #include "SaveDlg.h"
 
+#include "ExpectedCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cwchar>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace {
 
 class CNoSaveDlg final : public CSaveDlg {
 public:
-    using CSaveDlg::CSaveDlg;
+    CNoSaveDlg(const std::wstring& proposed, std::vector<std::string>* calls = nullptr) : CSaveDlg(proposed), m_calls(calls) {}
+    ~CNoSaveDlg() override { Note("deleted"); }
 
 protected:
-    void OnSave(const std::wstring&, int32_t) override {}
+    void OnSave(const std::wstring&, int32_t) override { Note("save"); }
+    void OnCancel() override { Note("cancel"); }
+
+private:
+    void Note(const char* call)
+    {
+        if (m_calls)
+            m_calls->push_back(call);
+    }
+
+    std::vector<std::string>* m_calls;
 };
 
 }
@@ -62,4 +76,14 @@ TEST(SaveDlg, ProposedNameWithoutFolderLeavesTheFolderToThePanel)
     const CSavePanelRequest request = dialog.MakeRequest();
     EXPECT_EQ(request.folder, L"");
     EXPECT_EQ(request.name, L"Untitled");
+}
+
+TEST(SaveDlg, PanelWithoutFormatsFailsAndCancels)
+{
+    std::vector<std::string> calls;
+    {
+        CExpectedCheck expected("SaveDlg");
+        (new CNoSaveDlg(L"Untitled.agl", &calls))->RunPanel();
+    }
+    EXPECT_EQ(calls, (std::vector<std::string> { "cancel", "deleted" }));
 }
