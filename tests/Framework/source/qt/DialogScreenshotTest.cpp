@@ -157,7 +157,8 @@ TEST_F(ToolkitTest, ModalDialogWithEveryControlLooksRight)
         }
     });
     EXPECT_TRUE(dialog->DoModal());
-    QFile::remove(QCoreApplication::applicationDirPath() + "/Trevalle/Contents/Resources/" + QString::fromStdWString(badge));
+    QFile::remove(QCoreApplication::applicationDirPath() + "/Trevalle/Contents/Resources/"
+                  + QString::fromStdWString(badge));
 
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(buttons, 2);

@@ -99,7 +99,9 @@ TEST(QtDropDownListDrawing, SelectedRowIsTintedAndTheOthersWhite)
     CBitmap picture({ 150, 3 * rowHeight });
     CQtGraphicsGraphicsSystem::GetObject().RenderOffscreen(&scene, picture, {}, { 0, 0 });
     // Right of the texts, in the middle of each row; the tint is (223, 238, 255).
-    const auto middleOf = [rowHeight](int row) { return static_cast<size_t>((static_cast<float>(row) + 0.5f) * rowHeight); };
+    const auto middleOf = [rowHeight](int row) {
+        return static_cast<size_t>((static_cast<float>(row) + 0.5f) * rowHeight);
+    };
     EXPECT_EQ(picture.GetPixel(140, middleOf(0)), 0xFFFFFFFF);
     EXPECT_EQ(picture.GetPixel(140, middleOf(1)), 0xFFFFEEDF);
     EXPECT_EQ(picture.GetPixel(140, middleOf(2)), 0xFFFFFFFF);
