@@ -1,5 +1,5 @@
-// The course rendered into a bitmap through both graphics systems. The application's own
-// pictures run here, in the program that has a display and OpenGL.
+// The course rendered into a bitmap through both graphics systems, in the program that has a
+// display and OpenGL.
 
 #include "Bitmap.h"
 #include "ExpectedCheck.h"
@@ -8,7 +8,7 @@
 #include "model/Course.h"
 #include "window/CourseImage.h"
 
-#include "../../../app/model/TestShape.h"
+#include "../../model/TestShape.h"
 
 #include <QImage>
 
