@@ -596,8 +596,10 @@ public:
     CShape* AddTextShapeAt(CPoint point, const std::wstring& text);
 
 private:
-    // The label objects of the label points, each on its point.
+    // The label objects of the label points, placed where they keep clear of the obstacles
+    // and of each other.
     void BuildCoordinateLabels();
+    void PlaceCoordinateLabels();
 
 public:
 

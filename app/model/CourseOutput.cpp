@@ -173,6 +173,58 @@ void CCourse::BuildCoordinateLabels()
         m_coordinateLabels.push_back(std::make_unique<CCoordinateLabel>(point, *this));
         m_coordinateLabels.back()->MoveTo(point, true);
     }
+    if (!m_coordinateLabels.empty())
+        PlaceCoordinateLabels();
+}
+
+void CCourse::PlaceCoordinateLabels()
+{
+    // The labels' size: the union of their texts, each centred on its position.
+    CRect size;
+    for (const auto& label : m_coordinateLabels) {
+        const CBox box = label->GetTextLabel().GetBounds().Evaluate(0);
+        CRect::Union(size, size, CRect(box));
+    }
+    if (size.IsEmpty())
+        return;
+    CFreeSpaceFinder finder;
+    finder.Init(GetDrawingArea(), { size.x1 - size.x0, size.y1 - size.y0 });
+    for (const CShape* shape : m_shapes) {
+        const ShapeCategory category = shape->GetCategory();
+        if (category != ShapeCategory::UnusableArea && category != ShapeCategory::Line && category != ShapeCategory::Path)
+            finder.AddOccupied(shape->GetBounds(), false);
+    }
+
+    // Relaxation: each pass places the labels that moved most first, and they keep out of
+    // each other's way from the second pass on; it stops once the total movement settles.
+    // The pass limit only guards against totals that creep up forever.
+    constexpr int kMaxPasses = 64;
+    std::vector<CCoordinateLabel*> order;
+    for (const auto& label : m_coordinateLabels)
+        order.push_back(label.get());
+    double previousTotal = 0;
+    bool settled = false;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        std::ranges::stable_sort(order, [](const CCoordinateLabel* a, const CCoordinateLabel* b) {
+            if (a->GetAverageMovement() != b->GetAverageMovement())
+                return a->GetAverageMovement() > b->GetAverageMovement();
+            return a->GetAnchor().y < b->GetAnchor().y;
+        });
+        double total = 0;
+        for (CCoordinateLabel* label : order) {
+            const bool hadMoved = label->HasMoved();
+            label->MoveTo(finder.FindNearest(label->GetAnchor(), pass != 0), pass == 0);
+            if (label->GetSquaredMovement() > 0 && !hadMoved)
+                settled = false;
+            total += label->GetSquaredMovement();
+        }
+        if (settled && total <= previousTotal + 0.1)
+            break;
+        finder.RemoveTemporary();
+        if (!(total < previousTotal - 0.1))
+            settled = true;
+        previousTotal = total;
+    }
 }
 
 void CCourse::LoadComparisonCourse(const CCourse& other, bool withNumbers, bool withLines)

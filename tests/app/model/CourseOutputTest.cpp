@@ -461,7 +461,7 @@ class SetUpCopyTest : public CoursePortalTest {};
 // and laid out apart from each other within the ring, nearest their reference corner.
 TEST_F(SetUpCopyTest, ObstaclesAreRecordedAndLaidOutApart)
 {
-    m_course.SetRingSize({ 12000, 9600 });
+    m_course.RestoreRingSize(12000, 9600);
     CTestShape& big = AddWithPortal({ 6000, 4800 }, 100, CPortal::kJump, { 0, -10000 }, { 600, 600 });
     CTestShape& small = AddWithPortal({ 6100, 4800 }, 100, CPortal::kJump);
     small.SetPlacement(PlacementAt({ 6100, 4800 }, 40));
@@ -534,4 +534,54 @@ TEST_F(CoordinateLabelDrawingTest, LeadersComeBeforeEveryText)
     EXPECT_NE(graphics.m_texts.front(), graphics.m_texts.back());
 }
 
+// Each label's text rectangle where the course placed it.
+std::vector<CRect> LabelRects(const CCourse& course)
+{
+    std::vector<CRect> rects;
+    for (const auto& label : course.GetCoordinateLabels()) {
+        const CRect text(label->GetTextLabel().GetBounds().Evaluate(0));
+        const CPoint at = label->GetTextLabel().GetPosition();
+        rects.push_back({ at.x + text.x0, at.y + text.y0, at.x + text.x1, at.y + text.y1 });
+    }
+    return rects;
 }
+
+bool Overlap(const CRect& a, const CRect& b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// Three obstacles side by side: every label leaves the obstacles and the other labels clear
+// and stays in the drawing area.
+TEST_F(CoordinateLabelDrawingTest, LabelsKeepClearOfObstaclesAndEachOther)
+{
+    m_course.RestoreRingSize(12000, 9600);
+    CCourseSettings settings = m_course.GetSettings();
+    settings.showObsCoords = true;
+    m_course.SetSettings(settings);
+    std::vector<CRect> obstacles;
+    for (float x : { 3000.0f, 3200.0f, 3400.0f })
+        obstacles.push_back(AddWithPortal({ x, 3000 }, 100, CPortal::kJump, { 0, -10000 }, { 150, 400 }).GetBounds());
+    m_course.RebuildCoordinateLabels();
+
+    const std::vector<CRect> labels = LabelRects(m_course);
+    ASSERT_EQ(labels.size(), 3u);
+    const CRect area = m_course.GetDrawingArea();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(labels[i].x0, area.x0);
+        EXPECT_GE(labels[i].y0, area.y0);
+        EXPECT_LE(labels[i].x1, area.x1);
+        EXPECT_LE(labels[i].y1, area.y1);
+        for (const CRect& obstacle : obstacles)
+            EXPECT_FALSE(Overlap(labels[i], obstacle));
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(Overlap(labels[i], labels[j])) << j;
+    }
+    // Each stays near its own obstacle.
+    for (size_t i = 0; i < labels.size(); ++i)
+        EXPECT_LT(std::abs((labels[i].x0 + labels[i].x1) / 2 - (obstacles[i].x0 + obstacles[i].x1) / 2), 1500) << i;
+}
+
+}
+
