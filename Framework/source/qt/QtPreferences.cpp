@@ -76,24 +76,32 @@ private:
 };
 
 // Callers may come from any thread; the store is one object.
-template <typename Call>
-auto WithStore(Call call)
+std::mutex& StoreMutex()
 {
     static std::mutex mutex;
-    const std::lock_guard lock(mutex);
+    return mutex;
+}
+
+CStore& TheStore()
+{
     static CStore* const store = new CStore;
-    return call(*store);
+    return *store;
 }
 
 void Store(const std::wstring& key, const QString& value)
 {
-    WithStore([&](CStore& store) { store.Write(StoreKey(key), value); });
+    const std::lock_guard lock(StoreMutex());
+    TheStore().Write(StoreKey(key), value);
 }
 
 // The stored text after the tag, or none when the key is missing or holds another kind.
 std::optional<QString> Load(const std::wstring& key, const QString& tag)
 {
-    const QString text = WithStore([&](CStore& store) { return store.Read(StoreKey(key)); });
+    QString text;
+    {
+        const std::lock_guard lock(StoreMutex());
+        text = TheStore().Read(StoreKey(key));
+    }
     if (!text.startsWith(tag))
         return std::nullopt;
     return text.mid(tag.size());

@@ -98,6 +98,17 @@ TEST(Preferences, ByteStringReadsTheLow8BitsOfEachCharacter)
     EXPECT_EQ(GetPrefString(L"Missing", kEdgeBytes), kEdgeBytes);
 }
 
+// The store is read again once its file changed under it, as when another process wrote it.
+TEST(Preferences, AStoreFileRemovedUnderneathLeavesNoValues)
+{
+    SetPrefInt(L"Number", 5);
+    ASSERT_EQ(GetPrefInt(L"Number", 0), 5);
+    ASSERT_TRUE(QFile::remove(StoreFile()));
+    EXPECT_EQ(GetPrefInt(L"Number", -1), -1);
+    SetPrefInt(L"Number", 6);
+    EXPECT_EQ(GetPrefInt(L"Number", 0), 6);
+}
+
 // Each key must stay its own key, never a group and another key.
 TEST(Preferences, KeysWithSeparatorsStayDistinct)
 {
