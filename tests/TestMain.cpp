@@ -1,6 +1,6 @@
 // The test programs' entry: a private home and config folder for every process, a
-// message-box presenter that never blocks, the watch on failed checks, and the platform's
-// application object.
+// message-box presenter that never blocks and an empty preference store for every test, the
+// watch on failed checks, and the platform's application object.
 
 #include "ExpectedCheck.h"
 #include "MessageBox.h"
@@ -22,10 +22,25 @@ CMessageBox::Button AnswerFirstButton(const std::wstring&, CMessageBox::Style,
     return buttons.empty() ? CMessageBox::OK : buttons.front().tag;
 }
 
-// Every test starts with boxes that never block, whatever presenter the test before it left.
-class CNonBlockingBoxes final : public testing::EmptyTestEventListener {
+// The platform keeps the preferences in the application's folder of the config home.
+void RemovePreferences()
+{
+    const char* config = getenv("XDG_CONFIG_HOME");
+    if (!config)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(config) / "Trevalle", ignored);
+}
+
+// Every test starts with boxes that never block and an empty preference store, whatever the
+// test before it in the process left.
+class CFreshTestState final : public testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const testing::TestInfo&) override { CMessageBox::SetPresenter(AnswerFirstButton); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        CMessageBox::SetPresenter(AnswerFirstButton);
+        RemovePreferences();
+    }
 };
 
 // Child processes of death tests inherit their parent's private home.
@@ -87,7 +102,7 @@ int main(int argc, char** argv)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // Death-test children hear no test events: they start with the presenter set here.
     CMessageBox::SetPresenter(AnswerFirstButton);
-    testing::UnitTest::GetInstance()->listeners().Append(new CNonBlockingBoxes);
+    testing::UnitTest::GetInstance()->listeners().Append(new CFreshTestState);
     InstallCheckWatcher();
     if (!GTEST_FLAG_GET(list_tests))
         PlatformInit(argc, argv);
