@@ -8,6 +8,7 @@
 #include "model/RegionSettings.h"
 #include "model/Shape.h"
 #include "model/SpecList.h"
+#include "obstacles/CoordinateLabel.h"
 #include "window/ShellServices.h"
 
 #include <algorithm>
@@ -220,11 +221,6 @@ void CCourse::Clear()
     m_coordinatePoints.clear();
 }
 
-DisplayState CCourse::ComparisonState(const CShape& /*shape*/, const CArchive* /*archive*/) const
-{
-    return DisplayState::Normal;
-}
-
 void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
 {
     // A hook may delete other shapes through the course, so the set is walked from a copy and
@@ -278,6 +274,7 @@ void CCourse::RebuildCoordinateLabels()
     Invalidate2D(kShadowLayer | kShapeLayer);
     Invalidate3D(kShadowLayer | kShapeLayer);
     m_coordinateLabelPoints = std::move(points);
+    BuildCoordinateLabels();
 }
 
 void CCourse::RefreshViewCaches()

@@ -14,17 +14,24 @@
 #include "UndoHistory.h"
 #include "model/CourseListener.h"
 #include "model/ObsNumGroup.h"
+#include "model/Shape.h"
 #include "model/StickyValue.h"
 #include "window/ViewCamera.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 class CArchive;
+class CCoordinateLabel;
+class CGraphics;
+class CNumberStyle;
+class CPortal;
+class CSetUpDlg;
 class CCamera;
 class CColorSet;
 class CPartColours;
@@ -36,6 +43,35 @@ class CSpecList;
 class CTransform;
 enum class DisplayState : int32_t;
 enum class ShapeCategory : int32_t;
+
+// How CCourse::FindPortalNear compares the two directions of one gate.
+enum class PortalDirection : int32_t {
+    // Toward the point from the portal; written back.
+    TowardPoint = 0,
+    // From the point toward the portal; written back.
+    FromPoint = 1,
+    // The direction given.
+    Given = 2,
+};
+
+// Shapes whose bounds centre lies outside the ring, by side.
+struct COutsideCounts {
+    int32_t above { 0 };
+    int32_t below { 0 };
+    int32_t left { 0 };
+    int32_t right { 0 };
+
+    bool operator==(const COutsideCounts&) const = default;
+};
+
+// Start and finish lines by their line kind.
+struct CEndLineCounts {
+    int32_t starts { 0 };
+    int32_t finishes { 0 };
+    int32_t startFinishes { 0 };
+
+    bool operator==(const CEndLineCounts&) const = default;
+};
 
 // The continuous edits. A motion's undo label is UI string 2017 plus its value.
 enum class Motion : int32_t {
@@ -502,6 +538,71 @@ public:
     bool IsMadeFromTemplate() const { return m_madeFromTemplate; }
     void SetMadeFromTemplate(bool made) { m_madeFromTemplate = made; }
 
+    // Drawing, comparison, set-up copies and queries (CourseOutput.cpp).
+
+    // Brings the faces of the main shapes (or the comparison shapes) up to date for the
+    // face, and unless keysOnly draws each visible one at its placement: main shapes with
+    // pick code (index x 4) & 0x1FFFC | 1 by their index in drawing order, comparison
+    // shapes with 0.
+    void DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const;
+    // Every leader first (pick code 0), then every text, so that texts lie above leaders;
+    // each text restyled for the face.
+    void DrawCoordinateLabels(CGraphics* graphics, CShape::FaceMode face) const;
+    // The handles of each selected shape by its index in drawing order; with two or more
+    // editable shapes selected every handle draws as kind 2.
+    void DrawHandles(CGraphics* graphics) const;
+    // The labels of GetCoordinateLabelPoints, in their order, each on its point.
+    const std::vector<std::unique_ptr<CCoordinateLabel>>& GetCoordinateLabels() const { return m_coordinateLabels; }
+
+    // Closes the motion and replaces the comparison shapes by copies of the other course's
+    // obstacles and contacts, and its numbers and lines when asked; a shape whose copy
+    // cannot be made fails a check and is left out. Every main shape's display state is
+    // then recomputed and the listeners told.
+    void LoadComparisonCourse(const CCourse& other, bool withNumbers, bool withLines);
+    // Closes the motion and deletes the comparison shapes of the categories not kept. A
+    // comparison shape of another category fails a check and stays when the one before it
+    // stayed.
+    void FilterComparisonCourse(bool obstacles, bool lines, bool numbers);
+    // Rebuilds every main shape, which recomputes its display state.
+    void RefreshDisplayStates();
+
+    // Turns this course (a copy made for the set-up dialog) into a set-up sheet: the
+    // annotations go, obstacle coordinates show, and every obstacle is recorded at its
+    // coordinate points, turned to angle 0 and moved to the free place nearest to the
+    // dialog's reference point for it, larger obstacles first. An obstacle for which no
+    // free place is left stays on its reference point.
+    void MakeSetUpCopy(const CSetUpDlg& dialog);
+
+    COutsideCounts CountShapesOutsideRing() const;
+    // Over the start, finish and start-finish lines: line kind 0, 2 and any other kind.
+    CEndLineCounts CountEndLines() const;
+    bool HasObstacleWithoutPortals() const;
+    // The portal of a kind in the mask nearest to the point (by distance from its opening,
+    // within the radius unless it is negative): a candidate more than 10 units nearer wins,
+    // one within 10 units wins when its position is nearer, or as near with a selected owner
+    // while the best's is not; of the two directions of one gate the one scoring higher
+    // along `direction` (as `mode` makes it) wins. Null when none qualifies.
+    const CPortal* FindPortalNear(CPoint point, uint32_t kindMask, PortalDirection mode, CPoint& direction,
+                                  float radius) const;
+    // Whether a reverse or jump portal of a shape other than the two lies within spacing of
+    // the point along the direction (WithinSpacing with `near`).
+    bool SegmentCrossesPortal(CPoint point, CPoint direction, const CShape* a, const CShape* b, bool near) const;
+    // Of the groups that match every given argument (style, flag, series of the text), the
+    // one used last (the first of equal stamps); when none matches a new group of the style
+    // (style 0 when none), the flag (off when none) and the text's series (digits when
+    // none), added to the course.
+    CObsNumGroup& FindOrAddObsNumGroup(const CNumberStyle* style, std::optional<bool> flag,
+                                       const std::wstring* text);
+    // A text shape of the plain text placed at the point, in the main set. Null, after a
+    // failed check, while the text kind is not registered.
+    CShape* AddTextShapeAt(CPoint point, const std::wstring& text);
+
+private:
+    // The label objects of the label points, each on its point.
+    void BuildCoordinateLabels();
+
+public:
+
 private:
     // The course's body for undo, as the history stores it.
     std::string WriteUndoState();
@@ -542,6 +643,7 @@ private:
     bool m_moved { false };
     bool m_readFromFile { false };
     bool m_madeFromTemplate { false };
+    std::vector<std::unique_ptr<CCoordinateLabel>> m_coordinateLabels;
 
     // Shared by the selection operations that change flags: when the selection passes between
     // one editable shape and several, the handles of the selected shapes repaint.

@@ -8,6 +8,7 @@
 #include "model/Course.h"
 #include "model/Palette.h"
 #include "model/ShapeType.h"
+#include "obstacles/MarkerShape.h"
 #include "paths/Portal.h"
 
 #include <algorithm>
@@ -371,10 +372,17 @@ void CShape::AttachPortal(CPortal* portal, bool attach)
 {
     if (!ZCHECK(portal && portal->GetOwner() == this))
         return;
-    if (attach)
-        m_portals.insert(portal);
-    else
-        m_portals.erase(portal);
+    const auto place = std::ranges::lower_bound(m_portals, portal);
+    const bool present = place != m_portals.end() && *place == portal;
+    if (attach && !present)
+        m_portals.insert(place, portal);
+    else if (!attach && present)
+        m_portals.erase(place);
+}
+
+bool CShape::HasPortal(const CPortal* portal) const
+{
+    return std::ranges::binary_search(m_portals, portal, std::less<const CPortal*>());
 }
 
 void CShape::AddToPropertiesDialog(CShapePropertiesDlg* dialog) const
@@ -514,4 +522,25 @@ void CShape::PrepareDrawingStyle(CGraphics* graphics) const
     // Centred, on the middle of the text box.
     graphics->SetTextAlignment(1, 4);
     graphics->SetFont(CFont(false, 240));
+}
+
+void CShape::UpdateFaceKey(FaceMode mode)
+{
+    (mode == FaceMode::Map ? static_cast<CShapeBase&>(m_face2D) : m_face3D).UpdateKey();
+}
+
+void CShape::DrawHandles(CGraphics* graphics, int index, bool allOfKind2) const
+{
+    // Handle pick codes: the shape's index times 4 in 17 bits, the handle above them.
+    constexpr int kIndexMask = 0x1FFFF;
+    constexpr int kHandleStep = 131072;
+    constexpr int kPickHandle = 2;
+    constexpr int kSharedKind = 2;
+    const int count = GetHandleCount();
+    for (int i = 0; i < count; ++i) {
+        const int kind = allOfKind2 ? kSharedKind : GetHandleKind(i);
+        graphics->GetTransform().SetTranslation2D(m_placement.Apply2D(GetHandle(i)));
+        graphics->Subshape(&GetMarkerShape(kind), kFacingViewPerPixel,
+                           ((index * 4) & kIndexMask) | (i * kHandleStep) | kPickHandle);
+    }
 }

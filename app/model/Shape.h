@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
-#include <set>
 #include <string>
+#include <vector>
 
 class CArchive;
 class CArchiveWriter;
@@ -199,9 +199,9 @@ public:
 
     // A portal of another owner fails a check and is neither added nor removed.
     void AttachPortal(CPortal* portal, bool attach);
-    bool HasPortal(const CPortal* portal) const { return m_portals.contains(portal); }
+    bool HasPortal(const CPortal* portal) const;
     // Ordered by address.
-    const std::set<CPortal*, std::less<>>& GetPortals() const { return m_portals; }
+    const std::vector<CPortal*>& GetPortals() const { return m_portals; }
 
     // A null dialog fails a check and is left alone.
     void AddToPropertiesDialog(CShapePropertiesDlg* dialog) const;
@@ -228,6 +228,13 @@ public:
     CColor GetHighlightColour() const;
     // The style every face starts from.
     void PrepareDrawingStyle(CGraphics* graphics) const;
+
+    // Brings the key of the face of that mode up to date.
+    void UpdateFaceKey(FaceMode mode);
+    // Each handle's marker (GetMarkerShape of its handle kind, or of kind 2 for all when
+    // `allOfKind2`) at the handle's place, with pick code (index x 4) & 0x1FFFC | handle x
+    // 131072 | 2.
+    void DrawHandles(CGraphics* graphics, int index, bool allOfKind2) const;
 
     const CShape2D& GetFace2D() const { return m_face2D; }
     const CShape3D& GetFace3D() const { return m_face3D; }
@@ -264,8 +271,9 @@ private:
     CStickyValue m_stickyY { 240 };
     CBoundingBox m_bounds2D;
     CBoundingBox m_bounds3D;
-    // Not owned: the portals are members of the derived shape or owned by it.
-    std::set<CPortal*, std::less<>> m_portals;
+    // Not owned: the portals are members of the derived shape or owned by it. A sorted
+    // vector: shapes hold a handful, and every shape read from a file attaches them.
+    std::vector<CPortal*> m_portals;
     CShape2D m_face2D { this };
     CShape3D m_face3D { this };
     CShadow m_shadow { this };

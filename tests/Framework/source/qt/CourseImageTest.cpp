@@ -1,0 +1,111 @@
+// The course rendered into a bitmap through both graphics systems. The application's own
+// pictures run here, in the program that has a display and OpenGL.
+
+#include "Bitmap.h"
+#include "ExpectedCheck.h"
+#include "GraphicsSystems.h"
+#include "QtBitmap.h"
+#include "model/Course.h"
+#include "window/CourseImage.h"
+
+#include "../../../app/model/TestShape.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const CTestShapeType& BlockType()
+{
+    static const CTestShapeType type(974);
+    return type;
+}
+
+constexpr CColor kWhite = 0xFFFFFFFF;
+
+// A ring of 14400 x 12000 without margins: with its 10-unit border it fills a picture of
+// 1444 x 1202 at 0.1 pixel per unit. A 2000 x 1000 block stands at the centre, covering
+// pixels 621 to 821 across and 551 to 651 down.
+class CourseImageTest : public testing::Test {
+protected:
+    CourseImageTest()
+    {
+        m_course.SetRingSize({ 14400, 12000 });
+        m_course.SetMargins({});
+        auto* block = new CTestShape;
+        block->m_size = { 2000, 1000 };
+        CTransform placement;
+        placement.SetTranslation2D({ 7200, 6000 });
+        block->Init(&m_course, &BlockType(), placement, DisplayState::Normal);
+        m_course.InsertIntoShapeSet(block);
+        block->Rebuild();
+        m_fill = block->GetFillColour();
+    }
+
+    void ExpectTheBlockOnWhite(const CBitmap& bitmap, const char* fileName)
+    {
+        EXPECT_TRUE(ToPlatformImage(bitmap, false).save(QString(TREVALLE_TEST_OUTPUT "/") + fileName));
+        EXPECT_EQ(bitmap.GetPixel(721, 601), m_fill);
+        EXPECT_EQ(bitmap.GetPixel(630, 560), m_fill);
+        EXPECT_EQ(bitmap.GetPixel(610, 601), kWhite);
+        EXPECT_EQ(bitmap.GetPixel(721, 540), kWhite);
+        EXPECT_EQ(bitmap.GetPixel(300, 300), kWhite);
+        // The ring's outline along its left edge.
+        EXPECT_NE(bitmap.GetPixel(1, 601), kWhite);
+    }
+
+    CCourse m_course;
+    CColor m_fill { 0 };
+};
+
+// A course without 3D shows its map whether or not the plan is forced.
+TEST_F(CourseImageTest, OpenGLDrawsThePlan)
+{
+    ASSERT_TRUE(HasAcceleratedSystem());
+    for (bool forcePlan : { true, false }) {
+        CBitmap bitmap({ 1444, 1202 });
+        ASSERT_TRUE(RenderCourseImage(m_course, bitmap, forcePlan, {}, {}));
+        ExpectTheBlockOnWhite(bitmap, forcePlan ? "course-plan-opengl.png" : "course-map-opengl.png");
+    }
+}
+
+TEST_F(CourseImageTest, QtGraphicsDrawThePlan)
+{
+    CBitmap bitmap({ 1444, 1202 });
+    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}, CourseImageDevice::QtGraphics));
+    ExpectTheBlockOnWhite(bitmap, "course-plan-qt.png");
+}
+
+// A piece of the whole picture: the block's top left corner at the piece's.
+TEST_F(CourseImageTest, APieceComesFromItsPlaceInTheWholePicture)
+{
+    for (CourseImageDevice device : { CourseImageDevice::Preferred, CourseImageDevice::QtGraphics }) {
+        CBitmap piece({ 200, 100 });
+        ASSERT_TRUE(RenderCourseImage(m_course, piece, true, { 1444, 1202 }, { 600, 530 }, device));
+        EXPECT_EQ(piece.GetPixel(40, 40), m_fill);
+        EXPECT_EQ(piece.GetPixel(10, 10), kWhite);
+    }
+}
+
+// With 3D on, the picture is the course's 3D view. The bundle has no grass image yet, so the
+// ground is left out.
+TEST_F(CourseImageTest, ThreeDCoursesShowTheirView)
+{
+    ASSERT_TRUE(HasAcceleratedSystem());
+    CCourseSettings settings = m_course.GetSettings();
+    settings.show3D = true;
+    settings.hideGrass = true;
+    m_course.SetSettings(settings);
+    CBitmap bitmap({ 800, 600 });
+    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}));
+    EXPECT_TRUE(ToPlatformImage(bitmap, false).save(TREVALLE_TEST_OUTPUT "/course-view-opengl.png"));
+    bool opaque = false;
+    bool white = true;
+    bitmap.IsOpaqueOrWhite(&opaque, &white);
+    EXPECT_FALSE(white);
+}
+
+}
