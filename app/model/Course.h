@@ -336,7 +336,9 @@ public:
     // Otherwise false.
     bool BeginCreateShape(CStringTable::Id displayNameId);
     // Runs the creation template modally and applies it when accepted; returns whether it was
-    // accepted. No template, or no creation name, is a failed check and answers false.
+    // accepted. No template is a failed check and answers false; an empty creation name (a
+    // shape of the kind was placed since it was chosen) is a failed check, and the template
+    // runs all the same.
     bool ShowCreationDialog();
     const CShapeType* GetCreationType() const { return m_creationType; }
     CShapePropertiesDlg* GetCreationDialog() const { return m_creationDialog.get(); }
@@ -359,7 +361,7 @@ public:
     // one undo step (UI string 2131 with the kind's name), and becomes the creation template
     // while a kind is chosen. With none selected it is the creation template: it stays the
     // template when it places by click, else one shape is made at (0, 0) as its own undo step
-    // and the kind is dropped. StateChanged either way.
+    // and the kind is dropped. StateChanged either way; a null dialog is a failed check.
     void ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog);
     // Drops the creation template, the kind and its name; StateChanged.
     void CloseCreationDialog();
@@ -403,17 +405,17 @@ public:
     void CollectSelectionColours(CColorSet& set) const;
     // Every part of `colours` replaces that part's colour in each selected shape.
     void ApplyColoursToSelection(const CPartColours& colours);
-    // Deletes every selected shape (locked ones too with withLocked), telling every shape
-    // before and after.
+    // Deletes every selected shape and, with withLocked, every locked one, telling every
+    // shape before and after.
     void DeleteSelected(bool withLocked);
-    // Deletes the unlocked shapes whose bounds centre lies outside the drawing area with the
-    // footer (the current shape spared with keepCurrent) and then shows hint 2748; the others
-    // keep their selection.
+    // Deletes the shapes whose bounds centre lies outside the drawing area with the footer
+    // (the current shape spared with keepCurrent) and then shows hint 2748; the others keep
+    // their selection.
     void DeleteShapesOutsideDrawingArea(bool keepCurrent);
 
     // ---- Settings ----
-    // Every setter closes the open motion, stores its preference (listed in the .cpp) and
-    // ends with SettingsChanged. A size not above 0 each way fails a check and the ring stays
+    // Every setter closes the open motion, stores its preference (the keys are in the .cpp;
+    // the display switches and lengths have none) and ends with SettingsChanged. A size not above 0 each way fails a check and the ring stays
     // as it was; otherwise the shapes outside the old ring move with its edges
     // (KeepShapesInRing) and those outside the new drawing area are deleted.
     void SetRingSize(CSize size);

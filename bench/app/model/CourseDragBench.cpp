@@ -37,9 +37,14 @@ constexpr float kDragStep = 60;
 // replaying a frame costs on the processor.
 class CHeadlessGraphics final : public CAcceleratedGraphics {
 public:
+    // Counts its draws, so that the figures show the frame reached every shape.
     class CHeadlessMesh final : public CMesh {
     public:
-        void Draw(const CTransform&) const override {}
+        explicit CHeadlessMesh(int64_t& draws) : m_draws(draws) {}
+        void Draw(const CTransform&) const override { ++m_draws; }
+
+    private:
+        int64_t& m_draws;
     };
 
     ~CHeadlessGraphics() override { ClearCaches(); }
@@ -51,10 +56,12 @@ public:
     std::unique_ptr<CTexture> CreateTexture(const CBitmap&) override { return std::make_unique<CTexture>(); }
     std::unique_ptr<CMesh> CreateMesh(const CMeshData&, bool, bool, CTexture*) override
     {
-        return std::make_unique<CHeadlessMesh>();
+        return std::make_unique<CHeadlessMesh>(m_draws);
     }
     CGraphicsSystem* GetGraphicsSystem() override { return nullptr; }
     void AttachToView(CViewHost*) override {}
+
+    int64_t m_draws { 0 };
 };
 
 // The map's shapes layer: each main shape's 2D face at its placement, with its pick code. It
@@ -98,16 +105,18 @@ public:
     {
         m_scene.m_layers = { &m_layer };
         m_scene.m_layer3D = { false };
-        // The map view's origin is its top left corner: the ring's with a border of 300, and
-        // the ring's height fits the view's.
+        // The view's origin is its top left corner: the ring's, with a border of 300; the
+        // ring's height with its borders fills the view's.
         constexpr float kBorder = 300;
+        const CSize viewSize { 2000, 1500 };
         m_scene.m_viewTransform.SetTranslation2D({ -kBorder, -kBorder });
+        m_scene.m_viewTransform.Scale((course.GetHeight() + 2 * kBorder) / viewSize.height);
         m_device.SetScene(&m_scene);
-        const float height = course.GetHeight() + 2 * kBorder;
-        m_device.SetCamera({ 2000, 1500 }, { height * 2000 / 1500, height }, { 0, 0 });
+        m_device.SetCamera(viewSize, viewSize, { 0, 0 });
     }
 
     void Render() { m_device.Render(); }
+    int64_t GetMeshDraws() const { return m_device.m_draws; }
 
 private:
     CShapesLayer m_layer;
@@ -138,6 +147,8 @@ void DragStep(benchmark::State& state)
     }
     course->EndDragSelection();
     state.counters["shapes"] = static_cast<double>(course->GetShapes().size());
+    state.counters["meshes_per_frame"] =
+        benchmark::Counter(static_cast<double>(view.GetMeshDraws()), benchmark::Counter::kAvgIterations);
 }
 
 // The same without the undo step: what a drag costs while the motion stays open.
@@ -206,7 +217,8 @@ void PrintSummary(const CRecordingReporter& reporter)
         return;
     const double stepUs = Microseconds(reporter, "DragStep");
     const double floorUs = Microseconds(reporter, "DragFloor");
-    std::printf("course of %.0f shapes\n", step->counters.at("shapes").value);
+    std::printf("course of %.0f shapes, %.0f meshes drawn per frame\n", step->counters.at("shapes").value,
+                step->counters.at("meshes_per_frame").value);
     std::printf("drag step with its undo step and redraw: %.1f us (goal < 2000 us), %.2fx one bare deflate "
                 "against the neighbour\n",
                 stepUs, floorUs > 0 ? stepUs / floorUs : 0);

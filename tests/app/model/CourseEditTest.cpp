@@ -1,3 +1,4 @@
+#include "Camera.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
 #include "Preferences.h"
@@ -59,6 +60,39 @@ const CAtOnceType& AtOnceType()
 {
     static const CAtOnceType type;
     return type;
+}
+
+// A line edited through two handles; each bend is recorded, and the drag passes on to the
+// handle the test names.
+class CBendingShape final : public CShape {
+public:
+    struct CBend {
+        int handle;
+        CPoint point;
+        bool operator==(const CBend&) const = default;
+    };
+    std::vector<CBend> m_bends;
+    int m_nextHandle { 0 };
+    int m_handleDragStarted { -1 };
+    bool m_handleDragEnded { false };
+
+    EditLevel GetEditLevel() const override { return EditLevel::Handles; }
+    ShapeCategory GetCategory() const override { return ShapeCategory::Line; }
+    int GetHandleCount() const override { return 2; }
+    CPoint GetHandle(int handle) const override { return handle == 0 ? CPoint { 0, 0 } : CPoint { 100, 0 }; }
+    int Bend(int handle, CPoint point) override
+    {
+        m_bends.push_back({ handle, point });
+        return m_nextHandle;
+    }
+    void BeginHandleDrag(int handle) override { m_handleDragStarted = handle; }
+    void EndHandleDrag() override { m_handleDragEnded = true; }
+    void Describe2D(CGraphics*) const override {}
+};
+
+void PrintTo(const CBendingShape::CBend& bend, std::ostream* out)
+{
+    *out << bend.handle << " at (" << bend.point.x << ", " << bend.point.y << ")";
 }
 
 // Modal runs that answer at once, counted.
@@ -296,6 +330,147 @@ TEST_F(CourseEditTest, HandlesRepaintWhenOneShapeBecomesSeveral)
     // The second shape's selection, then the first shape's handles going.
     const std::vector<CRecordingListener::CCall> expected { { '2', 4 }, { '3', 4 }, { '2', 4 }, { '3', 4 } };
     EXPECT_EQ(m_listener.m_calls, expected);
+}
+
+TEST_F(CourseEditTest, CurrentShapeSelectsUnlessLocked)
+{
+    CTestShape* shape = Add({ 1000, 1000 });
+    {
+        CExpectedCheck expected("CourseEdit");
+        m_course.SetCurrentShapeSelected(true);
+    }
+    bool selected = false;
+    int32_t info = 0;
+    m_course.PickFromCode(CCourse::PickCodeOfShape(0), selected, info);
+    m_course.SetCurrentShapeSelected(true);
+    EXPECT_TRUE(shape->IsSelected());
+    m_course.SetCurrentShapeSelected(false);
+    EXPECT_FALSE(shape->IsSelected());
+
+    // Locks come from the preference, which leaves a test shape unlocked.
+    const CShapeType* areaType = FindShapeType(350);
+    ASSERT_NE(areaType, nullptr);
+    Add({ 3000, 1000 }, 0, EditLevel::MoveOnly, *areaType);
+    m_course.PickFromCode(CCourse::PickCodeOfShape(1), selected, info);
+    SetPrefInt(L"PrefPinInPlace", 1);
+    m_course.SetCurrentShapeSelected(true);
+    SetPrefInt(L"PrefPinInPlace", 0);
+    EXPECT_FALSE(m_course.GetCurrentShape()->IsSelected());
+}
+
+TEST_F(CourseEditTest, SelectionBoundsLeaveOutFixedShapes)
+{
+    CTestShape* first = Add({ 1000, 1000 });
+    CTestShape* second = Add({ 3000, 2000 });
+    CTestShape* fixed = Add({ 9000, 9000 }, 0, EditLevel::Fixed);
+    EXPECT_TRUE(m_course.GetSelectionBounds().IsEmpty());
+    first->SetSelected(true);
+    second->SetSelected(true);
+    fixed->SetSelected(true);
+    // The two 100 by 40 rectangles.
+    EXPECT_EQ(m_course.GetSelectionBounds(), (CRect { 950, 980, 3050, 2020 }));
+}
+
+// A band over the map's top left 5000 by 5000 units: an orthographic camera of one unit per
+// pixel, whose view space is the map's with y up.
+class RubberBandTest : public CourseEditTest {
+protected:
+    RubberBandTest()
+    {
+        m_camera.SetOrthographic(true);
+        m_camera.SetView({ 5000, 5000 }, { 5000, 5000 }, { 0, 0 });
+        m_inside = Add({ 1000, 1000 });
+        m_outside = Add({ 8000, 1000 });
+        m_outside->SetSelected(true);
+        m_course.SaveSelectionState();
+    }
+
+    CCamera m_camera;
+    CTestShape* m_inside { nullptr };
+    CTestShape* m_outside { nullptr };
+};
+
+TEST_F(RubberBandTest, SelectsWhatItCoversAndKeepsTheRest)
+{
+    m_course.SelectInRegion(m_camera, CTransform(), false);
+    EXPECT_TRUE(m_inside->IsSelected());
+    EXPECT_TRUE(m_outside->IsSelected());
+}
+
+TEST_F(RubberBandTest, ExtendingTurnsOverWhatItCovers)
+{
+    m_inside->SetSelected(true);
+    m_course.SaveSelectionState();
+    m_course.SelectInRegion(m_camera, CTransform(), true);
+    EXPECT_FALSE(m_inside->IsSelected());
+    EXPECT_TRUE(m_outside->IsSelected());
+}
+
+TEST_F(RubberBandTest, BandSpaceIsTheInverseOfTheTransform)
+{
+    // The band placed 6000 to the right covers the second shape instead.
+    CTransform band;
+    band.SetTranslation2D({ 6000, 0 });
+    m_outside->SetSelected(false);
+    m_course.SaveSelectionState();
+    m_course.SelectInRegion(m_camera, band, false);
+    EXPECT_FALSE(m_inside->IsSelected());
+    EXPECT_TRUE(m_outside->IsSelected());
+}
+
+TEST_F(CourseEditTest, HandleDragBendsTheCurrentShape)
+{
+    auto owned = std::make_unique<CBendingShape>();
+    CTransform placement;
+    placement.SetTranslation2D({ 1000, 1000 });
+    owned->Init(&m_course, &PlainType(), placement, DisplayState::Normal);
+    CBendingShape* line = owned.get();
+    m_course.InsertIntoShapeSet(owned.release());
+    line->m_nextHandle = 1;
+
+    bool selected = false;
+    int32_t info = 0;
+    m_course.PickFromCode(CCourse::PickCodeOfHandle(0, 1), selected, info);
+    EXPECT_EQ(m_course.GetHandlePosition(), (CPoint { 1100, 1000 }));
+    m_course.BeginHandleDrag();
+    EXPECT_EQ(line->m_handleDragStarted, 1);
+    m_course.DragHandleBy({ 10, 5 });
+    // The drag passes on to the handle the shape answers.
+    line->m_nextHandle = 0;
+    m_course.DragHandleBy({ 10, 5 });
+    const std::vector<CBendingShape::CBend> expected { { 1, { 1110, 1005 } }, { 1, { 1120, 1010 } } };
+    EXPECT_EQ(line->m_bends, expected);
+    EXPECT_EQ(m_course.GetCurrentHandle(), 0);
+    EXPECT_EQ(m_course.GetMotion(), Motion::DragHandle);
+    m_course.EndHandleDrag();
+    EXPECT_TRUE(line->m_handleDragEnded);
+}
+
+TEST_F(CourseEditTest, HandleDragNeedsACurrentShape)
+{
+    CExpectedCheck expected("CourseEdit");
+    m_course.BeginHandleDrag();
+    m_course.DragHandleBy({ 10, 0 });
+    m_course.EndHandleDrag();
+    EXPECT_EQ(expected.GetCount(), 3);
+}
+
+TEST_F(CourseEditTest, ReversingTurnsOneWayShapesRound)
+{
+    CTestShape* oneWay = Add({ 1000, 1000 }, 30);
+    CTestPortal exit(oneWay, CPortal::kLine, { 0, 0 }, { 0, -10000 });
+    oneWay->AttachPortal(&exit, true);
+    CTestShape* twoWay = Add({ 3000, 1000 }, 30);
+    CTestPortal forth(twoWay, CPortal::kLine, { 0, 0 }, { 0, -10000 });
+    CTestPortal back(twoWay, CPortal::kReverse, { 0, 0 }, { 0, 10000 });
+    twoWay->AttachPortal(&forth, true);
+    twoWay->AttachPortal(&back, true);
+    m_course.ReverseCourse();
+    EXPECT_NEAR(AngleOf(oneWay), -150, 1e-4);
+    EXPECT_FLOAT_EQ(AngleOf(twoWay), 30);
+    oneWay->AttachPortal(&exit, false);
+    twoWay->AttachPortal(&forth, false);
+    twoWay->AttachPortal(&back, false);
 }
 
 // ---- Creation ----
