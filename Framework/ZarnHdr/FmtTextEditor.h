@@ -45,12 +45,9 @@ class CGraphics;
 
 class CFmtTextEditor final : public CSubshape {
 public:
-    // A position that a point falls on: the caret index and whether the caret shows at the end
-    // of the line above (trailing) rather than at the start of its own.
-    struct CHit {
-        int32_t index { 0 };
-        bool trailing { false };
-    };
+    // A caret position: the index, and whether the caret shows at the end of the line above
+    // (trailing) rather than at the start of its own.
+    using CHit = FmtText::CHit;
 
     enum class UndoState : int32_t {
         Off = 0,
@@ -117,6 +114,8 @@ public:
     // is not the serialised form (empty, another version, an unknown tag) is read up to where it
     // stops making sense: false then, with what came before inserted.
     bool InsertFormatted(const std::string& data);
+    // Whether the data reads whole as the serialised form (what InsertFormatted answers).
+    static bool IsSerializedForm(const std::string& data);
 
     // The range in the serialised form; a failed check and the empty text's form unless
     // 0 <= start <= end <= count.
@@ -128,9 +127,9 @@ public:
     // Character formatting of the selection; the typing font takes it too. One undo step each.
     void SetFontSize(int32_t size);
     void SetBold(bool bold);
-    // Paragraph formatting of every paragraph the selection touches. One undo step each. An
-    // alignment outside 0 to 2 fails a check and changes nothing.
-    void SetAlignment(int32_t alignment);
+    // Paragraph formatting of every paragraph the selection touches. One undo step each. Stops
+    // out of order fail a check and are taken sorted without repeats.
+    void SetAlignment(TextAlignment alignment);
     void SetTabStops(const std::vector<int32_t>& stops);
     // Settings of the whole text, written into every paragraph. A tab width below 1, or a wrap
     // width below 0, fails a check and changes nothing.
@@ -152,7 +151,7 @@ public:
     bool IsBoldUniform() const;
     // Of the paragraph at the selection start; uniform when every paragraph that begins inside
     // the selection has it too.
-    int32_t GetAlignment() const;
+    TextAlignment GetAlignment() const;
     bool IsAlignmentUniform() const;
     int32_t GetDefaultTabWidth() const { return m_defaultTabWidth; }
     int32_t GetWrapWidth() const { return m_wrapWidth; }
