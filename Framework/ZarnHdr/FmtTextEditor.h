@@ -35,9 +35,11 @@
 #include "Font.h"
 #include "Geometry.h"
 #include "Subshape.h"
+#include "TabStops.h"
 #include "TextBlockList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,7 +168,7 @@ public:
     float GetMaxRight() const;
     // Everything whose picture changed since the last InvalidateBounds; a non-empty area gives
     // the editor a new key.
-    CRect GetChangedRect() const;
+    CRect GetChangedRect();
     // As GetChangedRect, then the area is cleared.
     void InvalidateBounds();
     void UpdateLayout() const;
@@ -195,27 +197,37 @@ private:
         NoTypingGroup = 2,
     };
 
+    // Undo groups: the snapshot is the text before the first change of the outermost group.
     void BeginGroup();
     void EndGroup();
     // Ends a typing group left open.
     void EndTypingGroup();
     void TakeSnapshot();
-    // The block that holds the index is current afterwards.
+    // What every formatting call does first.
+    void BeginFormatting();
+
+    std::unique_ptr<FmtText::CBlock> NewBlock(const CTabStops& format) const;
+    // The paragraph that holds the index, current afterwards; the last one for the count.
     FmtText::CBlock& BlockAt(int32_t index) const;
-    FmtText::CBlock* NewBlock(const CTabStops& format) const;
-    bool IsWordBoundary(char32_t left, char32_t right) const;
+    bool IsParagraphStart(int32_t index) const;
+    static bool IsWordBoundary(char32_t left, char32_t right);
     void UpdateTypingFont();
+    // Inserts characters without line ends at the caret, in the typing font.
     void InsertRun(const std::wstring& run);
     void SplitParagraphAtCaret();
     void InsertPending(std::wstring& pending);
-    // Each paragraph the selection touches, from the one at the start.
+
+    template <typename Apply>
+    void ForEachSelectedChar(Apply apply);
+    // The paragraph at the start, and each next one while the selection goes beyond it.
     template <typename Apply>
     void ForEachSelectedParagraph(Apply apply);
     template <typename Apply>
-    void ForEachSelectedChar(Apply apply);
-    void ApplyToEveryFormat(void (*apply)(CTabStops&, int32_t), int32_t value);
-    void RecomputeWidestNaturalWidth() const;
-    void RecomputeWidestRightEnd() const;
+    void ForEveryParagraph(Apply apply) const;
+    template <typename Key>
+    bool IsSelectionUniform(Key key) const;
+    template <typename Width>
+    float WidestOf(Width width) const;
 
     // The cursor of the list moves on reads, and layout runs on first need.
     mutable CTextBlockList m_blocks;

@@ -11,8 +11,6 @@
 #include "TextCaret.h"
 #include "Timer.h"
 
-#include <functional>
-#include <memory>
 
 class CFmtTextEditor;
 class CScrollView;
@@ -38,10 +36,6 @@ public:
     const CTextCaret& GetCaret() const { return m_caret; }
     bool IsCaretShown() const { return m_scene.m_layers[1] != nullptr; }
     CMenu& GetContextMenu() { return m_contextMenu; }
-
-    // What the panel does where it cannot act (Right at the end, Backspace at 0); the system
-    // beep unless a test puts its own.
-    void SetBeeper(std::function<void()> beeper) { m_beeper = std::move(beeper); }
 
     CEvent<CTextEditPanel*> m_textChangedEvent;
     CEvent<CTextEditPanel*> m_focusEvent;
@@ -91,7 +85,6 @@ private:
     void Backspace(bool option);
     // Moves the caret to the point's position, extending or not.
     void MoveCaretToPoint(CPoint point, bool extend);
-    void Beep() const;
     void OnBlink(CTimer* timer);
 
     CFmtTextEditor& m_editor;
@@ -101,5 +94,4 @@ private:
     CTextCaret m_caret;
     CTimer m_blinkTimer;
     CScrollView* m_scrollView { nullptr };
-    std::function<void()> m_beeper;
 };

@@ -1,5 +1,6 @@
 #include "TextEditPanel.h"
 
+#include "Beep.h"
 #include "Check.h"
 #include "Cursor.h"
 #include "FmtTextClipboard.h"
@@ -195,14 +196,6 @@ void CTextEditPanel::OnBlink(CTimer*)
     Invalidate();
 }
 
-void CTextEditPanel::Beep() const
-{
-    if (m_beeper)
-        m_beeper();
-    else
-        CBeep();
-}
-
 void CTextEditPanel::ComputeSizes()
 {
     // The text's extent in view units, taken up to whole pixels.
@@ -264,7 +257,7 @@ void CTextEditPanel::OnKeyDown(KeyCode code, bool option, bool shift)
         Backspace(option);
         return;
     default:
-        Beep();
+        CBeep::Play();
         return;
     }
     OnTextChanged(true);
@@ -296,7 +289,7 @@ bool CTextEditPanel::OnKeyWithSelection(KeyCode code)
     case KeyCode::Delete:
         return false;
     default:
-        Beep();
+        CBeep::Play();
         return true;
     }
     OnTextChanged(true);
@@ -335,7 +328,7 @@ void CTextEditPanel::OnKeyMove(KeyCode code, bool option, bool shift)
     if (moved)
         OnTextChanged(true);
     else
-        Beep();
+        CBeep::Play();
 }
 
 void CTextEditPanel::MoveHome(bool option, bool shift)
@@ -343,7 +336,7 @@ void CTextEditPanel::MoveHome(bool option, bool shift)
     // The start of the caret's visual line.
     const int32_t target = option ? 0 : m_editor.PositionAt({ 0, m_editor.GetCaretRect().y0 }).index;
     if (target == m_editor.GetCaret()) {
-        Beep();
+        CBeep::Play();
         return;
     }
     m_editor.MoveCaretTo(target, false, shift);
@@ -366,7 +359,7 @@ void CTextEditPanel::MoveEnd(bool option, bool shift)
             --target;
     }
     if (target == caret) {
-        Beep();
+        CBeep::Play();
         return;
     }
     // The caret shows at the end of its line.
@@ -379,7 +372,7 @@ void CTextEditPanel::ForwardDelete(bool option)
     if (option) {
         m_editor.MoveCaretTo(m_editor.GetSelectionStart(), false, false);
         if (!m_editor.MoveWordRight(true)) {
-            Beep();
+            CBeep::Play();
             return;
         }
     } else if (m_editor.IsSelectionEmpty()) {
@@ -400,7 +393,7 @@ void CTextEditPanel::Backspace(bool option)
         m_editor.SetSelection(caret - 1, caret, true);
     }
     if (m_editor.IsSelectionEmpty()) {
-        Beep();
+        CBeep::Play();
         return;
     }
     m_editor.DeleteSelection();
