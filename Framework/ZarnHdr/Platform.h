@@ -29,6 +29,15 @@
 #include "SystemFont.h"       // CSystemFont::CNative, CSystemFont::GetFont, CSystemFont::MeasureNative
 #include "Screen.h"           // GetMainScreenSize
 #include "ScrollBar.h"        // CreateNativeScrollBar, GetScrollBarThickness
+#include "Button.h"           // CreateNativeButton
+#include "CheckBox.h"         // CreateNativeCheckBox
+#include "RadioButton.h"      // CreateNativeRadioButton
+#include "StaticText.h"       // CreateNativeStaticText
+#include "TextField.h"        // CreateNativeTextField
+#include "PopupList.h"        // CreateNativePopupList
+#include "SpinEdit.h"         // CreateNativeSpinEdit
+#include "Beep.h"             // PlayPlatformBeep
+#include "TextCompare.h"      // CompareTextNoCase
 #include "Cursor.h"           // MakeNativeCursor
 
 // Files, folders and images.
