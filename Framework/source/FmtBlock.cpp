@@ -1,0 +1,351 @@
+#include "FmtBlock.h"
+
+#include "Check.h"
+#include "Graphics.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace FmtText {
+
+CBlock::CLineIterator::CLineIterator(const CBlock& block) : m_block(block) {}
+
+void CBlock::CLineIterator::Next()
+{
+    m_first = GetEnd();
+    m_top = GetBottom();
+    ++m_index;
+}
+
+CBlock::CBlock(const CTabStops& format, const CFont& font, CColor textColor, CColor backgroundColor)
+    : m_textColor(textColor), m_backgroundColor(backgroundColor), m_format(format)
+{
+    m_lines.push_back(std::make_unique<CLine>(textColor, backgroundColor, font));
+}
+
+const CLine* CBlock::FindLine(int32_t& index) const
+{
+    if (!ZCHECK(IsIndexInBlock(index)))
+        return nullptr;
+    for (CLineIterator line(*this); !line.IsDone(); line.Next()) {
+        if (line.GetEnd() > index) {
+            index -= line.GetFirst();
+            return &line.GetLine();
+        }
+    }
+    // The lengths of the lines add up to the count.
+    ZFAIL();
+    return nullptr;
+}
+
+CLine* CBlock::FindLine(int32_t& index)
+{
+    return const_cast<CLine*>(std::as_const(*this).FindLine(index));
+}
+
+bool CBlock::InsertChar(int32_t code, const CFont& font, int32_t index)
+{
+    CLine* line = FindLine(index);
+    if (!line || !line->InsertChar(code, font, index))
+        return false;
+    ++m_charCount;
+    m_dirty = true;
+    return true;
+}
+
+bool CBlock::InsertText(const std::wstring& text, const CFont& font, int32_t index)
+{
+    CLine* line = FindLine(index);
+    if (!line || !line->InsertText(text, font, index))
+        return false;
+    m_charCount += static_cast<int32_t>(text.size());
+    m_dirty = true;
+    return true;
+}
+
+bool CBlock::InsertChars(const CCharString& chars, int32_t index)
+{
+    CLine* line = FindLine(index);
+    if (!line || !line->InsertChars(chars, index))
+        return false;
+    m_charCount += static_cast<int32_t>(chars.size());
+    m_dirty = true;
+    return true;
+}
+
+int32_t CBlock::GetCharCode(int32_t index) const
+{
+    const CLine* line = FindLine(index);
+    return line ? line->GetCharCode(index) : 0;
+}
+
+CFont CBlock::GetCharFont(int32_t index) const
+{
+    const CLine* line = FindLine(index);
+    return line ? line->GetCharFont(index) : CFont();
+}
+
+void CBlock::SetCharFont(const CFont& font, int32_t index)
+{
+    CLine* line = FindLine(index);
+    if (!line)
+        return;
+    line->SetCharFont(font, index);
+    m_dirty = true;
+}
+
+std::wstring CBlock::GetText(int32_t start, int32_t end) const
+{
+    if (!ZCHECK(0 <= start && start <= end && end <= m_charCount))
+        return {};
+    std::wstring text;
+    for (CLineIterator line(*this); !line.IsDone() && line.GetFirst() < end; line.Next()) {
+        const int32_t from = std::max(start, line.GetFirst()) - line.GetFirst();
+        const int32_t to = std::min(end, line.GetEnd()) - line.GetFirst();
+        if (from < to)
+            text += line.GetLine().GetText(from, to);
+    }
+    return text;
+}
+
+CCharString CBlock::GetChars(int32_t start, int32_t end) const
+{
+    if (!ZCHECK(0 <= start && start <= end && end <= m_charCount))
+        return {};
+    CCharString chars;
+    chars.reserve(static_cast<size_t>(end - start));
+    for (CLineIterator line(*this); !line.IsDone() && line.GetFirst() < end; line.Next()) {
+        const int32_t from = std::max(start, line.GetFirst()) - line.GetFirst();
+        const int32_t to = std::min(end, line.GetEnd()) - line.GetFirst();
+        if (from < to) {
+            const CCharString& lineChars = line.GetLine().GetChars();
+            chars.insert(chars.end(), lineChars.begin() + from, lineChars.begin() + to);
+        }
+    }
+    return chars;
+}
+
+void CBlock::SetSelection(int32_t start, int32_t end)
+{
+    if (!ZCHECK(0 <= start && start <= end && end <= m_charCount))
+        return;
+    for (CLineIterator it(*this); !it.IsDone(); it.Next()) {
+        CLine& line = *m_lines[it.GetLineIndex()];
+        int32_t from = std::clamp(start - it.GetFirst(), 0, line.GetLength());
+        int32_t to = std::clamp(end - it.GetFirst(), 0, line.GetLength());
+        if (from >= to)
+            from = to = 0;
+        if (from == line.GetSelectionStart() && to == line.GetSelectionEnd())
+            continue;
+        line.SetSelection(from, to);
+        AddChanged(CRect(0, it.GetTop(), line.GetRightEnd(), it.GetBottom()));
+    }
+    m_selStart = start;
+    m_selEnd = end;
+}
+
+void CBlock::DeleteSelection()
+{
+    if (!ZCHECK(0 <= m_selStart && m_selStart <= m_selEnd && m_selEnd < m_charCount))
+        return;
+    if (m_selStart == m_selEnd)
+        return;
+    for (auto& line : m_lines)
+        line->DeleteSelection();
+    m_charCount -= m_selEnd - m_selStart;
+    m_dirty = true;
+    m_selStart = m_selEnd = 0;
+}
+
+void CBlock::SetFormat(const CTabStops& format)
+{
+    m_format = format;
+    m_relayoutAll = true;
+}
+
+void CBlock::SetTextColor(CColor color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    for (auto& line : m_lines)
+        line->SetTextColor(color);
+    m_relayoutAll = true;
+}
+
+void CBlock::SetBackgroundColor(CColor color)
+{
+    if (color == m_backgroundColor)
+        return;
+    m_backgroundColor = color;
+    for (auto& line : m_lines)
+        line->SetBackgroundColor(color);
+    m_relayoutAll = true;
+}
+
+void CBlock::AddChanged(const CRect& rect) const
+{
+    CRect::Union(m_changedArea, m_changedArea, rect);
+}
+
+void CBlock::Layout() const
+{
+    if (!NeedsLayout())
+        return;
+
+    // 1. The old places: of the whole block when all of it is laid out again, else of the
+    // dirty lines. Every line's old place is kept, so that a line that moves, or goes, is
+    // marked where it was.
+    struct COldPlace {
+        const CLine* line;
+        CRect rect;
+    };
+    std::vector<COldPlace> oldPlaces;
+    oldPlaces.reserve(m_lines.size());
+    for (CLineIterator it(*this); !it.IsDone(); it.Next()) {
+        const CRect rect(0, it.GetTop(), it.GetLine().GetRightEnd(), it.GetBottom());
+        oldPlaces.push_back({ &it.GetLine(), rect });
+        if (!m_relayoutAll && it.GetLine().IsDirty())
+            AddChanged(rect);
+    }
+    if (m_relayoutAll)
+        AddChanged(CRect(0, 0, m_rightEnd, m_height));
+
+    // 2. and 3. Re-break the dirty lines and the clean ones in front of them, from the top.
+    size_t nextOld = 0;
+    float y = 0;
+    m_height = 0;
+    m_rightEnd = 0;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        CLine& line = *m_lines[i];
+        // Lines that went since the last layout lie between the last one found and this one.
+        const CRect* oldRect = nullptr;
+        if (auto old = std::find_if(oldPlaces.begin() + static_cast<ptrdiff_t>(nextOld), oldPlaces.end(),
+                                    [&](const COldPlace& place) { return place.line == &line; });
+            old != oldPlaces.end()) {
+            for (auto gone = oldPlaces.begin() + static_cast<ptrdiff_t>(nextOld); gone != old; ++gone)
+                AddChanged(gone->rect);
+            oldRect = &old->rect;
+            nextOld = static_cast<size_t>(old - oldPlaces.begin()) + 1;
+        }
+
+        const bool nextDirty = i + 1 < m_lines.size() && m_lines[i + 1]->IsDirty();
+        const bool rewrap = m_relayoutAll || line.IsDirty() || nextDirty;
+        if (rewrap)
+            Rewrap(i);
+        const CRect newRect(0, y, line.GetRightEnd(), y + line.GetLineHeight());
+        if (rewrap || !oldRect || oldRect->y0 != y) {
+            AddChanged(newRect);
+            if (oldRect)
+                AddChanged(*oldRect);
+        }
+
+        y += line.GetLineHeight();
+        m_height = y;
+        m_rightEnd = std::max(m_rightEnd, line.GetRightEnd());
+        m_naturalWidth = line.GetVisibleWidth();
+    }
+    for (auto gone = oldPlaces.begin() + static_cast<ptrdiff_t>(nextOld); gone != oldPlaces.end(); ++gone)
+        AddChanged(gone->rect);
+
+    // 4. A paragraph of several lines is as wide as it wraps.
+    ZCHECK(!m_lines.empty());
+    if (m_lines.size() > 1)
+        m_naturalWidth = static_cast<float>(m_format.GetWrapWidth());
+
+    // 5. Laid out.
+    m_dirty = false;
+    m_relayoutAll = false;
+}
+
+void CBlock::Rewrap(size_t lineIndex) const
+{
+    CLine& line = *m_lines[lineIndex];
+    const size_t next = lineIndex + 1;
+    while (next < m_lines.size()) {
+        line.Reflow(m_format, *m_lines[next]);
+        if (m_lines[next]->GetLength() > 0)
+            return;
+        m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(next));
+    }
+    // The end of the paragraph: what does not fit goes on a new last line.
+    auto added = std::make_unique<CLine>(m_textColor, m_backgroundColor);
+    line.Reflow(m_format, *added);
+    if (added->GetLength() > 0)
+        m_lines.push_back(std::move(added));
+}
+
+float CBlock::GetHeight() const
+{
+    Layout();
+    return m_height;
+}
+
+float CBlock::GetMaxRight() const
+{
+    Layout();
+    return m_rightEnd;
+}
+
+float CBlock::GetNaturalWidth() const
+{
+    Layout();
+    return m_naturalWidth;
+}
+
+CRect CBlock::GetCharRect(int32_t index) const
+{
+    Layout();
+    if (!ZCHECK(IsIndexInBlock(index)))
+        return {};
+    for (CLineIterator line(*this); !line.IsDone(); line.Next()) {
+        if (line.GetEnd() > index) {
+            const CExtent extent = line.GetLine().GetCharExtent(index - line.GetFirst());
+            return CRect(extent.left, line.GetTop(), extent.right, line.GetBottom());
+        }
+    }
+    ZFAIL();
+    return {};
+}
+
+CHit CBlock::HitTest(CPoint point) const
+{
+    Layout();
+    ZCHECK(0 <= point.y && point.y < m_height);
+    CLineIterator line(*this);
+    while (line.GetBottom() <= point.y && line.GetLineIndex() + 1 < m_lines.size())
+        line.Next();
+    CHit hit = line.GetLine().HitTest(point.x);
+    hit.index += line.GetFirst();
+    return hit;
+}
+
+CRect CBlock::GetChangedRect()
+{
+    Layout();
+    if (!m_changedArea.IsEmpty())
+        NewUniqueKey(this);
+    return m_changedArea;
+}
+
+void CBlock::ClearChangedRect()
+{
+    GetChangedRect();
+    m_changedArea = CRect();
+}
+
+void CBlock::Draw(CGraphics* graphics) const
+{
+    Layout();
+    const CTransform entry = graphics->GetTransform();
+    for (CLineIterator line(*this); !line.IsDone(); line.Next()) {
+        // Down the map is down the negated y of the transform.
+        CTransform place = entry;
+        place.TranslateLocal(CVector3 { 0, -line.GetTop(), 0 });
+        graphics->SetTransform(place);
+        graphics->Subshape(&line.GetLine(), kAsDrawn, 0);
+    }
+    graphics->SetTransform(entry);
+}
+
+}
