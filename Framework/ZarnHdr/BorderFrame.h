@@ -25,10 +25,10 @@ public:
         // The point of the frame's drawing that shows at the strip's top-left corner.
         void SetOffset(CPoint offset);
         CPoint GetOffset() const { return m_offset; }
-        bool IsVertical() const { return m_vertical; }
+        bool IsVertical() const { return m_isVertical; }
 
     private:
-        bool m_vertical { false };
+        bool m_isVertical { false };
         CPoint m_offset;
         CScene m_scene { true, 1 };
     };

@@ -19,7 +19,7 @@ public:
     void SetButton(int32_t index, CControl* button);
     void SetContent(CControl* content);
     int32_t GetButtonCount() const { return m_buttonCount; }
-    bool IsHorizontal() const { return m_horizontal; }
+    bool IsHorizontal() const { return m_isHorizontal; }
 
     // CControl.
     // The outer grid's minimum, preferred and maximum; stretching on an axis only where it
@@ -45,7 +45,7 @@ private:
     int32_t ButtonCell(int32_t index) const;
 
     int32_t m_buttonCount { 1 };
-    bool m_horizontal { true };
+    bool m_isHorizontal { true };
     CGrid m_outer;
     CGrid m_middle;
     CGrid m_buttons;

@@ -31,9 +31,9 @@ public:
     int32_t GetStep() const { return m_step; }
     int32_t GetLastValue() const { return m_lastValue; }
 
-    // CSpinEdit: an empty text steps from the last value shown; a text that is no number stays;
-    // a number outside the range goes to the nearer end; any other moves by the step, towards
-    // zero onto a multiple of it, within the range.
+    // CSpinEdit: an empty text shows the last value shown again, without a step; a text that is
+    // no number stays; a number outside the range goes to the nearer end; any other moves by
+    // the step, then towards zero onto a multiple of it, within the range.
     void Step(bool up) override;
 
 private:
