@@ -161,7 +161,7 @@ public:
     CFormItem Next()
     {
         CFormItem item;
-        if (m_archive.AtRecordEnd()) {
+        if (!m_peeked && m_archive.AtRecordEnd()) {
             item.kind = m_archive.AtEnd() ? CFormItem::Kind::End : CFormItem::Kind::Broken;
             return item;
         }
@@ -205,7 +205,7 @@ private:
     {
         CFormItem item;
         item.kind = CFormItem::Kind::Broken;
-        if (m_peeked || m_archive.AtRecordEnd())
+        if (m_archive.AtRecordEnd())
             return item;
         int32_t code = 0;
         m_archive.SerializeInt8(code);
