@@ -29,8 +29,9 @@ public:
     // The caret shows while the selection is empty and the panel has the focus and is visible.
     void UpdateCaret();
 
-    // The scroll view that shows the panel (not owned); null for none.
-    void SetScrollView(CScrollView* view) { m_scrollView = view; }
+    // The scroll view that shows the panel (not owned), its document the text's extent from
+    // now on; null for none.
+    void SetScrollView(CScrollView* view);
     CScrollView* GetScrollView() const { return m_scrollView; }
     CFmtTextEditor& GetEditor() const { return m_editor; }
     const CTextCaret& GetCaret() const { return m_caret; }
@@ -40,7 +41,8 @@ public:
     CEvent<CTextEditPanel*> m_textChangedEvent;
     CEvent<CTextEditPanel*> m_focusEvent;
 
-    // CControl: the editor's extent in view units, at least 10 by 10, no maximum, no stretch.
+    // CControl: the editor's extent in view units, at least 10 by 10, no maximum; it fills
+    // the frame it is given.
     void ComputeSizes() override;
     // Stops the caret's blinking first.
     void Detach() override;
@@ -89,6 +91,8 @@ private:
 
     CFmtTextEditor& m_editor;
     bool m_dragging { false };
+    // Where the mouse was when the drag last moved the caret, in panel coordinates.
+    CPoint m_dragPoint;
     CMenu m_contextMenu;
     CScene m_scene { true, 2 };
     CTextCaret m_caret;

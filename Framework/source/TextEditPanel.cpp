@@ -172,6 +172,12 @@ void CTextEditPanel::OnTextChanged(bool fire)
     Invalidate();
 }
 
+void CTextEditPanel::SetScrollView(CScrollView* view)
+{
+    m_scrollView = view;
+    OnTextChanged(false);
+}
+
 void CTextEditPanel::UpdateCaret()
 {
     if (m_editor.IsSelectionEmpty() && HasFocus() && IsVisible()) {
@@ -198,12 +204,14 @@ void CTextEditPanel::OnBlink(CTimer*)
 
 void CTextEditPanel::ComputeSizes()
 {
-    // The text's extent in view units, taken up to whole pixels.
+    // The text's extent in view units, taken up to whole pixels. The panel fills the frame it
+    // is given: a scroll view gives it the visible area, which a panel of the text's height
+    // centred in it would leave partly dead.
     const float scale = m_scene.m_viewTransform.GetScale();
     const auto pixels = [scale](float length) { return static_cast<int32_t>(std::ceil(length / scale)); };
     constexpr int32_t kMinimum = 10;
-    m_horizontal = { kMinimum, std::max(pixels(m_editor.GetMaxRight()), kMinimum), 0, 0 };
-    m_vertical = { kMinimum, std::max(pixels(m_editor.GetHeight()), kMinimum), 0, 0 };
+    m_horizontal = { kMinimum, std::max(pixels(m_editor.GetMaxRight()), kMinimum), 0, 1 };
+    m_vertical = { kMinimum, std::max(pixels(m_editor.GetHeight()), kMinimum), 0, 1 };
 }
 
 void CTextEditPanel::Detach()
@@ -352,10 +360,16 @@ void CTextEditPanel::MoveEnd(bool option, bool shift)
         target = shift ? count : count - 1;
     } else {
         // The start of the next visual line, or the end of the text on the last one; without
-        // Shift the caret stops before a paragraph mark.
-        const int32_t next = m_editor.PositionAt({ 0, m_editor.GetCaretRect().y1 + 1 }).index;
-        target = next > caret ? next : count;
-        if (!shift && target > 0 && m_editor.GetCharAt(target - 1) == 10)
+        // Shift the caret stops before a paragraph mark. A caret already shown at the end of
+        // its line stays there, rather than jumping to the end of the text.
+        const float below = m_editor.GetCaretRect().y1 + 1;
+        if (below < m_editor.GetHeight()) {
+            const int32_t next = m_editor.PositionAt({ 0, below }).index;
+            target = std::max(next, caret);
+        } else {
+            target = count;
+        }
+        if (!shift && target > caret && m_editor.GetCharAt(target - 1) == 10)
             --target;
     }
     if (target == caret) {
@@ -462,6 +476,7 @@ void CTextEditPanel::OnMouseDown(const CPanelEvent& event)
 {
     // A click that gives the panel the focus only focuses it.
     m_dragging = HasFocus();
+    m_dragPoint = event.point;
     if (m_dragging)
         MoveCaretToPoint(event.groundPoint, false);
 }
@@ -482,6 +497,10 @@ void CTextEditPanel::OnContextClick(const CPanelEvent& event)
 
 void CTextEditPanel::OnMouseMove(const CPanelEvent& event)
 {
-    if (event.buttonHeld && m_dragging)
-        MoveCaretToPoint(event.groundPoint, true);
+    // Scrolling the caret into view moves the text under a mouse that stays: only the mouse's
+    // own moves drag, or a click near an edge would select on and scroll to the text's end.
+    if (!event.buttonHeld || !m_dragging || (event.point.x == m_dragPoint.x && event.point.y == m_dragPoint.y))
+        return;
+    m_dragPoint = event.point;
+    MoveCaretToPoint(event.groundPoint, true);
 }
