@@ -24,6 +24,7 @@
 
 // Native controls, alerts and the screen.
 #include "MessageBox.h"       // RunPlatformAlert
+#include "Dialog.h"           // CreateNativeDialog
 #include "PlatformString.h"   // CPlatformString::CNative, CPlatformString::CPlatformString,
                               // CPlatformString::FromNative, CPlatformString::SetText
 #include "SystemFont.h"       // CSystemFont::CNative, CSystemFont::GetFont, CSystemFont::MeasureNative
@@ -55,6 +56,8 @@
 #include "Preferences.h"      // SetPrefString, GetPrefString, SetPrefInt, GetPrefInt
 #include "LocaleInfo.h"       // GetLocaleCountryCode, GetLocaleUsesMetric, GetLocaleDecimalSeparator
 #include "PageSetup.h"        // GetSharedPrintInfo
+#include "SaveDlg.h"          // RunPlatformSavePanel
+#include "PrintJob.h"         // RunPrint, HasPageSetupPanel, RunPageLayoutPanel
 
 // The network and other programs.
 #include "WebAccess.h"        // GetHttp, IsHostReachable, HasDefaultProgramForExtension,

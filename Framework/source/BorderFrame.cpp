@@ -21,8 +21,9 @@ void CBorderFrame::CBorder::SetOffset(CPoint offset)
     if (offset.x == m_offset.x && offset.y == m_offset.y)
         return;
     m_offset = offset;
+    // The view transform places the view in the drawing.
     CTransform view;
-    view.SetTranslation2D({ -offset.x, -offset.y });
+    view.SetTranslation2D(offset);
     SetSceneView(view);
 }
 

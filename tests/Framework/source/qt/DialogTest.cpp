@@ -1,0 +1,227 @@
+// Dialogs run modally under the display: how a run ends, what runs around it, and the modal
+// depth inside it.
+
+#include "Dialog.h"
+
+#include "ModalTestSupport.h"
+#include "ToolkitTestSupport.h"
+
+#include "MessageBox.h"
+#include "StringTable.h"
+#include "Timer.h"
+#include "WebAccess.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Writes down each step of its run.
+class CLoggingDialog final : public CDialog {
+public:
+    explicit CLoggingDialog(const std::wstring& helpKey = L"") : CDialog(L"Jump")
+    {
+        SetHelpKey(helpKey);
+        SetContent(&m_panel);
+    }
+    ~CLoggingDialog() override { g_log.push_back("deleted"); }
+
+    CRecordingPanel m_panel;
+
+protected:
+    void OnInitDialog() override { g_log.push_back(IsCreated() ? "init after create" : "init"); }
+    bool OnShown() override
+    {
+        g_log.push_back("shown");
+        return true;
+    }
+    void OnAccepted() override { g_log.push_back("accepted"); }
+
+private:
+    bool IsCreated() const { return m_panel.IsCreated(); }
+};
+
+// The window's buttons, left to right, by their text.
+std::vector<QPushButton*> ButtonsOf(QWidget* window)
+{
+    std::vector<QPushButton*> buttons;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        buttons.push_back(button);
+    std::ranges::sort(buttons, [](const QPushButton* a, const QPushButton* b) {
+        return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+    });
+    return buttons;
+}
+
+QPushButton* ButtonLabelled(QWidget* window, const std::wstring& label)
+{
+    for (QPushButton* button : ButtonsOf(window)) {
+        if (button->text().remove('&').toStdWString() == label)
+            return button;
+    }
+    return nullptr;
+}
+
+bool WaitActive(QWidget* window)
+{
+    for (int attempt = 0; attempt < 5 && !window->isActiveWindow(); ++attempt) {
+        window->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(window, 1000));
+    }
+    return window->isActiveWindow();
+}
+
+int32_t g_depthSeen = -1;
+
+CMessageBox::Button RecordDepth(const std::wstring&, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&)
+{
+    g_depthSeen = g_modalDepth;
+    return CMessageBox::OK;
+}
+
+class QtDialogTest : public ToolkitTest {
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        g_log.clear();
+        g_depthSeen = -1;
+    }
+};
+
+}
+
+TEST_F(QtDialogTest, DefaultButtonAcceptsInsideDepthOneAndTheDialogGoes)
+{
+    auto* dialog = new CLoggingDialog;
+    int32_t depthInside = -1;
+    WhenModalShows([&](QWidget* window) {
+        depthInside = g_modalDepth;
+        QPushButton* ok = ButtonLabelled(window, GetString(2015));
+        ASSERT_TRUE(ok);
+        ok->click();
+    });
+    EXPECT_TRUE(dialog->DoModal());
+    EXPECT_EQ(depthInside, 1);
+    EXPECT_EQ(g_modalDepth, 0);
+    EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "accepted", "deleted" }));
+}
+
+TEST_F(QtDialogTest, EscapeCancelsAndSkipsOnAccepted)
+{
+    auto* dialog = new CLoggingDialog;
+    bool active = false;
+    WhenModalShows([&](QWidget* window) {
+        active = WaitActive(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog->DoModal());
+    EXPECT_TRUE(active);
+    EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "deleted" }));
+}
+
+TEST_F(QtDialogTest, CloseBoxCancels)
+{
+    auto* dialog = new CLoggingDialog;
+    WhenModalShows([](QWidget* window) { window->close(); });
+    EXPECT_FALSE(dialog->DoModal());
+    EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "deleted" }));
+}
+
+TEST_F(QtDialogTest, MessageBoxInsideADialogRunsAtDepthTwo)
+{
+    CMessageBox::SetPresenter(RecordDepth);
+    auto* dialog = new CLoggingDialog;
+    WhenModalShows([](QWidget* window) {
+        CMessageBox::Show(L"The pole count must be even.", 2, {});
+        ButtonLabelled(window, GetString(2013))->click();
+    });
+    dialog->DoModal();
+    EXPECT_EQ(g_depthSeen, 2);
+    EXPECT_EQ(g_modalDepth, 0);
+}
+
+TEST_F(QtDialogTest, TimersAndPanelPaintsGoOnInsideTheModalLoop)
+{
+    CTimer ticker;
+    int ticks = 0;
+    struct CCounter {
+        int* ticks;
+        void OnTick(CTimer*) { ++*ticks; }
+    } counter { &ticks };
+    ticker.m_interval = 10;
+    ticker.m_repeating = true;
+    ticker.m_handler = MakeMemberEvent<CTimer*>(&counter, &CCounter::OnTick);
+
+    auto* dialog = new CLoggingDialog;
+    int ticksInside = 0;
+    int paintsInside = 0;
+    WhenModalShows([&](QWidget* window) {
+        ticker.Start();
+        const CPaintCounter paints(GetPanelWidget(dialog->m_panel));
+        dialog->m_panel.Invalidate();
+        Settle(200);
+        ticksInside = ticks;
+        paintsInside = paints.m_paints;
+        ButtonLabelled(window, GetString(2015))->click();
+    });
+    dialog->DoModal();
+    ticker.Stop();
+    EXPECT_GT(ticksInside, 3);
+    EXPECT_GE(paintsInside, 1);
+}
+
+TEST_F(QtDialogTest, ButtonsStandCancelHelpOkFromLeftToRight)
+{
+    const bool savedHelp = CWebAccess::GetObject().m_help;
+    CWebAccess::GetObject().m_help = true;
+    auto* dialog = new CLoggingDialog(L"Jumps");
+    std::vector<std::wstring> labels;
+    int okRight = 0;
+    int windowWidth = 0;
+    WhenModalShows([&](QWidget* window) {
+        for (QPushButton* button : ButtonsOf(window))
+            labels.push_back(button->text().remove('&').toStdWString());
+        QPushButton* ok = ButtonLabelled(window, GetString(2015));
+        okRight = ok->mapTo(window, QPoint(ok->width(), 0)).x();
+        windowWidth = window->width();
+        ok->click();
+    });
+    dialog->DoModal();
+    CWebAccess::GetObject().m_help = savedHelp;
+    EXPECT_EQ(labels, (std::vector<std::wstring> { GetString(2013), GetString(2014), GetString(2015) }));
+    EXPECT_EQ(windowWidth - okRight, 20);
+}
+
+TEST_F(QtDialogTest, ReturnPressesTheDefaultButton)
+{
+    auto* dialog = new CLoggingDialog;
+    WhenModalShows([](QWidget* window) {
+        ASSERT_TRUE(WaitActive(window));
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialog->DoModal());
+    EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "accepted", "deleted" }));
+}
+
+TEST_F(QtDialogTest, ModelessDialogClosedByItsOwnButtonGoesAfterTheClick)
+{
+    auto* dialog = new CLoggingDialog;
+    dialog->ShowModeless(false);
+    QWidget* window = GetPanelWidget(dialog->m_panel)->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ButtonLabelled(window, GetString(2015))->click();
+    // The click has returned into Qt without the dialog going under it.
+    EXPECT_EQ(g_log, (std::vector<std::string> { "shown" }));
+    Settle();
+    EXPECT_EQ(g_log, (std::vector<std::string> { "shown", "deleted" }));
+    EXPECT_EQ(g_modalDepth, 0);
+}
