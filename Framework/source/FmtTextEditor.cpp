@@ -8,6 +8,7 @@
 #include "Pasteboard.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -73,15 +74,12 @@ public:
         PutTagCode(tag);
         m_archive.SerializeInt8(value);
     }
-    // Only positions 1 to 32767 can be stored; the list ends in 0, and a stop at 0 or before
-    // is never reached by a tab.
-    void PutStops(const std::vector<int32_t>& stops)
+    // The stops as StorableStops gives them, then the 0 that ends the list.
+    void PutStops(std::vector<int32_t> stops)
     {
         PutTagCode(Tag::TabStops);
-        for (int32_t stop : stops) {
-            if (stop > 0 && stop <= std::numeric_limits<int16_t>::max())
-                m_archive.SerializeInt16(stop);
-        }
+        for (int32_t& stop : stops)
+            m_archive.SerializeInt16(stop);
         int32_t end = 0;
         m_archive.SerializeInt16(end);
     }
@@ -269,12 +267,27 @@ private:
     std::optional<uint32_t> m_peeked;
 };
 
-// Stops as a paragraph can hold them: those that keep the list ascending.
+// Only positions 1 to 32767 can be stored: the list ends in 0, values are 16-bit, and a stop
+// at 0 or before is never reached by a tab.
+bool IsStorableStop(int32_t stop)
+{
+    return stop > 0 && stop <= std::numeric_limits<int16_t>::max();
+}
+
+std::vector<int32_t> StorableStops(const std::vector<int32_t>& stops)
+{
+    std::vector<int32_t> kept;
+    std::copy_if(stops.begin(), stops.end(), std::back_inserter(kept), IsStorableStop);
+    return kept;
+}
+
+// Stops read from the form as a paragraph can hold them: storable, and each beyond the one
+// before.
 std::vector<int32_t> AscendingStops(const std::vector<int32_t>& stops)
 {
     std::vector<int32_t> kept;
     for (int32_t stop : stops) {
-        if (kept.empty() || stop > kept.back())
+        if (IsStorableStop(stop) && (kept.empty() || stop > kept.back()))
             kept.push_back(stop);
     }
     return kept;
@@ -812,8 +825,8 @@ std::string CFmtTextEditor::Serialize(int32_t start, int32_t end) const
                     alignment = format.GetAlignment();
                     writer.PutTag8(Tag::Alignment, static_cast<int32_t>(*alignment));
                 }
-                if (stops != format.GetStops()) {
-                    stops = format.GetStops();
+                if (stops != StorableStops(format.GetStops())) {
+                    stops = StorableStops(format.GetStops());
                     writer.PutStops(*stops);
                 }
             }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -671,6 +674,37 @@ TEST(FmtTextEditorTest, AChangeGivesANewKeyOnce)
     typed.editor.InsertChar(U'c');
     EXPECT_FALSE(typed.editor.GetChangedRect().IsEmpty());
     EXPECT_NE(typed.editor.GetKey(), key);
+}
+
+}
+
+namespace {
+
+std::string ReadInput(const char* name)
+{
+    std::ifstream file(std::filesystem::path(TREVALLE_TEST_INPUTS) / "fuzz" / name, std::ios::binary);
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+}
+
+// Stops that no form can hold (here negative ones) are dropped on the way in, so that the form
+// a text writes reads back to the same bytes.
+TEST(FmtTextEditorTest, StopsThatCannotBeStoredAreDropped)
+{
+    const std::string data = ReadInput("fmt-text-stops-that-cannot-be-stored.bin");
+    ASSERT_FALSE(data.empty());
+    CFmtTextEditor editor(kSize, kTabWidth);
+    editor.SelectAll();
+    editor.InsertFormatted(data);
+    const std::string form = editor.Serialize(0, editor.GetCharCount());
+    for (size_t i = 0; i < editor.GetBlocks().GetBlockCount(); ++i) {
+        for (int32_t stop : FormatOf(editor, i).GetStops())
+            EXPECT_GT(stop, 0);
+    }
+
+    CFmtTextEditor copy(kSize, kTabWidth);
+    copy.SelectAll();
+    ASSERT_TRUE(copy.InsertFormatted(form));
+    EXPECT_EQ(Hex(copy.Serialize(0, copy.GetCharCount())), Hex(form));
 }
 
 }
