@@ -68,10 +68,13 @@ public:
     CFmtTextEditor(const CFmtTextEditor&) = delete;
     CFmtTextEditor& operator=(const CFmtTextEditor&) = delete;
 
-    // Selection. A failed check unless 0 <= start <= end <= count and start < count.
+    // Selection. A failed check unless 0 <= start <= end <= count and start < count; an empty
+    // selection at the start of a paragraph other than the first cannot trail (a failed check,
+    // and the flag is cleared).
     void SetSelection(int32_t start, int32_t end, bool caretAtStart);
     // Without extend, or when the anchor is the index: the empty selection at the index with
-    // the trailing flag. With extend: the range from the anchor to the index.
+    // the trailing flag (dropped at a paragraph's start). With extend: the range from the
+    // anchor to the index.
     void MoveCaretTo(int32_t index, bool trailing, bool extend);
     void SelectAll();
 
@@ -112,9 +115,10 @@ public:
     void InsertPlainText(const std::wstring& text);
     // One undo step. The settings tags (64, 65, 66) apply only when the whole text is being
     // replaced. Values are held to what the text can show: size at least 1, tab width at least
-    // 1, wrap width at least 0, alignment 0 to 2, stops kept only while ascending. Data that
-    // is not the serialised form (empty, another version, an unknown tag) is read up to where it
-    // stops making sense: false then, with what came before inserted.
+    // 1, wrap width at least 0, alignment 0 to 2, stops kept only while positive and
+    // ascending. False for data that is not the form: data that does not begin as it (empty,
+    // another version) changes nothing; data that stops making sense later (an unknown tag, a
+    // record end, a value cut off) goes in up to there. Bytes from outside never fail a check.
     bool InsertFormatted(const std::string& data);
     // Whether the data reads whole as the serialised form (what InsertFormatted answers).
     static bool IsSerializedForm(const std::string& data);
@@ -127,6 +131,7 @@ public:
     std::wstring GetPlainText(int32_t start, int32_t end) const;
 
     // Character formatting of the selection; the typing font takes it too. One undo step each.
+    // A size below 1 fails a check and changes nothing.
     void SetFontSize(int32_t size);
     void SetBold(bool bold);
     // Paragraph formatting of every paragraph the selection touches. One undo step each. Stops
