@@ -122,8 +122,6 @@ public:
     void Draw(CGraphics* graphics) const override;
 
 private:
-    friend class CLineIterator;
-
     // Re-breaks the line with the lines after it until one keeps characters; appends a line
     // when the paragraph grows.
     void Rewrap(size_t lineIndex) const;

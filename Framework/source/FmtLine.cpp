@@ -113,10 +113,8 @@ bool CLine::InsertChars(const CCharString& chars, int32_t index)
 
 void CLine::DeleteSelection()
 {
-    if (!ZCHECK(0 <= m_selStart && m_selStart <= m_selEnd && m_selEnd <= GetLength())) {
-        m_selStart = m_selEnd = 0;
+    if (!ZCHECK(0 <= m_selStart && m_selStart <= m_selEnd && m_selEnd <= GetLength()))
         return;
-    }
     if (m_selStart < m_selEnd) {
         m_chars.erase(m_chars.begin() + m_selStart, m_chars.begin() + m_selEnd);
         m_dirty = true;

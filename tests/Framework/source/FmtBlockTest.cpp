@@ -204,6 +204,18 @@ TEST_F(FmtBlockRelayoutTest, ALineThatGoesIsMarkedWhereItWas)
     EXPECT_EQ(4 * kLine, changed.y0);
 }
 
+TEST(FmtBlockTest, ACleanLinePulledUpIsMarkedWhereItWas)
+{
+    auto block = MakeBlock(L"ab ab ab ab ab", Format(kFiveLetters));
+    ASSERT_EQ((Lines { L"ab ab ", L"ab ab ", L"ab|" }), LineTexts(*block));
+    block->ClearChangedRect();
+    // The second line shortened: the untouched last line moves up onto it whole.
+    block->SetSelection(6, 9);
+    block->DeleteSelection();
+    EXPECT_EQ((Lines { L"ab ab ", L"ab ab|" }), LineTexts(*block));
+    EXPECT_EQ(3 * kLine, block->GetChangedRect().y1);
+}
+
 TEST_F(FmtBlockRelayoutTest, LinesMovedByATallerLineAboveAreMarked)
 {
     // A slightly larger letter at the start of the second line still fits, but makes the

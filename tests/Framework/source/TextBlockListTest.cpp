@@ -197,9 +197,10 @@ protected:
 TEST_F(TextBlockListChangeTest, AnEditWithinALineMarksOnlyThatLine)
 {
     m_list.GetCurrent()->InsertChar(L'i', kUnit, 1);
-    EXPECT_EQ(CRect(0, 2 * kLine, 4 * kA + 455 + 2 * kSpace, 3 * kLine), m_list.GetChangedRect());
-    // Moving on folds nothing more in.
+    // Moving away folds the paragraph's change in.
     m_list.MoveTo(0);
+    EXPECT_EQ(CRect(0, 2 * kLine, 4 * kA + 455 + 2 * kSpace, 3 * kLine), m_list.GetChangedRect());
+    m_list.MoveTo(2 * 6);
     EXPECT_EQ(CRect(0, 2 * kLine, 4 * kA + 455 + 2 * kSpace, 3 * kLine), m_list.GetChangedRect());
 }
 
