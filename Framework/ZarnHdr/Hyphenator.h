@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The 4447 patterns of TeX's hyphen.tex and its 14 exception words as whole-word patterns
@@ -32,7 +33,7 @@ public:
     // Folds the letters into the dotted word and computes its levels: `GetLevel(k)` is the level
     // of the gap before character k of the dotted word (gap k + 1 is before letter k). Gaps
     // start at -2 x their distance from the nearer end, so the middle of a word is lowest.
-    void ApplyPatterns(const std::wstring& letters);
+    void ApplyPatterns(std::wstring_view letters);
 
     const std::string& GetDottedWord() const { return m_word; }
     int32_t GetLevel(int32_t gap) const { return m_levels[static_cast<size_t>(gap)]; }

@@ -21,6 +21,8 @@ public:
     static int32_t GetLineHeight();
     // The width of 32 letters "x" as MeasureText gives it, divided by 32.
     static float GetAverageCharWidth();
+    // The width of that many average characters, rounded up to whole units.
+    static int32_t GetCharsWidth(int32_t chars);
 
 private:
     // Measured once, on 32 letters "x".

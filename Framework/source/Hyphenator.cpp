@@ -113,7 +113,7 @@ CHyphenator::CHyphenator()
     m_levels.reserve(kWordRoom);
 }
 
-void CHyphenator::ApplyPatterns(const std::wstring& letters)
+void CHyphenator::ApplyPatterns(std::wstring_view letters)
 {
     m_word.assign(1, '.');
     for (wchar_t c : letters)
@@ -155,7 +155,6 @@ CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_
     CHyphenPoint point;
     int32_t best = 1000;
     int32_t start = std::clamp(maxPosition, 0, n);
-    std::wstring letters;
     for (;;) {
         // 2. The word around the start, when the start lies inside one, else the one before it.
         int32_t wordEnd = start;
@@ -170,8 +169,8 @@ CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_
             --wordStart;
 
         // 3. Its levels.
-        letters.assign(text, static_cast<size_t>(wordStart), static_cast<size_t>(wordEnd - wordStart));
-        hyphenator.ApplyPatterns(letters);
+        hyphenator.ApplyPatterns(std::wstring_view(text).substr(static_cast<size_t>(wordStart),
+                                                                 static_cast<size_t>(wordEnd - wordStart)));
 
         // 4. The rightmost odd gap in range wins; else remember the lowest. Character c of the
         // text is character c - wordStart + 1 of the dotted word.

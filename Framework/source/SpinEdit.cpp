@@ -3,14 +3,9 @@
 #include "Check.h"
 #include "SystemFont.h"
 
-#include <cmath>
-
 namespace {
-// The width of that many average characters of the system font, whole pixels.
-int32_t CharsWidth(int32_t chars)
-{
-    return static_cast<int32_t>(std::ceil(static_cast<float>(chars) * CSystemFont::GetAverageCharWidth()));
-}
+// The field's margins, as a text field's, and the stepper beside it.
+constexpr int32_t kExtraWidth = 10 + kStepperWidth;
 }
 
 CSpinEdit::CSpinEdit(int32_t minChars, int32_t prefChars) : m_minChars(minChars), m_prefChars(prefChars) {}
@@ -42,7 +37,8 @@ void CSpinEdit::Focus()
 
 void CSpinEdit::ComputeSizes()
 {
-    m_horizontal = { CharsWidth(m_minChars) + 10 + kStepperWidth, CharsWidth(m_prefChars) + 10 + kStepperWidth, 0, 0 };
+    m_horizontal = { CSystemFont::GetCharsWidth(m_minChars) + kExtraWidth,
+                     CSystemFont::GetCharsWidth(m_prefChars) + kExtraWidth, 0, 0 };
     m_vertical = { 22, 22, 22, 0 };
 }
 

@@ -29,6 +29,11 @@ float CSystemFont::GetAverageCharWidth()
     return GetMetrics().m_width32 / 32;
 }
 
+int32_t CSystemFont::GetCharsWidth(int32_t chars)
+{
+    return static_cast<int32_t>(std::ceil(static_cast<float>(chars) * GetAverageCharWidth()));
+}
+
 const CSystemFont::CMetrics& CSystemFont::GetMetrics()
 {
     static const CMetrics metrics {

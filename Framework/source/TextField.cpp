@@ -3,16 +3,6 @@
 #include "Check.h"
 #include "SystemFont.h"
 
-#include <cmath>
-
-namespace {
-// The width of that many average characters of the system font, whole pixels.
-int32_t CharsWidth(int32_t chars)
-{
-    return static_cast<int32_t>(std::ceil(static_cast<float>(chars) * CSystemFont::GetAverageCharWidth()));
-}
-}
-
 CTextField::CTextField(int32_t minChars, int32_t prefChars, int32_t maxLength)
     : m_minChars(minChars), m_prefChars(prefChars), m_maxLength(maxLength)
 {
@@ -34,7 +24,7 @@ void CTextField::SetEnabled(bool enabled)
 
 void CTextField::ComputeSizes()
 {
-    m_horizontal = { CharsWidth(m_minChars) + 10, CharsWidth(m_prefChars) + 10, 0, 0 };
+    m_horizontal = { CSystemFont::GetCharsWidth(m_minChars) + 10, CSystemFont::GetCharsWidth(m_prefChars) + 10, 0, 0 };
     m_vertical = { 22, 22, 22, 0 };
 }
 

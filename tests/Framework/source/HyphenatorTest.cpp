@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,57 @@ TEST(HyphenatorTest, WithoutAnOddGapGivesTheLowestOne)
     const CHyphenPoint point = Hyphenate(hyphenator, L"present", 0, 6);
     EXPECT_FALSE(point.found);
     EXPECT_EQ(point.position, 6);
+}
+
+// The levels by the definition: every pattern laid over every place of the dotted word where
+// its letters occur, without the table's order or any search.
+std::vector<int32_t> LevelsByDefinition(const std::string& dotted)
+{
+    const auto n = static_cast<int32_t>(dotted.size());
+    std::vector<int32_t> levels(static_cast<size_t>(n) + 1);
+    for (int32_t k = 0; k <= n; ++k)
+        levels[static_cast<size_t>(k)] = -2 * std::min(k, n - k);
+    for (int32_t p = 0; p < GetHyphenPatternCount(); ++p) {
+        std::string letters;
+        for (const char* c = gHyphenPatterns[p]; *c; ++c) {
+            if (*c < '0' || *c > '9')
+                letters.push_back(*c);
+        }
+        for (size_t at = dotted.find(letters); at != std::string::npos; at = dotted.find(letters, at + 1)) {
+            auto gap = static_cast<int32_t>(at);
+            for (const char* c = gHyphenPatterns[p]; *c; ++c) {
+                if (*c >= '0' && *c <= '9')
+                    levels[static_cast<size_t>(gap)] = std::max(levels[static_cast<size_t>(gap)], *c - '0');
+                else
+                    ++gap;
+            }
+        }
+    }
+    return levels;
+}
+
+TEST(HyphenatorTest, LevelsAreThoseOfEveryMatchingPattern)
+{
+    std::mt19937 random(3);
+    // Letters weighted towards the common ones, so that long patterns match too.
+    const std::wstring alphabet = L"eeeaaiioonnrrssttlcdhpmuygbfvkwzxqj";
+    std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(1, 18);
+    std::vector<std::wstring> words = { L"hyphenation", L"associates", L"recognizance", L"table", L"present" };
+    for (int i = 0; i < 300; ++i) {
+        std::wstring word;
+        for (int n = length(random); n > 0; --n)
+            word.push_back(alphabet[letter(random)]);
+        words.push_back(word);
+    }
+    CHyphenator hyphenator;
+    for (const std::wstring& word : words) {
+        hyphenator.ApplyPatterns(word);
+        const std::vector<int32_t> expected = LevelsByDefinition(hyphenator.GetDottedWord());
+        for (size_t gap = 0; gap < expected.size(); ++gap)
+            ASSERT_EQ(hyphenator.GetLevel(static_cast<int32_t>(gap)), expected[gap])
+                << std::string(word.begin(), word.end()) << " gap " << gap;
+    }
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,51 @@ TEST(TextWrapperTest, LongTextsAndWordsWrapWhole)
     std::erase(joined, L' ');
     std::erase(joined, L'-');
     EXPECT_EQ(joined, expected);
+}
+
+}
+
+namespace {
+
+// Random texts of letters, accented capitals, digits, blanks, tabs and hyphens at random widths:
+// every text is wrapped in lines that each move on, and lose nothing but the blanks at breaks
+// and gain nothing but the hyphens added.
+TEST(TextWrapperTest, RandomTextsWrapWithoutLoss)
+{
+    const std::wstring alphabet = L"aeinorsthyp-  \t\u00C9\u00E6019";
+    std::mt19937 random(7);
+    std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
+    std::uniform_int_distribution<size_t> length(0, 120);
+    std::uniform_real_distribution<float> width(0, 40000);
+    const auto visible = [](const std::wstring& text) {
+        std::wstring kept;
+        for (wchar_t c : text) {
+            if (c != L' ' && c != L'\t' && c != L'-')
+                kept.push_back(c);
+        }
+        return kept;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::wstring text;
+        for (size_t n = length(random); n > 0; --n)
+            text.push_back(alphabet[letter(random)]);
+        const float w = width(random);
+        CTextWrapper wrapper;
+        wrapper.SetFormat(kFont, w * 3 / 4, w);
+        wrapper.SetText(text);
+        std::wstring joined;
+        int32_t lines = 0;
+        int32_t start = -1;
+        for (; wrapper.HasLine() && lines <= 200; wrapper.NextLine()) {
+            ASSERT_GT(wrapper.GetLineStart(), start) << "round " << round;
+            start = wrapper.GetLineStart();
+            joined += wrapper.GetLine();
+            ++lines;
+        }
+        ASSERT_LE(lines, 200) << "round " << round;
+        EXPECT_EQ(visible(joined), visible(text.empty() ? L" " : text)) << "round " << round;
+        EXPECT_EQ(wrapper.GetLineCount(), lines) << "round " << round;
+    }
 }
 
 }

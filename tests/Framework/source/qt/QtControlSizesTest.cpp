@@ -132,6 +132,18 @@ TEST_F(QtControlSizesTest, WidgetsTakeTheFramesAndTexts)
     EXPECT_EQ(label->text(), QStringLiteral("Height"));
     box.SetVisible(false);
     EXPECT_TRUE(checkBox->isHidden());
+
+    // Hidden before creation: field and stepper stay hidden, and show together.
+    CIntegerEdit edit(0, 10, 1);
+    edit.SetVisible(false);
+    Place(edit, { 10, 130 });
+    auto* spin = WidgetOf<QWidget, CNativeSpinEdit>(edit);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(spin->isHidden());
+    edit.SetVisible(true);
+    EXPECT_TRUE(spin->isVisible());
+    for (const QWidget* part : spin->findChildren<QWidget*>())
+        EXPECT_TRUE(part->isVisible());
 }
 
 }
