@@ -97,7 +97,7 @@ public:
     bool IsSizeDependent() const override { return true; }
     void ComputeSizes() override { ComputeSizesFor({}); }
     // The first call builds the rows and sizes the scroll view's document; every call takes
-    // the bordered frame's ranges for the offered size.
+    // the bordered frame's ranges for the offered width, with room for the vertical bar.
     void ComputeSizesFor(CSize offered) override;
     // Its own frame and the bordered frame's; once built, the selected row is scrolled into view.
     void SetFrame(const CRect& frame) override;

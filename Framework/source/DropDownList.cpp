@@ -233,6 +233,8 @@ void CDropDownPopup::OnFocusLost()
 CDropDownList::CDropDownList(bool sorted)
     : m_popup(*this, sorted), m_scrollView(m_popup, GetRowHeight()), m_frame(&m_scrollView)
 {
+    // A column of texts scrolls only up and down.
+    m_scrollView.SetScrollBarAllowed(Axis::Horizontal, false);
 }
 
 int32_t CDropDownList::AddItem(const std::wstring& text)
@@ -272,7 +274,9 @@ void CDropDownList::ComputeSizesFor(CSize offered)
         m_scrollView.SetFills(Axis::Vertical, true);
         m_built = true;
     }
-    m_frame.ComputeSizesFor(offered);
+    // Offered no height, the view keeps room for its vertical bar beside the widest text:
+    // the frame it gets is seldom as tall as all its rows, and the bar must not cover them.
+    m_frame.ComputeSizesFor({ offered.width, 0 });
     m_horizontal = m_frame.GetHorizontalRange();
     m_vertical = m_frame.GetVerticalRange();
 }

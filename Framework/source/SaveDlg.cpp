@@ -41,7 +41,8 @@ void CSaveDlg::RunPanel()
         ++g_modalDepth;
         saved = RunPlatformSavePanel(MakeRequest(), answer);
         --g_modalDepth;
-        saved = saved && ZCHECK(answer.formatIndex >= 0 && answer.formatIndex < static_cast<int32_t>(m_suffixes.size()));
+        const auto formats = static_cast<int32_t>(m_suffixes.size());
+        saved = saved && ZCHECK(answer.formatIndex >= 0 && answer.formatIndex < formats);
     }
     if (saved) {
         const std::wstring path = WithSuffix(answer.path, m_suffixes[static_cast<size_t>(answer.formatIndex)]);

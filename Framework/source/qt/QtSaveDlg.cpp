@@ -35,7 +35,10 @@ public:
     }
 
     // The index of the chosen format; 0 when the box shows none of them.
-    int32_t GetFormatIndex() const { return static_cast<int32_t>(std::max<qsizetype>(0, m_filters.indexOf(selectedNameFilter()))); }
+    int32_t GetFormatIndex() const
+    {
+        return static_cast<int32_t>(std::max<qsizetype>(0, m_filters.indexOf(selectedNameFilter())));
+    }
 
     void accept() override
     {

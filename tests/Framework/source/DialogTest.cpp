@@ -19,7 +19,10 @@ namespace {
 // Whether help pages have a program, for one test.
 class CHelpProgramScope {
 public:
-    explicit CHelpProgramScope(bool has) : m_saved(CWebAccess::GetObject().m_help) { CWebAccess::GetObject().m_help = has; }
+    explicit CHelpProgramScope(bool has) : m_saved(CWebAccess::GetObject().m_help)
+    {
+        CWebAccess::GetObject().m_help = has;
+    }
     ~CHelpProgramScope() { CWebAccess::GetObject().m_help = m_saved; }
     CHelpProgramScope(const CHelpProgramScope&) = delete;
     CHelpProgramScope& operator=(const CHelpProgramScope&) = delete;

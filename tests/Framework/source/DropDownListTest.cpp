@@ -4,6 +4,7 @@
 
 #include "ExpectedCheck.h"
 #include "Panel.h"
+#include "ScrollBar.h"
 #include "SystemFont.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +177,16 @@ TEST(DropDownList, ContentWidthIsTheWidestTextPlusFour)
     // Arial's W advances 1933/2048 em.
     const float widest = 4 * 1933.0f / 2048 * CDropDownList::GetListFont().GetSize();
     EXPECT_EQ(list.list.GetPopup().GetContentWidth(), std::ceil(widest + 4));
+}
+
+TEST(DropDownList, PreferredWidthHoldsTheWidestTextTheBevelAndTheBar)
+{
+    CLaidOutList list({ L"i", L"WWWW", L"mm" }, false);
+    const float content = std::ceil(4 * 1933.0f / 2048 * CDropDownList::GetListFont().GetSize() + 4);
+    const CSizeRange& horizontal = list.list.GetHorizontalRange();
+    EXPECT_EQ(horizontal.pref, static_cast<int32_t>(content) + 2 * CBorderFrame::kThickness
+                                   + static_cast<int32_t>(GetScrollBarThickness()));
+    // A bordered frame never stretches.
+    EXPECT_EQ(horizontal.stretch, 0);
+    EXPECT_EQ(list.list.GetVerticalRange().stretch, 0);
 }

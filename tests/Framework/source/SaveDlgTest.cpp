@@ -15,7 +15,10 @@ namespace {
 
 class CNoSaveDlg final : public CSaveDlg {
 public:
-    CNoSaveDlg(const std::wstring& proposed, std::vector<std::string>* calls = nullptr) : CSaveDlg(proposed), m_calls(calls) {}
+    explicit CNoSaveDlg(const std::wstring& proposed, std::vector<std::string>* calls = nullptr)
+        : CSaveDlg(proposed), m_calls(calls)
+    {
+    }
     ~CNoSaveDlg() override { Note("deleted"); }
 
 protected:

@@ -84,12 +84,15 @@ public:
         m_left.AppendSpacer();
 
         // Right: the list box, the image and a card stack.
-        for (const wchar_t* name : { L"Novice A", L"Open Standard", L"Masters Jumpers", L"Excellent B",
-                                     L"Gamblers", L"Snooker", L"Team Relay", L"Warm-up" })
+        // More courses than the list shows, so that it scrolls.
+        for (const wchar_t* name : { L"Novice A", L"Open Standard", L"Masters Jumpers", L"Excellent B", L"Gamblers",
+                                     L"Snooker", L"Team Relay", L"Warm-up", L"Agility 1", L"Jumping 2",
+                                     L"Fun Run", L"Hoopers" })
             m_courses.AddItem(name);
         m_courses.SetSelection(2);
         m_right.Append(&m_coursesLabel);
         m_right.Append(&m_courses);
+        m_right.SetRowPreferred(1, static_cast<int32_t>(7 * CDropDownList::GetRowHeight()));
         m_right.Append(&CSpacer::VGap12);
         m_right.Append(&m_image);
         m_right.Append(&CSpacer::VGap6);
@@ -104,6 +107,8 @@ public:
         m_columns.SetCell(2, 0, &m_right);
         SetContent(&m_columns);
     }
+
+    CDropDownList& GetCourses() { return m_courses; }
 
 private:
     CGrid m_columns { 3, 1 };
@@ -141,6 +146,8 @@ TEST_F(ToolkitTest, ModalDialogWithEveryControlLooksRight)
     QImage shot;
     int buttons = 0;
     WhenModalShows([&](QWidget* window) {
+        // The list has the keyboard: its selected row is outlined.
+        dialog->GetCourses().GetPopup().SetFocus();
         SettlePaints(window);
         shot = window->grab().toImage();
         buttons = static_cast<int>(window->findChildren<QPushButton*>().size());
@@ -150,7 +157,8 @@ TEST_F(ToolkitTest, ModalDialogWithEveryControlLooksRight)
         }
     });
     EXPECT_TRUE(dialog->DoModal());
-    QFile::remove(QCoreApplication::applicationDirPath() + "/Trevalle/Contents/Resources/" + QString::fromStdWString(badge));
+    QFile::remove(QCoreApplication::applicationDirPath() + "/Trevalle/Contents/Resources/"
+                  + QString::fromStdWString(badge));
 
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(buttons, 2);

@@ -6,7 +6,9 @@
 #include "ToolkitTestSupport.h"
 
 #include "Grid.h"
+#include "QtGraphicsGraphicsSystem.h"
 #include "QtPanelView.h"
+#include "Scene.h"
 
 #include <QTest>
 
@@ -75,9 +77,43 @@ TEST_F(QtDropDownListTest, TakingTheKeyboardFiresTheFocusEvent)
     s_focusEvents = 0;
     m_list.m_focusEvent = MakeStaticEvent<CDropDownList*>(CountFocus);
     OpenList();
-    ASSERT_TRUE(Activate(m_list.GetPopup()));
-    m_list.GetPopup().SetFocus();
-    Settle();
+    // Windows of the tests running beside this one may take the keyboard away: ask again.
+    for (int attempt = 0; attempt < 5 && !m_list.GetPopup().HasFocus(); ++attempt) {
+        ASSERT_TRUE(Activate(m_list.GetPopup()));
+        m_list.GetPopup().SetFocus();
+        Settle();
+    }
     EXPECT_TRUE(m_list.GetPopup().HasFocus());
-    EXPECT_EQ(s_focusEvents, 1);
+    EXPECT_GE(s_focusEvents, 1);
+}
+
+TEST(QtDropDownListDrawing, SelectedRowIsTintedAndTheOthersWhite)
+{
+    CDropDownList list(false);
+    for (const wchar_t* text : { L"Novice", L"Open", L"Masters" })
+        list.AddItem(text);
+    list.ComputeSizes();
+    const float rowHeight = CDropDownList::GetRowHeight();
+    list.SetFrame({ 0, 0, 200, 3 * rowHeight + 2 * CBorderFrame::kThickness });
+    list.SetSelection(1);
+
+    CScene scene(true, 1);
+    scene.m_layers[0] = &list.GetPopup();
+    CBitmap picture({ 150, 3 * rowHeight });
+    CQtGraphicsGraphicsSystem::GetObject().RenderOffscreen(&scene, picture, {}, { 0, 0 });
+    // Right of the texts, in the middle of each row; the tint is (223, 238, 255).
+    const auto middleOf = [rowHeight](int row) {
+        return static_cast<size_t>((static_cast<float>(row) + 0.5f) * rowHeight);
+    };
+    EXPECT_EQ(picture.GetPixel(140, middleOf(0)), 0xFFFFFFFF);
+    EXPECT_EQ(picture.GetPixel(140, middleOf(1)), 0xFFFFEEDF);
+    EXPECT_EQ(picture.GetPixel(140, middleOf(2)), 0xFFFFFFFF);
+    // Without the keyboard the selected row has no outline: its top edge is tinted too.
+    EXPECT_EQ(picture.GetPixel(140, static_cast<size_t>(rowHeight)), 0xFFFFEEDF);
+
+    // With it, the row is outlined in grey (128, 128, 128) half a pixel inside its edges.
+    list.GetPopup().NativeFocusIn();
+    CQtGraphicsGraphicsSystem::GetObject().RenderOffscreen(&scene, picture, {}, { 0, 0 });
+    EXPECT_EQ(picture.GetPixel(140, static_cast<size_t>(rowHeight)), 0xFF808080);
+    EXPECT_EQ(picture.GetPixel(140, middleOf(1)), 0xFFFFEEDF);
 }

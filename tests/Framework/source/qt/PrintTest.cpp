@@ -119,7 +119,8 @@ TEST(QtPrint, ThreePagesPrintToAPdfEachFromItsOwnScene)
                      QString::fromStdString(folder) + "/page" });
     ASSERT_TRUE(pdftoppm.waitForFinished(30000));
     ASSERT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
-    const QStringList pages = QDir(QString::fromStdString(folder)).entryList({ QStringLiteral("page-*.png") }, QDir::Files, QDir::Name);
+    const QStringList pages
+        = QDir(QString::fromStdString(folder)).entryList({ QStringLiteral("page-*.png") }, QDir::Files, QDir::Name);
     ASSERT_EQ(pages.size(), 3);
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
