@@ -61,6 +61,25 @@ TEST(FmtTextClipboardTest, ACopyPastesWithItsFormat)
     EXPECT_TRUE(IsBoldAt(target, 3));
 }
 
+// The form goes on the clipboard under the program's own type, beside the plain text.
+TEST(FmtTextClipboardTest, TheCopyCarriesBothForms)
+{
+    BoldSource source;
+    CopyFormattedText(source.editor);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("Bold"));
+    const std::string form = source.editor.Serialize(0, 4);
+    EXPECT_EQ(data->data(kFormattedType), QByteArray(form.data(), static_cast<qsizetype>(form.size())));
+    std::string read;
+    EXPECT_TRUE(GetPasteboardFormatted(read));
+    EXPECT_EQ(read, form);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("plain"));
+    EXPECT_FALSE(GetPasteboardFormatted(read));
+    EXPECT_TRUE(read.empty());
+}
+
 TEST(FmtTextClipboardTest, AfterAnotherProgramCopiesThePlainStringGoesIn)
 {
     BoldSource source;
