@@ -49,8 +49,8 @@
 
 // The pasteboard.
 #include "Bitmap.h"           // CBitmap::CopyToPasteboard
-#include "Pasteboard.h"       // PutPasteboardString, PasteboardHasString, GetPasteboardString,
-                              // GetPasteboardChangeCount
+#include "Pasteboard.h"       // PutPasteboardString, PutPasteboardText, PasteboardHasString,
+                              // GetPasteboardString, GetPasteboardFormatted, GetPasteboardChangeCount
 
 // Settings, locale and printing.
 #include "Preferences.h"      // SetPrefString, GetPrefString, SetPrefInt, GetPrefInt

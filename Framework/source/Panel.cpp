@@ -258,9 +258,11 @@ void CPanel::FillEvent(CPanelEvent& event, CPoint point) const
     event.doubleClick = m_clickTimingValid && GetTime() - m_clickStopwatch.m_start < kDoubleClickSeconds;
     if (!ZCHECK(m_scene))
         return;
+    // The renderers draw the scene through the inverse of the view, so the view takes the
+    // camera's points back into the scene.
     const CTransform& view = m_scene->m_viewTransform;
-    event.nearPoint = view.InverseApply(m_camera.UnprojectPoint(0, point));
-    event.farPoint = view.InverseApply(m_camera.UnprojectPoint(1, point));
+    event.nearPoint = view.Apply(m_camera.UnprojectPoint(0, point));
+    event.farPoint = view.Apply(m_camera.UnprojectPoint(1, point));
     const CVector3& n = event.nearPoint;
     const CVector3& f = event.farPoint;
     if (n.z * f.z >= 0 || n.z == f.z) {

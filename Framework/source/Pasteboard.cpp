@@ -25,7 +25,7 @@ bool UsesCrLfLineEnds()
 
 void KeepFormattedCopy(const std::wstring& plainText, const std::string& formatted)
 {
-    PutPasteboardString(plainText);
+    PutPasteboardText(plainText, formatted);
     CFormattedCopy& copy = GetCopy();
     copy.m_formatted = formatted;
     copy.m_changeCount = GetPasteboardChangeCount();

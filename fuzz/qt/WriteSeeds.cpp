@@ -7,6 +7,7 @@
 #include "Base64.h"
 #include "Bitmap.h"
 #include "CompressedBlock.h"
+#include "FmtTextEditor.h"
 #include "FuzzSupport.h"
 #include "ImageFileType.h"
 #include "Preferences.h"
@@ -190,6 +191,25 @@ void WritePreferencesSeeds()
 
 }
 
+// Each behind its way byte and the two selection bytes of FmtTextFuzz.
+void WriteFmtTextSeeds()
+{
+    CFmtTextEditor editor(240, 360);
+    editor.InsertPlainText(L"Start\tline\x10\n\U0001F415 centred");
+    editor.SetSelection(0, 5, false);
+    editor.SetBold(true);
+    editor.SetFontSize(320);
+    editor.SetTabStops({ 480, 960 });
+    editor.SetSelection(14, 15, false);
+    editor.SetAlignment(TextAlignment::kRight);
+    editor.SetWrapWidth(2400);
+    const std::string form = editor.Serialize(0, editor.GetCharCount());
+    Put("FmtTextFuzz", "form-whole", std::string("\0\0\xFF", 3) + form);
+    Put("FmtTextFuzz", "form-middle", std::string("\0\3\3", 3) + editor.Serialize(2, 16));
+    Put("FmtTextFuzz", "plain", "\1\2\6" + CUtf8::Encode(kText) + "\r\nnext\rlast\n");
+    Put("FmtTextFuzz", "pasted-form", "\2\1\1" + form);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -206,5 +226,6 @@ int main(int argc, char** argv)
     WriteReplySeeds();
     WritePasteboardSeeds();
     WritePreferencesSeeds();
+    WriteFmtTextSeeds();
     return 0;
 }

@@ -11,6 +11,9 @@ namespace {
 
 uint32_t g_changeCount = 0;
 
+// The program's own type of formatted text.
+const QString kFormattedType = QStringLiteral("application/x-trevalle-formatted-text");
+
 // The clipboard, its changes counted from its first use on; null without an application.
 QClipboard* GetClipboard()
 {
@@ -33,6 +36,29 @@ void PutPasteboardString(const std::wstring& text)
 {
     if (QClipboard* clipboard = GetClipboard())
         clipboard->setText(ToQString(text));
+}
+
+void PutPasteboardText(const std::wstring& plainText, const std::string& formatted)
+{
+    QClipboard* clipboard = GetClipboard();
+    if (!clipboard)
+        return;
+    auto* data = new QMimeData;
+    data->setText(ToQString(plainText));
+    data->setData(kFormattedType, QByteArray(formatted.data(), static_cast<qsizetype>(formatted.size())));
+    clipboard->setMimeData(data);
+}
+
+bool GetPasteboardFormatted(std::string& formatted)
+{
+    formatted.clear();
+    QClipboard* clipboard = GetClipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasFormat(kFormattedType))
+        return false;
+    const QByteArray bytes = data->data(kFormattedType);
+    formatted.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
 }
 
 bool PasteboardHasString()

@@ -265,6 +265,32 @@ TEST_F(PanelTest, TheCursorBelongsToThePanelsWidget)
     EXPECT_EQ(m_widget->window()->cursor().shape(), Qt::ArrowCursor);
 }
 
+// A scrolled and zoomed view: the press lands on the scene point drawn under it, the view's
+// corner plus the pixel offset at the view's scale.
+TEST_F(PanelTest, APressInAScrolledViewGivesTheScenePointUnderIt)
+{
+    CTransform view;
+    view.SetTranslation2D({ 100, 50 });
+    view.Scale(2);
+    m_panel.SetSceneView(view);
+    // Where the display's pointer happens to be, hover events may come first.
+    m_panel.m_log.clear();
+    m_panel.m_events.clear();
+    m_panel.NativeMouseDown({ { 30, 20 }, {} });
+    m_panel.NativeMouseUp({ { 30, 20 }, {} });
+    const Log mouse = m_panel.Only("");
+    size_t down = 0;
+    for (const std::string& line : mouse) {
+        if (line.starts_with("down"))
+            break;
+        if (!line.starts_with("leave") && !line.starts_with("focus"))
+            ++down;
+    }
+    ASSERT_LT(down, m_panel.m_events.size());
+    EXPECT_FLOAT_EQ(m_panel.m_events[down].groundPoint.x, 160);
+    EXPECT_FLOAT_EQ(m_panel.m_events[down].groundPoint.y, 90);
+}
+
 TEST_F(PanelTest, SceneViewChangesMoveTheHoverWithTheScene)
 {
     MoveInto({ 30, 30 });
