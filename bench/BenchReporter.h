@@ -28,8 +28,21 @@ public:
         return found == m_runs.end() ? nullptr : &found->second;
     }
 
+    // The run's time in its own unit, 0 when it did not run.
+    double TimeOf(const std::string& name) const
+    {
+        const Run* run = Find(name);
+        return run ? run->GetAdjustedRealTime() : 0;
+    }
+
     std::map<std::string, Run> m_runs;
 };
+
+// a / b, or 0 when there is no b to compare with.
+inline double Ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0;
+}
 
 // Runs the program's benchmarks, then prints its summary lines from the recorded runs.
 template <typename Summary>

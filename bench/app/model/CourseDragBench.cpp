@@ -15,7 +15,7 @@
 #include "model/Shape.h"
 
 #include "BenchReporter.h"
-#include "HundredShapeCourse.h"
+#include "app/model/HundredShapeCourse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -179,50 +179,26 @@ void DragFloor(benchmark::State& state)
     moved.SetTranslation2D(moved.GetTranslation2D() + CPoint { kDragStep, 0 });
     shape->SetPlacement(moved);
     const std::string after = WriteCourseBody(*course, { .forUndo = true });
-    z_stream stream {};
-    deflateInit(&stream, Z_DEFAULT_COMPRESSION);
-    std::vector<Bytef> out(deflateBound(&stream, static_cast<uLong>(before.size())) + 64);
-    bool forth = true;
-    for (auto _ : state) {
-        const std::string& current = forth ? before : after;
-        const std::string& next = forth ? after : before;
-        deflateReset(&stream);
-        deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(next.data()), static_cast<uInt>(next.size()));
-        stream.next_in = reinterpret_cast<const Bytef*>(current.data());
-        stream.avail_in = static_cast<uInt>(current.size());
-        stream.next_out = out.data();
-        stream.avail_out = static_cast<uInt>(out.size());
-        if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
-            state.SkipWithError("deflate did not finish");
-        benchmark::DoNotOptimize(out.data());
-        forth = !forth;
-    }
-    deflateEnd(&stream);
+    DeflateAgainstNeighbour(state, before, after);
 }
 
 BENCHMARK(DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DragStepWithinMotion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DragFloor)->Unit(benchmark::kMicrosecond);
 
-double Microseconds(const CRecordingReporter& reporter, const char* name)
-{
-    const auto* run = reporter.Find(name);
-    return run ? run->GetAdjustedRealTime() : 0;
-}
-
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const auto* step = reporter.Find("DragStep");
     if (!step)
         return;
-    const double stepUs = Microseconds(reporter, "DragStep");
-    const double floorUs = Microseconds(reporter, "DragFloor");
+    const double stepUs = reporter.TimeOf("DragStep");
+    const double floorUs = reporter.TimeOf("DragFloor");
     std::printf("course of %.0f shapes, %.0f meshes drawn per frame\n", step->counters.at("shapes").value,
                 step->counters.at("meshes_per_frame").value);
     std::printf("drag step with its undo step and redraw: %.1f us (goal < 2000 us), %.2fx one bare deflate "
                 "against the neighbour\n",
-                stepUs, floorUs > 0 ? stepUs / floorUs : 0);
-    std::printf("drag step inside the open motion: %.1f us\n", Microseconds(reporter, "DragStepWithinMotion"));
+                stepUs, Ratio(stepUs, floorUs));
+    std::printf("drag step inside the open motion: %.1f us\n", reporter.TimeOf("DragStepWithinMotion"));
 }
 
 }

@@ -11,6 +11,7 @@
 #include "model/ShapeType.h"
 
 #include "BenchReporter.h"
+#include "app/model/HundredShapeCourse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,39 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kShapeCount = 100;
-constexpr uint32_t kLargestTypeId = 999;
-
-// Every kind whose shape class is built.
-std::vector<const CShapeType*> BuiltKinds()
-{
-    std::vector<const CShapeType*> kinds;
-    for (uint32_t id = 1; id <= kLargestTypeId; ++id) {
-        const CShapeType* type = FindShapeType(id);
-        if (type && type->GetTypeId(nullptr) == id && type->CreateShape())
-            kinds.push_back(type);
-    }
-    return kinds;
-}
-
-// 100 shapes of the built kinds in turn, spread over a 30 by 40 m ring at angles of 15 degrees.
-std::unique_ptr<CCourse> MakeCourse()
-{
-    auto course = std::make_unique<CCourse>(L"Bench", L"");
-    course->RestoreRingSize(11811, 15748);
-    const std::vector<const CShapeType*> kinds = BuiltKinds();
-    for (int i = 0; i < kShapeCount && !kinds.empty(); ++i) {
-        CTransform placement;
-        placement.SetRotationZ(static_cast<float>(15 * (i % 24)));
-        placement.SetTranslation2D({ static_cast<float>(600 + (i % 10) * 1080), static_cast<float>(600 + (i / 10) * 1440) });
-        std::unique_ptr<CShape> shape = CreateShapeAt(*kinds[static_cast<size_t>(i) % kinds.size()], course.get(), placement, nullptr);
-        shape->Rebuild();
-        course->InsertIntoShapeSet(shape.release());
-    }
-    course->ResetModified(true);
-    return course;
-}
 
 // Deflates at the best level through one kept stream, as the framework's block does.
 class CDeflater {
@@ -85,7 +53,7 @@ private:
 
 void SaveCourseText(benchmark::State& state)
 {
-    const std::unique_ptr<CCourse> course = MakeCourse();
+    const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
     for (auto _ : state)
         benchmark::DoNotOptimize(CourseText(*course, {}));
     state.counters["shapes"] = static_cast<double>(course->GetShapes().size());
@@ -95,7 +63,7 @@ void SaveCourseText(benchmark::State& state)
 
 void SaveFloor(benchmark::State& state)
 {
-    const std::unique_ptr<CCourse> course = MakeCourse();
+    const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
     const std::string body = WriteCourseBody(*course, {});
     CDeflater deflater;
     for (auto _ : state) {
@@ -106,7 +74,7 @@ void SaveFloor(benchmark::State& state)
 
 void OpenCourseText(benchmark::State& state)
 {
-    const std::string text = CourseText(*MakeCourse(), {});
+    const std::string text = CourseText(*MakeHundredShapeCourse(), {});
     for (auto _ : state) {
         state.PauseTiming();
         auto course = std::make_unique<CCourse>(L"Bench", L"");
@@ -122,7 +90,7 @@ void OpenCourseText(benchmark::State& state)
 
 void OpenFloor(benchmark::State& state)
 {
-    const std::unique_ptr<CCourse> course = MakeCourse();
+    const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
     const std::string body = WriteCourseBody(*course, {});
     const std::string block = CDeflater().Compressed(body);
     const std::string text = CBase64::Encode(block.data(), block.size(), 64);
@@ -139,7 +107,7 @@ void OpenFloor(benchmark::State& state)
 // One shape moved by a foot and back, each move one step.
 void UndoStep(benchmark::State& state)
 {
-    const std::unique_ptr<CCourse> course = MakeCourse();
+    const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
     CShape* shape = *course->GetShapes().begin();
     const CTransform home = shape->GetPlacement();
     CTransform moved = home;
@@ -163,32 +131,14 @@ void UndoStep(benchmark::State& state)
 // kept stream; the body is smaller than zlib's window, so the history makes one piece.
 void UndoFloor(benchmark::State& state)
 {
-    const std::unique_ptr<CCourse> course = MakeCourse();
+    const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
     const std::string before = WriteCourseBody(*course, { .forUndo = true });
     CShape* shape = *course->GetShapes().begin();
     CTransform moved = shape->GetPlacement();
     moved.SetTranslation2D(moved.GetTranslation2D() + CPoint { 120, 0 });
     shape->SetPlacement(moved);
     const std::string after = WriteCourseBody(*course, { .forUndo = true });
-    z_stream stream {};
-    deflateInit(&stream, Z_DEFAULT_COMPRESSION);
-    std::vector<Bytef> out(deflateBound(&stream, static_cast<uLong>(before.size())) + 64);
-    bool forth = true;
-    for (auto _ : state) {
-        const std::string& current = forth ? before : after;
-        const std::string& next = forth ? after : before;
-        deflateReset(&stream);
-        deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(next.data()), static_cast<uInt>(next.size()));
-        stream.next_in = reinterpret_cast<const Bytef*>(current.data());
-        stream.avail_in = static_cast<uInt>(current.size());
-        stream.next_out = out.data();
-        stream.avail_out = static_cast<uInt>(out.size());
-        if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
-            state.SkipWithError("deflate did not finish");
-        benchmark::DoNotOptimize(out.data());
-        forth = !forth;
-    }
-    deflateEnd(&stream);
+    DeflateAgainstNeighbour(state, before, after);
 }
 
 BENCHMARK(SaveCourseText)->Unit(benchmark::kMicrosecond);
@@ -198,35 +148,24 @@ BENCHMARK(OpenFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoFloor)->Unit(benchmark::kMicrosecond);
 
-double Microseconds(const CRecordingReporter& reporter, const char* name)
-{
-    const auto* run = reporter.Find(name);
-    return run ? run->GetAdjustedRealTime() : 0;
-}
-
-double Ratio(double a, double b)
-{
-    return b > 0 ? a / b : 0;
-}
-
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const auto* save = reporter.Find("SaveCourseText");
     const auto* step = reporter.Find("UndoStep");
     if (!save || !step)
         return;
-    const double saveUs = Microseconds(reporter, "SaveCourseText");
-    const double openUs = Microseconds(reporter, "OpenCourseText");
-    const double stepUs = Microseconds(reporter, "UndoStep");
+    const double saveUs = reporter.TimeOf("SaveCourseText");
+    const double openUs = reporter.TimeOf("OpenCourseText");
+    const double stepUs = reporter.TimeOf("UndoStep");
     std::printf("course of %.0f shapes of %.0f built kinds, %.0f bytes of text\n", save->counters.at("shapes").value,
                 save->counters.at("kinds").value, save->counters.at("text_bytes").value);
     std::printf("save: %.1f us, %.2fx zlib + base64 (goal <= 2x)\n", saveUs,
-                Ratio(saveUs, Microseconds(reporter, "SaveFloor")));
+                Ratio(saveUs, reporter.TimeOf("SaveFloor")));
     std::printf("open: %.1f us, %.2fx base64 + zlib (goal <= 2x)\n", openUs,
-                Ratio(openUs, Microseconds(reporter, "OpenFloor")));
+                Ratio(openUs, reporter.TimeOf("OpenFloor")));
     std::printf("undo step: %.1f us, %.2fx one deflate against the neighbour; step %.2f%% of the %.0f-byte state "
                 "(goal < 2%%)\n",
-                stepUs, Ratio(stepUs, Microseconds(reporter, "UndoFloor")), step->counters.at("step_pct").value,
+                stepUs, Ratio(stepUs, reporter.TimeOf("UndoFloor")), step->counters.at("step_pct").value,
                 step->counters.at("state_bytes").value);
 }
 

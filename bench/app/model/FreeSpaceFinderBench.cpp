@@ -110,18 +110,11 @@ BENCHMARK(FinderQuery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FinderPlacesLabels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BruteForceQuery)->Unit(benchmark::kMicrosecond);
 
-// Every benchmark here reports in microseconds.
-double MicrosecondsPerRun(const CRecordingReporter& reporter, const char* name)
-{
-    const auto* run = reporter.Find(name);
-    return run ? run->GetAdjustedRealTime() : 0;
-}
-
 void PrintSummary(const CRecordingReporter& reporter)
 {
-    const double finder = MicrosecondsPerRun(reporter, "FinderQuery");
-    const double labels = MicrosecondsPerRun(reporter, "FinderPlacesLabels") / kShapeCount;
-    const double bruteForce = MicrosecondsPerRun(reporter, "BruteForceQuery");
+    const double finder = reporter.TimeOf("FinderQuery");
+    const double labels = reporter.TimeOf("FinderPlacesLabels") / kShapeCount;
+    const double bruteForce = reporter.TimeOf("BruteForceQuery");
     std::printf("free-space query, %d shapes in a 30 x 40 m ring: %.2f us, brute force %.1f us (%.0f times faster)\n",
                 kShapeCount, finder, bruteForce, finder > 0 ? bruteForce / finder : 0.0);
     std::printf("placing a label clear of the labels before it: %.2f us a label\n", labels);

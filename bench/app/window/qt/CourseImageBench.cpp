@@ -17,6 +17,7 @@
 #include "window/CourseImage.h"
 
 #include "BenchReporter.h"
+#include "app/model/HundredShapeCourse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,40 +27,12 @@
 
 namespace {
 
-constexpr int kShapeCount = 100;
-constexpr uint32_t kLargestTypeId = 999;
 constexpr CSize kPictureSize { 2000, 1500 };
 
-std::vector<const CShapeType*> BuiltKinds()
-{
-    std::vector<const CShapeType*> kinds;
-    for (uint32_t id = 1; id <= kLargestTypeId; ++id) {
-        const CShapeType* type = FindShapeType(id);
-        if (type && type->GetTypeId(nullptr) == id && type->CreateShape())
-            kinds.push_back(type);
-    }
-    return kinds;
-}
-
-// 100 shapes of the built kinds in turn over a 30 by 40 m ring, turned by 15 degrees each.
+// The benchmarks' course, its ring lying across the picture.
 CCourse& Course()
 {
-    static const std::unique_ptr<CCourse> course = [] {
-        auto made = std::make_unique<CCourse>(L"Bench", L"");
-        made->SetRingSize({ 15748, 11811 });
-        const std::vector<const CShapeType*> kinds = BuiltKinds();
-        for (int i = 0; i < kShapeCount && !kinds.empty(); ++i) {
-            CTransform placement;
-            placement.SetRotationZ(static_cast<float>(15 * (i % 24)));
-            placement.SetTranslation2D(
-                { static_cast<float>(700 + (i % 10) * 1440), static_cast<float>(600 + (i / 10) * 1080) });
-            std::unique_ptr<CShape> shape =
-                CreateShapeAt(*kinds[static_cast<size_t>(i) % kinds.size()], made.get(), placement, nullptr);
-            shape->Rebuild();
-            made->InsertIntoShapeSet(shape.release());
-        }
-        return made;
-    }();
+    static const std::unique_ptr<CCourse> course = MakeHundredShapeCourse(true);
     return *course;
 }
 
@@ -126,17 +99,6 @@ BENCHMARK(FloorOpenGL)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportQtGraphics)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloorQtGraphics)->Unit(benchmark::kMillisecond);
 
-double Milliseconds(const CRecordingReporter& reporter, const char* name)
-{
-    const auto* run = reporter.Find(name);
-    return run ? run->GetAdjustedRealTime() : 0;
-}
-
-double Ratio(double a, double b)
-{
-    return b > 0 ? a / b : 0;
-}
-
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const auto* run = reporter.Find("ExportOpenGL");
@@ -144,11 +106,11 @@ void PrintSummary(const CRecordingReporter& reporter)
         return;
     std::printf("RenderCourseImage of %.0f shapes at %.0f x %.0f:\n", run->counters.at("shapes").value,
                 kPictureSize.width, kPictureSize.height);
-    const double gl = Milliseconds(reporter, "ExportOpenGL");
-    const double qt = Milliseconds(reporter, "ExportQtGraphics");
-    std::printf("  OpenGL: %.1f ms, %.2fx the bare scene\n", gl, Ratio(gl, Milliseconds(reporter, "FloorOpenGL")));
+    const double gl = reporter.TimeOf("ExportOpenGL");
+    const double qt = reporter.TimeOf("ExportQtGraphics");
+    std::printf("  OpenGL: %.1f ms, %.2fx the bare scene\n", gl, Ratio(gl, reporter.TimeOf("FloorOpenGL")));
     std::printf("  Qt graphics: %.1f ms, %.2fx the bare scene\n", qt,
-                Ratio(qt, Milliseconds(reporter, "FloorQtGraphics")));
+                Ratio(qt, reporter.TimeOf("FloorQtGraphics")));
 }
 
 CMessageBox::Button PrintBox(const std::wstring& text, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&)
