@@ -6,6 +6,8 @@
 #include "GraphicsSystems.h"
 #include "QtBitmap.h"
 #include "model/Course.h"
+#include "model/Shape.h"
+#include "model/ShapeType.h"
 #include "window/CourseImage.h"
 
 #include "../../model/TestShape.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -108,4 +112,42 @@ TEST_F(CourseImageTest, ThreeDCoursesShowTheirView)
     EXPECT_FALSE(white);
 }
 
+// The obstacle kinds that are built, on the map and in 3D, for a look at what a user sees.
+TEST(CourseImageObstaclesTest, EachBuiltObstacleShowsOnTheMapAndIn3D)
+{
+    ASSERT_TRUE(HasAcceleratedSystem());
+    CCourse course;
+    course.RestoreRingSize(4800, 2400);
+    course.SetMargins({});
+    const uint32_t kinds[] = { 300, 25, 113, 410 };
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        CTransform placement;
+        placement.SetRotationZ(30);
+        placement.SetTranslation2D({ 600 + 1200.0f * static_cast<float>(i), 1200 });
+        std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(kinds[i]), &course, placement, nullptr);
+        ASSERT_TRUE(shape) << kinds[i];
+        shape->Rebuild();
+        course.InsertIntoShapeSet(shape.release());
+    }
+    for (const bool in3D : { false, true }) {
+        CCourseSettings settings = course.GetSettings();
+        settings.show3D = in3D;
+        settings.hideGrass = true;
+        course.SetSettings(settings);
+        CBitmap bitmap({ 960, 480 });
+        ASSERT_TRUE(RenderCourseImage(course, bitmap, false, {}, {}));
+        EXPECT_TRUE(ToPlatformImage(bitmap, false)
+                        .save(QString(TREVALLE_TEST_OUTPUT "/") + (in3D ? "course-obstacles-3d.png" : "course-obstacles-map.png")));
+        // Something is drawn in each obstacle's quarter of the picture.
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            int drawn = 0;
+            for (int y = 0; y < 480; y += 4)
+                for (int x = quarter * 240; x < (quarter + 1) * 240; x += 4)
+                    drawn += bitmap.GetPixel(x, y) != kWhite ? 1 : 0;
+            EXPECT_GT(drawn, 20) << "3D " << in3D << ", quarter " << quarter;
+        }
+    }
 }
+
+}
+
