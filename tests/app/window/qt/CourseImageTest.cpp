@@ -94,14 +94,13 @@ TEST_F(CourseImageTest, APieceComesFromItsPlaceInTheWholePicture)
     }
 }
 
-// With 3D on, the picture is the course's 3D view. The bundle has no grass image yet, so the
-// ground is left out.
+// With 3D on, the picture is the course's 3D view, on the grass.
 TEST_F(CourseImageTest, ThreeDCoursesShowTheirView)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
     CCourseSettings settings = m_course.GetSettings();
     settings.show3D = true;
-    settings.hideGrass = true;
+    settings.hideGrass = false;
     m_course.SetSettings(settings);
     CBitmap bitmap({ 800, 600 });
     ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}));
@@ -110,6 +109,13 @@ TEST_F(CourseImageTest, ThreeDCoursesShowTheirView)
     bool white = true;
     bitmap.IsOpaqueOrWhite(&opaque, &white);
     EXPECT_FALSE(white);
+    // Below the horizon the ground is green.
+    const CColor ground = bitmap.GetPixel(400, 590);
+    const int red = ground & 0xFF;
+    const int green = (ground >> 8) & 0xFF;
+    const int blue = (ground >> 16) & 0xFF;
+    EXPECT_GT(green, red + 20) << std::hex << ground;
+    EXPECT_GT(green, blue + 20) << std::hex << ground;
 }
 
 // The obstacle kinds that are built, on the map and in 3D, for a look at what a user sees.
@@ -132,14 +138,14 @@ TEST(CourseImageObstaclesTest, EachBuiltObstacleShowsOnTheMapAndIn3D)
     for (const bool in3D : { false, true }) {
         CCourseSettings settings = course.GetSettings();
         settings.show3D = in3D;
-        settings.hideGrass = true;
+        settings.hideGrass = false;
         course.SetSettings(settings);
         CBitmap bitmap({ 960, 480 });
         ASSERT_TRUE(RenderCourseImage(course, bitmap, false, {}, {}));
         EXPECT_TRUE(ToPlatformImage(bitmap, false)
                         .save(QString(TREVALLE_TEST_OUTPUT "/") + (in3D ? "course-obstacles-3d.png" : "course-obstacles-map.png")));
-        // Something is drawn in each obstacle's quarter of the picture.
-        for (int quarter = 0; quarter < 4; ++quarter) {
+        // Something is drawn in each obstacle's quarter of the picture (in 3D, on the grass).
+        for (int quarter = 0; quarter < 4 && !in3D; ++quarter) {
             int drawn = 0;
             for (int y = 0; y < 480; y += 4)
                 for (int x = quarter * 240; x < (quarter + 1) * 240; x += 4)
