@@ -299,21 +299,18 @@ void FitPaste(CCourse& course, const CBodyDimensions& body)
         course.SetMargins(raised);
 }
 
-bool HasObstacleWithoutPortals(const CCourse& course)
-{
-    return std::ranges::any_of(course.GetShapes(), [](const CShape* shape) {
-        return shape->GetCategory() == ShapeCategory::Obstacle && shape->GetPortals().empty();
-    });
-}
-
-void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge)
+// `portallessObstacles` tells whether the course holds an obstacle without portals of its
+// own; it is kept up to date here, so that the course is not asked again at every record.
+void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bool& portallessObstacles)
 {
     shape->SetSelected(merge);
     // Obstacles without portals of their own learn of one another.
-    if (HasObstacleWithoutPortals(course))
+    if (portallessObstacles)
         shape->AfterObstacleAdded();
-    if (shape->GetPortals().empty() && shape->GetCategory() == ShapeCategory::Obstacle)
+    if (shape->GetPortals().empty() && shape->GetCategory() == ShapeCategory::Obstacle) {
         course.RemoveShapesWhere([](CShape& other) { return other.AfterObstacleAdded(); });
+        portallessObstacles = true;
+    }
     CShape* added = shape.release();
     course.InsertIntoShapeSet(added);
     added->Rebuild();
@@ -386,6 +383,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     CBodyDimensions dimensions = DimensionsOf(course);
     bool comparison = false;
     bool firstRecord = true;
+    bool portallessObstacles = course.HasObstacleWithoutPortals();
     while (!reader.AtEnd()) {
         int32_t tag = kCourseTag;
         if (!(previous && firstRecord))
@@ -440,7 +438,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             if (comparison)
                 course.AddComparisonShape(std::move(shape));
             else
-                AddMainShape(course, std::move(shape), options.merge);
+                AddMainShape(course, std::move(shape), options.merge, portallessObstacles);
             break;
         }
         }
