@@ -234,47 +234,6 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
     }
 }
 
-// Pasted shapes that lay outside the ring of their body keep their place against the
-// nearest edges of this course's ring; the sides they lay on are reported.
-struct CSides {
-    bool top { false };
-    bool bottom { false };
-    bool left { false };
-    bool right { false };
-};
-
-void KeepPastedShapesInRing(CCourse& course, CSize oldRing, CSides& sides)
-{
-    const CSize change { course.GetWidth() - oldRing.width, course.GetHeight() - oldRing.height };
-    // Whole change beyond two thirds, half in the middle third, none before.
-    const auto shift = [](float centre, float old, float delta) {
-        if (centre > old * 2 / 3)
-            return delta;
-        return centre >= old / 3 ? delta / 2 : 0.0f;
-    };
-    for (CShape* shape : course.GetShapes()) {
-        if (!shape->IsSelected())
-            continue;
-        const CRect bounds = shape->GetBounds();
-        const CPoint centre { (bounds.x0 + bounds.x1) / 2, (bounds.y0 + bounds.y1) / 2 };
-        const bool above = centre.y < 0;
-        const bool below = centre.y > oldRing.height;
-        const bool left = centre.x < 0;
-        const bool right = centre.x > oldRing.width;
-        if (!above && !below && !left && !right)
-            continue;
-        sides.top = sides.top || above;
-        sides.bottom = sides.bottom || below;
-        sides.left = sides.left || left;
-        sides.right = sides.right || right;
-        CTransform placement = shape->GetPlacement();
-        const CPoint position = placement.GetTranslation2D();
-        placement.SetTranslation2D({ position.x + shift(centre.x, oldRing.width, change.width),
-                                     position.y + shift(centre.y, oldRing.height, change.height) });
-        shape->SetPlacement(placement);
-    }
-}
-
 // Step 8 of a paste: the pasted shapes and the margins make room unless the course would grow
 // past its largest extent.
 void FitPaste(CCourse& course, const CBodyDimensions& body)
@@ -284,8 +243,9 @@ void FitPaste(CCourse& course, const CBodyDimensions& body)
     const float down = std::max(body.bottom, margins.bottom) + std::max(body.top, margins.top) + course.GetHeight();
     if (across > CCourse::kMaxExtent || down > CCourse::kMaxExtent)
         return;
-    CSides sides;
-    KeepPastedShapesInRing(course, { body.width, body.height }, sides);
+    // The pasted shapes are the selected ones; those outside the ring of their body keep their
+    // place against the nearest edges of this course's ring.
+    const CRingSides sides = course.KeepShapesInRing({ body.width, body.height }, true);
     CMargins raised = margins;
     if (sides.top)
         raised.top = std::max(raised.top, body.top);

@@ -1,5 +1,6 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
+#include "ByteText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,28 +13,6 @@
 #include <limits>
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int v : values)
-        bytes.push_back(static_cast<char>(v));
-    return bytes;
-}
-
-std::string Hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (!text.empty())
-            text += ' ';
-        text += digits[b >> 4];
-        text += digits[b & 0x0F];
-    }
-    return text;
-}
 
 // One value or sequence written through the writer, and the exact bytes it must give.
 struct WriteCase {

@@ -1,5 +1,6 @@
 #include "FmtTextEditor.h"
 
+#include "ByteText.h"
 #include "ExpectedCheck.h"
 #include "Font.h"
 
@@ -17,28 +18,6 @@ namespace {
 
 constexpr int32_t kSize = 240;
 constexpr int32_t kTabWidth = 360;
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int v : values)
-        bytes.push_back(static_cast<char>(v));
-    return bytes;
-}
-
-std::string Hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (!text.empty())
-            text += ' ';
-        text += digits[b >> 4];
-        text += digits[b & 0x0F];
-    }
-    return text;
-}
 
 std::wstring Text(const CFmtTextEditor& editor)
 {
