@@ -6,6 +6,8 @@
 #include <cstdint>
 
 float Length2D(const CPoint& v);
+// Each coordinate rounded to the nearest whole unit, halves upward.
+CPoint RoundToWholeUnits(const CPoint& p);
 // The other side of a right triangle with hypotenuse a and side b.
 float LegLength(float a, float b);
 // The largest size with the aspect ratio of `shape` that fits into `bounds`.

@@ -9,6 +9,11 @@ float Length2D(const CPoint& v)
     return std::hypot(v.x, v.y);
 }
 
+CPoint RoundToWholeUnits(const CPoint& p)
+{
+    return { std::floor(p.x + 0.5f), std::floor(p.y + 0.5f) };
+}
+
 float LegLength(float a, float b)
 {
     double da = a;

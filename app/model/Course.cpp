@@ -1,6 +1,7 @@
 #include "model/Course.h"
 
 #include "Check.h"
+#include "GeometryMath.h"
 #include "Preferences.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/HouseMode.h"
@@ -32,11 +33,6 @@ int32_t NextUntitledNumber()
 bool PrefFlag(const wchar_t* key, bool fallback)
 {
     return GetPrefInt(key, fallback ? 1 : 0) != 0;
-}
-
-CPoint RoundedToUnits(CPoint point)
-{
-    return { std::floor(point.x + 0.5f), std::floor(point.y + 0.5f) };
 }
 
 }
@@ -265,7 +261,7 @@ void CCourse::RebuildCoordinateLabels()
                 continue;
             const int count = shape->GetCoordinatePointCount();
             for (int i = 0; i < count; ++i)
-                points.push_back(RoundedToUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
+                points.push_back(RoundToWholeUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
         }
         points.insert(points.end(), m_coordinatePoints.begin(), m_coordinatePoints.end());
     }

@@ -28,8 +28,6 @@ constexpr int32_t kEndTag = 1021;
 
 // The format versions of the bodies this program writes; a reader newer than the current
 // one is needed from minor 35.
-constexpr int32_t kCurrentMajor = 4;
-constexpr int32_t kCurrentMinor = 34;
 constexpr int32_t kPreviousMajor = 3;
 constexpr int32_t kPreviousMinor = 84;
 
@@ -185,7 +183,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         WriteInt8(writer, PreviousSpecListIndex(course.GetSpecList().GetIndex()));
         WriteInt8(writer, kPreviousMinor);
     } else {
-        for (int32_t value : { kCurrentMajor, kCurrentMinor, kCurrentMajor, 0, kCurrentMajor, FeatureLevel(course) })
+        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, FeatureLevel(course) })
             WriteInt8(writer, value);
         writer.EndRecord();
         SerializeFileStamp(writer);
@@ -286,7 +284,7 @@ std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
         writer.SetVersion(kPreviousMajor, kPreviousMinor);
         writer.SetContinuousPoints(true);
     } else {
-        writer.SetVersion(kCurrentMajor, kCurrentMinor);
+        writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     }
     WriteBody(course, writer, options, previous);
     course.NoteBodySize(writer.GetData().size());
@@ -326,7 +324,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         int32_t needed[4] = {};
         for (int32_t& value : needed)
             reader.SerializeInt8(value);
-        const auto newer = [](int32_t a, int32_t b) { return a > kCurrentMajor || (a == kCurrentMajor && b > kCurrentMinor); };
+        const auto newer = [](int32_t a, int32_t b) { return a > kCourseFormatMajor || (a == kCourseFormatMajor && b > kCourseFormatMinor); };
         if (newer(needed[0], needed[1])) {
             if (options.showMessages)
                 ShowMessage(kNewerVersionMessage, kCriticalBox);
@@ -534,8 +532,8 @@ void SerializeFileStamp(CArchive& archive)
     archive.SerializeInt32(value);
     if (archive.GetVersionMajor() == kPreviousMajor) {
         // The writer's own version, 4.34.
-        int32_t major = kCurrentMajor;
-        int32_t minor = kCurrentMinor;
+        int32_t major = kCourseFormatMajor;
+        int32_t minor = kCourseFormatMinor;
         archive.SerializeInt8(major);
         archive.SerializeInt8(minor);
     }

@@ -37,6 +37,11 @@ class CArchive;
 class CCourse;
 class CShape;
 
+// The archive version of the current format, which shape records, face keys and stored
+// part colours are also written in.
+constexpr int32_t kCourseFormatMajor = 4;
+constexpr int32_t kCourseFormatMinor = 34;
+
 struct CBodyWriteOptions {
     // Only the selected shapes, and no comparison shapes.
     bool selectedOnly { false };

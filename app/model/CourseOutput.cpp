@@ -5,6 +5,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Check.h"
+#include "GeometryMath.h"
 #include "Graphics.h"
 #include "dialogs/SetUpDlg.h"
 #include "model/CourseBody.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-// The format every copy and comparison of shape records uses.
-constexpr uint32_t kRecordMajor = 4;
-constexpr int32_t kRecordMinor = 34;
 // Pick codes: the shape's index in drawing order times 4, in 17 bits, and the low bits that
 // say what was hit.
 constexpr int32_t kPickIndexMask = 0x1FFFC;
@@ -36,21 +34,6 @@ constexpr float kPortalTie = 10;
 constexpr uint32_t kCrossedPortalKinds = CPortal::kReverse | CPortal::kJump;
 // The room kept free around an obstacle of a set-up sheet.
 constexpr float kSetUpClearance = 30;
-
-CPoint RoundedToUnits(CPoint point)
-{
-    return { std::floor(point.x + 0.5f), std::floor(point.y + 0.5f) };
-}
-
-CPoint Minus(CPoint a, CPoint b)
-{
-    return { a.x - b.x, a.y - b.y };
-}
-
-float Distance(CPoint a, CPoint b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 CPoint CentreOf(const CRect& rect)
 {
@@ -87,7 +70,7 @@ bool IsObstacleCategory(ShapeCategory category)
 std::string PlacementBytes(const CShape& shape)
 {
     CArchiveWriter writer;
-    writer.SetVersion(kRecordMajor, kRecordMinor);
+    writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     float angle = -shape.GetPlacement().GetRotation();
     writer.SerializeFloat16(angle);
     CPoint position = shape.GetPlacement().GetTranslation2D();
@@ -98,7 +81,7 @@ std::string PlacementBytes(const CShape& shape)
 std::string KindDataBytes(CShape& shape)
 {
     CArchiveWriter writer;
-    writer.SetVersion(kRecordMajor, kRecordMinor);
+    writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     shape.SerializeExtra(writer);
     return writer.GetData();
 }
@@ -112,10 +95,10 @@ uint32_t TypeIdOf(const CShape& shape, const CArchive* archive)
 std::unique_ptr<CShape> CopyForComparison(CCourse& course, CShape& shape)
 {
     CArchiveWriter writer;
-    writer.SetVersion(kRecordMajor, kRecordMinor);
+    writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     WriteShapeRecord(writer, shape);
     CArchiveReader reader(writer.GetData());
-    reader.SetVersion(kRecordMajor, kRecordMinor);
+    reader.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     int32_t typeId = 0;
     reader.SerializeInt16(typeId);
     return ReadShapeRecord(course, static_cast<uint32_t>(typeId), reader, true);
@@ -319,7 +302,7 @@ void CCourse::MakeSetUpCopy(const CSetUpDlg& dialog)
             continue;
         const int count = shape->GetCoordinatePointCount();
         for (int i = 0; i < count; ++i)
-            m_coordinatePoints.push_back(RoundedToUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
+            m_coordinatePoints.push_back(RoundToWholeUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
         shape->PrepareForSetUp();
         CTransform upright;
         upright.SetTranslation2D(shape->GetPlacement().GetTranslation2D());
@@ -464,7 +447,7 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
             // direction wins.
             if (portal->GetOwner() == best->GetOwner() && SamePosition(portal->GetPosition(), best->GetPosition())) {
                 if (mode != PortalDirection::Given) {
-                    const CPoint toPoint = Minus(point, portal->GetWorldPosition());
+                    const CPoint toPoint = point - portal->GetWorldPosition();
                     direction = mode == PortalDirection::TowardPoint ? toPoint : CPoint { -toPoint.x, -toPoint.y };
                 }
                 if (!bestScored) {
@@ -482,8 +465,8 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
             if (d < bestDistance - kPortalTie) {
                 takeBest(portal, d);
             } else if (d <= bestDistance + kPortalTie) {
-                const float mine = Distance(portal->GetWorldPosition(), point);
-                const float theirs = Distance(best->GetWorldPosition(), point);
+                const float mine = Length2D(portal->GetWorldPosition() - point);
+                const float theirs = Length2D(best->GetWorldPosition() - point);
                 const bool ownerWins = portal->GetOwner()->IsSelected() && !best->GetOwner()->IsSelected();
                 if (mine < theirs || (mine == theirs && ownerWins))
                     takeBest(portal, d);

@@ -1,5 +1,6 @@
 #include "model/PartColours.h"
 
+#include "model/CourseBody.h"
 #include "model/Palette.h"
 
 #include "Archive.h"
@@ -26,9 +27,6 @@ constexpr std::array<CColor, CPartColours::kPartIdCount> kDefaultColours {
 
 // The palette indices of the colour codes that records of the earliest versions hold.
 constexpr std::array<int32_t, 7> kOldColourCodes { 0, 100, 20, 4, 55, 112, 120 };
-
-constexpr uint32_t kPrefsVersionMajor = 4;
-constexpr uint32_t kPrefsVersionMinor = 34;
 
 bool IsPartId(int32_t part)
 {
@@ -204,7 +202,7 @@ void CPartColours::Save(CArchive& archive) const
 void CPartColours::SaveToPrefs(const std::wstring& prefix) const
 {
     CArchiveWriter writer;
-    writer.SetVersion(kPrefsVersionMajor, kPrefsVersionMinor);
+    writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     Write(writer);
     SetPrefString(prefix + L"Color", writer.GetData());
 }
@@ -212,6 +210,6 @@ void CPartColours::SaveToPrefs(const std::wstring& prefix) const
 void CPartColours::LoadFromPrefs(const std::wstring& prefix)
 {
     CArchiveReader reader(GetPrefString(prefix + L"Color", std::string()));
-    reader.SetVersion(kPrefsVersionMajor, kPrefsVersionMinor);
+    reader.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     Read(reader);
 }

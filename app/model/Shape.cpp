@@ -2,6 +2,7 @@
 
 #include "Check.h"
 #include "Font.h"
+#include "GeometryMath.h"
 #include "Graphics.h"
 #include "MeasureGraphics.h"
 #include "dialogs/ShapePropertiesDlg.h"
@@ -26,11 +27,6 @@ uint32_t TakeSerial()
 bool SamePosition(CPoint a, CPoint b)
 {
     return a.x == b.x && a.y == b.y;
-}
-
-float Length(CPoint v)
-{
-    return std::hypot(v.x, v.y);
 }
 
 CColor PaletteColour(int32_t index)
@@ -102,7 +98,7 @@ bool CShape::HasReversePortal() const
 
 float CShape::LegLength(CPoint a, CPoint b) const
 {
-    return Length(m_placement.InverseApply2D(a)) + Length(m_placement.InverseApply2D(b));
+    return Length2D(m_placement.InverseApply2D(a)) + Length2D(m_placement.InverseApply2D(b));
 }
 
 int CShape::GetCoordinatePointCount() const
@@ -169,7 +165,7 @@ CPortal* CShape::FindPortal(const CPortal* portal, bool& reversed) const
     const CPoint direction = portal->GetDirection();
     const CPoint mirrored = offset.InverseApply2D({ -position.x, position.y });
     const CPoint mirroredDirection = offset.InverseApplyToVector2D({ -direction.x, direction.y });
-    const float tolerance = Length(mirroredDirection) * 0.999f;
+    const float tolerance = Length2D(mirroredDirection) * 0.999f;
 
     // The first candidate that runs the same way wins; else the last one met.
     CPortal* result = nullptr;
@@ -177,7 +173,7 @@ CPortal* CShape::FindPortal(const CPortal* portal, bool& reversed) const
         if (candidate->GetKindBits() != kind || !SamePosition(candidate->GetPosition(), mirrored))
             continue;
         const CPoint d = candidate->GetDirection();
-        reversed = Length(d) * tolerance > d.x * mirroredDirection.x + d.y * mirroredDirection.y;
+        reversed = Length2D(d) * tolerance > d.x * mirroredDirection.x + d.y * mirroredDirection.y;
         result = candidate;
         if (!reversed)
             break;

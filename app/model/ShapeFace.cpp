@@ -1,6 +1,7 @@
 #include "model/ShapeFace.h"
 
 #include "Check.h"
+#include "model/CourseBody.h"
 #include "model/Shape.h"
 #include "model/ShapeType.h"
 
@@ -23,7 +24,7 @@ void CShapeBase::UpdateKey()
     // Kind, outside state, colours, display state and the kind's data, as a course body of
     // the current format writes them.
     CArchiveWriter& key = SetTypeKey();
-    key.SetVersion(4, 34);
+    key.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     int32_t typeId = m_owner->GetType() ? static_cast<int32_t>(m_owner->GetType()->GetTypeId(nullptr)) : 0;
     key.SerializeInt16(typeId);
     std::string outsideState = m_outsideState.GetData();

@@ -1,5 +1,6 @@
 #include "obstacles/CoordinateLabel.h"
 
+#include "GeometryMath.h"
 #include "Graphics.h"
 #include "MeasureGraphics.h"
 #include "model/AlignAnchor.h"
@@ -23,27 +24,17 @@ constexpr CPoint kAnchorOffset { 3, 3 };
 // The origin code that puts the origin in the middle of the ring.
 constexpr int32_t kMiddleOrigin = 1;
 
-CPoint RoundedToUnits(CPoint point)
-{
-    return { std::floor(point.x + 0.5f), std::floor(point.y + 0.5f) };
-}
-
-float Length(CPoint v)
-{
-    return std::hypot(v.x, v.y);
-}
-
 }
 
 void CCoordinateLabel::CArrow::SetTip(CPoint tip)
 {
-    m_tip = RoundedToUnits(tip);
+    m_tip = RoundToWholeUnits(tip);
     UpdateKey();
 }
 
 void CCoordinateLabel::CArrow::SetTail(CPoint tail)
 {
-    m_tail = RoundedToUnits(tail);
+    m_tail = RoundToWholeUnits(tail);
     UpdateKey();
 }
 
@@ -57,7 +48,7 @@ void CCoordinateLabel::CArrow::UpdateKey()
 void CCoordinateLabel::CArrow::Draw(CGraphics* graphics) const
 {
     const CPoint d { m_tip.x - m_tail.x, m_tip.y - m_tail.y };
-    const float length = Length(d);
+    const float length = Length2D(d);
     if (length <= kLeaderGap)
         return;
     graphics->SetStrokeZ(kLeaderDepth);
@@ -122,7 +113,7 @@ void CCoordinateLabel::MoveTo(CPoint point, bool reset)
     m_arrow.SetTail(point);
     m_text.SetPosition(point);
     const CPoint anchor = GetAnchor();
-    const float distance = Length({ point.x - anchor.x, point.y - anchor.y });
+    const float distance = Length2D(point - anchor);
     if (reset) {
         m_squaredMovement = 0;
         m_averageMovement = -1;
