@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes Framework/source/CharClassTable.inc: the code point ranges of the Unicode letters and
+"""Writes Framework/source/text/CharClassTable.inc: the code point ranges of the Unicode letters and
 numbers (general categories L and N), from Python's own Unicode database, whose version must be
 the one Qt's QChar tells characters by (Unicode 14.0 for Qt 6.4), so that the portable
 classification answers as QChar::isLetterOrNumber does, whatever the user's locale.
@@ -11,7 +11,7 @@ import sys
 import unicodedata
 
 UNICODE_VERSION = "14.0.0"
-OUT = pathlib.Path(__file__).resolve().parent.parent / "Framework" / "source" / "CharClassTable.inc"
+OUT = pathlib.Path(__file__).resolve().parent.parent / "Framework" / "source" / "text" / "CharClassTable.inc"
 
 
 def letter_or_number_ranges():

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the built-in text tables of the framework:
 
-  Framework/source/FontAdvanceTables.inc  the advance widths of the two built-in faces
-  Framework/source/GlyphNameTable.inc     PostScript glyph names by character code
+  Framework/source/graphics/FontAdvanceTables.inc  the advance widths of the two built-in faces
+  Framework/source/graphics/GlyphNameTable.inc     PostScript glyph names by character code
 
 Run by hand from the repository root, and commit the output; the build never runs it.
 Needs Debian's python3-fonttools and fonts-liberation2 (Liberation Sans is metric-compatible
@@ -43,7 +43,7 @@ from fontTools import agl
 from fontTools.ttLib import TTFont
 
 FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
-OUT_DIR = pathlib.Path(__file__).resolve().parent.parent / "Framework" / "source"
+OUT_DIR = pathlib.Path(__file__).resolve().parent.parent / "Framework" / "source" / "graphics"
 
 EM = 2048
 PAGE_SIZE = 64

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes Framework/source/HyphenPatterns.inc, the hyphenation table of the text wrapper.
+"""Writes Framework/source/text/HyphenPatterns.inc, the hyphenation table of the text wrapper.
 
 Run by hand from the repository root, and commit the output; the build never runs it.
 Reads TeX's US-English hyphenation file, hyphen.tex, from Debian's texlive-base (or from the
@@ -11,7 +11,7 @@ The table holds the 4447 patterns of the file's \\patterns block and the 14 word
 allows and level 6 between its other letters, so that an exception overrides what any pattern
 says of it (the patterns' levels go up to 5). It is sorted by the letters of each pattern, the
 digits skipped, "." before the letters and a pattern that ends first before the longer ones,
-which is the order PatternLess in Framework/source/Hyphenator.cpp searches it by.
+which is the order PatternLess in Framework/source/text/Hyphenator.cpp searches it by.
 """
 
 import pathlib
@@ -19,7 +19,7 @@ import re
 import sys
 
 DEFAULT_SOURCE = "/usr/share/texlive/texmf-dist/tex/generic/hyphen/hyphen.tex"
-OUTPUT = pathlib.Path("Framework/source/HyphenPatterns.inc")
+OUTPUT = pathlib.Path("Framework/source/text/HyphenPatterns.inc")
 PATTERN_COUNT = 4447
 EXCEPTION_COUNT = 14
 

@@ -3,7 +3,7 @@
 // that any of them has, in the order the parts are first met, each with the distinct palette
 // indices the shapes use for it, in the order they are first met.
 
-#include "model/PartColours.h"
+#include "colours/PartColours.h"
 
 #include <cstdint>
 #include <vector>

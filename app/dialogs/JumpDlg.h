@@ -6,8 +6,8 @@
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/TirePanel.h"
 #include "dialogs/WingPanel.h"
-#include "model/JumpData.h"
-#include "model/ShapeType.h"
+#include "rules/JumpData.h"
+#include "shapes/ShapeType.h"
 
 #include <vector>
 

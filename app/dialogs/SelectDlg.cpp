@@ -1,7 +1,7 @@
 #include "dialogs/SelectDlg.h"
 
 #include "Check.h"
-#include "model/ShapeType.h"
+#include "shapes/ShapeType.h"
 
 void CSelectDlg::AddShape(const CShapeType* type)
 {

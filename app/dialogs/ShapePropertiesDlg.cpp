@@ -1,7 +1,7 @@
 #include "dialogs/ShapePropertiesDlg.h"
 
 #include "Check.h"
-#include "model/ShapeType.h"
+#include "shapes/ShapeType.h"
 
 namespace {
 

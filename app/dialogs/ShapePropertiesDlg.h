@@ -3,7 +3,7 @@
 // to each of them. A kind with fields of its own derives its dialog from this one.
 
 #include "StringTable.h"
-#include "model/PartColours.h"
+#include "colours/PartColours.h"
 
 #include <cstdint>
 

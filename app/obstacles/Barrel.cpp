@@ -2,7 +2,7 @@
 
 #include "Archive.h"
 #include "Graphics.h"
-#include "model/NumberStyle.h"
+#include "numbering/NumberStyle.h"
 
 #include <array>
 

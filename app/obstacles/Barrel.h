@@ -3,7 +3,7 @@
 // point 240 from its centre. The previous format has no barrel: it is written there as an
 // empty oval obstacle number.
 
-#include "model/RowShapeType.h"
+#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 

@@ -3,10 +3,10 @@
 #include "GeometryMath.h"
 #include "Graphics.h"
 #include "MeasureGraphics.h"
-#include "model/AlignAnchor.h"
-#include "model/Course.h"
-#include "model/Length.h"
-#include "model/RegionSettings.h"
+#include "shapes/AlignAnchor.h"
+#include "course/Course.h"
+#include "measure/Length.h"
+#include "measure/RegionSettings.h"
 
 #include <cmath>
 #include <utility>

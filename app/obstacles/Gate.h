@@ -2,7 +2,7 @@
 // The gate (type 113): a latticed panel 480 wide passed round either end. The previous format
 // has no gate: it is written there as an unusable area of the panel's rectangle.
 
-#include "model/RowShapeType.h"
+#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 

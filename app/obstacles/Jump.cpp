@@ -3,8 +3,8 @@
 #include "ArchiveWriter.h"
 #include "Check.h"
 #include "dialogs/JumpDlg.h"
-#include "model/Course.h"
-#include "model/SpecList.h"
+#include "course/Course.h"
+#include "rules/SpecList.h"
 #include "obstacles/JumpType.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // (a CJumpType); what a kind keeps per jump is its jump data, which the jump owns. The path
 // passes a jump through two jump portals at its centre, one each way.
 
-#include "model/JumpData.h"
-#include "model/Shape.h"
+#include "rules/JumpData.h"
+#include "shapes/Shape.h"
 #include "paths/JumpPortal.h"
 
 #include <memory>

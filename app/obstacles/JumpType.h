@@ -4,8 +4,8 @@
 // a default are the concrete kind's to answer.
 
 #include "Geometry.h"
-#include "model/JumpData.h"
-#include "model/ShapeType.h"
+#include "rules/JumpData.h"
+#include "shapes/ShapeType.h"
 
 #include <istream>
 #include <memory>

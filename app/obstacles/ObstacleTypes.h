@@ -2,7 +2,7 @@
 // The type objects of the kinds whose shape class is built, made from their rows of the kind
 // table; the registry asks here before it makes a stand-in that creates no shape.
 
-#include "model/ShapeKindTable.h"
+#include "shapes/ShapeKindTable.h"
 
 class CShapeType;
 

@@ -3,7 +3,7 @@
 // part colours: moved and turned as a whole, handles at fixed points, one coordinate point at
 // the origin. They use the generic property dialog.
 
-#include "model/Shape.h"
+#include "shapes/Shape.h"
 
 #include <span>
 

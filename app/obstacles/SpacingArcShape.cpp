@@ -2,7 +2,7 @@
 
 #include "Check.h"
 #include "Graphics.h"
-#include "model/AutoColourList.h"
+#include "colours/AutoColourList.h"
 
 #include <cmath>
 

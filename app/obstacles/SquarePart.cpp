@@ -1,7 +1,7 @@
 #include "obstacles/SquarePart.h"
 
 #include "Graphics.h"
-#include "model/Shape.h"
+#include "shapes/Shape.h"
 
 CSquarePart::CSquarePart(const CShape& shape, float side) : m_shape(shape), m_side(side)
 {

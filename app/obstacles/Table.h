@@ -2,7 +2,7 @@
 // The pause table (type 300): a square of 360 with a gate on each side, as wide as the side,
 // standing at the course's jump height in 3D.
 
-#include "model/RowShapeType.h"
+#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 

@@ -2,7 +2,7 @@
 // The tango mat (type 410): a mat of 720 by 360 with a post at each corner, passed round
 // either end. The previous format stores it as a pause box.
 
-#include "model/RowShapeType.h"
+#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 

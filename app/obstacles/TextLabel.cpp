@@ -1,9 +1,9 @@
 #include "obstacles/TextLabel.h"
 
 #include "Graphics.h"
-#include "model/Course.h"
-#include "model/Palette.h"
-#include "model/Shape.h"
+#include "course/Course.h"
+#include "colours/Palette.h"
+#include "shapes/Shape.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "obstacles/TubeJointPart.h"
 
 #include "Graphics.h"
-#include "model/Palette.h"
+#include "colours/Palette.h"
 
 namespace {
 

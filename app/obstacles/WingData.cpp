@@ -3,7 +3,7 @@
 #include "Archive.h"
 #include "Check.h"
 #include "StringTable.h"
-#include "dialogs/HouseMode.h"
+#include "measure/HouseMode.h"
 #include "dialogs/JumpDlg.h"
 #include "obstacles/BarJumpType.h"
 

@@ -3,7 +3,7 @@
 // of three line kinds. The kind's drawing, dialog and record belong to the class that
 // derives from it.
 
-#include "model/Shape.h"
+#include "shapes/Shape.h"
 
 #include <cstdint>
 

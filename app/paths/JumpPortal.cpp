@@ -1,7 +1,7 @@
 #include "paths/JumpPortal.h"
 
 #include "GeometryMath.h"
-#include "model/Shape.h"
+#include "shapes/Shape.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "paths/LinePortal.h"
 
-#include "model/Shape.h"
+#include "shapes/Shape.h"
 
 CLinePortal::CLinePortal(CShape* owner, CPoint position, CPoint direction, float halfWidth) : CPortal(owner)
 {

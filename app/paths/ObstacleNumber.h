@@ -3,8 +3,8 @@
 // marker styles, normal or inverted, in at most one number group of its course. The kind's
 // drawing, dialog and record belong to the class that derives from it.
 
-#include "model/NumberStyle.h"
-#include "model/Shape.h"
+#include "numbering/NumberStyle.h"
+#include "shapes/Shape.h"
 
 #include <string>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "Check.h"
 #include "GeometryMath.h"
-#include "model/Shape.h"
+#include "shapes/Shape.h"
 
 #include <algorithm>
 #include <cmath>

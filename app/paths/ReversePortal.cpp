@@ -1,6 +1,6 @@
 #include "paths/ReversePortal.h"
 
-#include "model/Shape.h"
+#include "shapes/Shape.h"
 
 CReversePortal::CReversePortal(const CPortal& other) : CPortal(other.GetOwner())
 {

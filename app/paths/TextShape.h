@@ -2,7 +2,7 @@
 // The text shape as the course model sees it: a block of plain text placed on the course,
 // one paragraph per line, drawn centred on the shape's origin.
 
-#include "model/Shape.h"
+#include "shapes/Shape.h"
 
 #include <string>
 #include <vector>

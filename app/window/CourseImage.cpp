@@ -2,7 +2,7 @@
 
 #include "Bitmap.h"
 #include "GraphicsSystems.h"
-#include "model/Course.h"
+#include "course/Course.h"
 #include "window/CourseScene.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "Check.h"
 #include "Graphics.h"
-#include "model/Course.h"
+#include "course/Course.h"
 #include "obstacles/GrassShape.h"
-#include "window/ViewCamera.h"
+#include "course/ViewCamera.h"
 
 #include <algorithm>
 #include <functional>

@@ -9,8 +9,8 @@
 #include "Base64.h"
 #include "CompressedBlock.h"
 #include "FuzzSupport.h"
-#include "model/Course.h"
-#include "model/CourseText.h"
+#include "course/Course.h"
+#include "files/CourseText.h"
 #include "qt/QtFuzzSupport.h"
 
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "../../Framework/source/RecordingGraphics.h"
+#include "RecordingGraphics.h"
 #include "obstacles/TubeJointPart.h"
 
 #include <gtest/gtest.h>

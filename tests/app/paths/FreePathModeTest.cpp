@@ -1,7 +1,7 @@
 #include "ExpectedCheck.h"
-#include "../model/TestShape.h"
-#include "model/Course.h"
-#include "model/NumberStyle.h"
+#include "TestShape.h"
+#include "course/Course.h"
+#include "numbering/NumberStyle.h"
 #include "paths/DogPath.h"
 #include "paths/FreePathMode.h"
 

@@ -1,6 +1,6 @@
-#include "../model/TestShape.h"
+#include "TestShape.h"
 #include "ExpectedCheck.h"
-#include "model/Course.h"
+#include "course/Course.h"
 #include "paths/EndLinePortal.h"
 #include "paths/JumpPortal.h"
 #include "paths/LinePortal.h"

@@ -11,13 +11,13 @@
 #include "Scene.h"
 #include "Subshape.h"
 #include "Transform.h"
-#include "model/Course.h"
-#include "model/Shape.h"
-#include "model/ShapeType.h"
+#include "course/Course.h"
+#include "shapes/Shape.h"
+#include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
 
 #include "BenchReporter.h"
-#include "app/model/HundredShapeCourse.h"
+#include "app/course/HundredShapeCourse.h"
 
 #include <benchmark/benchmark.h>
 

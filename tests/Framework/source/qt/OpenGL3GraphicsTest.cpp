@@ -11,8 +11,8 @@
 #include "Scene.h"
 #include "Subshape.h"
 
-#include "../DrawnShape.h"
-#include "../SampleScene.h"
+#include "DrawnShape.h"
+#include "SampleScene.h"
 
 #include <QImage>
 #include <QOpenGLWidget>

@@ -12,8 +12,8 @@
 #include "Scene.h"
 #include "Subshape.h"
 
-#include "../DrawnShape.h"
-#include "../SampleScene.h"
+#include "DrawnShape.h"
+#include "SampleScene.h"
 #include "ExpectedCheck.h"
 
 #include <QImage>

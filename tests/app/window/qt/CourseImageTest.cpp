@@ -5,12 +5,12 @@
 #include "ExpectedCheck.h"
 #include "GraphicsSystems.h"
 #include "QtBitmap.h"
-#include "model/Course.h"
-#include "model/Shape.h"
-#include "model/ShapeType.h"
+#include "course/Course.h"
+#include "shapes/Shape.h"
+#include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
 
-#include "../../model/TestShape.h"
+#include "TestShape.h"
 
 #include <QImage>
 

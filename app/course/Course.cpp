@@ -1,0 +1,297 @@
+#include "course/Course.h"
+
+#include "Check.h"
+#include "GeometryMath.h"
+#include "Preferences.h"
+#include "dialogs/ShapePropertiesDlg.h"
+#include "measure/HouseMode.h"
+#include "rules/JumpHeightTable.h"
+#include "measure/RegionSettings.h"
+#include "shapes/Shape.h"
+#include "rules/SpecList.h"
+#include "obstacles/CoordinateLabel.h"
+#include "course/ShellServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr float kMetricRingSide = 11811;
+constexpr float kUSRingWidth = 14400;
+constexpr float kUSRingHeight = 12000;
+
+// One counter for the process: the first untitled course is number 1.
+int32_t NextUntitledNumber()
+{
+    static int32_t count = 0;
+    return ++count;
+}
+
+bool PrefFlag(const wchar_t* key, bool fallback)
+{
+    return GetPrefInt(key, fallback ? 1 : 0) != 0;
+}
+
+}
+
+bool CCourse::CShapeOrder::operator()(const CShape* a, const CShape* b) const
+{
+    return std::tuple(a->GetCategory(), a->GetSerial()) < std::tuple(b->GetCategory(), b->GetSerial());
+}
+
+CCourse::CCourse(const std::wstring& title, const std::wstring& path)
+{
+    // The settings that come first from the preferences.
+    m_settings.ukcClass = GetPrefInt(L"UKCClass", 1);
+    m_settings.showUKCFooter = PrefFlag(L"ShowUKCFooter", true);
+    m_settings.showObsCoords = PrefFlag(L"ShowObsCoords", false);
+    m_settings.metricGridSpacing = GetPrefInt(L"MetricGridSpacing", 3);
+    m_settings.usGridSpacing = GetPrefInt(L"UsGridSpacing", 10);
+    m_settings.metric = PrefFlag(L"Metric", GetRegionSettings().m_metric);
+    m_settings.baselineCoordFirst = PrefFlag(L"BaselineCoordFirst", true);
+    m_settings.show3D = Is3DAvailable() && PrefFlag(L"3D", false);
+    m_settings.camera3D = Is3DAvailable() && PrefFlag(L"3DCamera", false);
+    m_mapView.Init(true);
+
+    // 1. The ring, the organisation and its jump settings, the display origin.
+    m_settings.hideGrass = !PrefFlag(L"ShowGrass", true);
+    m_settings.background = GetPrefInt(L"Background", 3);
+    m_width = static_cast<float>(
+        GetPrefInt(L"CourseWidth", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingWidth)));
+    m_height = static_cast<float>(
+        GetPrefInt(L"CourseHeight", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingHeight)));
+    RestoreSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
+    const CJumpHeightTable& heights = m_specList->GetJumpHeights();
+    float defaultLength = 0;
+    int32_t defaultPlanks = 0;
+    heights.Lookup(heights.GetDefaultHeight(), defaultLength, defaultPlanks);
+    const std::wstring prefix = m_specList->GetShortName();
+    m_jumpHeight = static_cast<float>(
+        GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(heights.GetDefaultHeight())));
+    m_longJumpLength = static_cast<float>(
+        GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength)));
+    m_longJumpPlanks = GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks);
+    m_settings.displayOriginX = GetPrefInt(L"DisplayOriginX", 1);
+    m_settings.displayOriginY = GetPrefInt(L"DisplayOriginY", 2);
+
+    // 2. House mode overrides some of them.
+    ApplyHouseModeDefaults();
+
+    // 3. The US coordinate units.
+    m_settings.usCoordUnitsX = GetPrefInt(L"USCoordUnitsX", 3);
+    m_settings.usCoordUnitsY = GetPrefInt(L"USCoordUnitsY", 3);
+
+    // 4. and 5. Title and labels.
+    SetTitleAndPath(title, path);
+    RebuildCoordinateLabels();
+
+    // 6. and 7. The history starts from the course as made.
+    StartHistory();
+}
+
+CCourse::~CCourse()
+{
+    m_listeners.clear();
+    Clear();
+    m_obsNumGroups.clear();
+}
+
+void CCourse::SetTitleAndPath(const std::wstring& title, const std::wstring& path)
+{
+    m_title = title.empty() ? GetString(2004, NextUntitledNumber()) : title;
+    m_path = path;
+}
+
+void CCourse::RestoreRingSize(float width, float height)
+{
+    if (!ZCHECK(width > 0 && height > 0))
+        return;
+    m_width = width;
+    m_height = height;
+}
+
+void CCourse::SetMargins(const CMargins& margins)
+{
+    ZCHECK(margins.top >= 0 && margins.bottom >= 0 && margins.left >= 0 && margins.right >= 0);
+    SetMotion(Motion::None);
+    m_margins = margins;
+    RebuildCoordinateLabels();
+    SettingsChanged();
+}
+
+CRect CCourse::GetDrawingArea() const
+{
+    return { -m_margins.left, -m_margins.top, m_width + m_margins.right, m_height + m_margins.bottom };
+}
+
+void CCourse::RestoreSpecList(int index)
+{
+    // Files and preferences may hold any index.
+    m_specList = &::GetSpecList(index >= 0 && index < CSpecList::kCount ? index : 0);
+}
+
+void CCourse::SetJumpSettings(float jumpHeight, float longJumpLength, int32_t longJumpPlanks)
+{
+    m_jumpHeight = jumpHeight;
+    m_longJumpLength = longJumpLength;
+    m_longJumpPlanks = longJumpPlanks;
+}
+
+void CCourse::ApplyHouseModeDefaults()
+{
+    if (!IsHouseMode())
+        return;
+    m_settings.displayOriginX = 0;
+    m_settings.displayOriginY = 2;
+    m_settings.metric = false;
+    m_settings.usGridSpacing = 10;
+    m_settings.baselineCoordFirst = false;
+    m_settings.background = 3;
+    SetPrefInt(L"Metric", 0);
+    SetPrefInt(L"UsGridSpacing", 10);
+    SetPrefInt(L"BaselineCoordFirst", 0);
+    SetPrefInt(L"Background", 3);
+}
+
+void CCourse::Broadcast(const std::function<void(CCourseListener&)>& call)
+{
+    const bool wasBroadcasting = std::exchange(m_broadcasting, true);
+    for (CCourseListener* listener : m_listeners)
+        call(*listener);
+    m_broadcasting = wasBroadcasting;
+}
+
+void CCourse::Invalidate2D(uint32_t flags)
+{
+    Broadcast([flags](CCourseListener& listener) { listener.Invalidate2D(flags); });
+}
+
+void CCourse::Invalidate3D(uint32_t flags)
+{
+    Broadcast([flags](CCourseListener& listener) { listener.Invalidate3D(flags); });
+}
+
+void CCourse::SettingsChanged()
+{
+    Broadcast([](CCourseListener& listener) { listener.SettingsChanged(); });
+}
+
+void CCourse::StateChanged()
+{
+    for (CCourseListener* listener : m_listeners)
+        listener->StateChanged();
+}
+
+void CCourse::InsertIntoShapeSet(CShape* shape)
+{
+    ZCHECK(shape && m_shapes.insert(shape).second);
+}
+
+void CCourse::RemoveFromShapeSet(CShape* shape)
+{
+    ZCHECK(shape && m_shapes.erase(shape) == 1);
+}
+
+void CCourse::AddComparisonShape(std::unique_ptr<CShape> shape)
+{
+    if (ZCHECK(shape && m_comparisonShapes.insert(shape.get()).second))
+        shape.release();
+}
+
+void CCourse::ClearComparisonShapes()
+{
+    for (CShape* shape : std::exchange(m_comparisonShapes, {}))
+        delete shape;
+}
+
+void CCourse::Clear()
+{
+    m_currentShape = nullptr;
+    m_shapeBeingPlaced = nullptr;
+    for (CShape* shape : std::exchange(m_shapes, {}))
+        delete shape;
+    ClearComparisonShapes();
+    m_coordinatePoints.clear();
+}
+
+void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
+{
+    // A hook may delete other shapes through the course, so the set is walked from a copy and
+    // each shape is checked to be still there.
+    const ShapeSet shapes = m_shapes;
+    for (CShape* shape : shapes) {
+        if (m_shapes.contains(shape) && remove(*shape)) {
+            m_shapes.erase(shape);
+            if (m_currentShape == shape)
+                m_currentShape = nullptr;
+            if (m_shapeBeingPlaced == shape)
+                m_shapeBeingPlaced = nullptr;
+            delete shape;
+        }
+    }
+}
+
+void CCourse::AfterLoad(bool keepSelection)
+{
+    if (!keepSelection)
+        DeselectAll({ .noTidy = true });
+    RemoveShapesWhere([](CShape& shape) { return shape.AfterShapeAdded(); });
+    RebuildCoordinateLabels();
+    SettingsChanged();
+}
+
+void CCourse::RebuildCoordinateLabels()
+{
+    // 1. Hidden coordinates with no label to remove: nothing changes.
+    if (!m_settings.showObsCoords && m_coordinateLabelPoints.empty())
+        return;
+
+    // 2. and 3. A label for each coordinate point of the shapes that draw normally, then one
+    // for each of the course's own points.
+    std::vector<CPoint> points;
+    if (m_settings.showObsCoords) {
+        const bool contactsOnly = !m_coordinatePoints.empty();
+        for (const CShape* shape : m_shapes) {
+            if (shape->GetDisplayState() != DisplayState::Normal)
+                continue;
+            if (contactsOnly && shape->GetCategory() != ShapeCategory::Contact)
+                continue;
+            const int count = shape->GetCoordinatePointCount();
+            for (int i = 0; i < count; ++i)
+                points.push_back(RoundToWholeUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
+        }
+        points.insert(points.end(), m_coordinatePoints.begin(), m_coordinatePoints.end());
+    }
+
+    // 6. The new labels replace the old ones.
+    Invalidate2D(kShadowLayer | kShapeLayer);
+    Invalidate3D(kShadowLayer | kShapeLayer);
+    m_coordinateLabelPoints = std::move(points);
+    BuildCoordinateLabels();
+}
+
+void CCourse::RefreshViewCaches()
+{
+    for (CShape* shape : m_shapes)
+        shape->Rebuild();
+    for (CShape* shape : m_comparisonShapes)
+        shape->Rebuild();
+    const uint32_t everyLayer = kShadowLayer | kShapeLayer | kSelectionLayer;
+    Invalidate2D(everyLayer);
+    Invalidate3D(everyLayer);
+}
+
+CObsNumGroup& CCourse::AddObsNumGroup(std::unique_ptr<CObsNumGroup> group)
+{
+    const auto place = std::upper_bound(m_obsNumGroups.begin(), m_obsNumGroups.end(), group,
+                                        [](const auto& a, const auto& b) { return CompareGroups(*a, *b); });
+    return **m_obsNumGroups.insert(place, std::move(group));
+}
+
+void CCourse::NoteBodySize(size_t size)
+{
+    m_bodySizeHint = std::max(m_bodySizeHint, size);
+}

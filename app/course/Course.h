@@ -1,0 +1,676 @@
+#pragma once
+// The document of one course: the ring with its margins, the organisation rules in force, the
+// jump settings, the display and view settings, and every shape placed on it. It owns its
+// shapes and its undo history, and it is the one object through which shapes report changes
+// to the windows that show the course. Main thread only.
+//
+// Every change of the course becomes one undo step labelled for the Edit menu. Continuous
+// edits (a drag, a rotation, a handle drag, a change of view) run inside a motion and become
+// one step when the motion closes; every other change closes an open motion first
+// (SetMotion(Motion::None)) and records its own step when it is done.
+
+#include "Geometry.h"
+#include "StringTable.h"
+#include "UndoHistory.h"
+#include "course/CourseListener.h"
+#include "numbering/ObsNumGroup.h"
+#include "shapes/Shape.h"
+#include "shapes/StickyValue.h"
+#include "course/ViewCamera.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class CArchive;
+class CCoordinateLabel;
+class CGraphics;
+class CNumberStyle;
+class CPortal;
+class CSetUpDlg;
+class CCamera;
+class CColorSet;
+class CPartColours;
+class CSelectDlg;
+class CShape;
+class CShapePropertiesDlg;
+class CShapeType;
+class CSpecList;
+class CTransform;
+enum class DisplayState : int32_t;
+enum class ShapeCategory : int32_t;
+
+// How CCourse::FindPortalNear compares the two directions of one gate.
+enum class PortalDirection : int32_t {
+    // Toward the point from the portal; written back.
+    TowardPoint = 0,
+    // From the point toward the portal; written back.
+    FromPoint = 1,
+    // The direction given.
+    Given = 2,
+};
+
+// Shapes whose bounds centre lies outside the ring, by side.
+struct COutsideCounts {
+    int32_t above { 0 };
+    int32_t below { 0 };
+    int32_t left { 0 };
+    int32_t right { 0 };
+
+    bool operator==(const COutsideCounts&) const = default;
+};
+
+// Start and finish lines by their line kind.
+struct CEndLineCounts {
+    int32_t starts { 0 };
+    int32_t finishes { 0 };
+    int32_t startFinishes { 0 };
+
+    bool operator==(const CEndLineCounts&) const = default;
+};
+
+// The continuous edits. A motion's undo label is UI string 2017 plus its value.
+enum class Motion : int32_t {
+    None = 0,
+    MoveSelection = 1,
+    RotateSelection = 2,
+    DragHandle = 3,
+    ViewportSize = 4,
+    ViewSettings = 5,
+};
+
+// The four margins around the ring, in tenths of an inch.
+struct CMargins {
+    float top { 0 };
+    float bottom { 0 };
+    float left { 0 };
+    float right { 0 };
+
+    bool operator==(const CMargins&) const = default;
+};
+
+// The course's display settings as the course body stores them. The codes belong to the views
+// and dialogs that show them.
+struct CCourseSettings {
+    int32_t ukcClass { 1 };
+    bool showUKCFooter { true };
+    bool showPaths { true };
+    bool showObsCoords { false };
+    bool showNumbers { true };
+    bool showHidableText { true };
+    // The inverse of the "ShowGrass" preference.
+    bool hideGrass { false };
+    int32_t background { 3 };
+    int32_t metricGridSpacing { 3 };
+    int32_t usGridSpacing { 10 };
+    // 0 to 2 each.
+    int32_t displayOriginX { 1 };
+    int32_t displayOriginY { 2 };
+    bool metric { false };
+    bool baselineCoordFirst { true };
+    // 2, 3 or 5 each.
+    int32_t usCoordUnitsX { 3 };
+    int32_t usCoordUnitsY { 3 };
+    // Both stay false while no accelerated graphics system is available.
+    bool show3D { false };
+    bool camera3D { false };
+
+    bool operator==(const CCourseSettings&) const = default;
+};
+
+// How CCourse::DeselectAll treats the shapes outside the drawing area.
+struct CDeselectOptions {
+    // The current shape is not deleted when it lies outside.
+    bool keepCurrent { false };
+    // Nothing is deleted.
+    bool noTidy { false };
+};
+
+// Which rectangle CCourse::GetDrawingBounds gives.
+struct CDrawingBoundsOptions {
+    // Grown by 10 units on every side.
+    bool grow10 { false };
+    // With the UKC score-sheet footer below, when the UKC list is in force and shows it.
+    bool withFooter { false };
+};
+
+// The sides of the old ring on which CCourse::KeepShapesInRing met a shape outside it.
+struct CRingSides {
+    bool top { false };
+    bool bottom { false };
+    bool left { false };
+    bool right { false };
+
+    bool operator==(const CRingSides&) const = default;
+};
+
+// The course lengths that CCourse::SetNonNegativeLength sets.
+enum class CourseLength : int32_t { TopMargin, BottomMargin, LeftMargin, RightMargin };
+
+class CCourse : public CCourseListener {
+public:
+    // Drawing order: category ascending, then serial ascending.
+    struct CShapeOrder {
+        bool operator()(const CShape* a, const CShape* b) const;
+    };
+    using ShapeSet = std::set<CShape*, CShapeOrder>;
+
+    // The largest ring plus margins, each way.
+    static constexpr float kMaxExtent = 30000;
+    static constexpr uint32_t kUndoStepLimit = 5000;
+
+    // A course made from the preferences (ring, organisation, jump and display settings; see
+    // the .cpp for each key and its default), titled as SetTitleAndPath says. Its undo
+    // history starts from the course as made, with nothing to undo.
+    explicit CCourse(const std::wstring& title = {}, const std::wstring& path = {});
+    // Deletes every shape and comparison shape; listeners are not told.
+    ~CCourse();
+    CCourse(const CCourse&) = delete;
+    CCourse& operator=(const CCourse&) = delete;
+
+    // An empty title becomes UI string 2004 with the next number of the process's untitled
+    // courses (1, 2, ...); the path is kept as given.
+    void SetTitleAndPath(const std::wstring& title, const std::wstring& path);
+    const std::wstring& GetTitle() const { return m_title; }
+    const std::wstring& GetPath() const { return m_path; }
+
+    // Ring and margins, in tenths of an inch.
+    float GetWidth() const { return m_width; }
+    float GetHeight() const { return m_height; }
+    // The ring as a body or file holds it: no preference written, no shape moved, nobody
+    // told. Both must be above 0 (a failed check otherwise, and the ring stays as it was).
+    void RestoreRingSize(float width, float height);
+    const CMargins& GetMargins() const { return m_margins; }
+    // Each margin must be at least 0: a negative one fails a check and is set all the same.
+    // Closes the open motion, then tells the listeners.
+    void SetMargins(const CMargins& margins);
+    // The ring grown by the margins: (-left, -top) to (width + right, height + bottom).
+    CRect GetDrawingArea() const;
+
+    const CSpecList& GetSpecList() const { return *m_specList; }
+    // The list as a body or file names it, with nothing else changed: an index outside 0 to
+    // 18 gives the generic list.
+    void RestoreSpecList(int index);
+
+    // The jump height, the long jump's length and its plank count that every jump draws with.
+    float GetJumpHeight() const { return m_jumpHeight; }
+    float GetLongJumpLength() const { return m_longJumpLength; }
+    int32_t GetLongJumpPlanks() const { return m_longJumpPlanks; }
+    void SetJumpSettings(float jumpHeight, float longJumpLength, int32_t longJumpPlanks);
+    // The jump height at the last body written or read.
+    float GetSavedJumpHeight() const { return m_savedJumpHeight; }
+    void SetSavedJumpHeight(float height) { m_savedJumpHeight = height; }
+
+    // The settings as stored; SetSettings stores them without writing any preference.
+    const CCourseSettings& GetSettings() const { return m_settings; }
+    void SetSettings(const CCourseSettings& settings) { m_settings = settings; }
+    bool IsMetric() const { return m_settings.metric; }
+    // In house mode (IsHouseMode): display origin (0, 2) for this course only, and metric off,
+    // US grid spacing 10, baseline coordinate first off and background 3, which are also
+    // written to their preferences. Outside house mode nothing changes.
+    void ApplyHouseModeDefaults();
+
+    // The 3D camera record (made as the angled view, pitch 45), used while the 3D-camera
+    // setting is on, and the map view record (made as the top view), used otherwise.
+    CViewCamera& GetCamera3D() { return m_camera3D; }
+    const CViewCamera& GetCamera3D() const { return m_camera3D; }
+    CViewCamera& GetMapView() { return m_mapView; }
+    const CViewCamera& GetMapView() const { return m_mapView; }
+
+    // The obstacle-number groups, owned, in CompareGroups order (groups that compare equal in
+    // the order they were added).
+    const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const { return m_obsNumGroups; }
+    CObsNumGroup& AddObsNumGroup(std::unique_ptr<CObsNumGroup> group);
+
+    // Points that belong to the course itself rather than to a shape (a set-up sheet's
+    // obstacle positions), in course coordinates.
+    const std::vector<CPoint>& GetCoordinatePoints() const { return m_coordinatePoints; }
+    void AddCoordinatePoint(CPoint point) { m_coordinatePoints.push_back(point); }
+    // The course's own points and each coordinate point of the shapes that draw normally
+    // (only those of contacts while the course has points of its own), rounded to whole
+    // units; empty while obstacle coordinates are hidden. Rebuilt by RebuildCoordinateLabels.
+    const std::vector<CPoint>& GetCoordinateLabelPoints() const { return m_coordinateLabelPoints; }
+
+    // The listeners are not owned; a listener removes itself before it goes away.
+    void AddListener(CCourseListener* listener) { m_listeners.insert(listener); }
+    void RemoveListener(CCourseListener* listener) { m_listeners.erase(listener); }
+    // Passed on to every listener in the set's order. While the first three pass on, the
+    // course counts as broadcasting (see SetMotion).
+    void Invalidate2D(uint32_t flags) override;
+    void Invalidate3D(uint32_t flags) override;
+    void SettingsChanged() override;
+    void StateChanged() override;
+    bool IsBroadcasting() const { return m_broadcasting; }
+
+    // The main shapes in drawing order.
+    const ShapeSet& GetShapes() const { return m_shapes; }
+    // The set takes ownership of the shape; a null shape or one already in it fails a check.
+    void InsertIntoShapeSet(CShape* shape);
+    // Gives the shape back to the caller, who owns it from then on; a shape not in the set
+    // fails a check.
+    void RemoveFromShapeSet(CShape* shape);
+    // Copies of another course's shapes shown for comparison, owned, in drawing order.
+    const ShapeSet& GetComparisonShapes() const { return m_comparisonShapes; }
+    void AddComparisonShape(std::unique_ptr<CShape> shape);
+    void ClearComparisonShapes();
+
+    // The display state the shape has against the comparison shapes of this course; the
+    // archive (or null) decides the type ids compared. Shapes are compared by their records:
+    // kind, colours, placement and the kind's data.
+    DisplayState ComparisonState(const CShape& shape, const CArchive* archive) const;
+
+    // Deletes every main shape for which `remove` is true; the shapes are asked in drawing
+    // order, and a shape deleted is not asked again. A deleted shape stops being the current
+    // shape or the shape being placed.
+    void RemoveShapesWhere(const std::function<bool(CShape&)>& remove);
+
+    // ---- Selection ----
+    // Every shape is locked exactly when "PrefPinInPlace" is on and it is an unusable area.
+    void RefreshLocks();
+    // Selected shapes whose edit level is at least MoveOnly.
+    int32_t CountSelectedEditable() const;
+    bool HasSelection() const;
+    // Refreshes the locks, closes the open motion and selects every unlocked shape.
+    void SelectAll();
+    // Clears every selection; unless options.noTidy, then deletes the shapes outside the
+    // drawing area (DeleteShapesOutsideDrawingArea with options.keepCurrent).
+    void DeselectAll(const CDeselectOptions& options = {});
+    // Refreshes the locks, closes the open motion and selects or deselects the current shape
+    // unless it is locked. No current shape is a failed check.
+    void SetCurrentShapeSelected(bool selected);
+    // Add the unlocked shapes of that category, or of that type id, to the selection.
+    void SelectAllOfCategory(ShapeCategory category);
+    void SelectAllOfKind(uint32_t typeId);
+    // Selects every shape but those of the type id with that variant, which are deselected;
+    // locks are not consulted.
+    void SelectAllButKindVariant(uint32_t typeId, int32_t variant);
+    // Each shape remembers its selected flag, which a rubber band starts from.
+    void SaveSelectionState();
+    // The rubber band: refreshes the locks and closes the open motion; an unlocked shape whose
+    // bounds centre the camera sees, once mapped by the inverse of the transform, is selected
+    // (with extend: its saved flag turned over); every other one takes its saved flag.
+    void SelectInRegion(const CCamera& camera, const CTransform& transform, bool extend);
+    // Some selected shape has an unselected twin of its type id at a byte-identical
+    // placement: a pasted copy lying exactly on its original.
+    bool SelectionCoincidesWithCopy() const;
+    // The union of the bounds of the selected shapes above edit level Fixed; empty when none.
+    CRect GetSelectionBounds() const;
+    // The one kind's name in the organisation list when every selected shape has the same
+    // display-name id; else, and with nothing selected, empty.
+    std::wstring GetSelectionKindName() const;
+    // Refreshes the locks and counts every unlocked shape in the select dialog.
+    void CollectKindsInUse(CSelectDlg& dialog);
+    // Every shape but `except`, the one being dragged, adds its snap coordinates.
+    void CollectSnapTargets(CStickyValue& x, CStickyValue& y, const CShape& except) const;
+
+    // ---- Picking ----
+    // Pick codes, as the map view draws them: a shape's is its index in the main set times 4
+    // plus 1, a handle's the index times 4 plus 2 plus the handle number times 131072. The
+    // index has 15 bits.
+    static constexpr uint32_t PickCodeOfShape(uint32_t index) { return (index & 0x7FFF) * 4 + 1; }
+    static constexpr uint32_t PickCodeOfHandle(uint32_t index, uint32_t handle)
+    {
+        return (index & 0x7FFF) * 4 + 2 + handle * 131072;
+    }
+    // Makes the coded shape (and handle) current; `selected` is its selected flag and `info`
+    // the shape's edit level, or for a handle 2 when several editable shapes are selected,
+    // else the handle's kind. A code of kind 0, or one whose index or handle the course does
+    // not hold (a stale code), picks nothing: no current shape, handle -1, selected false and
+    // info 0.
+    void PickFromCode(uint32_t code, bool& selected, int32_t& info);
+    // The last picked shape (null for none), its handle (-1 for none) and where that handle
+    // lies in course coordinates, rounded to whole units.
+    CShape* GetCurrentShape() const { return m_currentShape; }
+    int32_t GetCurrentHandle() const { return m_currentHandle; }
+    CPoint GetHandlePosition() const { return m_handlePosition; }
+
+    // ---- Creation ----
+    // Closes the open motion and chooses the kind registered under the display-name id (none
+    // when no kind is). For a kind found: its property dialog becomes the creation template
+    // (replacing the old one; a kind that makes none is a failed check), and when the kind's
+    // edit-on-create preference is on the dialog is shown at once and its answer returned.
+    // Otherwise false.
+    bool BeginCreateShape(CStringTable::Id displayNameId);
+    // Runs the creation template modally and applies it when accepted; returns whether it was
+    // accepted. No template is a failed check and answers false; an empty creation name (a
+    // shape of the kind was placed since it was chosen) is a failed check, and the template
+    // runs all the same.
+    bool ShowCreationDialog();
+    const CShapeType* GetCreationType() const { return m_creationType; }
+    CShapePropertiesDlg* GetCreationDialog() const { return m_creationDialog.get(); }
+    // The chosen kind's display name until the first shape of it is placed.
+    const std::wstring& GetCreationName() const { return m_creationName; }
+    // Placing a shape of the chosen kind: Place creates it at the point from the template and
+    // clears the selection (tidying, the new shape spared), Drag moves it, Finish moves it a
+    // last time and selects it. Place with a shape being placed or no kind chosen, and Drag or
+    // Finish with none being placed, are failed checks that change nothing. The caller records
+    // the undo step, labelled with the kind's display name.
+    void PlaceNewShape(CPoint point);
+    void DragNewShape(CPoint point);
+    void FinishNewShape(CPoint point);
+    CShape* GetShapeBeingPlaced() const { return m_shapeBeingPlaced; }
+    // Runs the property dialog of the selected shapes, fed with each of them, and applies it
+    // when accepted. Shapes of several kinds: nothing with onlyIfSingle, else a failed check;
+    // several shapes with onlyIfSingle, or none selected: nothing.
+    void EditSelectionProperties(bool onlyIfSingle);
+    // An accepted dialog, taken over. With shapes selected it is applied to each of them as
+    // one undo step (UI string 2131 with the kind's name), and becomes the creation template
+    // while a kind is chosen. With none selected it is the creation template: it stays the
+    // template when it places by click, else one shape is made at (0, 0) as its own undo step
+    // and the kind is dropped. StateChanged either way; a null dialog is a failed check.
+    void ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog);
+    // Drops the creation template, the kind and its name; StateChanged.
+    void CloseCreationDialog();
+
+    // ---- Moving, rotating, handles ----
+    // A drag of a single movable shape snaps it to the grid from where it stands.
+    void BeginDragSelection();
+    void EndDragSelection();
+    // Motion MoveSelection: every movable selected shape moves to where it stood when the
+    // motion opened plus the deltas added since, snapped.
+    void MoveSelectionBy(CPoint delta);
+    // While rotating, the centre the rotation started about; otherwise the position of the
+    // one selected shape above edit level Fixed, or the rounded centre of the union of the
+    // bounds of several. None selected is a failed check and gives (0, 0).
+    CPoint GetSelectionCentre() const;
+    // The rotation snap holds angles offset + k * 45 (k from -8 to 8), the offset being the
+    // angle residue (mod 45) most of the rotatable shapes share, else 0.
+    void SetUpRotationSnap();
+    // Motion RotateSelection: every rotatable selected shape turns about the selection centre
+    // by the snapped sum of the angles since the motion opened, in whole degrees.
+    void RotateSelectionBy(float degrees);
+    // The accumulated rotation takes its snapped value, and the snap values are cleared.
+    void SnapRotation();
+    const CStickyValue& GetRotationSnap() const { return m_rotationSnap; }
+    float GetAccumulatedRotation() const { return m_rotation; }
+    // Motion DragHandle: the current handle moves by the delta and the current shape bends.
+    // No current shape is a failed check (the hooks and labels still run).
+    void BeginHandleDrag();
+    void DragHandleBy(CPoint delta);
+    void EndHandleDrag();
+
+    // ---- Flipping, reversing, colours, deleting ----
+    // Mirrors the whole course and its coordinate points about the ring centre, unless some
+    // shape on the ring stays unselected while a selected one lies on it: then only the
+    // selected shapes on the ring, about their own centre.
+    void FlipSelection(bool horizontal);
+    // Whether the last flip mirrored the selection only.
+    bool IsFlippingSelectionOnly() const { return m_flipSelectionOnly; }
+    // Every number group reverses where its rules allow, every shape turns round.
+    void ReverseCourse();
+    void CollectSelectionColours(CColorSet& set) const;
+    // Every part of `colours` replaces that part's colour in each selected shape.
+    void ApplyColoursToSelection(const CPartColours& colours);
+    // Deletes every selected shape and, with withLocked, every locked one, telling every
+    // shape before and after.
+    void DeleteSelected(bool withLocked);
+    // Deletes the shapes whose bounds centre lies outside the drawing area with the footer
+    // (the current shape spared with keepCurrent) and then shows hint 2748; the others keep
+    // their selection.
+    void DeleteShapesOutsideDrawingArea(bool keepCurrent);
+
+    // ---- Settings ----
+    // Every setter closes the open motion, stores its preference (the keys are in the .cpp;
+    // the display switches and lengths have none) and ends with SettingsChanged. A size not above 0 each way fails a check and the ring stays
+    // as it was; otherwise the shapes outside the old ring move with its edges
+    // (KeepShapesInRing) and those outside the new drawing area are deleted.
+    void SetRingSize(CSize size);
+    // An index outside 0 to 18 gives the generic list. The jump settings stay when the new
+    // list's table holds the jump height; else they become the list's own remembered ones.
+    void SetSpecList(int index);
+    // The organisation's jump settings; the preference keys begin with its short name.
+    void SetJumpHeight(float height);
+    void SetLongJumpLength(float length);
+    void SetLongJumpPlanks(int32_t planks);
+    void SetUKCClass(int32_t ukcClass);
+    void SetShowUKCFooter(bool show);
+    void SetShowObsCoords(bool show);
+    // The three display switches that are no preferences.
+    void SetShowPaths(bool show);
+    void SetShowNumbers(bool show);
+    void SetShowHidableText(bool show);
+    void SetShowGrass(bool show);
+    void Set3D(bool on);
+    void Set3DCamera(bool on);
+    void SetBackground(int32_t code);
+    void SetMetricGridSpacing(int32_t metres);
+    void SetUsGridSpacing(int32_t feet);
+    void SetDisplayOriginX(int32_t code);
+    void SetDisplayOriginY(int32_t code);
+    void SetMetric(bool metric);
+    void SetBaselineCoordFirst(bool first);
+    void SetUSCoordUnitsX(int32_t code);
+    void SetUSCoordUnitsY(int32_t code);
+    // A negative value fails a check and is set all the same; the shapes outside the new
+    // drawing area are deleted. No preference.
+    void SetNonNegativeLength(CourseLength field, float value);
+    // Closes the open motion and forgets the course's own coordinate points.
+    void ClearCoordinatePoints();
+    // Both 3D flags end off, and stored off, after each view was told of each record.
+    void ShowPlanView();
+    // The ring grown by the margins, (-left, -top) to (width + right, height + bottom), then
+    // as the options ask.
+    CRect GetDrawingBounds(const CDrawingBoundsOptions& options) const;
+    // The ring already has its new size: every shape (only the selected ones when asked)
+    // whose bounds centre lies outside the old ring moves with the nearest edges: by the whole
+    // change past two thirds of the old size, half of it between one and two thirds, not at
+    // all below. Gives the sides on which such shapes lay.
+    CRingSides KeepShapesInRing(CSize oldSize, bool onlySelected);
+    // The 3D camera record while the 3D-camera flag is on, else the map view record, first
+    // fitted to the drawing area with its 10-unit border and the footer.
+    const CViewCamera& GetViewSettings();
+    // Motion ViewSettings: the current record is replaced whole.
+    void SetViewSettings(const CViewCamera& record);
+    // Motion ViewportSize: the current record takes the viewport size.
+    void SetViewportSize(CSize size);
+
+    // After a course body was read: unless keepSelection, every shape is deselected (shapes
+    // outside the drawing area are kept: a file never loses shapes by being read); every
+    // shape's AfterShapeAdded hook runs (deleting those that ask), the coordinate labels are
+    // rebuilt and the listeners hear SettingsChanged.
+    void AfterLoad(bool keepSelection);
+    // Rebuilds the coordinate label points; reports Invalidate2D and Invalidate3D with
+    // flags 3 unless obstacle coordinates are hidden and there were no labels to remove.
+    void RebuildCoordinateLabels();
+    // Rebuilds every shape of both sets and invalidates every layer of every picture.
+    void RefreshViewCaches();
+
+    // Motions and undo steps.
+    Motion GetMotion() const { return m_motion; }
+    // Opens a motion, or closes the open one with Motion::None: a different motion closes the
+    // open one into its own step (labelled with its name) first. Repeated calls with the open
+    // motion record nothing. While broadcasting, a change is only noted for the crash log.
+    void SetMotion(Motion motion);
+    // UI string 2017 plus the open motion; with none open a failed check, and string 2017.
+    std::wstring GetMotionName() const;
+    // Records one step: the course's body for undo goes onto the history with the label (its
+    // first "&" dropped; a trailing "..." dropped from a label of four or more characters).
+    // A motion still open is a failed check; the step is recorded all the same.
+    void CheckpointUndo(const std::wstring& label);
+    void CheckpointUndoById(CStringTable::Id stringId);
+    // An open motion counts as a step to undo, unless the history keeps no steps.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The open motion's name, else the history's undo label.
+    std::wstring GetUndoLabel() const;
+    // With nothing to redo a failed check; the (empty) label is returned all the same.
+    std::wstring GetRedoLabel() const;
+    // Closes the open motion into its own step, then replaces every shape, comparison shape,
+    // coordinate point and setting by the previous state. Nothing to undo fails a check and
+    // leaves the course as it was.
+    void Undo();
+    // The same forward; a motion still open is a failed check, and the redo goes on.
+    void Redo();
+    // Whether the course differs from its saved state: a motion is open or the edit counter
+    // is not 0.
+    bool IsModified() const;
+    // asNewBase (a course just made or read): the history restarts from the course as it is,
+    // with nothing to undo or redo, and the open motion is dropped without a step. Otherwise
+    // (a course just saved) the open motion is closed into its step and the history kept.
+    // Either way the course counts as unmodified.
+    void ResetModified(bool asNewBase);
+    // Counts steps from the saved state: +1 per step or redo, -1 per undo; a new step after
+    // undoing past the save jumps to 2^30, which no undo or redo brings back to 0.
+    int32_t GetEditCounter() const { return m_editCounter; }
+    const CUndoHistory& GetUndoHistory() const { return m_undoHistory; }
+
+    // The largest body written or read for this course; a body writer reserves this much
+    // plus 100 bytes.
+    size_t GetBodySizeHint() const { return m_bodySizeHint; }
+    void NoteBodySize(size_t size);
+
+    // Set when a version-3 body is read while the course has moved; cleared after a save.
+    bool ReadPreviousVersion() const { return m_readPreviousVersion; }
+    void SetReadPreviousVersion(bool read) { m_readPreviousVersion = read; }
+    // Every body this course writes is version 3.
+    bool WritesPreviousVersion() const { return m_writePreviousVersion; }
+    void SetWritePreviousVersion(bool write) { m_writePreviousVersion = write; }
+    // Set when the course moves into another window.
+    bool HasMoved() const { return m_moved; }
+    void SetMoved(bool moved) { m_moved = moved; }
+    // The course was read from a file; the course was made from a template.
+    bool IsReadFromFile() const { return m_readFromFile; }
+    void SetReadFromFile(bool read) { m_readFromFile = read; }
+    bool IsMadeFromTemplate() const { return m_madeFromTemplate; }
+    void SetMadeFromTemplate(bool made) { m_madeFromTemplate = made; }
+
+    // Drawing, comparison, set-up copies and queries (CourseOutput.cpp).
+
+    // Brings the faces of the main shapes (or the comparison shapes) up to date for the
+    // face, and unless keysOnly draws each visible one at its placement: main shapes with
+    // pick code (index x 4) & 0x1FFFC | 1 by their index in drawing order, comparison
+    // shapes with 0.
+    void DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const;
+    // Every leader first (pick code 0), then every text, so that texts lie above leaders;
+    // each text restyled for the face.
+    void DrawCoordinateLabels(CGraphics* graphics, CShape::FaceMode face) const;
+    // The handles of each selected shape by its index in drawing order; with two or more
+    // editable shapes selected every handle draws as kind 2.
+    void DrawHandles(CGraphics* graphics) const;
+    // The labels of GetCoordinateLabelPoints, in their order, each on its point.
+    const std::vector<std::unique_ptr<CCoordinateLabel>>& GetCoordinateLabels() const { return m_coordinateLabels; }
+
+    // Closes the motion and replaces the comparison shapes by copies of the other course's
+    // obstacles and contacts, and its numbers and lines when asked; a shape whose copy
+    // cannot be made fails a check and is left out. Every main shape's display state is
+    // then recomputed and the listeners told.
+    void LoadComparisonCourse(const CCourse& other, bool withNumbers, bool withLines);
+    // Closes the motion and deletes the comparison shapes of the categories not kept. A
+    // comparison shape of another category fails a check and stays when the one before it
+    // stayed.
+    void FilterComparisonCourse(bool obstacles, bool lines, bool numbers);
+    // Rebuilds every main shape, which recomputes its display state.
+    void RefreshDisplayStates();
+
+    // Turns this course (a copy made for the set-up dialog) into a set-up sheet: the
+    // annotations go, obstacle coordinates show, and every obstacle is recorded at its
+    // coordinate points, turned to angle 0 and moved to the free place nearest to the
+    // dialog's reference point for it, larger obstacles first. An obstacle for which no
+    // free place is left stays on its reference point.
+    void MakeSetUpCopy(const CSetUpDlg& dialog);
+
+    COutsideCounts CountShapesOutsideRing() const;
+    // Over the start, finish and start-finish lines: line kind 0, 2 and any other kind.
+    CEndLineCounts CountEndLines() const;
+    bool HasObstacleWithoutPortals() const;
+    // The portal of a kind in the mask nearest to the point (by distance from its opening,
+    // within the radius unless it is negative): a candidate more than 10 units nearer wins,
+    // one within 10 units wins when its position is nearer, or as near with a selected owner
+    // while the best's is not; of the two directions of one gate the one scoring higher
+    // along `direction` (as `mode` makes it) wins. Null when none qualifies.
+    const CPortal* FindPortalNear(CPoint point, uint32_t kindMask, PortalDirection mode, CPoint& direction,
+                                  float radius) const;
+    // Whether a reverse or jump portal of a shape other than the two lies within spacing of
+    // the point along the direction (WithinSpacing with `near`).
+    bool SegmentCrossesPortal(CPoint point, CPoint direction, const CShape* a, const CShape* b, bool near) const;
+    // Of the groups that match every given argument (style, flag, series of the text), the
+    // one used last (the first of equal stamps); when none matches a new group of the style
+    // (style 0 when none), the flag (off when none) and the text's series (digits when
+    // none), added to the course.
+    CObsNumGroup& FindOrAddObsNumGroup(const CNumberStyle* style, std::optional<bool> flag,
+                                       const std::wstring* text);
+    // A text shape of the plain text placed at the point, in the main set. Null, after a
+    // failed check, while the text kind is not registered.
+    CShape* AddTextShapeAt(CPoint point, const std::wstring& text);
+
+private:
+    // The label objects of the label points, placed where they keep clear of the obstacles
+    // and of each other.
+    void BuildCoordinateLabels();
+    void PlaceCoordinateLabels();
+
+public:
+
+private:
+    // The course's body for undo, as the history stores it.
+    std::string WriteUndoState();
+    // Replaces the course by a state of the history.
+    void LoadUndoState(const std::string& state);
+    // The history starts from the course as it is, and the crash log gets its text.
+    void StartHistory();
+    // Deletes every main and comparison shape and the course's own coordinate points.
+    void Clear();
+    void Broadcast(const std::function<void(CCourseListener&)>& call);
+
+    float m_width { 14400 };
+    float m_height { 12000 };
+    CMargins m_margins;
+    const CSpecList* m_specList { nullptr };
+    float m_jumpHeight { 0 };
+    float m_longJumpLength { 0 };
+    int32_t m_longJumpPlanks { 0 };
+    CCourseSettings m_settings;
+    CViewCamera m_camera3D;
+    std::vector<CPoint> m_coordinatePoints;
+    ShapeSet m_comparisonShapes;
+    ShapeSet m_shapes;
+    Motion m_motion { Motion::None };
+    CUndoHistory m_undoHistory;
+    int32_t m_editCounter { 0 };
+    std::wstring m_title;
+    std::wstring m_path;
+    std::vector<std::unique_ptr<CObsNumGroup>> m_obsNumGroups;
+    std::set<CCourseListener*> m_listeners;
+    size_t m_bodySizeHint { 0 };
+    std::vector<CPoint> m_coordinateLabelPoints;
+    CViewCamera m_mapView;
+    bool m_broadcasting { false };
+    float m_savedJumpHeight { 0 };
+    bool m_readPreviousVersion { false };
+    bool m_writePreviousVersion { false };
+    bool m_moved { false };
+    bool m_readFromFile { false };
+    bool m_madeFromTemplate { false };
+    std::vector<std::unique_ptr<CCoordinateLabel>> m_coordinateLabels;
+
+    // Shared by the selection operations that change flags: when the selection passes between
+    // one editable shape and several, the handles of the selected shapes repaint.
+    void RefreshSelectionMarks(int32_t editableBefore);
+    // The current view record, chosen by the 3D-camera flag.
+    CViewCamera& CurrentViewRecord();
+    void RebuildAllShapes();
+    // One undo step of the dialog's values and colours in every selected shape.
+    void ApplyToSelection(const CShapePropertiesDlg& dialog);
+    // The creation template was accepted with nothing selected: it stays for placing by
+    // click, or makes its one shape at once.
+    void KeepOrUseCreationTemplate();
+
+    // The edit state.
+    CShape* m_currentShape { nullptr };
+    int32_t m_currentHandle { -1 };
+    CPoint m_handlePosition;
+    CPoint m_accumulatedMove;
+    CPoint m_rotationCentre;
+    float m_rotation { 0 };
+    // In degrees.
+    CStickyValue m_rotationSnap { 15 };
+    const CShapeType* m_creationType { nullptr };
+    std::unique_ptr<CShapePropertiesDlg> m_creationDialog;
+    std::wstring m_creationName;
+    CShape* m_shapeBeingPlaced { nullptr };
+    bool m_flipSelectionOnly { false };
+};

@@ -1,0 +1,166 @@
+// The course's motions and undo steps.
+
+#include "course/Course.h"
+
+#include "Check.h"
+#include "files/CourseBody.h"
+#include "files/CourseText.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr CStringTable::Id kFirstMotionName = 2017;
+// Past this a course that was undone beyond its save can never count as unmodified.
+constexpr int32_t kSavedStateLost = 1 << 30;
+
+// The label without its first "&" (the character only) and, when it is at least four
+// characters long, without a trailing "...".
+std::wstring MenuLabel(std::wstring label)
+{
+    if (const size_t ampersand = label.find(L'&'); ampersand != std::wstring::npos)
+        label.erase(ampersand, 1);
+    if (label.size() >= 4 && label.ends_with(L"..."))
+        label.resize(label.size() - 3);
+    return label;
+}
+
+void RecordCourseText(CCourse& course)
+{
+    ZTRACE_VALUE(std::string, CourseText(course, {}));
+}
+
+}
+
+std::string CCourse::WriteUndoState()
+{
+    return WriteCourseBody(*this, { .forUndo = true });
+}
+
+void CCourse::LoadUndoState(const std::string& state)
+{
+    Clear();
+    ReadCourseBody(*this, state, { .showMessages = true, .forUndo = true });
+}
+
+void CCourse::StartHistory()
+{
+    m_undoHistory.SetStepLimit(kUndoStepLimit);
+    m_undoHistory.Reset(WriteUndoState());
+    RecordCourseText(*this);
+}
+
+void CCourse::SetMotion(Motion motion)
+{
+    if (motion == m_motion)
+        return;
+    // 1. A listener reacting to a notification must not cut another operation into steps.
+    if (m_broadcasting) {
+        ZTRACE_VALUE(int32_t, static_cast<int32_t>(motion));
+        return;
+    }
+    // 2. The open motion becomes its own step.
+    if (m_motion != Motion::None) {
+        const std::wstring name = GetMotionName();
+        m_motion = Motion::None;
+        CheckpointUndo(name);
+    }
+    m_motion = motion;
+    ZTRACE_VALUE(std::wstring, motion == Motion::None ? std::wstring(L"NoMotion") : GetMotionName());
+}
+
+std::wstring CCourse::GetMotionName() const
+{
+    const auto code = static_cast<int32_t>(m_motion);
+    if (!ZCHECK(code >= 1 && code <= 5))
+        return GetString(kFirstMotionName);
+    return GetString(kFirstMotionName + code);
+}
+
+void CCourse::CheckpointUndo(const std::wstring& label)
+{
+    // 1. A step in the middle of a motion would split it.
+    if (m_motion != Motion::None) {
+        ZTRACE_VALUE(int32_t, static_cast<int32_t>(m_motion));
+        ZFAIL();
+    }
+    // 2. and 3. The label and the course for the crash log.
+    ZTRACE_VALUE(std::wstring, label);
+    RecordCourseText(*this);
+
+    // 4. and 5. The step.
+    m_undoHistory.Push(WriteUndoState(), MenuLabel(label));
+
+    // 6. The distance from the saved state.
+    m_editCounter = m_editCounter < 0 ? kSavedStateLost : m_editCounter + 1;
+}
+
+void CCourse::CheckpointUndoById(CStringTable::Id stringId)
+{
+    CheckpointUndo(GetString(stringId));
+}
+
+bool CCourse::CanUndo() const
+{
+    return m_undoHistory.CanUndo() || (m_motion != Motion::None && m_undoHistory.GetStepLimit() != 0);
+}
+
+bool CCourse::CanRedo() const
+{
+    return m_undoHistory.CanRedo() && m_motion == Motion::None;
+}
+
+std::wstring CCourse::GetUndoLabel() const
+{
+    return m_motion != Motion::None ? GetMotionName() : m_undoHistory.GetUndoLabel();
+}
+
+std::wstring CCourse::GetRedoLabel() const
+{
+    ZCHECK(CanRedo());
+    return m_undoHistory.GetRedoLabel();
+}
+
+void CCourse::Undo()
+{
+    // 1. An open motion is the step undone.
+    SetMotion(Motion::None);
+    // 2. to 4. The previous state replaces the course; the course is emptied only once the
+    // state is at hand, so a step that cannot be crossed leaves it whole.
+    std::string state;
+    if (!m_undoHistory.Undo(state))
+        return;
+    LoadUndoState(state);
+    // 5.
+    --m_editCounter;
+}
+
+void CCourse::Redo()
+{
+    if (m_motion != Motion::None) {
+        ZTRACE_VALUE(int32_t, static_cast<int32_t>(m_motion));
+        ZFAIL();
+    }
+    std::string state;
+    if (!m_undoHistory.Redo(state))
+        return;
+    LoadUndoState(state);
+    ++m_editCounter;
+}
+
+bool CCourse::IsModified() const
+{
+    return m_motion != Motion::None || m_editCounter != 0;
+}
+
+void CCourse::ResetModified(bool asNewBase)
+{
+    if (asNewBase) {
+        m_motion = Motion::None;
+        m_undoHistory.Reset(WriteUndoState());
+        ZTRACE_VALUE(std::string, CourseText(*this, {}));
+    } else {
+        SetMotion(Motion::None);
+    }
+    m_editCounter = 0;
+}

@@ -1,8 +1,0 @@
-#include "dialogs/HouseMode.h"
-
-#include "Preferences.h"
-
-bool IsHouseMode()
-{
-    return GetPrefInt(L"QuillfenMode", 0) != 0;
-}

@@ -1,0 +1,542 @@
+#include "files/CourseBody.h"
+
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
+#include "Check.h"
+#include "MessageBox.h"
+#include "Preferences.h"
+#include "StringTable.h"
+#include "course/Course.h"
+#include "shapes/Shape.h"
+#include "shapes/ShapeType.h"
+#include "rules/SpecList.h"
+#include "paths/ObstacleNumber.h"
+#include "course/ShellServices.h"
+#include "course/ViewCamera.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Record tags; type ids are below 1000.
+constexpr int32_t kPointsTag = 1000;
+constexpr int32_t kComparisonTag = 1010;
+constexpr int32_t kComparisonEndTag = 1011;
+constexpr int32_t kCourseTag = 1020;
+constexpr int32_t kEndTag = 1021;
+
+// The format versions of the bodies this program writes; a reader newer than the current
+// one is needed from minor 35.
+constexpr int32_t kPreviousMajor = 3;
+constexpr int32_t kPreviousMinor = 84;
+
+// The feature levels: what an older 4.x reader cannot show.
+constexpr int32_t kPlainNumberLevel = 31;
+constexpr int32_t kBarrelOrGateLevel = 15;
+constexpr uint32_t kBarrelTypeId = 25;
+constexpr uint32_t kGateTypeId = 113;
+
+// The UKC list shows its score-sheet footer under the ring.
+constexpr int32_t kUKCSpecListIndex = 5;
+// The fitted 3D view shows the drawing area with this border.
+constexpr float kViewBorder = 10;
+
+constexpr float kMinRing = 1200;
+constexpr float kMaxRing = 30000;
+
+constexpr CStringTable::Id kNewerVersionMessage = 2735;
+constexpr CStringTable::Id kNewerFeaturesMessage = 2736;
+constexpr int kCriticalBox = 0;
+constexpr int kWarningBox = 3;
+
+// 16-bit fields store the nearest value they can hold.
+int32_t Saturate16(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
+}
+
+float Saturate16(float value)
+{
+    return std::clamp(value, static_cast<float>(std::numeric_limits<int16_t>::min()),
+                      static_cast<float>(std::numeric_limits<int16_t>::max()));
+}
+
+void Int16(CArchive& archive, int32_t& value)
+{
+    if (!archive.IsReading())
+        value = Saturate16(int64_t { value });
+    archive.SerializeInt16(value);
+}
+
+void Float16(CArchive& archive, float& value)
+{
+    if (!archive.IsReading())
+        value = Saturate16(value);
+    archive.SerializeFloat16(value);
+}
+
+void Point(CArchive& archive, CPoint& point)
+{
+    if (!archive.IsReading())
+        point = { Saturate16(point.x), Saturate16(point.y) };
+    archive.SerializePoint(point);
+}
+
+void WriteTag(CArchive& archive, int32_t tag)
+{
+    archive.SerializeInt16(tag);
+}
+
+void WriteInt8(CArchive& archive, int32_t value)
+{
+    archive.SerializeInt8(value);
+}
+
+bool IsPlainNumber(const CShape& shape)
+{
+    const auto* number = dynamic_cast<const CObstacleNumber*>(&shape);
+    return number && number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Plain;
+}
+
+int32_t FeatureLevel(const CCourse& course)
+{
+    bool barrelOrGate = false;
+    for (const CShape* shape : course.GetShapes()) {
+        if (IsPlainNumber(*shape))
+            return kPlainNumberLevel;
+        const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
+        barrelOrGate = barrelOrGate || typeId == kBarrelTypeId || typeId == kGateTypeId;
+    }
+    return barrelOrGate ? kBarrelOrGateLevel : 0;
+}
+
+// Version 3 knows the lists 0 to 8 and the restricted list, which it stores as 3.
+int32_t PreviousSpecListIndex(int32_t index)
+{
+    if (index == 10)
+        return 3;
+    return index >= 0 && index <= 8 ? index : 0;
+}
+
+// Index 3 of a version-3 body is the restricted list for a user who works to it.
+int32_t SpecListIndexFromPrevious(int32_t index)
+{
+    if (index == 3 && GetPrefInt(L"SpecList", DefaultSpecListIndex()) == 10)
+        return 10;
+    return index;
+}
+
+CBodyDimensions DimensionsOf(const CCourse& course)
+{
+    const CMargins& margins = course.GetMargins();
+    return { course.GetWidth(),      course.GetHeight(),         margins.top,
+             margins.bottom,         margins.left,               margins.right,
+             course.GetJumpHeight(), course.GetLongJumpLength(), course.GetLongJumpPlanks() };
+}
+
+// What a read body may hold: the ring within its bounds, no negative length.
+void ClampDimensions(CBodyDimensions& d)
+{
+    d.width = std::clamp(d.width, kMinRing, kMaxRing);
+    d.height = std::clamp(d.height, kMinRing, kMaxRing);
+    for (float* length : { &d.top, &d.bottom, &d.left, &d.right, &d.jumpHeight, &d.longJumpLength })
+        *length = std::max(*length, 0.0f);
+    d.longJumpPlanks = std::max(d.longJumpPlanks, 0);
+}
+
+// The area a fitted 3D view shows: the drawing area with its border and the UKC footer.
+CRect FittedViewRect(const CCourse& course)
+{
+    CRect area = course.GetDrawingArea();
+    area = CRect(area.x0 - kViewBorder, area.y0 - kViewBorder, area.x1 + kViewBorder, area.y1 + kViewBorder);
+    if (course.GetSpecList().GetIndex() == kUKCSpecListIndex && course.GetSettings().showUKCFooter)
+        area.y1 += UKCFooterHeight(course.GetWidth());
+    return area;
+}
+
+// A camera read from a file fits the course as it is now, and a small stored viewport is
+// scaled up to near 10000 units.
+void FitReadCamera(const CCourse& course, CViewCamera& camera)
+{
+    if (camera.GetMode() == CViewCamera::Mode::ZoomToFit)
+        return;
+    camera.SetViewRect(FittedViewRect(course));
+    const CSize size = camera.GetViewportSize();
+    if (!(size.width > 0 && size.height > 0))
+        return;
+    const int64_t k = std::min(static_cast<int64_t>(10000 / size.width), static_cast<int64_t>(10000 / size.height));
+    if (k >= 2)
+        camera.SetViewportSize({ static_cast<float>(k) * size.width, static_cast<float>(k) * size.height });
+}
+
+void ShowMessage(CStringTable::Id id, int kind)
+{
+    CMessageBox::Show(GetString(id), kind, {});
+}
+
+void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous)
+{
+    if (previous) {
+        WriteInt8(writer, kPreviousMajor);
+        WriteInt8(writer, PreviousSpecListIndex(course.GetSpecList().GetIndex()));
+        WriteInt8(writer, kPreviousMinor);
+    } else {
+        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, FeatureLevel(course) })
+            WriteInt8(writer, value);
+        writer.EndRecord();
+        SerializeFileStamp(writer);
+        writer.EndRecord();
+        WriteTag(writer, kCourseTag);
+        WriteInt8(writer, course.GetSpecList().GetIndex());
+    }
+    CBodyDimensions dimensions = DimensionsOf(course);
+    SerializeDimensions(writer, dimensions);
+    course.SetSavedJumpHeight(course.GetJumpHeight());
+    SerializeSettings(course, writer, options.forUndo);
+    writer.EndRecord();
+    if (previous) {
+        SerializeFileStamp(writer);
+        writer.EndRecord();
+    }
+
+    const std::vector<CPoint>& points = course.GetCoordinatePoints();
+    if (!points.empty()) {
+        WriteTag(writer, kPointsTag);
+        int32_t count = Saturate16(static_cast<int64_t>(points.size()));
+        writer.SerializeInt16(count);
+        for (int32_t i = 0; i < count; ++i) {
+            CPoint point = points[static_cast<size_t>(i)];
+            Point(writer, point);
+        }
+        writer.EndRecord();
+    }
+
+    if (!options.selectedOnly && !course.GetComparisonShapes().empty()) {
+        WriteTag(writer, kComparisonTag);
+        writer.EndRecord();
+        for (CShape* shape : course.GetComparisonShapes())
+            WriteShapeRecord(writer, *shape);
+        WriteTag(writer, kComparisonEndTag);
+        writer.EndRecord();
+    }
+
+    for (CShape* shape : course.GetShapes())
+        if (!options.selectedOnly || shape->IsSelected())
+            WriteShapeRecord(writer, *shape);
+
+    if (!previous) {
+        WriteTag(writer, kEndTag);
+        writer.EndRecord();
+    }
+}
+
+// Step 8 of a paste: the pasted shapes and the margins make room unless the course would grow
+// past its largest extent.
+void FitPaste(CCourse& course, const CBodyDimensions& body)
+{
+    const CMargins& margins = course.GetMargins();
+    const float across = std::max(body.right, margins.right) + std::max(body.left, margins.left) + course.GetWidth();
+    const float down = std::max(body.bottom, margins.bottom) + std::max(body.top, margins.top) + course.GetHeight();
+    if (across > CCourse::kMaxExtent || down > CCourse::kMaxExtent)
+        return;
+    // The pasted shapes are the selected ones; those outside the ring of their body keep their
+    // place against the nearest edges of this course's ring.
+    const CRingSides sides = course.KeepShapesInRing({ body.width, body.height }, true);
+    CMargins raised = margins;
+    if (sides.top)
+        raised.top = std::max(raised.top, body.top);
+    if (sides.bottom)
+        raised.bottom = std::max(raised.bottom, body.bottom);
+    if (sides.left)
+        raised.left = std::max(raised.left, body.left);
+    if (sides.right)
+        raised.right = std::max(raised.right, body.right);
+    if (!(raised == margins))
+        course.SetMargins(raised);
+}
+
+// `portallessObstacles` tells whether the course holds an obstacle without portals of its
+// own; it is kept up to date here, so that the course is not asked again at every record.
+void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bool& portallessObstacles)
+{
+    shape->SetSelected(merge);
+    // Obstacles without portals of their own learn of one another.
+    if (portallessObstacles)
+        shape->AfterObstacleAdded();
+    if (shape->GetPortals().empty() && shape->GetCategory() == ShapeCategory::Obstacle) {
+        course.RemoveShapesWhere([](CShape& other) { return other.AfterObstacleAdded(); });
+        portallessObstacles = true;
+    }
+    CShape* added = shape.release();
+    course.InsertIntoShapeSet(added);
+    added->Rebuild();
+}
+
+}
+
+std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
+{
+    const bool previous = options.previousVersion || course.WritesPreviousVersion();
+    CArchiveWriter writer(course.GetBodySizeHint() + 100);
+    if (previous) {
+        writer.SetVersion(kPreviousMajor, kPreviousMinor);
+        writer.SetContinuousPoints(true);
+    } else {
+        writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    }
+    WriteBody(course, writer, options, previous);
+    course.NoteBodySize(writer.GetData().size());
+    return writer.GetData();
+}
+
+bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options)
+{
+    // Step 1.
+    course.SetMotion(Motion::None);
+    course.NoteBodySize(body.size());
+    CArchiveReader reader(body);
+
+    // Steps 2 and 3: the version, and for version 3 the organisation.
+    int32_t major = 0;
+    reader.SerializeInt8(major);
+    const bool previous = major == kPreviousMajor;
+    int32_t specListIndex = course.GetSpecList().GetIndex();
+    // A version-3 body stores no jump settings: the course keeps its own.
+    const float jumpHeight = course.GetJumpHeight();
+    const float longJumpLength = course.GetLongJumpLength();
+    const int32_t longJumpPlanks = course.GetLongJumpPlanks();
+    if (previous) {
+        reader.SetContinuousPoints(true);
+        if (course.HasMoved())
+            course.SetReadPreviousVersion(true);
+        course.SetSavedJumpHeight(jumpHeight);
+        reader.SerializeInt8(specListIndex);
+        specListIndex = SpecListIndexFromPrevious(specListIndex);
+    }
+    int32_t minor = 0;
+    reader.SerializeInt8(minor);
+    reader.SetVersion(static_cast<uint32_t>(std::max(major, 0)), minor);
+
+    // Steps 4 to 6: the oldest reader the body asks for.
+    if (!previous) {
+        int32_t needed[4] = {};
+        for (int32_t& value : needed)
+            reader.SerializeInt8(value);
+        const auto newer = [](int32_t a, int32_t b) { return a > kCourseFormatMajor || (a == kCourseFormatMajor && b > kCourseFormatMinor); };
+        if (newer(needed[0], needed[1])) {
+            if (options.showMessages)
+                ShowMessage(kNewerVersionMessage, kCriticalBox);
+            return false;
+        }
+        if (newer(needed[2], needed[3]) && options.showMessages)
+            ShowMessage(kNewerFeaturesMessage, kWarningBox);
+        reader.EndRecord();
+        SerializeFileStamp(reader);
+        reader.EndRecord();
+    }
+
+    // Step 7: the records.
+    CBodyDimensions dimensions = DimensionsOf(course);
+    bool comparison = false;
+    bool firstRecord = true;
+    bool portallessObstacles = course.HasObstacleWithoutPortals();
+    while (!reader.AtEnd()) {
+        int32_t tag = kCourseTag;
+        if (!(previous && firstRecord))
+            reader.SerializeInt16(tag);
+        firstRecord = false;
+        if (tag == kEndTag)
+            break;
+        switch (tag) {
+        case kCourseTag:
+            if (!previous)
+                reader.SerializeInt8(specListIndex);
+            SerializeDimensions(reader, dimensions);
+            ClampDimensions(dimensions);
+            if (!options.merge) {
+                course.RestoreSpecList(specListIndex);
+                course.RestoreRingSize(dimensions.width, dimensions.height);
+                course.SetMargins({ dimensions.top, dimensions.bottom, dimensions.left, dimensions.right });
+                if (!previous)
+                    course.SetJumpSettings(dimensions.jumpHeight, dimensions.longJumpLength, dimensions.longJumpPlanks);
+                SerializeSettings(course, reader, options.forUndo);
+            }
+            if (previous) {
+                reader.EndRecord();
+                SerializeFileStamp(reader);
+            }
+            break;
+        case kPointsTag: {
+            int32_t count = 0;
+            reader.SerializeInt16(count);
+            if (options.merge || !course.GetSettings().showObsCoords)
+                break;
+            // A count that runs past the record ends with the record.
+            for (int32_t i = 0; i < count && !reader.AtRecordEnd(); ++i) {
+                CPoint point;
+                reader.SerializePoint(point);
+                course.AddCoordinatePoint(point);
+            }
+            break;
+        }
+        case kComparisonTag:
+            comparison = true;
+            break;
+        case kComparisonEndTag:
+            comparison = false;
+            break;
+        default: {
+            if (options.merge && comparison)
+                break;
+            std::unique_ptr<CShape> shape = ReadShapeRecord(course, static_cast<uint32_t>(tag), reader, comparison);
+            if (!shape)
+                break;
+            if (comparison)
+                course.AddComparisonShape(std::move(shape));
+            else
+                AddMainShape(course, std::move(shape), options.merge, portallessObstacles);
+            break;
+        }
+        }
+        reader.EndRecord();
+    }
+
+    // Steps 8 and 9.
+    if (options.merge)
+        FitPaste(course, dimensions);
+    else if (previous)
+        course.SetJumpSettings(jumpHeight, longJumpLength, longJumpPlanks);
+
+    // Step 10.
+    course.AfterLoad(options.merge);
+    return true;
+}
+
+void WriteShapeRecord(CArchive& archive, CShape& shape)
+{
+    int32_t typeId = static_cast<int32_t>(shape.GetType()->GetTypeId(&archive));
+    archive.SerializeInt16(typeId);
+    shape.GetPartColours().Serialize(archive);
+    float angle = -shape.GetPlacement().GetRotation();
+    Float16(archive, angle);
+    CPoint position = shape.GetPlacement().GetTranslation2D();
+    Point(archive, position);
+    shape.Serialize(archive);
+    archive.EndRecord();
+}
+
+std::unique_ptr<CShape> ReadShapeRecord(CCourse& course, uint32_t typeId, CArchive& archive, bool comparison)
+{
+    // The colours are read for every record, so that an unknown one is consumed alike.
+    const CShapeType* type = FindShapeType(typeId);
+    CPartColours colours = type ? type->GetPartColours() : CPartColours();
+    colours.Serialize(archive);
+    float angle = 0;
+    archive.SerializeFloat16(angle);
+    CPoint position;
+    archive.SerializePoint(position);
+    if (!type)
+        return nullptr;
+    // A kind whose shape class is not built reads as an unknown one.
+    std::unique_ptr<CShape> shape = type->CreateShape();
+    if (!shape)
+        return nullptr;
+    CTransform placement;
+    placement.SetTranslation2D(position);
+    placement.RotateZ(-angle);
+    shape->Init(&course, type, placement, comparison ? DisplayState::Comparison : DisplayState::Normal);
+    shape->Serialize(archive);
+    shape->GetPartColours() = colours;
+    return shape;
+}
+
+void SerializeDimensions(CArchive& archive, CBodyDimensions& d)
+{
+    for (float* length : { &d.width, &d.height, &d.top, &d.bottom, &d.left, &d.right })
+        Float16(archive, *length);
+    if (archive.GetVersionMajor() == kPreviousMajor)
+        return;
+    Float16(archive, d.jumpHeight);
+    Float16(archive, d.longJumpLength);
+    archive.SerializeInt8(d.longJumpPlanks);
+}
+
+void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo)
+{
+    const bool previous = archive.GetVersionMajor() == kPreviousMajor;
+    CCourseSettings s = course.GetSettings();
+    archive.SerializeInt8(s.ukcClass);
+    archive.Serialize(s.showUKCFooter);
+    if (previous) {
+        bool ignored = true;
+        archive.Serialize(ignored);
+    }
+    archive.Serialize(s.showPaths);
+    archive.Serialize(s.showObsCoords);
+    archive.Serialize(s.showNumbers);
+    archive.Serialize(s.showHidableText);
+    archive.SerializeInt8(s.background);
+    Int16(archive, s.metricGridSpacing);
+    Int16(archive, s.usGridSpacing);
+    archive.SerializeInt8(s.displayOriginX);
+    archive.SerializeInt8(s.displayOriginY);
+    archive.Serialize(s.metric);
+    archive.Serialize(s.baselineCoordFirst);
+    archive.SerializeInt8(s.usCoordUnitsX);
+    archive.SerializeInt8(s.usCoordUnitsY);
+    if (previous) {
+        bool ignoredFlag = false;
+        int32_t ignoredValue = 100;
+        archive.Serialize(ignoredFlag);
+        archive.SerializeInt8(ignoredValue);
+        s.show3D = false;
+        s.camera3D = false;
+        s.hideGrass = false;
+    } else {
+        archive.Serialize(s.show3D);
+        course.GetCamera3D().Serialize(archive);
+        archive.Serialize(s.camera3D);
+        if (forUndo)
+            course.GetMapView().Serialize(archive);
+        archive.Serialize(s.hideGrass);
+    }
+    if (!archive.IsReading())
+        return;
+
+    // What the settings of another program or a damaged file may hold.
+    if (!Is3DAvailable()) {
+        s.show3D = false;
+        s.camera3D = false;
+    }
+    if (s.displayOriginX < 0 || s.displayOriginX >= 3)
+        s.displayOriginX = 0;
+    if (s.displayOriginY < 0 || s.displayOriginY >= 3)
+        s.displayOriginY = 2;
+    for (int32_t* units : { &s.usCoordUnitsX, &s.usCoordUnitsY })
+        if (*units != 2 && *units != 3 && *units != 5)
+            *units = 3;
+    course.SetSettings(s);
+    course.ApplyHouseModeDefaults();
+    if (!previous && !forUndo)
+        FitReadCamera(course, course.GetCamera3D());
+}
+
+void SerializeFileStamp(CArchive& archive)
+{
+    int32_t value = 0;
+    archive.SerializeInt32(value);
+    archive.SerializeInt32(value);
+    archive.SerializeInt8(value);
+    archive.SerializeInt32(value);
+    if (archive.GetVersionMajor() == kPreviousMajor) {
+        // The writer's own version, 4.34.
+        int32_t major = kCourseFormatMajor;
+        int32_t minor = kCourseFormatMinor;
+        archive.SerializeInt8(major);
+        archive.SerializeInt8(minor);
+    }
+    archive.SerializeInt16(value);
+    archive.SerializeInt8(value);
+}

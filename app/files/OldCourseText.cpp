@@ -1,0 +1,174 @@
+#include "files/OldCourseText.h"
+
+#include "MessageBox.h"
+#include "StringTable.h"
+#include "course/Course.h"
+#include "files/CourseText.h"
+#include "rules/JumpHeightTable.h"
+#include "numbering/ObsNumGroup.h"
+#include "shapes/Shape.h"
+#include "shapes/ShapeType.h"
+#include "rules/SpecList.h"
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+constexpr int kWarningBox = 3;
+constexpr CStringTable::Id kUnreadLinesMessage = 2734;
+// Ten units to the inch; the ring is 10 to 250 feet each way.
+constexpr double kUnitsPerInch = 10;
+constexpr double kMinRingInches = 120;
+constexpr double kMaxRingInches = 3000;
+// What a missing number reads as.
+constexpr double kMissing = -999;
+// The positions a course body can store.
+constexpr double kMaxCoordinate = 32767;
+
+struct CInches {
+    double first { 0 };
+    double second { 0 };
+};
+
+// Cuts a trailing "(a b)" off the line and gives its two inch values (0 for what does not
+// read as a number).
+CInches CutInchPair(std::string& line)
+{
+    CInches inches;
+    const size_t open = line.rfind('(');
+    if (line.empty() || line.back() != ')' || open == std::string::npos)
+        return inches;
+    std::istringstream pair(line.substr(open + 1, line.size() - open - 2));
+    if (!(pair >> inches.first))
+        inches.first = 0;
+    if (!(pair >> inches.second))
+        inches.second = 0;
+    line.erase(open);
+    return inches;
+}
+
+double ReadNumber(std::istream& in)
+{
+    double value = kMissing;
+    if (!(in >> value))
+        return kMissing;
+    return value;
+}
+
+float ToCoordinate(double inches)
+{
+    return static_cast<float>(std::clamp(inches * kUnitsPerInch, -kMaxCoordinate, kMaxCoordinate));
+}
+
+float RingLength(double feet, double inches)
+{
+    return static_cast<float>(std::clamp(feet * 12 + inches, kMinRingInches, kMaxRingInches) * kUnitsPerInch);
+}
+
+void ResetSettings(CCourse& course)
+{
+    CCourseSettings settings = course.GetSettings();
+    settings.showObsCoords = false;
+    settings.displayOriginX = 0;
+    settings.displayOriginY = 2;
+    settings.show3D = false;
+    settings.camera3D = false;
+    course.SetSettings(settings);
+    course.SetMargins({});
+    course.RestoreSpecList(DefaultSpecListIndex());
+    const CJumpHeightTable& heights = course.GetSpecList().GetJumpHeights();
+    const float jumpHeight = heights.GetDefaultHeight();
+    float longJumpLength = 0;
+    int32_t longJumpPlanks = 0;
+    heights.Lookup(jumpHeight, longJumpLength, longJumpPlanks);
+    course.SetJumpSettings(jumpHeight, longJumpLength, longJumpPlanks);
+    course.ApplyHouseModeDefaults();
+}
+
+void ReadDimensions(CCourse& course, std::string line)
+{
+    const CInches inches = CutInchPair(line);
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word && word != "Dimensions") {
+    }
+    const double width = ReadNumber(in);
+    const double height = ReadNumber(in);
+    course.RestoreRingSize(RingLength(width, inches.first), RingLength(height, inches.second));
+}
+
+// One shape line; false when it makes no shape.
+bool ReadShapeLine(CCourse& course, std::string line, bool merge)
+{
+    const CInches inches = CutInchPair(line);
+    std::istringstream in(line);
+    std::string fileName;
+    in >> fileName;
+    const double x = ReadNumber(in);
+    const double y = ReadNumber(in);
+    const double angle = ReadNumber(in);
+    if (angle < kMissing + 1)
+        return false;
+    const CShapeType* type = FindShapeTypeByFileName(fileName);
+    if (!type)
+        return false;
+    // A kind whose shape class is not built reads as an unknown one.
+    std::unique_ptr<CShape> shape = type->CreateShape();
+    if (!shape)
+        return false;
+
+    // Feet up from the bottom edge of the ring.
+    CTransform placement;
+    placement.SetTranslation2D(
+        { ToCoordinate(x * 12 + inches.first), course.GetHeight() - ToCoordinate(y * 12 + inches.second) });
+    placement.RotateZ(static_cast<float>(-angle));
+    shape->Init(&course, type, placement, DisplayState::Normal);
+    in >> std::ws;
+    shape->ReadLegacyText(fileName, in);
+    shape->SetSelected(merge);
+    CShape* added = shape.release();
+    course.InsertIntoShapeSet(added);
+    added->Rebuild();
+    return true;
+}
+
+}
+
+bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string& dimensionsLine, bool merge,
+                       bool showMessages)
+{
+    // Steps 1 and 2: the settings of an old course and its ring.
+    if (!merge) {
+        ResetSettings(course);
+        ReadDimensions(course, dimensionsLine);
+    }
+
+    // Step 3: a shape a line up to the end line; a line that makes no shape is skipped.
+    bool complete = true;
+    std::string line;
+    for (;;) {
+        if (!ReadTextLine(stream, line, true) && line.empty()) {
+            complete = false;
+            break;
+        }
+        if (line.starts_with("End Trevalle"))
+            break;
+        if (!ReadShapeLine(course, line, merge))
+            complete = false;
+    }
+
+    // Step 4: a series that runs unbroken numbers itself from now on.
+    for (const std::unique_ptr<CObsNumGroup>& group : course.GetObsNumGroups())
+        if (group->IsConsecutive(false))
+            group->SetAutoNumber(true);
+
+    // Step 5.
+    course.AfterLoad(merge);
+
+    // Step 6.
+    if (!complete && showMessages)
+        CMessageBox::Show(GetString(kUnreadLinesMessage), kWarningBox, {});
+    return complete;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rules/SpecList.h"
+
+// List 11: the rules of CPE.
+class CCPESpecList final : public CSpecList {
+public:
+    int32_t GetIndex() const override { return 11; }
+    std::wstring GetShortName() const override { return L"CPE"; }
+    int32_t GetAFrameSizeCount() const override;
+    void GetAFrameSize(int32_t index, float& plankLength, float& apexHeight) const override;
+    int32_t GetChuteLengthCount() const override;
+    void GetChuteLength(int32_t index, float& length) const override;
+    int32_t GetDogWalkSizeCount() const override;
+    void GetDogWalkSize(int32_t index, float& plankLength, float& height) const override;
+    const CJumpHeightTable& GetJumpHeights() const override;
+    float GetDoubleJumpMarkRatio() const override { return 0.5f; }
+    float GetWeaveSpacing() const override { return 220; }
+    bool HasRuleLink1() const override { return true; }
+    bool HasRuleLink2() const override { return true; }
+    void GetAFrameSafetyZone(float& depth, float& width) const override { depth = 720; width = 1560; }
+    void GetDogWalkSafetyZone(float& depth, float& width) const override { depth = 720; width = 1200; }
+    void GetSeeSawSafetyZone(float& depth, float& width) const override { depth = 720; width = 1200; }
+    void GetWallSafetyZone(float& depth, float& width) const override { depth = 720; width = 960; }
+    void GetLongJumpSafetyZone(float& depth, float& width) const override { depth = 720; width = 960; }
+    void GetSpreadJumpSafetyZone(float& depth, float& width) const override { depth = 720; width = 1080; }
+    void GetTireSafetyZone(float& depth, float& width) const override { depth = 1200; width = 600; }
+
+private:
+    void FillNameOverrides() override;
+    void FillKindSets() override;
+};

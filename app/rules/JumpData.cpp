@@ -1,0 +1,24 @@
+#include "rules/JumpData.h"
+
+#include "rules/AscendingJumpData.h"
+#include "rules/NoJumpData.h"
+#include "rules/TireJumpData.h"
+#include "obstacles/WingData.h"
+
+#include "Check.h"
+
+std::unique_ptr<CJumpData> CreateJumpData(CJumpData::Kind kind)
+{
+    switch (kind) {
+    case CJumpData::Kind::Wing:
+        return std::make_unique<CWingData>();
+    case CJumpData::Kind::Ascending:
+        return std::make_unique<CAscendingJumpData>();
+    case CJumpData::Kind::Tire:
+        return std::make_unique<CTireJumpData>();
+    case CJumpData::Kind::None:
+        return std::make_unique<CNoJumpData>();
+    }
+    ZFAIL();
+    return std::make_unique<CNoJumpData>();
+}

@@ -1,0 +1,458 @@
+#include "ExpectedCheck.h"
+#include "TestShape.h"
+#include "course/Course.h"
+#include "files/CourseBody.h"
+#include "shapes/ShapeType.h"
+#include "paths/ObstacleNumber.h"
+
+#include "ArchiveWriter.h"
+#include "MessageBox.h"
+#include "StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An obstacle number with the record of the real kind: style, inverted, text.
+class CBodyTestNumber final : public CObstacleNumber {
+public:
+    EditLevel GetEditLevel() const override { return EditLevel::MoveOnly; }
+    int GetHandleCount() const override { return 0; }
+    CPoint GetHandle(int) const override { return {}; }
+    void Describe2D(CGraphics*) const override {}
+    void SerializeExtra(CArchive& archive) override
+    {
+        int32_t style = static_cast<int32_t>(GetNumberStyle().GetIndex());
+        SerializeNumberStyle(archive, style);
+        SetNumberStyle(::GetNumberStyle(style));
+        bool inverted = IsInverted();
+        archive.Serialize(inverted);
+        SetInverted(inverted);
+        std::wstring text = GetNumberText();
+        archive.Serialize(text);
+        SetNumberText(text);
+    }
+};
+
+class CBodyTestNumberType final : public CShapeType {
+public:
+    CBodyTestNumberType() : CShapeType(902, kUnsetNameId, kUnsetNameId) {}
+    std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CBodyTestNumber>(); }
+};
+
+const CTestShapeType& BoxType()
+{
+    static const CTestShapeType type(901);
+    return type;
+}
+
+const CBodyTestNumberType& NumberType()
+{
+    static const CBodyTestNumberType type;
+    return type;
+}
+
+CTransform PlacementAt(CPoint position, float degrees)
+{
+    CTransform placement;
+    placement.SetTranslation2D(position);
+    placement.RotateZ(degrees);
+    return placement;
+}
+
+CShape& AddShape(CCourse& course, std::unique_ptr<CShape> shape, const CShapeType& type, CTransform placement)
+{
+    shape->Init(&course, &type, placement, DisplayState::Normal);
+    CShape* added = shape.release();
+    course.InsertIntoShapeSet(added);
+    added->Rebuild();
+    return *added;
+}
+
+CTestShape& AddBox(CCourse& course, CPoint position, float degrees = 0)
+{
+    return static_cast<CTestShape&>(AddShape(course, std::make_unique<CTestShape>(), BoxType(), PlacementAt(position, degrees)));
+}
+
+CBodyTestNumber& AddNumber(CCourse& course, CPoint position, int32_t style, const std::wstring& text)
+{
+    auto number = std::make_unique<CBodyTestNumber>();
+    number->SetNumberStyle(GetNumberStyle(style));
+    number->SetNumberText(text);
+    return static_cast<CBodyTestNumber&>(AddShape(course, std::move(number), NumberType(), PlacementAt(position, 0)));
+}
+
+// A course that uses every part of the body: ring, margins, jump settings, display settings,
+// coordinate points and shapes of two kinds.
+void Populate(CCourse& course)
+{
+    course.RestoreRingSize(12000, 9600);
+    course.SetMargins({ 120, 240, 360, 480 });
+    course.SetJumpSettings(200, 480, 4);
+    CCourseSettings settings = course.GetSettings();
+    settings.showObsCoords = true;
+    settings.background = 2;
+    settings.usGridSpacing = 20;
+    course.SetSettings(settings);
+    course.AddCoordinatePoint({ 1200, 2400 });
+    course.AddCoordinatePoint({ -300, 9000 });
+    AddBox(course, { 3000, 4000 }, 30).m_size = { 500, 120 };
+    AddBox(course, { 11000, 800 }, -90);
+    AddNumber(course, { 2800, 3500 }, 1, L"12b");
+}
+
+// The messages shown, with their box style.
+std::vector<std::pair<std::wstring, CMessageBox::Style>>& Shown()
+{
+    static std::vector<std::pair<std::wstring, CMessageBox::Style>> shown;
+    return shown;
+}
+
+CMessageBox::Button Record(const std::wstring& text, CMessageBox::Style style,
+                           const std::vector<CMessageBox::CButtonSpec>&)
+{
+    Shown().emplace_back(text, style);
+    return CMessageBox::OK;
+}
+
+class CourseBodyTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shown().clear();
+        CMessageBox::SetPresenter(Record);
+    }
+};
+
+// The body of a populated course as version 4 writes it.
+std::string PopulatedBody()
+{
+    CCourse course;
+    Populate(course);
+    return WriteCourseBody(course, {});
+}
+
+struct CVersionRow {
+    const char* name;
+    bool previous;
+};
+
+class CourseBodyRoundTripTest : public CourseBodyTest, public testing::WithParamInterface<CVersionRow> {};
+
+TEST_P(CourseBodyRoundTripTest, WriteReadWriteGivesTheSameBytes)
+{
+    CCourse course;
+    Populate(course);
+    const std::string first = WriteCourseBody(course, { .previousVersion = GetParam().previous });
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, first, {}));
+    EXPECT_EQ(WriteCourseBody(read, { .previousVersion = GetParam().previous }), first);
+    EXPECT_EQ(read.GetShapes().size(), 3u);
+    EXPECT_EQ(read.GetWidth(), 12000);
+    EXPECT_EQ(read.GetMargins(), (CMargins { 120, 240, 360, 480 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, CourseBodyRoundTripTest,
+                         testing::Values(CVersionRow { "Current", false }, CVersionRow { "Previous", true }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CourseBodyTest, ShapeRecordsKeepPlacementAndData)
+{
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, PopulatedBody(), {}));
+    std::vector<const CTestShape*> boxes;
+    for (const CShape* shape : read.GetShapes())
+        if (const auto* box = dynamic_cast<const CTestShape*>(shape))
+            boxes.push_back(box);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0]->GetPlacement().GetTranslation2D().x, 3000);
+    EXPECT_EQ(boxes[0]->GetPlacement().GetTranslation2D().y, 4000);
+    EXPECT_NEAR(boxes[0]->GetPlacement().GetRotation(), 30, 1e-4);
+    EXPECT_EQ(boxes[0]->m_size.width, 500);
+    EXPECT_NEAR(boxes[1]->GetPlacement().GetRotation(), -90, 1e-4);
+    EXPECT_EQ(read.GetCoordinatePoints().size(), 2u);
+}
+
+TEST_F(CourseBodyTest, CurrentBodyStartsWithItsHeaderAndEndsWithTheEndRecord)
+{
+    CCourse course;
+    const std::string body = WriteCourseBody(course, {});
+    // 4.34, oldest reader 4.0, feature level 0.
+    EXPECT_EQ(body.substr(0, 7), std::string("\x04\x22\x04\x00\x04\x00\x1F", 7));
+    // Tag 1021.
+    EXPECT_EQ(body.substr(body.size() - 3), std::string("\xFD\x03\x1F", 3));
+}
+
+TEST_F(CourseBodyTest, PreviousBodyStartsWithVersionListAndMinor)
+{
+    CCourse course;
+    course.RestoreSpecList(10);
+    const std::string body = WriteCourseBody(course, { .previousVersion = true });
+    // Version 3, the restricted list stored as 3, minor 84.
+    EXPECT_EQ(body.substr(0, 3), std::string("\x03\x03\x54", 3));
+}
+
+struct CFeatureRow {
+    const char* name;
+    bool plainNumber;
+    uint32_t obstacleTypeId;
+    // The level byte as stored: 31 is the record end, so it is escaped.
+    std::string level;
+};
+
+class CourseBodyFeatureTest : public CourseBodyTest, public testing::WithParamInterface<CFeatureRow> {};
+
+TEST_P(CourseBodyFeatureTest, FeatureLevelNamesTheNewestKindUsed)
+{
+    CCourse course;
+    AddNumber(course, { 100, 100 }, GetParam().plainNumber ? 2 : 0, L"1");
+    if (GetParam().obstacleTypeId != 0)
+        AddShape(course, std::make_unique<CTestShape>(), *FindShapeType(GetParam().obstacleTypeId),
+                 PlacementAt({ 500, 500 }, 0));
+    // Only the unselected shapes exist, and the selected-only body still counts them.
+    EXPECT_EQ(WriteCourseBody(course, { .selectedOnly = true }).substr(5, GetParam().level.size() + 1),
+              GetParam().level + '\x1F');
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CourseBodyFeatureTest,
+                         testing::Values(CFeatureRow { "Nothing", false, 0, std::string(1, '\0') },
+                                         CFeatureRow { "Barrel", false, 25, "\x0F" },
+                                         CFeatureRow { "Gate", false, 113, "\x0F" },
+                                         CFeatureRow { "PlainNumber", true, 0, "\x1E\x1F" },
+                                         CFeatureRow { "PlainNumberAndGate", true, 113, "\x1E\x1F" }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CHeaderRow {
+    const char* name;
+    std::string header;
+    bool read;
+    CStringTable::Id message;
+};
+
+class CourseBodyHeaderTest : public CourseBodyTest, public testing::WithParamInterface<CHeaderRow> {};
+
+TEST_P(CourseBodyHeaderTest, NewerReadersAreRefusedOrWarned)
+{
+    std::string body = PopulatedBody();
+    body.replace(0, 6, GetParam().header);
+    CCourse course;
+    EXPECT_EQ(ReadCourseBody(course, body, { .showMessages = true }), GetParam().read);
+    EXPECT_EQ(course.GetShapes().size(), GetParam().read ? 3u : 0u);
+    if (GetParam().message == 0) {
+        EXPECT_TRUE(Shown().empty());
+        return;
+    }
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].first, GetString(GetParam().message));
+    EXPECT_EQ(Shown()[0].second, GetParam().read ? CMessageBox::Warning : CMessageBox::Critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CourseBodyHeaderTest,
+    testing::Values(CHeaderRow { "Current", std::string("\x04\x22\x04\x00\x04\x1F", 6), true, 0 },
+                    CHeaderRow { "NewerMinorNeeded", std::string("\x04\x22\x04\x23\x04\x00", 6), false, 2735 },
+                    CHeaderRow { "NewerMajorNeeded", std::string("\x04\x22\x05\x00\x04\x00", 6), false, 2735 },
+                    CHeaderRow { "NewerFeatures", std::string("\x04\x22\x04\x00\x04\x23", 6), true, 2736 },
+                    CHeaderRow { "NewerMajorFeatures", std::string("\x04\x22\x04\x00\x05\x00", 6), true, 2736 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CourseBodyTest, RefusedBodyLeavesTheCourseAsItWas)
+{
+    std::string body = PopulatedBody();
+    body[3] = 35;
+    CCourse course;
+    course.RestoreRingSize(5000, 4000);
+    AddBox(course, { 10, 10 });
+    EXPECT_FALSE(ReadCourseBody(course, body, {}));
+    EXPECT_EQ(course.GetWidth(), 5000);
+    EXPECT_EQ(course.GetShapes().size(), 1u);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(CourseBodyTest, UnknownTypeIdSkipsItsRecordOnly)
+{
+    CCourse course;
+    AddBox(course, { 1000, 1000 });
+    std::string body = WriteCourseBody(course, {});
+    body.erase(body.size() - 3);
+    // Type 999, then bytes that mean nothing to this reader.
+    body += std::string("\xE7\x03\x05\x06\x07\x08\x1F", 7);
+    CArchiveWriter second;
+    second.SetVersion(4, 34);
+    CTestShape box;
+    box.Init(&course, &BoxType(), PlacementAt({ 2000, 3000 }, 0), DisplayState::Normal);
+    WriteShapeRecord(second, box);
+    body += second.GetData() + std::string("\xFD\x03\x1F", 3);
+
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, body, {}));
+    ASSERT_EQ(read.GetShapes().size(), 2u);
+    EXPECT_EQ((*read.GetShapes().rbegin())->GetPlacement().GetTranslation2D().y, 3000);
+}
+
+// Offsets in a current body: 7 header bytes, 17 of stamp, the tag and the list index.
+constexpr size_t kWidthOffset = 27;
+
+std::string WithInt16(std::string body, size_t offset, int16_t value)
+{
+    body[offset] = static_cast<char>(value & 0xFF);
+    body[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+    return body;
+}
+
+struct CClampRow {
+    const char* name;
+    size_t offset;
+    int16_t stored;
+};
+
+class CourseBodyClampTest : public CourseBodyTest, public testing::WithParamInterface<CClampRow> {};
+
+TEST_P(CourseBodyClampTest, RingAndMarginsAreHeldToSaneRanges)
+{
+    CCourse course;
+    course.RestoreRingSize(12000, 9600);
+    const std::string body = WithInt16(WriteCourseBody(course, {}), GetParam().offset, GetParam().stored);
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, body, {}));
+    EXPECT_GE(read.GetWidth(), 1200);
+    EXPECT_GE(read.GetHeight(), 1200);
+    EXPECT_LE(read.GetWidth(), 30000);
+    const CMargins& margins = read.GetMargins();
+    EXPECT_GE(std::min({ margins.top, margins.bottom, margins.left, margins.right }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CourseBodyClampTest,
+                         testing::Values(CClampRow { "RingZero", kWidthOffset, 0 },
+                                         CClampRow { "RingNegative", kWidthOffset + 2, -5000 },
+                                         CClampRow { "RingTooLarge", kWidthOffset, 32000 },
+                                         CClampRow { "MarginNegative", kWidthOffset + 4, -240 }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CourseBodyTest, RingZeroBecomesTheSmallestRing)
+{
+    CCourse course;
+    const std::string body = WithInt16(WriteCourseBody(course, {}), kWidthOffset, 0);
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, body, {}));
+    EXPECT_EQ(read.GetWidth(), 1200);
+}
+
+TEST_F(CourseBodyTest, EveryTruncationReadsWithoutFault)
+{
+    const std::string body = PopulatedBody();
+    for (size_t length = 0; length < body.size(); ++length) {
+        CCourse read;
+        EXPECT_TRUE(ReadCourseBody(read, body.substr(0, length), {})) << length;
+        EXPECT_LE(read.GetShapes().size(), 3u);
+    }
+}
+
+TEST_F(CourseBodyTest, PointCountPastTheRecordReadsThePointsThere)
+{
+    CCourse course;
+    CCourseSettings settings = course.GetSettings();
+    settings.showObsCoords = true;
+    course.SetSettings(settings);
+    course.AddCoordinatePoint({ 100, 200 });
+    course.AddCoordinatePoint({ 300, 400 });
+    std::string body = WriteCourseBody(course, {});
+    // The points record: tag 1000, then the count.
+    const size_t tag = body.find(std::string("\xE8\x03\x02\x00", 4));
+    ASSERT_NE(tag, std::string::npos);
+    for (int16_t count : { int16_t { 32767 }, int16_t { -3 } }) {
+        CCourse read;
+        ASSERT_TRUE(ReadCourseBody(read, WithInt16(body, tag + 2, count), {}));
+        EXPECT_EQ(read.GetCoordinatePoints().size(), count > 0 ? 2u : 0u) << count;
+    }
+}
+
+TEST_F(CourseBodyTest, HiddenCoordinatesSkipThePointList)
+{
+    CCourse course;
+    CCourseSettings settings = course.GetSettings();
+    settings.showObsCoords = true;
+    course.SetSettings(settings);
+    course.AddCoordinatePoint({ 100, 200 });
+    AddBox(course, { 500, 500 });
+    std::string body = WriteCourseBody(course, {});
+    settings.showObsCoords = false;
+    course.SetSettings(settings);
+    // Same points, written by a course that hides coordinates.
+    course.ClearCoordinatePoints();
+    course.AddCoordinatePoint({ 100, 200 });
+    const std::string hidden = WriteCourseBody(course, {});
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, hidden, {}));
+    EXPECT_TRUE(read.GetCoordinatePoints().empty());
+    EXPECT_EQ(read.GetShapes().size(), 1u);
+}
+
+TEST_F(CourseBodyTest, SixteenBitFieldsSaturate)
+{
+    CCourse course;
+    AddBox(course, { 40000, -40000 });
+    course.SetMargins({ 0, 0, 0, 50000 });
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, {}), {}));
+    ASSERT_EQ(read.GetShapes().size(), 1u);
+    const CPoint position = (*read.GetShapes().begin())->GetPlacement().GetTranslation2D();
+    EXPECT_EQ(position.x, 32767);
+    EXPECT_EQ(position.y, -32768);
+    EXPECT_EQ(read.GetMargins().right, 32767);
+}
+
+TEST_F(CourseBodyTest, PasteSelectsShapesIgnoresComparisonAndKeepsSettings)
+{
+    CCourse source;
+    Populate(source);
+    auto comparison = std::make_unique<CTestShape>();
+    comparison->Init(&source, &BoxType(), PlacementAt({ 700, 700 }, 0), DisplayState::Comparison);
+    source.AddComparisonShape(std::move(comparison));
+    const std::string body = WriteCourseBody(source, {});
+
+    CCourse target;
+    target.RestoreRingSize(14400, 12000);
+    AddBox(target, { 50, 50 });
+    ASSERT_TRUE(ReadCourseBody(target, body, { .merge = true }));
+    EXPECT_EQ(target.GetWidth(), 14400);
+    EXPECT_TRUE(target.GetComparisonShapes().empty());
+    EXPECT_TRUE(target.GetCoordinatePoints().empty());
+    size_t selected = 0;
+    for (const CShape* shape : target.GetShapes())
+        selected += shape->IsSelected() ? 1 : 0;
+    EXPECT_EQ(target.GetShapes().size(), 4u);
+    EXPECT_EQ(selected, 3u);
+}
+
+TEST_F(CourseBodyTest, ComparisonShapesRoundTripInTheirOwnSet)
+{
+    CCourse source;
+    auto comparison = std::make_unique<CTestShape>();
+    comparison->Init(&source, &BoxType(), PlacementAt({ 700, 700 }, 0), DisplayState::Comparison);
+    source.AddComparisonShape(std::move(comparison));
+    AddBox(source, { 100, 100 });
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(source, {}), {}));
+    EXPECT_EQ(read.GetComparisonShapes().size(), 1u);
+    EXPECT_EQ(read.GetShapes().size(), 1u);
+}
+
+TEST_F(CourseBodyTest, PlainNumberWrittenToThePreviousVersionReadsAsAnOval)
+{
+    CCourse course;
+    AddNumber(course, { 100, 100 }, 2, L"3");
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = true }), {}));
+    ASSERT_EQ(read.GetShapes().size(), 1u);
+    const auto* number = dynamic_cast<const CObstacleNumber*>(*read.GetShapes().begin());
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetNumberStyle().GetIndex(), CNumberStyle::Index::Oval);
+    EXPECT_EQ(number->GetNumberText(), L"3");
+}
+
+}
