@@ -18,7 +18,7 @@ build: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target trevalle
 
 run: build
-	$(RELEASE_DIR)/trevalle $(ARGS)
+	$(RELEASE_DIR)/bin/trevalle $(ARGS)
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTREVALLE_SANITIZE=ON -DTREVALLE_TESTS=ON -DTREVALLE_BENCH=ON

@@ -8,8 +8,9 @@ class CFilePath {
 public:
     // Places the running application knows of itself.
     enum Location {
-        // The folder beside the executable that holds Contents/Resources/ and Contents/Help/.
-        ApplicationBundle,
+        // The program's data folder, <bin>/../share/trevalle, which holds resources/ and help/;
+        // the build tree and an installed prefix are laid out alike.
+        DataFolder,
     };
 
     explicit CFilePath(const std::wstring& path) : m_path(path) {}

@@ -4,18 +4,14 @@
 #include "QtString.h"
 
 #include <QCoreApplication>
-
-namespace {
-// The bundle's folder beside the executable; the build lays it out there.
-const std::wstring kBundleFolder = L"/Trevalle";
-}
+#include <QDir>
 
 CFilePath::CFilePath(Location)
 {
     const QString folder = QCoreApplication::applicationDirPath();
     if (!ZCHECK_SYSCALL(!folder.isEmpty(), GetLastSystemError()))
         return;
-    m_path = FromQString(folder) + kBundleFolder;
+    m_path = FromQString(QDir::cleanPath(folder + "/../share/trevalle"));
 }
 
 CFilePath MakeFilePath(const QUrl& url)

@@ -34,11 +34,11 @@ bool WriteWithCodec(const CBitmap& bitmap, const std::string& mimeType, bool has
 
 std::unique_ptr<CBitmap> CImageFileType::LoadResource(const std::wstring& name) const
 {
-    // Without a bundle (already reported) there is nowhere to look.
-    const std::wstring bundle = CFilePath(CFilePath::ApplicationBundle).GetPath();
-    if (bundle.empty())
+    // Without a data folder (already reported) there is nowhere to look.
+    const std::wstring data = CFilePath(CFilePath::DataFolder).GetPath();
+    if (data.empty())
         return nullptr;
-    std::unique_ptr<CBitmap> bitmap = Read(bundle + L"/Contents/Resources/" + name);
+    std::unique_ptr<CBitmap> bitmap = Read(data + L"/resources/" + name);
     if (!ZCHECK(bitmap))
         return nullptr;
     return bitmap;

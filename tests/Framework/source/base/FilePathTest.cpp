@@ -57,10 +57,12 @@ TEST(FilePathTest, CharacterTheSystemCannotTakeFailsACheck)
     }
 }
 
-TEST(FilePathTest, BundleLiesBesideTheExecutable)
+TEST(FilePathTest, DataFolderIsShareTrevalleBesideTheProgramsFolder)
 {
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
-    EXPECT_EQ(CFilePath(CFilePath::ApplicationBundle).GetPath(), executable.parent_path().wstring() + L"/Trevalle");
+    const std::filesystem::path expected = executable.parent_path().parent_path() / "share" / "trevalle";
+    EXPECT_EQ(CFilePath(CFilePath::DataFolder).GetPath(), expected.wstring());
+    EXPECT_TRUE(std::filesystem::is_directory(expected / "resources"));
     EXPECT_FALSE(CErrorLog::HasReported());
 }
 

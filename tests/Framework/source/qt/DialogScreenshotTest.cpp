@@ -36,7 +36,7 @@ namespace {
 // A 48 by 48 badge: a blue disc on a transparent ground, so the window's grey shows around it.
 std::wstring WriteBadge()
 {
-    const QString resources = QCoreApplication::applicationDirPath() + "/Trevalle/Contents/Resources/";
+    const QString resources = QCoreApplication::applicationDirPath() + "/../share/trevalle/resources/";
     QDir().mkpath(resources);
     const QString name = QString::number(QCoreApplication::applicationPid()) + "-badge.png";
     CBitmap badge({ 48, 48 });
@@ -157,7 +157,7 @@ TEST_F(ToolkitTest, ModalDialogWithEveryControlLooksRight)
         }
     });
     EXPECT_TRUE(dialog->DoModal());
-    QFile::remove(QCoreApplication::applicationDirPath() + "/Trevalle/Contents/Resources/"
+    QFile::remove(QCoreApplication::applicationDirPath() + "/../share/trevalle/resources/"
                   + QString::fromStdWString(badge));
 
     ASSERT_FALSE(shot.isNull());

@@ -23,7 +23,7 @@ class QtImageControlTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const QString resources = QCoreApplication::applicationDirPath() + "/Trevalle/Contents/Resources/";
+        const QString resources = QCoreApplication::applicationDirPath() + "/../share/trevalle/resources/";
         ASSERT_TRUE(QDir().mkpath(resources));
         m_name = QString::number(QCoreApplication::applicationPid()) + "-about.png";
         m_path = resources + m_name;

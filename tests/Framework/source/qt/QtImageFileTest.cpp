@@ -252,7 +252,7 @@ class QtBundleImageTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_resources = QCoreApplication::applicationDirPath() + "/Trevalle/Contents/Resources/";
+        m_resources = QCoreApplication::applicationDirPath() + "/../share/trevalle/resources/";
         ASSERT_TRUE(QDir().mkpath(m_resources));
     }
 

@@ -87,7 +87,7 @@ const wchar_t* const kTextureName = L"SkinnedModelTest.png";
 
 void LayOutBundleTexture()
 {
-    const std::wstring resources = CFilePath(CFilePath::ApplicationBundle).GetPath() + L"/Contents/Resources/";
+    const std::wstring resources = CFilePath(CFilePath::DataFolder).GetPath() + L"/resources/";
     std::filesystem::create_directories(CFilePath(resources).GetFileSystemRepresentation());
     CBitmap texture({ 2, 2 });
     texture.GetPixels() = { MakeColor(255, 0, 0), MakeColor(0, 255, 0), MakeColor(0, 0, 255), MakeColor(9, 9, 9) };
