@@ -1,0 +1,132 @@
+#pragma once
+// What a course holds, at the precision its body stores it, so that a test or a fuzz program
+// can check a course after a round trip or an undo against the course it came from: ring,
+// margins, organisation, jump settings, every setting, both view records, the course's own
+// coordinate points and every shape by kind, position, angle, part colours and the kind's
+// own data.
+
+#include "ArchiveWriter.h"
+#include "GeometryPrint.h"
+#include "model/Course.h"
+#include "model/CourseBody.h"
+#include "model/Shape.h"
+#include "model/ShapeType.h"
+#include "model/SpecList.h"
+#include "window/ViewCamera.h"
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CShapeFacts {
+    uint32_t typeId { 0 };
+    CPoint position;
+    // The angle in whole degrees from 0 to 359, as a body stores it.
+    int32_t degrees { 0 };
+    // (part, palette index) in the kind's order.
+    std::vector<std::pair<int32_t, int32_t>> colours;
+    // The kind's own data as a current-format record holds it.
+    std::string data;
+
+    bool operator==(const CShapeFacts&) const = default;
+};
+
+struct CCourseSnapshot {
+    float width { 0 };
+    float height { 0 };
+    CMargins margins;
+    int32_t specList { 0 };
+    float jumpHeight { 0 };
+    float longJumpLength { 0 };
+    int32_t longJumpPlanks { 0 };
+    CCourseSettings settings;
+    // The 3D camera record and the map view record as the archive writes them.
+    std::string camera3D;
+    std::string mapView;
+    std::vector<CPoint> coordinatePoints;
+    std::vector<CShapeFacts> shapes;
+    std::vector<CShapeFacts> comparisonShapes;
+
+    bool operator==(const CCourseSnapshot&) const = default;
+};
+
+inline int32_t WholeDegrees(float degrees)
+{
+    const auto whole = static_cast<int32_t>(std::lround(std::fmod(static_cast<double>(degrees), 360.0)));
+    return (whole % 360 + 360) % 360;
+}
+
+inline CShapeFacts FactsOf(CShape& shape)
+{
+    CArchiveWriter data;
+    data.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    shape.SerializeExtra(data);
+    return { shape.GetType()->GetTypeId(nullptr), shape.GetPlacement().GetTranslation2D(),
+             WholeDegrees(shape.GetPlacement().GetRotation()), shape.GetPartColours().GetParts(), data.GetData() };
+}
+
+inline std::string RecordOf(CViewCamera camera)
+{
+    CArchiveWriter record;
+    record.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    camera.Serialize(record);
+    return record.GetData();
+}
+
+inline CCourseSnapshot SnapshotOf(const CCourse& course)
+{
+    CCourseSnapshot snapshot { course.GetWidth(),
+                               course.GetHeight(),
+                               course.GetMargins(),
+                               course.GetSpecList().GetIndex(),
+                               course.GetJumpHeight(),
+                               course.GetLongJumpLength(),
+                               course.GetLongJumpPlanks(),
+                               course.GetSettings(),
+                               RecordOf(course.GetCamera3D()),
+                               RecordOf(course.GetMapView()),
+                               course.GetCoordinatePoints(),
+                               {},
+                               {} };
+    for (CShape* shape : course.GetShapes())
+        snapshot.shapes.push_back(FactsOf(*shape));
+    for (CShape* shape : course.GetComparisonShapes())
+        snapshot.comparisonShapes.push_back(FactsOf(*shape));
+    return snapshot;
+}
+
+inline void PrintTo(const CShapeFacts& facts, std::ostream* out)
+{
+    *out << "kind " << facts.typeId << " at ";
+    PrintTo(facts.position, out);
+    *out << ", " << facts.degrees << " degrees, colours";
+    for (const auto& [part, index] : facts.colours)
+        *out << ' ' << part << ':' << index;
+    *out << ", " << facts.data.size() << " data bytes";
+}
+
+inline void PrintTo(const CCourseSnapshot& s, std::ostream* out)
+{
+    const CCourseSettings& c = s.settings;
+    *out << "ring " << s.width << " x " << s.height << ", margins " << s.margins.top << ' ' << s.margins.bottom << ' '
+         << s.margins.left << ' ' << s.margins.right << ", list " << s.specList << ", jumps " << s.jumpHeight << ' '
+         << s.longJumpLength << ' ' << s.longJumpPlanks << ", settings " << c.ukcClass << c.showUKCFooter << c.showPaths
+         << c.showObsCoords << c.showNumbers << c.showHidableText << c.hideGrass << ' ' << c.background << ' '
+         << c.metricGridSpacing << ' ' << c.usGridSpacing << ' ' << c.displayOriginX << c.displayOriginY << c.metric
+         << c.baselineCoordFirst << ' ' << c.usCoordUnitsX << c.usCoordUnitsY << c.show3D << c.camera3D << ", camera "
+         << s.camera3D.size() << " and map view " << s.mapView.size() << " bytes, points";
+    for (const CPoint& point : s.coordinatePoints) {
+        *out << ' ';
+        PrintTo(point, out);
+    }
+    for (const auto* set : { &s.shapes, &s.comparisonShapes }) {
+        *out << (set == &s.shapes ? "\n shapes:" : "\n comparison shapes:");
+        for (const CShapeFacts& facts : *set) {
+            *out << "\n  ";
+            PrintTo(facts, out);
+        }
+    }
+}
