@@ -6,6 +6,7 @@
 // own data.
 
 #include "ArchiveWriter.h"
+#include "GeometryMath.h"
 #include "GeometryPrint.h"
 #include "model/Course.h"
 #include "model/CourseBody.h"
@@ -14,6 +15,7 @@
 #include "model/SpecList.h"
 #include "window/ViewCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -23,6 +25,7 @@
 
 struct CShapeFacts {
     uint32_t typeId { 0 };
+    // As a body stores it (AsStored).
     CPoint position;
     // The angle in whole degrees from 0 to 359, as a body stores it.
     int32_t degrees { 0 };
@@ -46,6 +49,7 @@ struct CCourseSnapshot {
     // The 3D camera record and the map view record as the archive writes them.
     std::string camera3D;
     std::string mapView;
+    // As a body stores them (AsStored).
     std::vector<CPoint> coordinatePoints;
     std::vector<CShapeFacts> shapes;
     std::vector<CShapeFacts> comparisonShapes;
@@ -53,10 +57,22 @@ struct CCourseSnapshot {
     bool operator==(const CCourseSnapshot&) const = default;
 };
 
+// An angle as a body stores it: whole degrees, 0 for one that is no number, here brought
+// into 0 to 359.
 inline int32_t WholeDegrees(float degrees)
 {
+    if (!std::isfinite(degrees))
+        return 0;
     const auto whole = static_cast<int32_t>(std::lround(std::fmod(static_cast<double>(degrees), 360.0)));
     return (whole % 360 + 360) % 360;
+}
+
+// A point as a body stores it: whole units, each held to the 16-bit range. (Where the model
+// lets a value past that range, its own tests say so; here the course is compared as stored.)
+inline CPoint AsStored(const CPoint& point)
+{
+    const CPoint whole = RoundToWholeUnits(point);
+    return { std::clamp(whole.x, -32768.0f, 32767.0f), std::clamp(whole.y, -32768.0f, 32767.0f) };
 }
 
 inline CShapeFacts FactsOf(CShape& shape)
@@ -64,7 +80,7 @@ inline CShapeFacts FactsOf(CShape& shape)
     CArchiveWriter data;
     data.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     shape.SerializeExtra(data);
-    return { shape.GetType()->GetTypeId(nullptr), shape.GetPlacement().GetTranslation2D(),
+    return { shape.GetType()->GetTypeId(nullptr), AsStored(shape.GetPlacement().GetTranslation2D()),
              WholeDegrees(shape.GetPlacement().GetRotation()), shape.GetPartColours().GetParts(), data.GetData() };
 }
 
@@ -88,9 +104,11 @@ inline CCourseSnapshot SnapshotOf(const CCourse& course)
                                course.GetSettings(),
                                RecordOf(course.GetCamera3D()),
                                RecordOf(course.GetMapView()),
-                               course.GetCoordinatePoints(),
+                               {},
                                {},
                                {} };
+    for (const CPoint& point : course.GetCoordinatePoints())
+        snapshot.coordinatePoints.push_back(AsStored(point));
     for (CShape* shape : course.GetShapes())
         snapshot.shapes.push_back(FactsOf(*shape));
     for (CShape* shape : course.GetComparisonShapes())
