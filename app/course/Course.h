@@ -523,16 +523,20 @@ public:
     size_t GetBodySizeHint() const { return m_bodySizeHint; }
     void NoteBodySize(size_t size);
 
-    // Set when a version-3 body is read while the course has moved; cleared after a save.
+    // Set when a version-3 body other than a paste is read into a course that is read from a
+    // file or has moved (ReadCourseBody); cleared by a save in the current format
+    // (WriteCourseFile) and by the window's Save.
     bool ReadPreviousVersion() const { return m_readPreviousVersion; }
     void SetReadPreviousVersion(bool read) { m_readPreviousVersion = read; }
-    // Every body this course writes is version 3.
+    // Every body this course writes is version 3, but for its undo states, which always hold
+    // the whole course.
     bool WritesPreviousVersion() const { return m_writePreviousVersion; }
     void SetWritePreviousVersion(bool write) { m_writePreviousVersion = write; }
     // Set when the course moves into another window.
     bool HasMoved() const { return m_moved; }
     void SetMoved(bool moved) { m_moved = moved; }
-    // The course was read from a file; the course was made from a template.
+    // The course was read from a file (ReadCourseFile); the course was made from the
+    // course template.
     bool IsReadFromFile() const { return m_readFromFile; }
     void SetReadFromFile(bool read) { m_readFromFile = read; }
     bool IsMadeFromTemplate() const { return m_madeFromTemplate; }

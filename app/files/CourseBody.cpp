@@ -37,6 +37,13 @@ constexpr int32_t kBarrelOrGateLevel = 15;
 constexpr uint32_t kBarrelTypeId = 25;
 constexpr uint32_t kGateTypeId = 113;
 
+// Version-3 kinds whose records a skipped record is read past (the barrel, the gate and the
+// tango mat are stored as these).
+constexpr uint32_t kObstacleNumberTypeId = 190;
+constexpr uint32_t kPauseBoxTypeId = 220;
+constexpr uint32_t kUnusableAreaTypeId = 350;
+constexpr int kUnusableAreaCorners = 4;
+
 // The UKC list shows its score-sheet footer under the ring.
 constexpr int32_t kUKCSpecListIndex = 5;
 // The fitted 3D view shows the drawing area with this border.
@@ -47,6 +54,8 @@ constexpr float kMaxRing = 30000;
 
 constexpr CStringTable::Id kNewerVersionMessage = 2735;
 constexpr CStringTable::Id kNewerFeaturesMessage = 2736;
+constexpr CStringTable::Id kKindsLeftOutMessage = 2738;
+constexpr CStringTable::Id kKindsAndLaterShapesLeftOutMessage = 2739;
 constexpr int kCriticalBox = 0;
 constexpr int kWarningBox = 3;
 
@@ -274,11 +283,32 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
     added->Rebuild();
 }
 
+// A record of a kind whose shapes are not built, its frame already read, is read up to its
+// last point, so that a version-3 chain of points stays in step with the writer. False for a
+// kind whose record holds points this reader cannot count.
+bool ReadPastUnbuiltRecord(uint32_t typeId, CArchive& archive)
+{
+    switch (typeId) {
+    case kObstacleNumberTypeId: // number style, inverted flag, text
+    case kPauseBoxTypeId:       // nothing of its own
+        return true;
+    case kUnusableAreaTypeId: // four corners, then the rounding
+        for (int i = 0; i < kUnusableAreaCorners; ++i) {
+            CPoint corner;
+            archive.SerializePoint(corner);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 }
 
 std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
 {
-    const bool previous = options.previousVersion || course.WritesPreviousVersion();
+    // An undo state holds the whole course, which the previous version cannot.
+    const bool previous = options.previousVersion || (course.WritesPreviousVersion() && !options.forUndo);
     CArchiveWriter writer(course.GetBodySizeHint() + 100);
     if (previous) {
         writer.SetVersion(kPreviousMajor, kPreviousMinor);
@@ -309,7 +339,9 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     const int32_t longJumpPlanks = course.GetLongJumpPlanks();
     if (previous) {
         reader.SetContinuousPoints(true);
-        if (course.HasMoved())
+        // The course now stands for a file of the previous version; a paste brings in shapes,
+        // not the file's version.
+        if ((course.IsReadFromFile() || course.HasMoved()) && !options.merge)
             course.SetReadPreviousVersion(true);
         course.SetSavedJumpHeight(jumpHeight);
         reader.SerializeInt8(specListIndex);
@@ -320,6 +352,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     reader.SetVersion(static_cast<uint32_t>(std::max(major, 0)), minor);
 
     // Steps 4 to 6: the oldest reader the body asks for.
+    bool newerFeatures = false;
     if (!previous) {
         int32_t needed[4] = {};
         for (int32_t& value : needed)
@@ -330,7 +363,8 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
                 ShowMessage(kNewerVersionMessage, kCriticalBox);
             return false;
         }
-        if (newer(needed[2], needed[3]) && options.showMessages)
+        newerFeatures = newer(needed[2], needed[3]);
+        if (newerFeatures && options.showMessages)
             ShowMessage(kNewerFeaturesMessage, kWarningBox);
         reader.EndRecord();
         SerializeFileStamp(reader);
@@ -342,7 +376,11 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     bool comparison = false;
     bool firstRecord = true;
     bool portallessObstacles = course.HasObstacleWithoutPortals();
-    while (!reader.AtEnd()) {
+    // Records of kinds this version cannot show are left out; in a version-3 body one whose
+    // points cannot be counted puts every later point out of step, so the read stops there.
+    bool kindsLeftOut = false;
+    bool pointsInStep = true;
+    while (pointsInStep && !reader.AtEnd()) {
         int32_t tag = kCourseTag;
         if (!(previous && firstRecord))
             reader.SerializeInt16(tag);
@@ -371,13 +409,13 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         case kPointsTag: {
             int32_t count = 0;
             reader.SerializeInt16(count);
-            if (options.merge || !course.GetSettings().showObsCoords)
-                break;
-            // A count that runs past the record ends with the record.
+            // The course keeps its points whether it shows coordinates or not; a paste reads
+            // and drops them. A count that runs past the record ends with the record.
             for (int32_t i = 0; i < count && !reader.AtRecordEnd(); ++i) {
                 CPoint point;
                 reader.SerializePoint(point);
-                course.AddCoordinatePoint(point);
+                if (!options.merge)
+                    course.AddCoordinatePoint(point);
             }
             break;
         }
@@ -388,15 +426,17 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             comparison = false;
             break;
         default: {
-            if (options.merge && comparison)
-                break;
+            // A paste drops the comparison shapes, but reads their records for their points.
             std::unique_ptr<CShape> shape = ReadShapeRecord(course, static_cast<uint32_t>(tag), reader, comparison);
-            if (!shape)
-                break;
-            if (comparison)
-                course.AddComparisonShape(std::move(shape));
-            else
+            if (!shape) {
+                kindsLeftOut = kindsLeftOut || !(options.merge && comparison);
+                pointsInStep = !previous || ReadPastUnbuiltRecord(static_cast<uint32_t>(tag), reader);
+            } else if (comparison) {
+                if (!options.merge)
+                    course.AddComparisonShape(std::move(shape));
+            } else {
                 AddMainShape(course, std::move(shape), options.merge, portallessObstacles);
+            }
             break;
         }
         }
@@ -411,6 +451,9 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
 
     // Step 10.
     course.AfterLoad(options.merge);
+    // What was left out, unless the warning of a newer writer said so already.
+    if (kindsLeftOut && !newerFeatures && options.showMessages)
+        ShowMessage(pointsInStep ? kKindsLeftOutMessage : kKindsAndLaterShapesLeftOutMessage, kWarningBox);
     return true;
 }
 

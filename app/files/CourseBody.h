@@ -45,9 +45,10 @@ constexpr int32_t kCourseFormatMinor = 34;
 struct CBodyWriteOptions {
     // Only the selected shapes, and no comparison shapes.
     bool selectedOnly { false };
-    // Version 3, as the course's write-previous-version flag also asks.
+    // Version 3, as the course's write-previous-version flag also asks (but for undo).
     bool previousVersion { false };
-    // An undo state: the settings include the map view record.
+    // An undo state: the settings include the map view record; always the current version
+    // unless previousVersion asks otherwise.
     bool forUndo { false };
 };
 
@@ -64,8 +65,18 @@ struct CBodyReadOptions {
 std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options);
 // False only when the body needs a reader newer than 4.34 (message 2735, critical): the
 // course is then unchanged but for its closed motion and its body size hint. A body whose
-// features need a newer reader is read (message 2736, warning). Unknown type ids skip their
-// record. The caller empties the course first when the body is to replace it.
+// features need a newer reader is read (message 2736, warning). A record of a kind this
+// version cannot show (an unknown type id, or a kind whose shapes are not built) is left out
+// with message 2738 (warning, unless 2736 was shown). In version 3 such a record is read past
+// its points where its kind's record is known (the obstacle number, the pause box and the
+// unusable area, under which the barrel, the tango mat and the gate are stored), so the shapes
+// after it keep their places; any other stops the read there, since every later point would
+// be out of step: what was read stays, and message 2739 says so.
+// The course's own coordinate points are kept whether it shows coordinates or not; a paste
+// (merge) reads and drops them, and the comparison shapes. A version-3 body read into a
+// course that is read from a file (or has moved), other than by a paste, sets the course's
+// read-previous-version mark. The caller empties the course first when the body is to
+// replace it.
 bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options);
 
 void WriteShapeRecord(CArchive& archive, CShape& shape);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -148,10 +149,23 @@ bool WriteCourseFile(CCourse& course, const std::wstring& path, const CCourseTex
     const std::string text = CourseText(course, options);
     if (text.empty())
         return false;
-    return WriteFileReplacing(path, [&text](std::ostream& out) {
+    const bool written = WriteFileReplacing(path, [&text](std::ostream& out) {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         return static_cast<bool>(out);
     });
+    // The file no longer holds the previous version the course was read from.
+    if (written && !options.previousVersion && !course.WritesPreviousVersion())
+        course.SetReadPreviousVersion(false);
+    return written;
+}
+
+bool ReadCourseFile(CCourse& course, const std::wstring& path, const CCourseTextRead& options)
+{
+    if (!options.merge)
+        course.SetReadFromFile(true);
+    std::ifstream in;
+    OpenInputFile(in, path);
+    return ReadCourseText(course, in, options);
 }
 
 bool ReadTextLine(std::istream& in, std::string& line, bool keepQuotes)

@@ -48,6 +48,7 @@ std::string CourseText(CCourse& course, const CCourseTextWrite& options);
 
 // Writes the course's envelope to the file through a new file moved into place: false, with a
 // file already there left whole, when the text cannot be made or the file cannot be written.
+// A file written in the current format clears the course's read-previous-version mark.
 bool WriteCourseFile(CCourse& course, const std::wstring& path, const CCourseTextWrite& options);
 
 // Finds and reads a course in any text: the envelope after its "Begin" line, or the old
@@ -56,6 +57,11 @@ bool WriteCourseFile(CCourse& course, const std::wstring& path, const CCourseTex
 // 2726 and one whose course cannot be read string 2716, in a critical box. A body that is
 // refused, damaged base64 or zlib data, or a text without "End" leaves the course as it was.
 bool ReadCourseText(CCourse& course, std::istream& in, const CCourseTextRead& options);
+
+// Reads the course in the file as ReadCourseText does; a file that cannot be opened reads as
+// an empty text. Unless merging, the course is first marked as read from a file, so that a
+// version-3 body also sets its read-previous-version mark.
+bool ReadCourseFile(CCourse& course, const std::wstring& path, const CCourseTextRead& options);
 
 // The rest of an envelope whose version line is `currentLine`: true when the data up to the
 // "End" token was decoded, decompressed and read as a course body.

@@ -1,6 +1,10 @@
 // The course text reader on text from a file, the clipboard or a mail: the envelope with the
 // binary body of either version inside, and the old plain-text format. Whatever it reads, the
-// course it leaves must write a text that reads back to as many shapes.
+// course it leaves, written again in either version and read back, is the same course as far
+// as that version stores it: ring, margins, organisation, jump settings, every setting, the
+// 3D camera record, the course's own points and every shape by kind, position, angle, colours
+// and data. Read as a paste into a course with shapes of its own, it leaves that course's
+// settings as they were, and the pasted course passes the same round trips.
 //
 // An input that starts with "B" (or "b") is a bare body of version 4 (or 3): the target wraps
 // it in an envelope itself, so that the body reader sees its bytes as they are; any other
@@ -8,11 +12,19 @@
 
 #include "Base64.h"
 #include "CompressedBlock.h"
+#include "CourseSamples.h"
+#include "CourseSnapshot.h"
 #include "FuzzSupport.h"
+#include "Preferences.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "shapes/ShapeKindTable.h"
+#include "rules/SpecList.h"
 #include "qt/QtFuzzSupport.h"
 
+#include <algorithm>
+#include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -27,6 +39,108 @@ std::string Envelope(const std::string& body, bool previous)
     const std::string data = (previous ? std::string() : std::string(3, '\0')) + block;
     return std::string(" \r\n \r\nBegin Trevalle \r\nVersion ") + (previous ? "3" : "4") + " \r\n"
         + CBase64::Encode(data.data(), data.size(), 64) + " \r\nEnd Trevalle \r\n \r\n";
+}
+
+void RequireSame(const CCourseSnapshot& expected, const CCourseSnapshot& actual, const char* what)
+{
+    if (expected == actual)
+        return;
+    std::cerr << "expected: ";
+    PrintTo(expected, &std::cerr);
+    std::cerr << "\nactual: ";
+    PrintTo(actual, &std::cerr);
+    std::cerr << '\n';
+    FuzzRequire(false, what);
+}
+
+// The kinds the previous version stores under an older id, and the ids they are stored under:
+// a shape of either may come back as the other, so neither is compared there.
+bool PreviousVersionKeepsTheKind(uint32_t typeId)
+{
+    static const std::set<uint32_t> changed = [] {
+        std::set<uint32_t> ids;
+        for (const CShapeKindRow& row : GetShapeKindRows()) {
+            if (row.version3TypeId != 0) {
+                ids.insert(row.typeId);
+                ids.insert(row.version3TypeId);
+            }
+        }
+        return ids;
+    }();
+    return !changed.contains(typeId);
+}
+
+// Part 10's colour is all the previous version stores of a shape's colours; the other parts
+// take their kind's defaults.
+void KeepLineColourOnly(CShapeFacts& facts)
+{
+    std::vector<std::pair<int32_t, int32_t>> colours = FindShapeType(facts.typeId)->GetPartColours().GetParts();
+    for (auto& [part, index] : colours)
+        for (const auto& [storedPart, storedIndex] : facts.colours)
+            if (part == CPartColours::kLinePart && storedPart == part)
+                index = storedIndex;
+    facts.colours = colours;
+}
+
+void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool storedColours)
+{
+    std::erase_if(shapes, [](const CShapeFacts& facts) { return !PreviousVersionKeepsTheKind(facts.typeId); });
+    if (storedColours)
+        for (CShapeFacts& facts : shapes)
+            KeepLineColourOnly(facts);
+}
+
+// What a course reads back of `read` once written in the previous version, read into a course
+// that was `fresh` before: that version has no jump settings, 3D or grass settings, camera
+// records or organisation lists above 8 (but 10, which it stores as 3).
+CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseSnapshot& fresh)
+{
+    int32_t list = read.specList == 10 ? 3 : (read.specList >= 0 && read.specList <= 8 ? read.specList : 0);
+    if (list == 3 && GetPrefInt(L"SpecList", DefaultSpecListIndex()) == 10)
+        list = 10;
+    read.specList = list;
+    read.jumpHeight = fresh.jumpHeight;
+    read.longJumpLength = fresh.longJumpLength;
+    read.longJumpPlanks = fresh.longJumpPlanks;
+    read.settings.show3D = false;
+    read.settings.camera3D = false;
+    read.settings.hideGrass = false;
+    read.camera3D = fresh.camera3D;
+    KeepPreviousVersionShapes(read.shapes, true);
+    KeepPreviousVersionShapes(read.comparisonShapes, true);
+    return read;
+}
+
+// Written in each version and read into a new course, the course comes back as it is.
+void RequireRoundTrips(CCourse& course)
+{
+    const CCourseSnapshot read = SnapshotOf(course);
+    for (bool previous : { false, true }) {
+        CCourse again(L"Fuzz", L"");
+        const CCourseSnapshot fresh = SnapshotOf(again);
+        std::istringstream written(CourseText(course, { .previousVersion = previous }));
+        FuzzRequire(ReadCourseText(again, written, {}), "a written course text reads");
+        CCourseSnapshot expected = previous ? AsThePreviousVersionKeepsIt(read, fresh) : read;
+        // Only undo states hold the map view record.
+        expected.mapView = fresh.mapView;
+        CCourseSnapshot actual = SnapshotOf(again);
+        if (previous) {
+            KeepPreviousVersionShapes(actual.shapes, false);
+            KeepPreviousVersionShapes(actual.comparisonShapes, false);
+        }
+        RequireSame(expected, actual,
+                    previous ? "a course written in the previous version reads back as that version stores it"
+                             : "a course written in the current version reads back the same");
+    }
+}
+
+// A course with shapes of its own that a paste goes into.
+void FillPasteTarget(CCourse& course)
+{
+    int i = 0;
+    for (const CShapeType* type : BuiltKinds())
+        PlaceShape(course, *type, { 1000.0f + 1500 * static_cast<float>(i++), 3000 }, 45);
+    course.AddCoordinatePoint({ 600, 900 });
 }
 
 }
@@ -45,13 +159,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CCourse course(L"Fuzz", L"");
     std::istringstream in(text);
-    if (!ReadCourseText(course, in, {}))
-        return 0;
+    if (ReadCourseText(course, in, {}))
+        RequireRoundTrips(course);
 
-    // What was read survives a round of writing and reading.
-    CCourse again(L"Fuzz", L"");
-    std::istringstream written(CourseText(course, {}));
-    FuzzRequire(ReadCourseText(again, written, {}), "a written course text reads");
-    FuzzRequire(again.GetShapes().size() == course.GetShapes().size(), "the shapes read back are as many");
+    // As a paste, the course keeps its settings, its points and its comparison shapes.
+    CCourse target(L"Fuzz", L"");
+    FillPasteTarget(target);
+    CCourseSnapshot before = SnapshotOf(target);
+    std::istringstream pasted(text);
+    if (!ReadCourseText(target, pasted, { .merge = true }))
+        return 0;
+    CCourseSnapshot after = SnapshotOf(target);
+    // The pasted shapes join the course's own, which stay where they were; the margins may
+    // grow to make room for them.
+    std::vector<CShapeFacts> joined = after.shapes;
+    for (const CShapeFacts& own : before.shapes) {
+        const auto found = std::find(joined.begin(), joined.end(), own);
+        FuzzRequire(found != joined.end(), "a paste keeps the course's own shapes where they were");
+        joined.erase(found);
+    }
+    const CMargins& grown = after.margins;
+    FuzzRequire(grown.top >= before.margins.top && grown.bottom >= before.margins.bottom
+                    && grown.left >= before.margins.left && grown.right >= before.margins.right,
+                "a paste never narrows the margins");
+    before.shapes = after.shapes;
+    before.margins = after.margins;
+    RequireSame(before, after, "a paste keeps the course's settings");
+    RequireRoundTrips(target);
     return 0;
 }

@@ -1,5 +1,6 @@
-// Writes the fuzz programs' seed inputs with the framework's own writers, so that every
-// run starts from well-formed files, blocks, steps and replies of the current formats.
+// Writes the fuzz programs' seed inputs with the framework's and the application's own
+// writers, so that every run starts from well-formed files, blocks, steps, replies and
+// courses of the current formats.
 //
 //   WriteSeeds <folder>      makes <folder>/<fuzz program>/<seed> for each program
 
@@ -7,6 +8,7 @@
 #include "Base64.h"
 #include "Bitmap.h"
 #include "CompressedBlock.h"
+#include "CourseSamples.h"
 #include "FmtTextEditor.h"
 #include "FuzzSupport.h"
 #include "ImageFileType.h"
@@ -16,6 +18,9 @@
 #include "RecentFiles.h"
 #include "StringTable.h"
 #include "Utf8.h"
+#include "course/Course.h"
+#include "files/CourseBody.h"
+#include "files/CourseText.h"
 
 #include <QFile>
 #include <QSettings>
@@ -189,6 +194,25 @@ void WritePreferencesSeeds()
     Put("PreferencesFuzz", "written", file.readAll().toStdString());
 }
 
+// A course holding every built kind, coordinate points while coordinates are hidden and a
+// comparison shape, in both versions: bare bodies behind CourseTextFuzz's "B" or "b", whole
+// texts, and the clipboard form of a selection, which the target also pastes.
+void WriteCourseSeeds()
+{
+    CCourse course(L"Seed", L"");
+    FillSampleCourse(course);
+    for (bool previous : { false, true }) {
+        const std::string version = previous ? "3" : "4";
+        Put("CourseTextFuzz", ("body-v" + version).c_str(),
+            (previous ? "b" : "B") + WriteCourseBody(course, { .previousVersion = previous }));
+        Put("CourseTextFuzz", ("text-v" + version).c_str(), CourseText(course, { .previousVersion = previous }));
+    }
+    bool select = false;
+    for (CShape* shape : course.GetShapes())
+        shape->SetSelected(select = !select);
+    Put("CourseTextFuzz", "selection-v4", CourseText(course, { .selectedOnly = true }));
+}
+
 }
 
 // Each behind its way byte and the two selection bytes of FmtTextFuzz.
@@ -227,5 +251,6 @@ int main(int argc, char** argv)
     WritePasteboardSeeds();
     WritePreferencesSeeds();
     WriteFmtTextSeeds();
+    WriteCourseSeeds();
     return 0;
 }

@@ -1,7 +1,10 @@
+#include "CourseSamples.h"
+#include "CourseSnapshot.h"
 #include "ExpectedCheck.h"
 #include "StringTable.h"
 #include "TestShape.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,42 @@ TEST(CourseUndoTest, UndoAndRedoRestoreTheShapes)
     EXPECT_EQ(course.GetShapes().size(), 2u);
     EXPECT_FALSE(course.CanRedo());
 }
+
+struct CFidelityRow {
+    const char* name;
+    bool writePreviousVersion;
+};
+
+class UndoFidelityTest : public testing::TestWithParam<CFidelityRow> {
+protected:
+    // The 3D settings are kept only where 3D can be shown.
+    UndoFidelityTest() { Note3DAvailable(true); }
+    ~UndoFidelityTest() override { Note3DAvailable(false); }
+};
+
+TEST_P(UndoFidelityTest, UndoGivesBackEverySettingPositionAndValue)
+{
+    CCourse course;
+    FillSampleCourse(course);
+    course.SetWritePreviousVersion(GetParam().writePreviousVersion);
+    course.ResetModified(true);
+    const CCourseSnapshot before = SnapshotOf(course);
+    ASSERT_EQ(before.shapes.size(), BuiltKinds().size());
+
+    course.SelectAll();
+    course.DeleteSelected(true);
+    course.CheckpointUndo(L"Delete");
+    ASSERT_TRUE(course.GetShapes().empty());
+    course.Undo();
+    EXPECT_EQ(SnapshotOf(course), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, UndoFidelityTest,
+                         testing::Values(CFidelityRow { "CurrentFormat", false },
+                                         // Undo states hold the whole course even while files
+                                         // are written in the previous version.
+                                         CFidelityRow { "WritePreviousVersion", true }),
+                         [](const testing::TestParamInfo<CFidelityRow>& info) { return info.param.name; });
 
 TEST(CourseUndoTest, NothingToUndoLeavesTheCourseWhole)
 {

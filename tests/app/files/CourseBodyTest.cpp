@@ -1,3 +1,5 @@
+#include "CourseSamples.h"
+#include "CourseSnapshot.h"
 #include "ExpectedCheck.h"
 #include "TestShape.h"
 #include "course/Course.h"
@@ -86,23 +88,62 @@ CBodyTestNumber& AddNumber(CCourse& course, CPoint position, int32_t style, cons
     return static_cast<CBodyTestNumber&>(AddShape(course, std::move(number), NumberType(), PlacementAt(position, 0)));
 }
 
+constexpr uint32_t kGateTypeId = 113;
+
 // A course that uses every part of the body: ring, margins, jump settings, display settings,
-// coordinate points and shapes of two kinds.
+// coordinate points while coordinates are hidden, a comparison shape, and shapes of three
+// kinds, the first a gate, which the previous version stores as an unusable area with four
+// corner points.
 void Populate(CCourse& course)
 {
     course.RestoreRingSize(12000, 9600);
     course.SetMargins({ 120, 240, 360, 480 });
     course.SetJumpSettings(200, 480, 4);
     CCourseSettings settings = course.GetSettings();
-    settings.showObsCoords = true;
+    settings.showObsCoords = false;
     settings.background = 2;
     settings.usGridSpacing = 20;
     course.SetSettings(settings);
     course.AddCoordinatePoint({ 1200, 2400 });
     course.AddCoordinatePoint({ -300, 9000 });
+    auto comparison = std::make_unique<CTestShape>();
+    comparison->Init(&course, &BoxType(), PlacementAt({ 7000, 7000 }, 0), DisplayState::Comparison);
+    course.AddComparisonShape(std::move(comparison));
+    PlaceShape(course, *FindShapeType(kGateTypeId), { 6000, 5000 }, 15);
     AddBox(course, { 3000, 4000 }, 30).m_size = { 500, 120 };
     AddBox(course, { 11000, 800 }, -90);
     AddNumber(course, { 2800, 3500 }, 1, L"12b");
+}
+
+// Populate's shapes as placed, in drawing order: kind, position and angle.
+struct CPlaced {
+    uint32_t typeId;
+    CPoint position;
+    int32_t degrees;
+
+    bool operator==(const CPlaced&) const = default;
+};
+
+void PrintTo(const CPlaced& placed, std::ostream* out)
+{
+    *out << "kind " << placed.typeId << " at ";
+    PrintTo(placed.position, out);
+    *out << ", " << placed.degrees << " degrees";
+}
+
+const std::vector<CPlaced> kPopulated { { kGateTypeId, { 6000, 5000 }, 15 },
+                                        { 901, { 3000, 4000 }, 30 },
+                                        { 901, { 11000, 800 }, 270 },
+                                        { 902, { 2800, 3500 }, 0 } };
+
+std::vector<CPlaced> PlacedShapes(const CCourse::ShapeSet& shapes)
+{
+    std::vector<CPlaced> placed;
+    for (CShape* shape : shapes) {
+        const CShapeFacts facts = FactsOf(*shape);
+        placed.push_back({ facts.typeId, facts.position, facts.degrees });
+    }
+    return placed;
 }
 
 // The messages shown, with their box style.
@@ -136,28 +177,65 @@ std::string PopulatedBody()
     return WriteCourseBody(course, {});
 }
 
-struct CVersionRow {
+struct CRoundTripRow {
     const char* name;
     bool previous;
+    bool merge;
 };
 
-class CourseBodyRoundTripTest : public CourseBodyTest, public testing::WithParamInterface<CVersionRow> {};
+class CourseBodyRoundTripTest : public CourseBodyTest, public testing::WithParamInterface<CRoundTripRow> {};
 
-TEST_P(CourseBodyRoundTripTest, WriteReadWriteGivesTheSameBytes)
+TEST_P(CourseBodyRoundTripTest, ReadBackHoldsWhatWasWritten)
 {
     CCourse course;
     Populate(course);
-    const std::string first = WriteCourseBody(course, { .previousVersion = GetParam().previous });
+    const std::string body = WriteCourseBody(course, { .previousVersion = GetParam().previous });
+
     CCourse read;
-    ASSERT_TRUE(ReadCourseBody(read, first, {}));
-    EXPECT_EQ(WriteCourseBody(read, { .previousVersion = GetParam().previous }), first);
-    EXPECT_EQ(read.GetShapes().size(), 3u);
+    read.RestoreRingSize(14400, 12000);
+    ASSERT_TRUE(ReadCourseBody(read, body, { .merge = GetParam().merge, .showMessages = true }));
+
+    // Every shape keeps its place; the previous version has no gate, which this version
+    // cannot read back yet as the unusable area it is stored as.
+    std::vector<CPlaced> expected = kPopulated;
+    if (GetParam().previous)
+        expected.erase(expected.begin());
+    EXPECT_EQ(PlacedShapes(read.GetShapes()), expected);
+    for (const CShape* shape : read.GetShapes()) {
+        if (const auto* box = dynamic_cast<const CTestShape*>(shape); box && box->GetPosition().x == 3000) {
+            EXPECT_EQ(box->m_size, (CSize { 500, 120 }));
+        }
+    }
+    EXPECT_EQ(Shown().size(), GetParam().previous ? 1u : 0u);
+
+    if (GetParam().merge) {
+        // A paste keeps the course's ring and settings and drops the points and the
+        // comparison shapes.
+        EXPECT_EQ(read.GetWidth(), 14400);
+        EXPECT_EQ(read.GetMargins(), CMargins {});
+        EXPECT_TRUE(read.GetCoordinatePoints().empty());
+        EXPECT_TRUE(read.GetComparisonShapes().empty());
+        return;
+    }
     EXPECT_EQ(read.GetWidth(), 12000);
+    EXPECT_EQ(read.GetHeight(), 9600);
     EXPECT_EQ(read.GetMargins(), (CMargins { 120, 240, 360, 480 }));
+    EXPECT_EQ(read.GetSettings().background, 2);
+    EXPECT_EQ(read.GetSettings().usGridSpacing, 20);
+    EXPECT_FALSE(read.GetSettings().showObsCoords);
+    EXPECT_EQ(read.GetCoordinatePoints(), (std::vector<CPoint> { { 1200, 2400 }, { -300, 9000 } }));
+    EXPECT_EQ(PlacedShapes(read.GetComparisonShapes()), (std::vector<CPlaced> { { 901, { 7000, 7000 }, 0 } }));
+    if (!GetParam().previous) {
+        EXPECT_EQ(read.GetJumpHeight(), 200);
+        EXPECT_EQ(WriteCourseBody(read, {}), body);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, CourseBodyRoundTripTest,
-                         testing::Values(CVersionRow { "Current", false }, CVersionRow { "Previous", true }),
+INSTANTIATE_TEST_SUITE_P(Rows, CourseBodyRoundTripTest,
+                         testing::Values(CRoundTripRow { "Current", false, false },
+                                         CRoundTripRow { "Previous", true, false },
+                                         CRoundTripRow { "CurrentPasted", false, true },
+                                         CRoundTripRow { "PreviousPasted", true, true }),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CourseBodyTest, ShapeRecordsKeepPlacementAndData)
@@ -241,7 +319,7 @@ TEST_P(CourseBodyHeaderTest, NewerReadersAreRefusedOrWarned)
     body.replace(0, 6, GetParam().header);
     CCourse course;
     EXPECT_EQ(ReadCourseBody(course, body, { .showMessages = true }), GetParam().read);
-    EXPECT_EQ(course.GetShapes().size(), GetParam().read ? 3u : 0u);
+    EXPECT_EQ(course.GetShapes().size(), GetParam().read ? 4u : 0u);
     if (GetParam().message == 0) {
         EXPECT_TRUE(Shown().empty());
         return;
@@ -253,7 +331,7 @@ TEST_P(CourseBodyHeaderTest, NewerReadersAreRefusedOrWarned)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CourseBodyHeaderTest,
-    testing::Values(CHeaderRow { "Current", std::string("\x04\x22\x04\x00\x04\x1F", 6), true, 0 },
+    testing::Values(CHeaderRow { "Current", std::string("\x04\x22\x04\x00\x04\x00", 6), true, 0 },
                     CHeaderRow { "NewerMinorNeeded", std::string("\x04\x22\x04\x23\x04\x00", 6), false, 2735 },
                     CHeaderRow { "NewerMajorNeeded", std::string("\x04\x22\x05\x00\x04\x00", 6), false, 2735 },
                     CHeaderRow { "NewerFeatures", std::string("\x04\x22\x04\x00\x04\x23", 6), true, 2736 },
@@ -289,9 +367,11 @@ TEST_F(CourseBodyTest, UnknownTypeIdSkipsItsRecordOnly)
     body += second.GetData() + std::string("\xFD\x03\x1F", 3);
 
     CCourse read;
-    ASSERT_TRUE(ReadCourseBody(read, body, {}));
+    ASSERT_TRUE(ReadCourseBody(read, body, { .showMessages = true }));
     ASSERT_EQ(read.GetShapes().size(), 2u);
     EXPECT_EQ((*read.GetShapes().rbegin())->GetPlacement().GetTranslation2D().y, 3000);
+    // The shape left out does not pass unnoticed.
+    EXPECT_EQ(Shown(), (std::vector { std::make_pair(GetString(2738), CMessageBox::Warning) }));
 }
 
 // Offsets in a current body: 7 header bytes, 17 of stamp, the tag and the list index.
@@ -348,7 +428,7 @@ TEST_F(CourseBodyTest, EveryTruncationReadsWithoutFault)
     for (size_t length = 0; length < body.size(); ++length) {
         CCourse read;
         EXPECT_TRUE(ReadCourseBody(read, body.substr(0, length), {})) << length;
-        EXPECT_LE(read.GetShapes().size(), 3u);
+        EXPECT_LE(read.GetShapes().size(), 4u);
     }
 }
 
@@ -371,26 +451,62 @@ TEST_F(CourseBodyTest, PointCountPastTheRecordReadsThePointsThere)
     }
 }
 
-TEST_F(CourseBodyTest, HiddenCoordinatesSkipThePointList)
+TEST_F(CourseBodyTest, HiddenCoordinatesKeepThePointList)
 {
+    // The points of a course that hides coordinates are the user's all the same.
     CCourse course;
-    CCourseSettings settings = course.GetSettings();
-    settings.showObsCoords = true;
-    course.SetSettings(settings);
     course.AddCoordinatePoint({ 100, 200 });
     AddBox(course, { 500, 500 });
-    std::string body = WriteCourseBody(course, {});
-    settings.showObsCoords = false;
-    course.SetSettings(settings);
-    // Same points, written by a course that hides coordinates.
-    course.ClearCoordinatePoints();
-    course.AddCoordinatePoint({ 100, 200 });
-    const std::string hidden = WriteCourseBody(course, {});
-    CCourse read;
-    ASSERT_TRUE(ReadCourseBody(read, hidden, {}));
-    EXPECT_TRUE(read.GetCoordinatePoints().empty());
-    EXPECT_EQ(read.GetShapes().size(), 1u);
+    ASSERT_FALSE(course.GetSettings().showObsCoords);
+    for (bool previous : { false, true }) {
+        CCourse read;
+        ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = previous }), {}));
+        EXPECT_EQ(read.GetCoordinatePoints(), (std::vector<CPoint> { { 100, 200 } })) << previous;
+        ASSERT_EQ(read.GetShapes().size(), 1u);
+        EXPECT_EQ((*read.GetShapes().begin())->GetPosition(), (CPoint { 500, 500 })) << previous;
+    }
 }
+
+struct CUnbuiltRow {
+    const char* name;
+    // The kind written before the box, as the previous version stores it.
+    uint32_t typeId;
+    // The box after it keeps its place; else the read stops at the unknown record.
+    bool boxRead;
+    CStringTable::Id message;
+};
+
+class CourseBodyUnbuiltKindTest : public CourseBodyTest, public testing::WithParamInterface<CUnbuiltRow> {};
+
+TEST_P(CourseBodyUnbuiltKindTest, LaterShapesKeepTheirPlacesOrAreNotMisplaced)
+{
+    CCourse course;
+    course.RestoreRingSize(12000, 9600);
+    // A built kind writes its own record; for one that is not, a test shape stands in.
+    const CShapeType& type = *FindShapeType(GetParam().typeId);
+    if (type.CreateShape())
+        PlaceShape(course, type, { 3000, 3000 }, 0);
+    else
+        AddShape(course, std::make_unique<CTestShape>(), type, PlacementAt({ 3000, 3000 }, 0));
+    AddBox(course, { 5000, 6000 });
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = true }), { .showMessages = true }));
+    std::vector<CPlaced> expected;
+    if (GetParam().boxRead)
+        expected.push_back({ 901, { 5000, 6000 }, 0 });
+    EXPECT_EQ(PlacedShapes(read.GetShapes()), expected);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], std::make_pair(GetString(GetParam().message), CMessageBox::Warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CourseBodyUnbuiltKindTest,
+    testing::Values(CUnbuiltRow { "GateAsUnusableArea", kGateTypeId, true, 2738 },
+                    CUnbuiltRow { "BarrelAsObstacleNumber", 25, true, 2738 },
+                    CUnbuiltRow { "TangoMatAsPauseBox", 410, true, 2738 },
+                    // A tunnel's record holds points this reader cannot count yet.
+                    CUnbuiltRow { "TunnelOfUnknownRecord", 340, false, 2739 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CourseBodyTest, SixteenBitFieldsSaturate)
 {
@@ -425,8 +541,8 @@ TEST_F(CourseBodyTest, PasteSelectsShapesIgnoresComparisonAndKeepsSettings)
     size_t selected = 0;
     for (const CShape* shape : target.GetShapes())
         selected += shape->IsSelected() ? 1 : 0;
-    EXPECT_EQ(target.GetShapes().size(), 4u);
-    EXPECT_EQ(selected, 3u);
+    EXPECT_EQ(target.GetShapes().size(), 5u);
+    EXPECT_EQ(selected, 4u);
 }
 
 TEST_F(CourseBodyTest, ComparisonShapesRoundTripInTheirOwnSet)

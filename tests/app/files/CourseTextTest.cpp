@@ -1,5 +1,7 @@
+#include "ArchiveWriter.h"
 #include "Base64.h"
 #include "CompressedBlock.h"
+#include "CourseSnapshot.h"
 #include "ExpectedCheck.h"
 #include "MessageBox.h"
 #include "Preferences.h"
@@ -476,8 +478,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CourseFixtureTest,
     testing::Values(CFixtureCase { "Version4", "five-obstacles-v4.agl", true, 5, 0 },
                     // Version 3 stores the barrel, the gate and the tango mat as older kinds
-                    // whose shapes are not built yet: only the two tables come back.
-                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 2, 0 },
+                    // whose shapes are not built yet: only the two tables come back, and the
+                    // user is told of the others.
+                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 2, 2738 },
                     CFixtureCase { "QuotedTwice", "quoted-twice.txt", true, 5, 0 },
                     CFixtureCase { "DataLineContinued", "data-line-continued.agl", true, 5, 0 },
                     CFixtureCase { "DoubleQuoted", "double-quoted.agl", true, 5, 0 },
@@ -489,21 +492,100 @@ INSTANTIATE_TEST_SUITE_P(
                     CFixtureCase { "OldFormatUnknownName", "old-format-unknown-name.txt", true, 2, 2734 }),
     [](const testing::TestParamInfo<CFixtureCase>& info) { return info.param.name; });
 
-std::string ReadAndWrite(const std::string& text, bool previous)
+std::string ReadAndWrite(const std::string& text)
 {
     CCourse course;
     std::istringstream in(text);
     EXPECT_TRUE(ReadCourseText(course, in, {}));
-    return CourseText(course, { .previousVersion = previous });
+    return CourseText(course, {});
 }
 
 TEST(CourseFixtureFileTest, WrittenAgainGivesTheSameBytes)
 {
     const std::string current = ReadFixture("five-obstacles-v4.agl");
-    EXPECT_EQ(ReadAndWrite(current, false), current);
-    // What a version-3 file holds of kinds that are built comes back byte for byte.
-    const std::string previous = ReadAndWrite(ReadFixture("five-obstacles-v3.agl"), true);
-    EXPECT_EQ(ReadAndWrite(previous, true), previous);
+    EXPECT_EQ(ReadAndWrite(current), current);
+}
+
+// The kinds, places and angles of a course's shapes, of the kinds the previous version stores
+// under their own ids.
+std::vector<CShapeFacts> KeptByThePreviousVersion(const CCourse& course)
+{
+    CArchiveWriter previous;
+    previous.SetVersion(3, 84);
+    std::vector<CShapeFacts> kept;
+    for (CShape* shape : course.GetShapes()) {
+        if (shape->GetType()->GetTypeId(&previous) != shape->GetType()->GetTypeId(nullptr))
+            continue;
+        CShapeFacts facts = FactsOf(*shape);
+        facts.colours.clear();
+        kept.push_back(facts);
+    }
+    return kept;
+}
+
+TEST(CourseFixtureFileTest, PreviousVersionPlacesShapesAsItsCurrentTwin)
+{
+    CCourse current;
+    std::istringstream currentText(ReadFixture("five-obstacles-v4.agl"));
+    ASSERT_TRUE(ReadCourseText(current, currentText, {}));
+    CCourse previous;
+    std::istringstream previousText(ReadFixture("five-obstacles-v3.agl"));
+    ASSERT_TRUE(ReadCourseText(previous, previousText, {}));
+    // The two tables, the second after the gate's corner points.
+    const std::vector<CShapeFacts> expected = KeptByThePreviousVersion(current);
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(expected[1].position, (CPoint { 8400, 4800 }));
+    EXPECT_EQ(KeptByThePreviousVersion(previous), expected);
+    EXPECT_EQ(previous.GetWidth(), current.GetWidth());
+    EXPECT_EQ(previous.GetHeight(), current.GetHeight());
+}
+
+struct CMarkCase {
+    const char* name;
+    const char* file;
+    // The course is marked as read from a file, as the window marks a course it opens.
+    bool readFromFile;
+    bool merge;
+    bool marked;
+};
+
+class PreviousVersionMarkTest : public testing::TestWithParam<CMarkCase> {};
+
+TEST_P(PreviousVersionMarkTest, IsSetByAPreviousVersionFile)
+{
+    CCourse course;
+    course.SetReadFromFile(GetParam().readFromFile);
+    std::istringstream in(ReadFixture(GetParam().file));
+    ASSERT_TRUE(ReadCourseText(course, in, { .merge = GetParam().merge }));
+    EXPECT_EQ(course.ReadPreviousVersion(), GetParam().marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PreviousVersionMarkTest,
+                         testing::Values(CMarkCase { "PreviousVersionFile", "five-obstacles-v3.agl", true, false, true },
+                                         CMarkCase { "CurrentVersionFile", "five-obstacles-v4.agl", true, false, false },
+                                         CMarkCase { "PreviousVersionText", "five-obstacles-v3.agl", false, false, false },
+                                         // A paste brings in shapes, not the file's version.
+                                         CMarkCase { "PreviousVersionPasted", "five-obstacles-v3.agl", true, true, false }),
+                         [](const testing::TestParamInfo<CMarkCase>& info) { return info.param.name; });
+
+TEST(CourseFixtureFileTest, ReadingAFileMarksTheCourseAndASaveInTheCurrentFormatClearsTheMark)
+{
+    const std::filesystem::path inputs = std::filesystem::path(TREVALLE_TEST_INPUTS) / "courses";
+    CCourse course;
+    ASSERT_TRUE(ReadCourseFile(course, (inputs / "five-obstacles-v3.agl").wstring(), {}));
+    EXPECT_TRUE(course.IsReadFromFile());
+    EXPECT_TRUE(course.ReadPreviousVersion());
+    EXPECT_EQ(course.GetShapes().size(), 2u);
+
+    const std::filesystem::path saved = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-previous-mark.agl";
+    ASSERT_TRUE(WriteCourseFile(course, saved.wstring(), { .previousVersion = true }));
+    EXPECT_TRUE(course.ReadPreviousVersion());
+    ASSERT_TRUE(WriteCourseFile(course, saved.wstring(), {}));
+    EXPECT_FALSE(course.ReadPreviousVersion());
+
+    CCourse missing;
+    EXPECT_FALSE(ReadCourseFile(missing, (inputs / "no-such-course.agl").wstring(), {}));
+    EXPECT_TRUE(missing.GetShapes().empty());
 }
 
 // The envelope of a bare body fixture (its first byte, "B" or "b", names the version).
