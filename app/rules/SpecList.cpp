@@ -1,26 +1,8 @@
 #include "rules/SpecList.h"
 
-#include "rules/AACSpecList.h"
-#include "rules/ADAASpecList.h"
-#include "rules/AKCSpecList.h"
-#include "rules/ANKCSpecList.h"
-#include "rules/ASCASpecList.h"
-#include "rules/CHUKSpecList.h"
-#include "rules/CKCSpecList.h"
-#include "rules/CPESpecList.h"
-#include "rules/FCISpecList.h"
-#include "rules/GenericSpecList.h"
-#include "rules/HoopersSpecList.h"
-#include "rules/KCSpecList.h"
-#include "rules/NADACSpecList.h"
-#include "rules/NZKCSpecList.h"
 #include "measure/RegionSettings.h"
-#include "rules/RestrictedSpecList.h"
+#include "rules/SpecListTable.h"
 #include "shapes/ShapeType.h"
-#include "rules/TDAASpecList.h"
-#include "rules/UKCSpecList.h"
-#include "rules/UKISpecList.h"
-#include "rules/USDAASpecList.h"
 
 #include "Check.h"
 #include "LocaleInfo.h"
@@ -28,6 +10,75 @@
 #include "Utf8.h"
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+void ReportBadSizeIndex()
+{
+    ZFAIL();
+}
+
+// Entry `index` of `sizes`. With several sizes, an index beyond them is a failed check and
+// gives `fallback`, the last size unless given; a single size stands for any index; with none
+// any index is a failed check and gives no size.
+template <typename T>
+std::optional<T> SizeAt(const std::vector<T>& sizes, int32_t index, const std::optional<T>& fallback = std::nullopt)
+{
+    if (sizes.size() == 1)
+        return sizes.front();
+    if (index >= 0 && static_cast<size_t>(index) < sizes.size())
+        return sizes[static_cast<size_t>(index)];
+    ReportBadSizeIndex();
+    if (sizes.empty())
+        return std::nullopt;
+    return fallback ? fallback : sizes.back();
+}
+
+CJumpHeightTable MakeJumpHeights(const CSpecListRow& row)
+{
+    CJumpHeightTable heights;
+    for (const CSpecListRow::CJumpHeight& height : row.jumpHeights)
+        heights.AddHeight(height.inches, height.planks, height.length, row.jumpLengthUnit);
+    return heights;
+}
+
+}
+
+CSpecList::CSpecList(CSpecListRow row)
+    : m_row(std::move(row))
+    , m_jumpHeights(MakeJumpHeights(m_row))
+{
+}
+
+std::wstring CSpecList::GetShortName() const
+{
+    return m_row.shortNameId != 0 ? GetString(m_row.shortNameId) : m_row.shortName;
+}
+
+void CSpecList::GetAFrameSize(int32_t index, float& plankLength, float& apexHeight) const
+{
+    if (const std::optional<CPlankSize> size = SizeAt(m_row.aFrameSizes, index, m_row.aFrameFallback)) {
+        plankLength = size->length;
+        apexHeight = size->height;
+    }
+}
+
+void CSpecList::GetChuteLength(int32_t index, float& length) const
+{
+    if (const std::optional<float> size = SizeAt(m_row.chuteLengths, index))
+        length = *size;
+}
+
+void CSpecList::GetDogWalkSize(int32_t index, float& plankLength, float& height) const
+{
+    if (const std::optional<CPlankSize> size = SizeAt(m_row.dogWalkSizes, index)) {
+        plankLength = size->length;
+        height = size->height;
+    }
+}
 
 std::string CSpecList::GetRuleLink1() const
 {
@@ -44,29 +95,14 @@ std::string CSpecList::GetRuleLink3() const
     return HasRuleLink3() ? GetRuleLinkSetting(GetRuleLinkKey(3)) : std::string();
 }
 
-void CSpecList::AddNameOverride(CStringTable::Id nameId, const std::wstring& name)
+std::wstring CSpecList::GetRuleLinkKey(int32_t link) const
 {
-    m_nameOverrides.emplace(nameId, name);
-}
-
-void CSpecList::AddExcludedType(uint32_t typeId)
-{
-    m_excludedTypes.insert(typeId);
-}
-
-void CSpecList::AddExcludedNameId(CStringTable::Id nameId)
-{
-    m_excludedNameIds.insert(nameId);
-}
-
-void CSpecList::AddIncludedType(uint32_t typeId)
-{
-    m_includedTypes.insert(typeId);
-}
-
-void CSpecList::ReportBadSizeIndex()
-{
-    ZFAIL();
+    const std::wstring key = GetShortName() + L"RuleLink" + std::to_wstring(link);
+    if (link != 1 || m_row.ruleLink1Languages.empty())
+        return key;
+    // The UI's language code.
+    const std::wstring language = GetString(2006);
+    return m_row.ruleLink1Languages.count(language) ? key + L"-" + language : key;
 }
 
 std::string CSpecList::GetRuleLinkSetting(const std::wstring& key)
@@ -74,52 +110,12 @@ std::string CSpecList::GetRuleLinkSetting(const std::wstring& key)
     return CUtf8::Encode(GetPrefString(key, std::wstring()));
 }
 
-std::wstring CSpecList::GetRuleLinkKey(int32_t link) const
-{
-    return GetShortName() + L"RuleLink" + std::to_wstring(link);
-}
-
-void CSpecList::Fill()
-{
-    FillNameOverrides();
-    FillKindSets();
-}
-
 const CSpecList& GetSpecList(int32_t index)
 {
-    // Every list in index order, built and filled on the first lookup; they are destroyed at
-    // exit in reverse order.
-    static const std::array<CSpecList*, CSpecList::kCount> registry = [] {
-        static CGenericSpecList generic;
-        static CAKCSpecList akc;
-        static CUSDAASpecList usdaa;
-        static CNADACSpecList nadac;
-        static CAACSpecList aac;
-        static CUKCSpecList ukc;
-        static CFCISpecList fci;
-        static CKCSpecList kennelClub;
-        static CCKCSpecList ckc;
-        static CRestrictedSpecList restricted;
-        static CASCASpecList asca;
-        static CCPESpecList cpe;
-        static CNZKCSpecList nzkc;
-        static CTDAASpecList tdaa;
-        static CADAASpecList adaa;
-        static CUKISpecList uki;
-        static CCHUKSpecList chuk;
-        static CHoopersSpecList hoopers;
-        static CANKCSpecList ankc;
-        const std::array<CSpecList*, CSpecList::kCount> lists = { &generic, &akc,  &usdaa,      &nadac, &aac,
-                                                                  &ukc,     &fci,  &kennelClub, &ckc,   &restricted,
-                                                                  &asca,    &cpe,  &nzkc,       &tdaa,  &adaa,
-                                                                  &uki,     &chuk, &hoopers,    &ankc };
-        for (CSpecList* list : lists)
-            list->Fill();
-        return lists;
-    }();
+    const std::array<CSpecList, CSpecList::kCount>& lists = GetSpecListTable();
     if (!ZCHECK(index >= 0))
-        return *registry[0];
-    return *registry[index < CSpecList::kCount ? index : 0];
+        return lists[0];
+    return lists[index < CSpecList::kCount ? static_cast<size_t>(index) : 0];
 }
 
 int32_t DefaultSpecListIndex(const CLocaleInfo& region)
@@ -139,8 +135,8 @@ int32_t DefaultSpecListIndex()
 
 std::wstring GetObstacleName(const CSpecList& list, CStringTable::Id nameId)
 {
-    const auto found = list.m_nameOverrides.find(nameId);
-    return found != list.m_nameOverrides.end() ? found->second : GetString(nameId);
+    const auto found = list.m_row.nameOverrides.find(nameId);
+    return found != list.m_row.nameOverrides.end() ? found->second : GetString(nameId);
 }
 
 bool IsTypeAllowed(const CSpecList& list, uint32_t typeId)
@@ -149,12 +145,12 @@ bool IsTypeAllowed(const CSpecList& list, uint32_t typeId)
     if (!type)
         return false;
     if (type->IsStandardKind())
-        return list.m_excludedTypes.count(typeId) == 0;
-    return list.m_includedTypes.count(typeId) != 0;
+        return list.m_row.excludedTypes.count(typeId) == 0;
+    return list.m_row.includedTypes.count(typeId) != 0;
 }
 
 bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId)
 {
     const CShapeType* type = FindShapeTypeByNameId(nameId);
-    return type && IsTypeAllowed(list, type->GetTypeId(nullptr)) && list.m_excludedNameIds.count(nameId) == 0;
+    return type && IsTypeAllowed(list, type->GetTypeId(nullptr)) && list.m_row.excludedNameIds.count(nameId) == 0;
 }
