@@ -13,10 +13,14 @@
 #include "Subshape.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -193,6 +197,17 @@ protected:
     }
 
     static QWidget* TopLevelOf(CPanel& panel) { return GetPanelWidget(panel)->window(); }
+
+    // Where a screenshot is written in the test output folder: "name.png", or "name@2x.png"
+    // for a grab of a 2x screen.
+    static QString ShotPath(const QString& name, const QImage& shot)
+    {
+        const QString scale = shot.devicePixelRatio() > 1 ? QStringLiteral("@%1x").arg(shot.devicePixelRatio()) : QString();
+        return QStringLiteral(TREVALLE_TEST_OUTPUT "/") + name + scale + QStringLiteral(".png");
+    }
+
+    // The colour of a screenshot at a point of the window, whatever the screen's pixels.
+    static QColor ShownAt(const QImage& shot, QPoint point) { return shot.pixelColor(point * shot.devicePixelRatio()); }
 
     // A move of no button through the widget's window, as the platform delivers it. QTest's
     // move for a widget moves the display's real pointer instead, which the tests running
