@@ -6,7 +6,8 @@
 // character out of the glyph atlas. The hardware is reached only through the six operations
 // that a derived device fills in: frames, depth, textures and meshes.
 //
-// Pixel alignment works in the camera's pixels: one device pixel per pixel.
+// Pixel alignment works in the camera's pixels, which a 2x screen shows as two device pixels
+// each way; the glyphs of small text are made at the device's pixel size.
 
 #include "PolygonGraphics.h"
 #include "SceneNode.h"
@@ -53,6 +54,8 @@ public:
     // all; opaque when every vertex colour has alpha 255; textured unless the texture is null.
     virtual std::unique_ptr<CMesh> CreateMesh(const CMeshData& triangles, bool perVertexColor, bool opaque,
                                               CTexture* texture) = 0;
+    // Device pixels per camera pixel of the surface a frame is drawn into: 2 on a 2x screen.
+    virtual float GetDevicePixelRatio() const { return 1; }
 
     // The pending triangles become meshes of the recording target, each drawn at once.
     void FlushTriangles();
@@ -122,8 +125,8 @@ private:
     void FlushPending() { EmitPending(false); }
 
     // Text.
-    // Pixel-sized text on a baseline that is horizontal on screen: whole-pixel size, start
-    // and advances.
+    // Pixel-sized text on a baseline that is horizontal on screen: a size of whole device
+    // pixels, the start on a whole pixel, the advances on whole device pixels.
     void AlignTextToPixels(CTextLayout& layout);
     void FillTextBox(const CTextLayout& layout);
     void DrawGlyphs(const std::wstring& text, const CTextLayout& layout);
@@ -136,6 +139,8 @@ private:
     // Base times current, where a path or a text began.
     CTransform m_pathPlane;
     CSize m_lastViewSize;
+    // The frame's, from GetDevicePixelRatio.
+    float m_devicePixelRatio { 1 };
 
     AlignState m_alignState { kNoPoint };
     CPoint m_lastPoint;

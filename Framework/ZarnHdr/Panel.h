@@ -21,6 +21,7 @@ class CCursor;
 class CMenu;
 class CPanel;
 class CScene;
+class CScrollView;
 class CViewHost;
 class CWindow;
 
@@ -40,6 +41,15 @@ struct CPanelEvent {
     bool shift { false };
     // Less than 0.5 s since the previous press in this panel, with no key or modifier between.
     bool doubleClick { false };
+};
+
+// A turn of the mouse wheel, or a swipe on a touchpad, over a panel: positive towards the top
+// and the left of what it shows.
+struct CWheelDelta {
+    // In notches of the wheel; a fine wheel gives fractions of one.
+    CPoint notches;
+    // The pixels a touchpad moved the content by; none from a wheel.
+    CPoint pixels;
 };
 
 // The characters the platform gives for keys that are not characters, in the range the
@@ -94,6 +104,11 @@ public:
     struct CNativeMouse {
         CPoint point;
         CModifiers modifiers;
+    };
+    struct CNativeWheel {
+        CPoint point;
+        CModifiers modifiers;
+        CWheelDelta delta;
     };
     struct CNativeKey {
         bool down { true };
@@ -155,6 +170,10 @@ public:
     void ClearToolTip() { SetToolTip({}, {}, {}, false); }
     const std::wstring& GetToolTipText() const { return m_toolTipText; }
 
+    // The scroll view that shows the panel, which the turns of the wheel that the panel leaves
+    // scroll; the view sets itself when made and clears itself when it goes.
+    void SetWheelScrollView(CScrollView* view) { m_wheelScrollView = view; }
+
     CWindow* GetWindow() const { return m_window; }
     // Null until Create.
     CPanelView* GetView() const { return static_cast<CPanelView*>(GetNativeView()); }
@@ -180,11 +199,16 @@ public:
     void NativeMouseEntered(const CNativeMouse& mouse);
     void NativeMouseExited(const CModifiers& modifiers);
     void NativeModifiersChanged(const CModifiers& modifiers);
+    // Whether the panel, or the scroll view that shows it, used the turn; an unused one goes on
+    // to the platform.
+    bool NativeScrollWheel(const CNativeWheel& wheel);
     // Whether the panel handled the key; an unhandled one goes on to the platform. A key
     // equivalent (a key pressed with Command, offered before the menus' shortcuts) always goes
-    // on.
+    // on, and so do Escape and the other control characters that are no key: they are never
+    // typed.
     bool NativeKey(const CNativeKey& key, bool isKeyEquivalent);
-    // Whether the panel takes the key itself, so that no shortcut of the window may take it.
+    // Whether the panel takes the key itself, so that no shortcut of the window may take it:
+    // only a key it wants as a code.
     bool ClaimsKey(const CNativeKey& key);
     void NativeFocusIn();
     void NativeFocusOut();
@@ -210,6 +234,9 @@ protected:
     virtual void OnMouseMove(const CPanelEvent& event);
     virtual void OnMouseEnter(const CPanelEvent& event);
     virtual void OnMouseLeave();
+    // A turn of the wheel over the panel; whether it was used. By default the scroll view that
+    // shows the panel scrolls.
+    virtual bool OnScrollWheel(const CPanelEvent& event, const CWheelDelta& delta);
 
     // Derived panels that take keys set it before Create.
     void SetAcceptsFocus(bool accepts);
@@ -253,4 +280,5 @@ private:
     // The click's position, kept only while OnContextClick runs.
     bool m_contextEventHeld { false };
     CPoint m_contextPoint;
+    CScrollView* m_wheelScrollView { nullptr };
 };

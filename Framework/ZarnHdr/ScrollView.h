@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CPanel;
+struct CWheelDelta;
 
 class CScrollView : public CControl {
 public:
@@ -25,6 +26,8 @@ public:
     // The panel is the owner's; the view shows it until the view goes. Fixed scale 1, document
     // (0, 0, 1, 1), both bars allowed, the first layout at the document's origin.
     explicit CScrollView(CPanel& content);
+    // The panel's wheel turns no longer reach the view.
+    ~CScrollView() override;
 
     // An empty rectangle fails a check and is taken all the same (nothing shows then). Each
     // setter that changes something lays the view out again.
@@ -43,6 +46,9 @@ public:
     // Scrolls the least distance that brings the document rectangle into view; along an axis
     // where it does not fit, centres it.
     void ScrollToVisible(const CRect& rect);
+    // A turn of the wheel over the view: a line per notch, or the touchpad's pixels, along each
+    // axis that has something to scroll; false when none along the turn has.
+    bool ScrollWheel(const CWheelDelta& delta);
     // Fits the scale, sizes the content panel and the bars, keeps the position (or, after a
     // change of scale, the document point at the centre) and updates the panel's scene view.
     // Nothing while the frame is empty.
@@ -102,6 +108,10 @@ private:
     float PageUnits(const CScrollBar& bar) const;
     // Whether going from one position to the other moves the view by too few pixels to see.
     bool IsLineTooSmall(const CScrollBar& bar, int32_t from, int32_t to) const;
+    // A line for each whole notch of the turns so far, the fraction kept for the next turn.
+    void ScrollNotches(CScrollBar& bar, float& pending);
+    // The whole positions that the touchpad's pixels so far cover, the rest kept.
+    void ScrollPixels(CScrollBar& bar, float& pending);
 
     // The eight scroll handlers, each for the bar that sends it.
     void OnPageBack(CScrollBar* bar);
@@ -125,6 +135,9 @@ private:
     bool m_created { false };
     // The content panel's size as the last layout gave it.
     CSize m_visibleSize;
+    // What the wheel turned along each axis that did not make a step yet: notches and pixels.
+    CPoint m_pendingNotches;
+    CPoint m_pendingPixels;
 };
 
 // A scroll view over rows of a fixed height: the vertical position counts whole rows.

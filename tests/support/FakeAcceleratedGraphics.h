@@ -73,6 +73,7 @@ public:
         return std::make_unique<CFakeMesh>(*this, m_meshes.size() - 1);
     }
 
+    float GetDevicePixelRatio() const override { return m_devicePixelRatio; }
     CGraphicsSystem* GetGraphicsSystem() override { return nullptr; }
     void AttachToView(CViewHost*) override {}
 
@@ -90,6 +91,7 @@ public:
     std::vector<CFakeMeshRecord> m_meshes;
     std::vector<CFakeMeshDraw> m_draws;
     bool m_clearOnDestruction { true };
+    float m_devicePixelRatio { 1 };
 };
 
 // A scene of drawables shown through the test device: a 200 x 200 orthographic view, in which

@@ -15,11 +15,20 @@ std::set<CTimer*>& RunningTimers()
     return *timers;
 }
 
+// The timers whose handlers are running: a handler may run a modal loop, whose passes fire the
+// other timers but never one of these again.
+std::set<CTimer*>& FiringTimers()
+{
+    static auto* timers = new std::set<CTimer*>;
+    return *timers;
+}
+
 }
 
 CTimer::~CTimer()
 {
     Stop();
+    FiringTimers().erase(this);
 }
 
 void CTimer::Start(bool restart)
@@ -61,7 +70,11 @@ void CTimer::FireIfDue()
     ZTRACE_VALUE(int32_t, m_interval);
     ZTRACE_VALUE(bool, m_repeating);
     ZTRACE_VALUE(float, m_measuredPeriod);
-    m_handler.Fire(this);
+    // The handler may delete the timer: after it only the address is used.
+    CTimer* const self = this;
+    FiringTimers().insert(self);
+    m_handler.Fire(self);
+    FiringTimers().erase(self);
 }
 
 void CTimer::MeasurePeriod()
@@ -87,15 +100,14 @@ uint32_t CTimer::GetNextDueMs()
 void CTimer::DispatchTimers()
 {
     ZTRACE();
-    // Fire from a copy of the running set, since handlers start and stop timers.
-    static std::vector<CTimer*> pass;
+    // Fire from a copy of the running set, since handlers start and stop timers; a pass inside
+    // a handler's modal loop has a copy of its own.
     const std::set<CTimer*>& running = RunningTimers();
-    pass.reserve(std::max<size_t>(running.size(), 10));
-    pass.assign(running.begin(), running.end());
+    const std::vector<CTimer*> pass(running.begin(), running.end());
     // A timer that an earlier handler stopped or destroyed has left the set: skip it.
     // One that a handler started waits for the next pass.
     for (CTimer* timer : pass) {
-        if (running.contains(timer))
+        if (running.contains(timer) && !FiringTimers().contains(timer))
             timer->FireIfDue();
     }
     ZTRACE();
@@ -113,14 +125,9 @@ void InstallTimerObserver()
 
 void OnRunLoopBeforeWaiting()
 {
-    // A modal loop that a handler runs passes here too: such a nested pass does nothing,
-    // so the dispatch never re-enters itself.
-    static bool dispatching = false;
-    if (dispatching)
-        return;
-    dispatching = true;
+    // A modal loop that a handler runs, a dialog opened from a timer, passes here too: its
+    // timers and repaints go on.
     CTimer::DispatchTimers();
-    dispatching = false;
 
     // Wake the loop when the next timer falls due; with none running nothing wakes it.
     StopWakeUpTimer();

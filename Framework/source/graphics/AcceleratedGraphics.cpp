@@ -54,10 +54,14 @@ void CAcceleratedGraphics::RenderScene()
     m_baseTransform = CTransform(scene.m_viewTransform, true);
     BeginFrame();
 
-    // 2. Drawings aligned to the pixels of another view size are of no more use.
+    // 2. Drawings aligned to the pixels of another view size, or made for a screen of another
+    // density, are of no more use.
     const CSize viewSize = GetCamera().GetFrustumSize();
-    if (viewSize.width != m_lastViewSize.width || viewSize.height != m_lastViewSize.height) {
+    const float devicePixelRatio = GetDevicePixelRatio();
+    if (viewSize.width != m_lastViewSize.width || viewSize.height != m_lastViewSize.height
+        || devicePixelRatio != m_devicePixelRatio) {
         m_lastViewSize = viewSize;
+        m_devicePixelRatio = devicePixelRatio;
         std::erase_if(m_cache, [](const auto& entry) { return entry.second->IsViewDependent(); });
     }
 

@@ -1,6 +1,6 @@
 // The accelerated device's text: one textured quad per character, out of the glyph atlas.
-// Small text on a baseline that is horizontal on screen is set at a whole-pixel size with
-// whole-pixel advances, and black on white keeps the painter's own colours.
+// Small text on a baseline that is horizontal on screen is set at a size of whole device pixels
+// with advances of whole device pixels, and black on white keeps the painter's own colours.
 
 #include "AcceleratedGraphics.h"
 
@@ -81,21 +81,24 @@ void CAcceleratedGraphics::AlignTextToPixels(CTextLayout& layout)
     if (!IsAlignedStep(step) || !(step.x > 0) || !(std::fabs(step.y) < kLevelTolerance) || !(width > 0))
         return;
     const float pixelsPerUnit = std::hypot(step.x, step.y) / width;
-    const float pixelSize = std::floor(layout.m_fontSize * pixelsPerUnit + kPixelSizeTolerance);
-    if (pixelSize < kSmallestPixelSize || pixelSize > kLargestPixelSize)
+    const float viewPixelSize = std::floor(layout.m_fontSize * pixelsPerUnit + kPixelSizeTolerance);
+    if (viewPixelSize < kSmallestPixelSize || viewPixelSize > kLargestPixelSize)
         return;
 
-    // Whole pixels: the size, the start, and every pen position after it.
+    // Whole device pixels: the size and every pen position after the start, which stands on a
+    // whole pixel of the view and so of the device.
+    const float devicePixelsPerUnit = pixelsPerUnit * m_devicePixelRatio;
+    const float pixelSize = std::floor(layout.m_fontSize * devicePixelsPerUnit + kPixelSizeTolerance);
     const float pixelsPerAdvance = pixelSize / layout.m_fontSize;
     float pen = 0;
     float previous = 0;
     for (float& advance : layout.m_advances) {
         pen += advance * pixelsPerAdvance;
         const float rounded = std::round(pen);
-        advance = (rounded - previous) / pixelsPerUnit;
+        advance = (rounded - previous) / devicePixelsPerUnit;
         previous = rounded;
     }
-    layout.m_fontSize = pixelSize / pixelsPerUnit;
+    layout.m_fontSize = pixelSize / devicePixelsPerUnit;
     layout.m_origin = startSnapped;
     layout.m_atlasFont.SetSize(pixelSize);
     const bool blackOnWhite = state.m_textColor == kOpaqueBlack && state.m_fillColor == kOpaqueWhite;

@@ -195,7 +195,7 @@ void COpenGL3Graphics::BeginFrame()
     if (m_view) {
         const GLuint framebuffer = PrepareViewFramebuffer();
         Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
-        scale = static_cast<float>(m_view->devicePixelRatioF());
+        scale = GetDevicePixelRatio();
     }
     // The viewport counts rows from the top, OpenGL from the bottom.
     const GLint x = static_cast<GLint>(viewport.x0 * scale);
@@ -231,6 +231,11 @@ void COpenGL3Graphics::EndFrame()
     Invoke([](auto& gl) { gl.glFlush(); });
     const GLenum code = Invoke([](auto& gl) { return gl.glGetError(); });
     ZCHECK_SYSCALL(code == GL_NO_ERROR, code);
+}
+
+float COpenGL3Graphics::GetDevicePixelRatio() const
+{
+    return m_view ? static_cast<float>(m_view->devicePixelRatioF()) : 1;
 }
 
 void COpenGL3Graphics::DepthOn()

@@ -64,6 +64,8 @@ public:
     void EndFrame() override;
     void DepthOn() override;
     void DepthOff() override;
+    // A view's surface has the pixels of its screen; an off-screen render one per pixel.
+    float GetDevicePixelRatio() const override;
     std::unique_ptr<CTexture> CreateTexture(const CBitmap& image) override;
     // A mesh whose indices do not fit its vertices fails a check and is not made.
     std::unique_ptr<CMesh> CreateMesh(const CMeshData& triangles, bool perVertexColor, bool opaque,

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -165,6 +166,16 @@ private:
 
 CQtNativeMenu* ToQt(CMenu& menu) { return dynamic_cast<CQtNativeMenu*>(&menu.GetNative()); }
 
+bool HoldsShortcut(const CMenu& menu, const QKeySequence& keys)
+{
+    return std::ranges::any_of(menu.GetItems(), [&keys](const std::unique_ptr<CMenuNode>& node) {
+        if (const auto* submenu = dynamic_cast<const CMenu*>(node.get()))
+            return HoldsShortcut(*submenu, keys);
+        const auto* item = dynamic_cast<const CMenuItem*>(node.get());
+        return item && ToKeySequence(GetKeyEquivalent(item->GetAccelType(), item->GetKey())) == keys;
+    });
+}
+
 }
 
 std::unique_ptr<CNativeMenu> CreateNativeMenu(CMenu& menu)
@@ -182,6 +193,14 @@ QMenu* GetQMenu(CMenu& menu)
 {
     CQtNativeMenu* native = ToQt(menu);
     return native ? native->m_menu.data() : nullptr;
+}
+
+void UpdateMenusOfShortcut(CMenu& menuBar, const QKeySequence& keys)
+{
+    for (const std::unique_ptr<CMenuNode>& node : menuBar.GetItems()) {
+        if (auto* menu = dynamic_cast<CMenu*>(node.get()); menu && HoldsShortcut(*menu, keys))
+            menu->UpdateEnabled();
+    }
 }
 
 QKeySequence ToKeySequence(const CKeyEquivalent& keys)

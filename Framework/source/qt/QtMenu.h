@@ -16,5 +16,10 @@ QMenuBar* GetQMenuBar(CMenu& menu);
 // The pop-up menu of the other kinds; null for a menu bar.
 QMenu* GetQMenu(CMenu& menu);
 
+// Each menu of the menu bar that holds a command with the shortcut takes its commands' state,
+// as when it shows, so that Qt finds the command's present state when it looks for the
+// shortcut: a greyed menu keeps the shortcuts of its commands from Qt.
+void UpdateMenusOfShortcut(CMenu& menuBar, const QKeySequence& keys);
+
 // The keys of a shortcut as Qt takes them; empty for none.
 QKeySequence ToKeySequence(const CKeyEquivalent& keys);

@@ -20,6 +20,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
+#include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -115,6 +118,27 @@ CPanel::CNativeKey ToNativeKey(const QKeyEvent& event)
 
 CPoint ToPoint(const QPointF& p) { return { float(p.x()), float(p.y()) }; }
 
+bool IsTabKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)
+        && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Shift turns the wheel across, as programs on Linux take it.
+CPanel::CNativeWheel ToWheel(const QWheelEvent& event)
+{
+    constexpr float kNotch = QWheelEvent::DefaultDeltasPerStep;
+    const QPoint angle = event.angleDelta();
+    const QPoint pixels = event.pixelDelta();
+    CWheelDelta delta { { float(angle.x()) / kNotch, float(angle.y()) / kNotch },
+                        { float(pixels.x()), float(pixels.y()) } };
+    if (event.modifiers().testFlag(Qt::ShiftModifier) && angle.x() == 0 && pixels.x() == 0) {
+        std::swap(delta.notches.x, delta.notches.y);
+        std::swap(delta.pixels.x, delta.pixels.y);
+    }
+    return { ToPoint(event.position()), ToModifiers(event.modifiers()), delta };
+}
+
 class CQtPanelWidget final : public QWidget {
 public:
     CQtPanelWidget(CPanel& panel, QWidget* parent) : QWidget(parent), m_panel(&panel), m_host(this)
@@ -148,6 +172,14 @@ protected:
         case QEvent::ShortcutOverride:
             OnShortcutOverride(static_cast<QKeyEvent&>(*event));
             return true;
+        case QEvent::KeyPress:
+            // Qt moves the keyboard on with Tab and Backtab before the widget sees the key: a
+            // panel that takes Tab keeps both.
+            if (ClaimsTab(static_cast<QKeyEvent&>(*event))) {
+                keyPressEvent(static_cast<QKeyEvent*>(event));
+                return true;
+            }
+            return QWidget::event(event);
         case QEvent::ToolTip:
             ShowToolTip(static_cast<QHelpEvent&>(*event));
             return true;
@@ -214,6 +246,12 @@ protected:
             m_panel->NativeMouseExited(ToModifiers(QGuiApplication::keyboardModifiers()));
     }
 
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const CCallbackScope scope;
+        event->setAccepted(m_panel && m_panel->NativeScrollWheel(ToWheel(*event)));
+    }
+
     void keyPressEvent(QKeyEvent* event) override { OnKey(*event); }
     void keyReleaseEvent(QKeyEvent* event) override { OnKey(*event); }
 
@@ -259,6 +297,14 @@ private:
             return;
         }
         event.setAccepted(m_panel->NativeKey(ToNativeKey(event), false));
+    }
+
+    bool ClaimsTab(const QKeyEvent& event)
+    {
+        if (!m_panel || !IsTabKey(event))
+            return false;
+        const CCallbackScope scope;
+        return m_panel->ClaimsKey(ToNativeKey(event));
     }
 
     // Before the window's shortcuts: Ctrl and a letter reach the panel and go on to the

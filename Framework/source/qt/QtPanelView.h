@@ -1,6 +1,6 @@
 #pragma once
 // The Qt side of a panel: a child widget of the window's content that turns Qt's paint, mouse,
-// key and focus events into the panel's Native... calls and mirrors the panel's cursor and
+// wheel, key and focus events into the panel's Native... calls and mirrors the panel's cursor and
 // tooltip. It paints only inside its paint event, where the panel renders into it.
 
 #include <QWidget>

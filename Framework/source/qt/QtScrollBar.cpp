@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
+
+#include <functional>
+#include <utility>
 
 namespace {
 CNativeScrollBar::Part PartOfAction(int action)
@@ -26,6 +30,52 @@ CNativeScrollBar::Part PartOfAction(int action)
         return Part::None;
     }
 }
+
+// Turns of the wheel over a bar become the framework's line steps, a notch a line, the fractions
+// of fine wheels adding up: the bar's own wheel would move it a few positions as a drag of the
+// knob. A child of the bar's action context, it goes with it.
+class CWheelLines final : public QObject {
+public:
+    using Step = std::function<void(CNativeScrollBar::Part)>;
+
+    CWheelLines(QScrollBar* bar, QObject* context, Step step) : QObject(context), m_bar(bar), m_step(std::move(step))
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || !m_bar)
+            return false;
+        event->accept();
+        // A horizontal bar takes a turn across or, from a plain wheel, one along.
+        const QPoint angle = static_cast<QWheelEvent*>(event)->angleDelta();
+        const int turn = m_bar->orientation() == Qt::Vertical || angle.x() == 0 ? angle.y() : angle.x();
+        if (m_pending * turn < 0)
+            m_pending = 0;
+        m_pending += turn;
+        // A step's handler may delete the control, and this with its context.
+        const QPointer<QObject> alive(this);
+        while (alive && m_pending >= kNotch) {
+            m_pending -= kNotch;
+            m_step(CNativeScrollBar::Part::LineBack);
+        }
+        while (alive && m_pending <= -kNotch) {
+            m_pending += kNotch;
+            m_step(CNativeScrollBar::Part::LineForward);
+        }
+        return true;
+    }
+
+private:
+    static constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+
+    QPointer<QScrollBar> m_bar;
+    Step m_step;
+    // The turn that made no notch yet, in Qt's eighths of a degree.
+    int m_pending { 0 };
+};
 
 // A QScrollBar over the integer range itself, so that its knob and its enabled state show what
 // the portable bar says; the framework decides every move.
@@ -54,9 +104,8 @@ protected:
         // the value afterwards: the knob goes back to the value the framework gives it, except
         // where the user put it. A handler may delete the control, and with it this view and
         // the context.
-        QObject::connect(m_bar, &QAbstractSlider::actionTriggered, context,
-                         [this, action, alive = QPointer<QObject>(context)](int qtAction) {
-            m_hitPart = PartOfAction(qtAction);
+        const auto report = [this, action, alive = QPointer<QObject>(context)](Part part) {
+            m_hitPart = part;
             if (m_hitPart != Part::None)
                 action();
             if (!alive || !m_bar)
@@ -66,7 +115,10 @@ protected:
             else
                 m_bar->setSliderPosition(m_value);
             m_hitPart = Part::None;
-        });
+        };
+        QObject::connect(m_bar, &QAbstractSlider::actionTriggered, context,
+                         [report](int qtAction) { report(PartOfAction(qtAction)); });
+        new CWheelLines(m_bar, context, report);
     }
 
 private:

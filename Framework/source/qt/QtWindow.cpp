@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -41,6 +43,15 @@ public:
     void Forget() { m_owner = nullptr; }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // No control of the window kept the key: before Qt looks for its shortcut, the menus
+        // that hold it take their commands' state, as they do only when they show.
+        if (event->type() == QEvent::ShortcutOverride)
+            UpdateCommandsOfKey(static_cast<const QKeyEvent&>(*event));
+        return QMainWindow::event(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QMainWindow::resizeEvent(event);
@@ -64,6 +75,16 @@ protected:
     }
 
 private:
+    void UpdateCommandsOfKey(const QKeyEvent& event)
+    {
+        auto* window = dynamic_cast<CDocWindow*>(m_owner);
+        if (!window)
+            return;
+        const CCallbackScope scope;
+        const QKeyCombination keys(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
+        UpdateMenusOfShortcut(window->GetMenuBar(), QKeySequence(keys));
+    }
+
     void Forward(void (CWindow::*hook)())
     {
         if (!m_owner)

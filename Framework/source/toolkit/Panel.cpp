@@ -10,20 +10,32 @@
 #include "PathUtils.h"
 #include "RenderingPanels.h"
 #include "Scene.h"
+#include "ScrollView.h"
 #include "ViewRenderer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr double kDoubleClickSeconds = 0.5;
 
 CPanel* s_pressedPanel = nullptr;
-// The panel whose OnMouseUp runs; its destructor clears it, which tells the dispatch that the
-// handler deleted the panel.
-CPanel* s_releasingPanel = nullptr;
+
+// The panels whose OnMouseUp runs, the innermost last: a handler may run a modal loop in which
+// another panel is released. A panel's destructor clears its entries, which tells its dispatch
+// that the handler deleted it. Never destroyed, so that panels with static storage may go at
+// exit.
+std::vector<CPanel*>& ReleasingPanels()
+{
+    static auto* panels = new std::vector<CPanel*>;
+    return *panels;
+}
 
 char32_t UpperCase(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
+// Tab and the paragraph mark reach a text as keys, never as typed characters.
+bool IsControlCharacter(char32_t c) { return c < 32; }
 
 // The place of the panel's document window among the visible ones, front first; -1 when it
 // is in none.
@@ -93,8 +105,7 @@ CPanel::~CPanel()
     CRenderingPanels::GetObject().Remove(this);
     if (s_pressedPanel == this)
         s_pressedPanel = nullptr;
-    if (s_releasingPanel == this)
-        s_releasingPanel = nullptr;
+    std::ranges::replace(ReleasingPanels(), this, nullptr);
     ZCHECK(!IsCreated() || IsDetached());
 }
 
@@ -384,12 +395,16 @@ bool CPanel::DispatchMouseUp(const CPanelEvent& event)
 {
     if (s_pressedPanel == this)
         s_pressedPanel = nullptr;
-    s_releasingPanel = this;
+    std::vector<CPanel*>& releasing = ReleasingPanels();
+    releasing.push_back(this);
+    const size_t entry = releasing.size() - 1;
     OnMouseUp(event);
+    // Releases that the handler ran have taken their own entries off.
+    const bool deleted = releasing[entry] != this;
+    releasing.pop_back();
     // The handler deleted the panel: nothing of it may be touched.
-    if (s_releasingPanel != this)
+    if (deleted)
         return false;
-    s_releasingPanel = nullptr;
     m_pressState = PressState::Idle;
     ApplyCursorAt(event);
     return true;
@@ -574,11 +589,16 @@ bool CPanel::NativeKey(const CNativeKey& key, bool isKeyEquivalent)
             delivered = true;
         }
         handled = true;
+    } else if (code == KeyCode::None && IsControlCharacter(first)) {
+        // Escape and the other control characters that are no key are typed nowhere: the
+        // window has them.
     } else if (code == KeyCode::None || code == KeyCode::Plus || code == KeyCode::Minus) {
         // 6b and c. Plus and minus and every other character are typed.
         if (key.down && !m_modifiers.command && !m_modifiers.option) {
-            for (char32_t c : key.characters)
-                OnChar(c);
+            for (char32_t c : key.characters) {
+                if (!IsControlCharacter(c))
+                    OnChar(c);
+            }
             delivered = true;
         }
         handled = true;
@@ -593,11 +613,18 @@ bool CPanel::ClaimsKey(const CNativeKey& key)
 {
     if (IsDetached() || key.characters.empty() || key.modifiers.command || key.modifiers.option)
         return false;
-    constexpr char32_t kEscape = 27;
-    if (key.characters.front() == kEscape)
-        return true;
     const KeyCode code = KeyCodeOfCharacter(key.characters.front());
     return code != KeyCode::None && WantsKey(code);
+}
+
+bool CPanel::NativeScrollWheel(const CNativeWheel& wheel)
+{
+    if (IsDetached() || !m_scene)
+        return false;
+    UpdateModifiers(wheel.modifiers);
+    CPanelEvent event;
+    FillEvent(event, wheel.point);
+    return OnScrollWheel(event, wheel.delta);
 }
 
 void CPanel::NativeFocusIn()
@@ -642,3 +669,8 @@ void CPanel::OnContextClick(const CPanelEvent&) {}
 void CPanel::OnMouseMove(const CPanelEvent&) {}
 void CPanel::OnMouseEnter(const CPanelEvent&) {}
 void CPanel::OnMouseLeave() {}
+
+bool CPanel::OnScrollWheel(const CPanelEvent&, const CWheelDelta& delta)
+{
+    return m_wheelScrollView && m_wheelScrollView->ScrollWheel(delta);
+}

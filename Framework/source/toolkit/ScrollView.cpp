@@ -18,6 +18,11 @@ float Along(CSize size, Axis axis)
     return axis == Axis::Horizontal ? size.width : size.height;
 }
 
+float& CoordinateAlong(CPoint& point, Axis axis)
+{
+    return axis == Axis::Horizontal ? point.x : point.y;
+}
+
 // The positions at or before (x0, y0) and at or after (x1, y1).
 int32_t Before(const CRect& positions, Axis axis)
 {
@@ -58,6 +63,7 @@ constexpr float kVisibleSlack = 1.00001f;
 
 CScrollView::CScrollView(CPanel& content) : m_content(content)
 {
+    m_content.SetWheelScrollView(this);
     for (CScrollBar* bar : { &m_horizontalBar, &m_verticalBar }) {
         bar->ComputeSizes();
         bar->m_pageBackEvent = MakeMemberEvent<CScrollBar*>(this, &CScrollView::OnPageBack);
@@ -66,6 +72,11 @@ CScrollView::CScrollView(CPanel& content) : m_content(content)
         bar->m_lineForwardEvent = MakeMemberEvent<CScrollBar*>(this, &CScrollView::OnLineForward);
         bar->m_thumbMovedEvent = MakeMemberEvent<CScrollBar*>(this, &CScrollView::OnThumbMoved);
     }
+}
+
+CScrollView::~CScrollView()
+{
+    m_content.SetWheelScrollView(nullptr);
 }
 
 void CScrollView::SetDocumentRect(const CRect& rect)
@@ -384,6 +395,57 @@ void CScrollView::OnLineForward(CScrollBar* bar)
 void CScrollView::OnThumbMoved(CScrollBar*)
 {
     UpdateView();
+}
+
+bool CScrollView::ScrollWheel(const CWheelDelta& delta)
+{
+    bool used = false;
+    for (Axis axis : { Axis::Horizontal, Axis::Vertical }) {
+        CScrollBar& bar = GetScrollBar(axis);
+        const float pixels = Along(delta.pixels, axis);
+        const float notches = Along(delta.notches, axis);
+        if (!IsBarAllowed(axis) || bar.IsRangeEmpty() || (pixels == 0 && notches == 0))
+            continue;
+        used = true;
+        // A touchpad's pixels say more than the notches it makes of them.
+        float& pending = CoordinateAlong(pixels != 0 ? m_pendingPixels : m_pendingNotches, axis);
+        const float turn = pixels != 0 ? pixels : notches;
+        // What was left of a turn the other way is forgotten.
+        if (pending * turn < 0)
+            pending = 0;
+        pending += turn;
+        if (pixels != 0)
+            ScrollPixels(bar, pending);
+        else
+            ScrollNotches(bar, pending);
+    }
+    return used;
+}
+
+void CScrollView::ScrollNotches(CScrollBar& bar, float& pending)
+{
+    for (; pending >= 1; pending -= 1)
+        OnLineBack(&bar);
+    for (; pending <= -1; pending += 1)
+        OnLineForward(&bar);
+}
+
+void CScrollView::ScrollPixels(CScrollBar& bar, float& pending)
+{
+    // Positive pixels move the content down, towards the document's start; the view goes
+    // no further than the pixels reach.
+    const Axis axis = AxisOf(bar);
+    const int32_t current = bar.GetValue();
+    const float leading = PointOfPosition(axis, current);
+    const CRect around = PointToPositions(PointAlong(axis, leading - pending * m_scale));
+    const int32_t position = pending > 0 ? After(around, axis) : Before(around, axis);
+    const int32_t clamped = std::clamp(position, bar.GetMin(), bar.GetMax());
+    if (clamped != position)
+        pending = 0;
+    else
+        pending -= (leading - PointOfPosition(axis, position)) / m_scale;
+    if (clamped != current)
+        ScrollTo(bar, clamped);
 }
 
 void CScrollView::ScrollToVisible(const CRect& rect)

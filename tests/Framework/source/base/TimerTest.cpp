@@ -296,8 +296,9 @@ TEST_F(TimerTest, FiringRecordsTheMeasuredPeriod)
     EXPECT_FALSE(timer.IsRunning());
 }
 
-// A handler that runs a nested loop brings the loop's before-waiting pass back in.
-TEST_F(TimerTest, NestedPassWhileDispatchingDoesNothing)
+// A handler that runs a nested loop brings the loop's before-waiting pass back in: the other
+// timers fire in it, the one whose handler runs does not fire again.
+TEST_F(TimerTest, ANestedPassFiresTheOthersButNotTheTimerWhoseHandlerRuns)
 {
     CTimer nesting;
     CTimer other;
@@ -313,6 +314,7 @@ TEST_F(TimerTest, NestedPassWhileDispatchingDoesNothing)
     };
     OnRunLoopBeforeWaiting();
     EXPECT_EQ(m_fires[&nesting], 1);
-    EXPECT_EQ(m_fires[&other], 1);
+    // In the nested pass and in the outer one, before or after the nesting timer.
+    EXPECT_EQ(m_fires[&other], 2);
     EXPECT_FALSE(CErrorLog::HasReported());
 }

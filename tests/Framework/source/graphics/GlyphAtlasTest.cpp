@@ -37,9 +37,10 @@ std::vector<float> QuadLefts(const CFakeMeshRecord& mesh)
     return lefts;
 }
 
-// Draws the text in a view of that many pixels per unit.
+// Draws the text in a view of that many pixels per unit, on a screen of that many device
+// pixels per pixel.
 struct CTextView {
-    CTextView(float size, CColor text, CColor fill, float pixelsPerUnit = 1)
+    CTextView(float size, CColor text, CColor fill, float pixelsPerUnit = 1, float devicePixelRatio = 1)
         : m_shape([=](CGraphics& g) {
             g.SetFont(CFont(false, size));
             g.SetTextColor(text);
@@ -48,6 +49,7 @@ struct CTextView {
         })
     {
         m_view.SetPixelsPerUnit(pixelsPerUnit);
+        m_view.m_device.m_devicePixelRatio = devicePixelRatio;
         m_view.m_scene.m_layers[0] = &m_shape;
         m_view.Render();
     }
@@ -190,20 +192,26 @@ TEST(AcceleratedTextTest, SmallLevelTextTakesGlyphsOfItsPixelSize)
         const char* name;
         float size;
         float pixelsPerUnit;
+        float devicePixelRatio;
         CColor text;
         CColor fill;
         float atlasSize;
         uint32_t mode;
     } const rows[] = {
-        { "4 pixels", 4, 1, kBlack, kWhite, 100, CGlyphAtlas::kMask },
-        { "21 pixels", 21, 1, kBlack, kWhite, 100, CGlyphAtlas::kMask },
-        { "12 pixels black on white", 12, 1, kBlack, kWhite, 12, CGlyphAtlas::kBlackOnWhite },
-        { "12 pixels red", 12, 1, kRed, kWhite, 12, CGlyphAtlas::kMask },
-        { "12 pixels of a zoomed view", 8, 1.5f, kBlack, kWhite, 12, CGlyphAtlas::kBlackOnWhite },
-        { "12 pixels of a view zoomed out", 24, 0.5f, kBlack, kWhite, 12, CGlyphAtlas::kBlackOnWhite },
+        { "4 pixels", 4, 1, 1, kBlack, kWhite, 100, CGlyphAtlas::kMask },
+        { "21 pixels", 21, 1, 1, kBlack, kWhite, 100, CGlyphAtlas::kMask },
+        { "12 pixels black on white", 12, 1, 1, kBlack, kWhite, 12, CGlyphAtlas::kBlackOnWhite },
+        { "12 pixels red", 12, 1, 1, kRed, kWhite, 12, CGlyphAtlas::kMask },
+        { "12 pixels of a zoomed view", 8, 1.5f, 1, kBlack, kWhite, 12, CGlyphAtlas::kBlackOnWhite },
+        { "12 pixels of a view zoomed out", 24, 0.5f, 1, kBlack, kWhite, 12, CGlyphAtlas::kBlackOnWhite },
+        // The glyphs of the screen's own pixels, for the same text as at 1x.
+        { "12 pixels on a 2x screen", 12, 1, 2, kBlack, kWhite, 24, CGlyphAtlas::kBlackOnWhite },
+        { "10.5 pixels on a 2x screen", 10.5f, 1, 2, kRed, kWhite, 21, CGlyphAtlas::kMask },
+        { "4 pixels on a 2x screen", 4, 1, 2, kBlack, kWhite, 100, CGlyphAtlas::kMask },
+        { "21 pixels on a 2x screen", 21, 1, 2, kBlack, kWhite, 100, CGlyphAtlas::kMask },
     };
     for (const auto& row : rows) {
-        const CTextView text(row.size, row.text, row.fill, row.pixelsPerUnit);
+        const CTextView text(row.size, row.text, row.fill, row.pixelsPerUnit, row.devicePixelRatio);
         const CFakeMeshRecord* glyphs = text.Glyphs();
         ASSERT_TRUE(glyphs) << row.name;
 
@@ -215,6 +223,37 @@ TEST(AcceleratedTextTest, SmallLevelTextTakesGlyphsOfItsPixelSize)
         EXPECT_EQ(glyphs->m_triangles.m_vertices.size(), 16u) << row.name;
         EXPECT_FALSE(CErrorLog::HasReported()) << row.name;
     }
+}
+
+// On a 2x screen the pen moves on the screen's own pixels, halves of the view's.
+TEST(AcceleratedTextTest, PixelSizedTextOnA2xScreenStandsOnItsDevicePixels)
+{
+    const CTextView text(12, kBlack, kWhite, 1, 2);
+    const CFakeMeshRecord* glyphs = text.Glyphs();
+    ASSERT_TRUE(glyphs);
+    const CFont font(false, 24);
+    const std::vector<float> lefts = QuadLefts(*glyphs);
+    ASSERT_EQ(lefts.size(), 4u);
+    float sum = 0;
+    const std::wstring chars = L"Hill";
+    for (size_t i = 0; i < lefts.size(); ++i) {
+        EXPECT_NEAR(lefts[i], 10 + std::round(sum) / 2, 1e-4) << i;
+        sum += font.GetCharAdvance(chars[i]);
+    }
+}
+
+// A window moved to a screen of another density: the text is drawn afresh for its pixels, not
+// replayed from the drawing kept for the first screen.
+TEST(AcceleratedTextTest, AScreenOfAnotherDensityDrawsTheTextAfresh)
+{
+    CTextView text(12, kBlack, kWhite);
+    text.m_view.m_device.m_devicePixelRatio = 2;
+    text.m_view.Render();
+    const auto& meshes = text.m_view.m_device.m_meshes;
+    const auto glyphs = std::ranges::find_if(meshes.rbegin(), meshes.rend(), [](const CFakeMeshRecord& m) { return m.m_image; });
+    ASSERT_NE(glyphs, meshes.rend());
+    EXPECT_EQ(glyphs->m_image,
+              CGlyphAtlas::GetObject().GetGlyph(CFont(false, 24), L'H', CGlyphAtlas::kBlackOnWhite).m_bitmap);
 }
 
 TEST(AcceleratedTextTest, PixelSizedTextStandsOnWholePixels)

@@ -137,9 +137,11 @@ private:
     CStaticText m_secondCard { L"Second card shows" };
 };
 
+class DialogScreenshotTest : public ToolkitTest {};
+
 }
 
-TEST_F(ToolkitTest, ModalDialogWithEveryControlLooksRight)
+TEST_F(DialogScreenshotTest, ModalDialogWithEveryControlLooksRight)
 {
     const std::wstring badge = WriteBadge();
     auto* dialog = new CEveryControlDialog(badge);
@@ -162,7 +164,7 @@ TEST_F(ToolkitTest, ModalDialogWithEveryControlLooksRight)
 
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(buttons, 2);
-    EXPECT_TRUE(shot.save(QStringLiteral(TREVALLE_TEST_OUTPUT "/dialog-every-control.png")));
+    EXPECT_TRUE(shot.save(ShotPath(QStringLiteral("dialog-every-control"), shot)));
     // The window's own grey shows in the margin at the top-left corner.
-    EXPECT_EQ(shot.pixelColor(5, 5), QColor(237, 237, 237));
+    EXPECT_EQ(ShownAt(shot, { 5, 5 }), QColor(237, 237, 237));
 }

@@ -6,8 +6,13 @@
 #include "ModalTestSupport.h"
 #include "ToolkitTestSupport.h"
 
+#include "DropDownList.h"
+#include "FmtTextEditor.h"
+#include "Grid.h"
 #include "MessageBox.h"
+#include "QtPanelView.h"
 #include "StringTable.h"
+#include "TextEditPanel.h"
 #include "Timer.h"
 #include "WebAccess.h"
 
@@ -17,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +53,28 @@ protected:
 
 private:
     bool IsCreated() const { return m_panel.IsCreated(); }
+};
+
+// A text editor above a list box, over the buttons, as the course's dialogs have them.
+class CEditorDialog final : public CDialog {
+public:
+    CEditorDialog() : CDialog(L"Text")
+    {
+        m_list.AddItem(L"Novice");
+        m_list.AddItem(L"Open");
+        m_content.Append(&m_panel);
+        m_content.Append(&m_list);
+        SetContent(&m_content);
+    }
+
+    std::wstring Text() const { return m_editor.GetPlainText(0, m_editor.GetCharCount()); }
+
+    CFmtTextEditor m_editor { 24, 36 };
+    CTextEditPanel m_panel { m_editor };
+    CDropDownList m_list { false };
+
+private:
+    CGrid m_content { GridGrowth::Down };
 };
 
 // The window's buttons, left to right, by their text.
@@ -95,6 +123,22 @@ protected:
         g_log.clear();
         g_depthSeen = -1;
     }
+
+    // Inside the dialog's run, once the paints of its showing are over: the ticks of the
+    // started ticker and the paints of one invalidation of the dialog's panel in 200 ms.
+    static void CountInside(CLoggingDialog& dialog, CTimer& ticker, const int& ticks, int& ticksInside,
+                            int& paintsInside)
+    {
+        QWidget* panel = GetPanelWidget(dialog.m_panel);
+        SettlePaints(panel);
+        const int ticksBefore = ticks;
+        ticker.Start();
+        const CPaintCounter paints(panel);
+        dialog.m_panel.Invalidate();
+        Settle(200);
+        ticksInside = ticks - ticksBefore;
+        paintsInside = paints.m_paints;
+    }
 };
 
 }
@@ -126,6 +170,61 @@ TEST_F(QtDialogTest, EscapeCancelsAndSkipsOnAccepted)
     EXPECT_FALSE(dialog->DoModal());
     EXPECT_TRUE(active);
     EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "deleted" }));
+}
+
+// Escape belongs to the dialog whichever control has the keyboard; the text takes nothing of it.
+TEST_F(QtDialogTest, EscapeCancelsWhileAPanelHasTheKeyboard)
+{
+    const std::vector<std::string> focused { "text editor", "list box" };
+    for (const std::string& which : focused) {
+        auto* dialog = new CEditorDialog;
+        bool active = false;
+        bool ended = false;
+        std::wstring text;
+        WhenModalShows([&](QWidget* window) {
+            active = WaitActive(window);
+            CPanel& panel = which == "text editor" ? static_cast<CPanel&>(dialog->m_panel) : dialog->m_list.GetPopup();
+            panel.SetFocus();
+            QTest::keyClick(GetPanelWidget(panel), Qt::Key_Escape);
+            ended = dialog->IsEnded();
+            text = dialog->Text();
+            // A dialog that kept Escape from its shortcut ends here.
+            if (!ended)
+                ButtonLabelled(window, GetString(2013))->click();
+        });
+        EXPECT_FALSE(dialog->DoModal()) << which;
+        EXPECT_TRUE(active) << which;
+        EXPECT_TRUE(ended) << which;
+        EXPECT_EQ(text, L"\n") << which;
+    }
+}
+
+// Tab and Backtab are typed into the text editor beside the buttons; the list box, which takes
+// no Tab, leaves them to move the keyboard on.
+TEST_F(QtDialogTest, TabIsTypedIntoTheTextEditorAndMovesOnFromTheListBox)
+{
+    auto* dialog = new CEditorDialog;
+    std::wstring text;
+    bool editorKeptTheKeyboard = false;
+    bool listKeptTheKeyboard = true;
+    WhenModalShows([&](QWidget* window) {
+        dialog->m_panel.SetFocus();
+        QWidget* editor = GetPanelWidget(dialog->m_panel);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        text = dialog->Text();
+        editorKeptTheKeyboard = window->focusWidget() == editor;
+
+        CPanel& list = dialog->m_list.GetPopup();
+        list.SetFocus();
+        QTest::keyClick(GetPanelWidget(list), Qt::Key_Tab);
+        listKeptTheKeyboard = window->focusWidget() == GetPanelWidget(list);
+        ButtonLabelled(window, GetString(2015))->click();
+    });
+    EXPECT_TRUE(dialog->DoModal());
+    EXPECT_EQ(text, L"\t\t\n");
+    EXPECT_TRUE(editorKeptTheKeyboard);
+    EXPECT_FALSE(listKeptTheKeyboard);
 }
 
 TEST_F(QtDialogTest, CloseBoxCancels)
@@ -165,16 +264,50 @@ TEST_F(QtDialogTest, TimersAndPanelPaintsGoOnInsideTheModalLoop)
     int ticksInside = 0;
     int paintsInside = 0;
     WhenModalShows([&](QWidget* window) {
-        ticker.Start();
-        const CPaintCounter paints(GetPanelWidget(dialog->m_panel));
-        dialog->m_panel.Invalidate();
-        Settle(200);
-        ticksInside = ticks;
-        paintsInside = paints.m_paints;
+        CountInside(*dialog, ticker, ticks, ticksInside, paintsInside);
         ButtonLabelled(window, GetString(2015))->click();
     });
     dialog->DoModal();
     ticker.Stop();
+    EXPECT_GT(ticksInside, 3);
+    EXPECT_GE(paintsInside, 1);
+}
+
+// The dialog runs inside the handler of a framework timer, as a dialog that a command's timer
+// opens does.
+TEST_F(QtDialogTest, TimersAndPanelPaintsGoOnInADialogOpenedFromATimer)
+{
+    CTimer ticker;
+    int ticks = 0;
+    struct CCounter {
+        int* ticks;
+        void OnTick(CTimer*) { ++*ticks; }
+    } counter { &ticks };
+    ticker.m_interval = 10;
+    ticker.m_repeating = true;
+    ticker.m_handler = MakeMemberEvent<CTimer*>(&counter, &CCounter::OnTick);
+
+    int ticksInside = 0;
+    int paintsInside = 0;
+    bool ran = false;
+    struct COpener {
+        std::function<void()> open;
+        void OnTimer(CTimer*) { open(); }
+    } opener { [&] {
+        auto* dialog = new CLoggingDialog;
+        WhenModalShows([&, dialog](QWidget* window) {
+            CountInside(*dialog, ticker, ticks, ticksInside, paintsInside);
+            ButtonLabelled(window, GetString(2015))->click();
+        });
+        ran = dialog->DoModal();
+    } };
+    CTimer openTimer;
+    openTimer.m_handler = MakeMemberEvent<CTimer*>(&opener, &COpener::OnTimer);
+    openTimer.Start();
+    for (int attempt = 0; attempt < 100 && !ran; ++attempt)
+        Settle();
+    ticker.Stop();
+    EXPECT_TRUE(ran);
     EXPECT_GT(ticksInside, 3);
     EXPECT_GE(paintsInside, 1);
 }

@@ -1,5 +1,6 @@
 // A document window as the user sees it: its own menu bar, a toolbar, and a panel scrolled
-// over a map larger than the window, written to the test output folder for a look.
+// over a map larger than the window, drawn by either renderer, written to the test output
+// folder for a look.
 
 #include "DocWindow.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,8 @@ constexpr float kMapHeight = 1200;
 // A square the test looks for after scrolling to it.
 constexpr CRect kTarget { 1000, 700, 1080, 780 };
 constexpr CColor kTargetColour = 0xFF2050E0;
+// The baseline's start of a label above the target, black on white.
+constexpr CPoint kLabel { 1000, 692 };
 
 // A ring of 1600 x 1200 with a grid every 100, numbered, a few obstacles and the target.
 class CMapDrawing final : public CSubshape {
@@ -86,12 +90,17 @@ public:
         g->BeginPath(false, true, 0);
         g->AddRect(kTarget);
         g->EndPath();
+
+        g->SetFillColor(0xFFFFFFFF);
+        g->SetTextColor(0xFF000000);
+        g->DrawText(L"Target 1000", kLabel);
     }
 };
 
+// The map through the Qt graphics or the accelerated renderer, as the course's map is drawn.
 class CMapPanel final : public CPanel {
 public:
-    CMapPanel() : CPanel(true, false)
+    explicit CMapPanel(bool accelerated) : CPanel(!accelerated, false)
     {
         m_scene.m_layers[0] = &m_map;
         m_scene.m_background = 0xFFFFFFFF;
@@ -103,62 +112,86 @@ private:
     CScene m_scene { true, 1 };
 };
 
-class DocWindowScreenshotTest : public ToolkitTest {};
+class DocWindowScreenshotTest : public ToolkitTest {
+protected:
+    // A window with the menus and commands of the string table, their shortcuts, a toolbar and
+    // the map scrolled to the target; shown, and written to the test output folder under the
+    // name. The panel and the scroll view outlive the window, which the test's end closes.
+    QImage ShowScrolledMap(bool accelerated, const QString& name)
+    {
+        m_panel = std::make_unique<CMapPanel>(accelerated);
+        m_scroller = std::make_unique<CScrollView>(*m_panel);
+        CMapPanel& panel = *m_panel;
+        CScrollView& scroller = *m_scroller;
+        scroller.SetDocumentRect({ 0, 0, kMapWidth, kMapHeight });
+        scroller.SetPreferredDocumentSize({ 640, 420 });
+
+        m_window = new CDocWindow(L"Jumpers Course", true);
+        struct CItem {
+            CCommandBase::Id id;
+            AccelType accel;
+            char32_t key;
+        };
+        CMenu& bar = m_window->GetMenuBar();
+        const std::vector<std::pair<CCommandBase::Id, std::vector<CItem>>> menus {
+            { 2058, { { 2060, AccelType::Command, U'N' }, { 2066, AccelType::Command, U'O' }, { 2070, AccelType::Command, U'W' },
+                      { 2073, AccelType::Command, U'S' }, { 2075, AccelType::ShiftCommand, U'S' } } },
+            { 2102, { { 2104, AccelType::Command, U'Z' }, { 2107, AccelType::Command, U'Y' }, { 2110, AccelType::Command, U'X' },
+                      { 2112, AccelType::Command, U'C' } } },
+            { 2148, { { 2150, AccelType::None, 0 }, { 2152, AccelType::None, 0 } } },
+        };
+        for (const auto& [menuId, items] : menus) {
+            auto* menu = new CMenu(menuId, menuId + 1, &bar, CMenu::Kind::Menu);
+            bar.AddItem(menu);
+            for (const CItem& item : items)
+                menu->AddItem(new CMenuItem(item.id, item.id + 2, menu, item.accel, item.key));
+        }
+        bar.Finalise();
+
+        CToolbar& toolbar = m_window->GetToolbar();
+        const std::vector<std::pair<CCommandBase::Id, const wchar_t*>> buttons {
+            { 2060, L"ToolNew.png" }, { 2066, L"ToolOpen.png" }, { 2073, L"ToolSave.png" }, { 0, nullptr },
+            { 2104, L"ToolUndo.png" }, { 2107, L"ToolRedo.png" }, { 0, nullptr },
+            { 2689, L"ToolZoomIn.png" }, { 2691, L"ToolZoomOut.png" },
+        };
+        for (const auto& [buttonId, icon] : buttons) {
+            if (icon)
+                toolbar.AddButton(new CToolbarButton(buttonId, kNoToolTip, icon));
+            else
+                toolbar.AddSeparator();
+        }
+        // One button greyed, one checked.
+        toolbar.GetItems()[5]->SetEnabled(false);
+        toolbar.GetItems()[8]->SetChecked(true);
+
+        m_window->Show(&scroller);
+        QWidget* top = TopLevelOf(panel);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(top));
+        scroller.ScrollToVisible(kTarget);
+        SettlePaints(GetPanelWidget(panel));
+
+        const QImage shot = top->grab().toImage();
+        EXPECT_TRUE(shot.save(ShotPath(name, shot)));
+        return shot;
+    }
+
+    // Where a point of the map shows in the window.
+    QPoint WindowPointOf(CPoint map) const
+    {
+        const QPoint origin = GetPanelWidget(*m_panel)->mapTo(TopLevelOf(*m_panel), QPoint(0, 0));
+        return { origin.x() + int(map.x) - m_scroller->GetScrollBar(Axis::Horizontal).GetValue(),
+                 origin.y() + int(map.y) - m_scroller->GetScrollBar(Axis::Vertical).GetValue() };
+    }
+
+    std::unique_ptr<CMapPanel> m_panel;
+    std::unique_ptr<CScrollView> m_scroller;
+    CDocWindow* m_window { nullptr };
+};
 
 TEST_F(DocWindowScreenshotTest, AWindowWithMenusToolbarAndAScrolledMap)
 {
-    CMapPanel panel;
-    CScrollView scroller(panel);
-    scroller.SetDocumentRect({ 0, 0, kMapWidth, kMapHeight });
-    scroller.SetPreferredDocumentSize({ 640, 420 });
-
-    auto* window = new CDocWindow(L"Jumpers Course", true);
-    // The menus and commands of the string table, with their shortcuts.
-    struct CItem {
-        CCommandBase::Id id;
-        AccelType accel;
-        char32_t key;
-    };
-    CMenu& bar = window->GetMenuBar();
-    const std::vector<std::pair<CCommandBase::Id, std::vector<CItem>>> menus {
-        { 2058, { { 2060, AccelType::Command, U'N' }, { 2066, AccelType::Command, U'O' }, { 2070, AccelType::Command, U'W' },
-                  { 2073, AccelType::Command, U'S' }, { 2075, AccelType::ShiftCommand, U'S' } } },
-        { 2102, { { 2104, AccelType::Command, U'Z' }, { 2107, AccelType::Command, U'Y' }, { 2110, AccelType::Command, U'X' },
-                  { 2112, AccelType::Command, U'C' } } },
-        { 2148, { { 2150, AccelType::None, 0 }, { 2152, AccelType::None, 0 } } },
-    };
-    for (const auto& [menuId, items] : menus) {
-        auto* menu = new CMenu(menuId, menuId + 1, &bar, CMenu::Kind::Menu);
-        bar.AddItem(menu);
-        for (const CItem& item : items)
-            menu->AddItem(new CMenuItem(item.id, item.id + 2, menu, item.accel, item.key));
-    }
-    bar.Finalise();
-
-    CToolbar& toolbar = window->GetToolbar();
-    const std::vector<std::pair<CCommandBase::Id, const wchar_t*>> buttons {
-        { 2060, L"ToolNew.png" }, { 2066, L"ToolOpen.png" }, { 2073, L"ToolSave.png" }, { 0, nullptr },
-        { 2104, L"ToolUndo.png" }, { 2107, L"ToolRedo.png" }, { 0, nullptr },
-        { 2689, L"ToolZoomIn.png" }, { 2691, L"ToolZoomOut.png" },
-    };
-    for (const auto& [buttonId, icon] : buttons) {
-        if (icon)
-            toolbar.AddButton(new CToolbarButton(buttonId, kNoToolTip, icon));
-        else
-            toolbar.AddSeparator();
-    }
-    // One button greyed, one checked.
-    toolbar.GetItems()[5]->SetEnabled(false);
-    toolbar.GetItems()[8]->SetChecked(true);
-
-    window->Show(&scroller);
-    QWidget* top = TopLevelOf(panel);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-    scroller.ScrollToVisible(kTarget);
-    Settle();
-
-    const QImage shot = top->grab().toImage();
-    ASSERT_TRUE(shot.save(TREVALLE_TEST_OUTPUT "/document-window.png"));
+    const QImage shot = ShowScrolledMap(false, QStringLiteral("document-window"));
+    QWidget* top = TopLevelOf(*m_panel);
 
     // The menu bar holds the three menus with their mnemonics.
     auto* mainWindow = qobject_cast<QMainWindow*>(top);
@@ -171,21 +204,43 @@ TEST_F(DocWindowScreenshotTest, AWindowWithMenusToolbarAndAScrolledMap)
 
     // The toolbar sits between the menu bar and the map, in the window's background colour.
     const int menuHeight = mainWindow->menuBar()->height();
-    const QPoint toolbarCorner = GetPanelWidget(toolbar)->mapTo(top, QPoint(1, 1));
+    const QPoint toolbarCorner = GetPanelWidget(m_window->GetToolbar())->mapTo(top, QPoint(1, 1));
     EXPECT_EQ(toolbarCorner.y(), menuHeight + 1);
-    EXPECT_EQ(shot.pixelColor(toolbarCorner), QColor(237, 237, 237));
+    EXPECT_EQ(ShownAt(shot, toolbarCorner), QColor(237, 237, 237));
 
     // Both bars scroll, and the target shows where the bars' values put it.
-    EXPECT_GT(scroller.GetScrollBar(Axis::Horizontal).GetValue(), 0);
-    EXPECT_GT(scroller.GetScrollBar(Axis::Vertical).GetValue(), 0);
-    const QPoint panelOrigin = GetPanelWidget(panel)->mapTo(top, QPoint(0, 0));
-    const QPoint targetCentre(panelOrigin.x() + int(kTarget.x0 + 40) - scroller.GetScrollBar(Axis::Horizontal).GetValue(),
-                              panelOrigin.y() + int(kTarget.y0 + 40) - scroller.GetScrollBar(Axis::Vertical).GetValue());
-    EXPECT_EQ(shot.pixelColor(targetCentre), QColor(0xE0, 0x50, 0x20));
+    EXPECT_GT(m_scroller->GetScrollBar(Axis::Horizontal).GetValue(), 0);
+    EXPECT_GT(m_scroller->GetScrollBar(Axis::Vertical).GetValue(), 0);
+    EXPECT_EQ(ShownAt(shot, WindowPointOf({ kTarget.x0 + 40, kTarget.y0 + 40 })), QColor(0xE0, 0x50, 0x20));
+}
 
-    // The panel and the scroll view outlive the window.
-    window->Close();
-    FlushDeletions();
+// The map drawn by the accelerated renderer, as the course's map is: its text is as sharp as
+// the screen's pixels, also on a 2x screen, where a glyph made for the window's own pixels
+// would show as blocks of 2 by 2 of one colour.
+TEST_F(DocWindowScreenshotTest, AWindowWithAnAcceleratedMap)
+{
+    const QImage shot = ShowScrolledMap(true, QStringLiteral("document-window-accelerated"));
+    EXPECT_EQ(ShownAt(shot, WindowPointOf({ kTarget.x0 + 40, kTarget.y0 + 40 })), QColor(0xE0, 0x50, 0x20));
+
+    // The label's letters, above its baseline.
+    const qreal ratio = shot.devicePixelRatio();
+    const QPoint from = WindowPointOf({ kLabel.x + 1, kLabel.y - 9 }) * ratio;
+    const QPoint to = WindowPointOf({ kLabel.x + 60, kLabel.y }) * ratio;
+    int dark = 0;
+    int blocksOfTwoColours = 0;
+    for (int y = from.y(); y + 1 < to.y(); y += 2) {
+        for (int x = from.x(); x + 1 < to.x(); x += 2) {
+            const QRgb corner = shot.pixel(x, y);
+            dark += qGray(corner) < 128 ? 1 : 0;
+            const bool one = shot.pixel(x + 1, y) == corner && shot.pixel(x, y + 1) == corner
+                && shot.pixel(x + 1, y + 1) == corner;
+            blocksOfTwoColours += one ? 0 : 1;
+        }
+    }
+    EXPECT_GT(dark, 10);
+    if (ratio > 1) {
+        EXPECT_GT(blocksOfTwoColours, 20);
+    }
 }
 
 }

@@ -25,15 +25,32 @@ namespace {
 constexpr CCommandBase::Id kFile = 2130;
 constexpr CCommandBase::Id kClose = 2131;
 
+// A document window that tells when it goes.
+class CWatchedWindow final : public CDocWindow {
+public:
+    explicit CWatchedWindow(bool& deleted) : CDocWindow(L"Course", true), m_deleted(deleted) {}
+    ~CWatchedWindow() override { m_deleted = true; }
+
+private:
+    bool& m_deleted;
+};
+
 // A window's content together with what its commands did.
 struct CWindowFixture {
     CRecordingPanel panel;
     CDocWindow* window { nullptr };
     CMenuItem* close { nullptr };
     int updates { 0 };
+    bool deleted { false };
+    // Whether the window was still there when its closing returned into the command.
+    bool keptThroughClose { false };
 
     void OnUpdate(CCommand*) { ++updates; }
-    void OnClose(CCommandBase::Id) { window->Close(); }
+    void OnClose(CCommandBase::Id)
+    {
+        window->Close();
+        keptThroughClose = !deleted;
+    }
 };
 
 class DocWindowTest : public ToolkitTest {
@@ -43,7 +60,7 @@ protected:
     {
         m_windows.push_back(std::make_unique<CWindowFixture>());
         CWindowFixture& f = *m_windows.back();
-        f.window = new CDocWindow(L"Course", true);
+        f.window = new CWatchedWindow(f.deleted);
         CMenu& bar = f.window->GetMenuBar();
         auto* file = new CMenu(kFile, kNoToolTip, &bar, CMenu::Kind::Menu);
         bar.AddItem(file);
@@ -163,6 +180,8 @@ TEST_F(DocWindowTest, AWindowClosedFromItsOwnMenuGoesOnceTheCommandHasRun)
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->actions().size(), 1);
     file->actions().front()->trigger();
+    EXPECT_TRUE(f.keptThroughClose);
+    EXPECT_TRUE(f.deleted);
     EXPECT_TRUE(List().empty());
     EXPECT_EQ(s_terminations, 1);
     FlushDeletions();
@@ -178,6 +197,8 @@ TEST_F(DocWindowTest, AWindowClosedFromItsOwnToolbarGoesOnceTheClickHasEnded)
     MoveMouse(toolbar, at);
     QTest::mousePress(toolbar, Qt::LeftButton, {}, at);
     QTest::mouseRelease(toolbar, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(f.keptThroughClose);
+    EXPECT_TRUE(f.deleted);
     EXPECT_TRUE(List().empty());
     EXPECT_EQ(s_terminations, 1);
     FlushDeletions();

@@ -3,17 +3,23 @@
 #include "ToolkitTestSupport.h"
 
 #include "Cursor.h"
+#include "Dialog.h"
 #include "DocWindow.h"
 #include "ExpectedCheck.h"
+#include "GeometryPrint.h"
 #include "Menu.h"
+#include "ModalTestSupport.h"
 #include "QtPanelView.h"
 #include "Stopwatch.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +117,68 @@ TEST_F(PanelTest, CtrlLettersReachThePanelAndTheMenuShortcutStillFires)
     QTest::keyClick(m_widget, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(m_panel.Only("cmd"), (Log { "cmd Z", "cmd Y" }));
     EXPECT_EQ(ran, (std::vector<CCommandBase::Id> { kUndo, kRedo }));
+}
+
+// The shortcut asks its command's updater first: a command that became possible runs, one
+// that became impossible does not, whatever the menu last showed.
+TEST_F(PanelTest, AShortcutAsksItsCommandFirst)
+{
+    CMenu& bar = m_window->GetMenuBar();
+    auto* edit = new CMenu(kEdit, kNoToolTip, &bar, CMenu::Kind::Menu);
+    bar.AddItem(edit);
+    auto* undo = new CMenuItem(kUndo, kNoToolTip, edit, AccelType::Command, U'Z');
+    edit->AddItem(undo);
+    bar.Finalise();
+    struct CUndo {
+        bool possible { false };
+        int ran { 0 };
+        void OnUpdate(CCommand* command) { command->SetEnabled(possible); }
+        void OnCommand(CCommandBase::Id) { ++ran; }
+    } state;
+    undo->m_updateEvent = MakeMemberEvent<CCommand*>(&state, &CUndo::OnUpdate);
+    undo->m_commandEvent = MakeMemberEvent<CCommandBase::Id>(&state, &CUndo::OnCommand);
+    ASSERT_TRUE(Activate(m_panel));
+    for (const bool nowPossible : { true, false }) {
+        // The menu showed the other state last.
+        state.possible = !nowPossible;
+        bar.UpdateEnabled();
+        state.possible = nowPossible;
+        state.ran = 0;
+        QTest::keyClick(m_widget, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(state.ran, nowPossible ? 1 : 0) << nowPossible;
+    }
+}
+
+// Turns of the wheel as notches, Shift turning them across, and a touchpad's pixels beside.
+TEST_F(PanelTest, WheelTurnsReachThePanel)
+{
+    const struct {
+        const char* name;
+        QPoint pixels;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        const char* logged;
+    } rows[] = {
+        { "a notch up", {}, { 0, 120 }, Qt::NoModifier, "wheel 0,1 px 0,0" },
+        { "two notches down", {}, { 0, -240 }, Qt::NoModifier, "wheel 0,-2 px 0,0" },
+        { "a fine wheel's step", {}, { 0, 15 }, Qt::NoModifier, "wheel 0,0.125 px 0,0" },
+        { "a notch with Shift", {}, { 0, 120 }, Qt::ShiftModifier, "wheel 1,0 px 0,0" },
+        { "a swipe across", {}, { -120, 0 }, Qt::NoModifier, "wheel -1,0 px 0,0" },
+        { "a touchpad", { 3, -7 }, { 24, -48 }, Qt::NoModifier, "wheel 0.2,-0.4 px 3,-7" },
+        { "a touchpad with Shift", { 0, -7 }, { 0, -48 }, Qt::ShiftModifier, "wheel -0.4,0 px -7,0" },
+    };
+    for (const auto& row : rows) {
+        m_panel.m_log.clear();
+        m_panel.m_events.clear();
+        const QPointF at(30, 40);
+        QWheelEvent wheel(at, m_widget->mapToGlobal(at), row.pixels, row.angle, Qt::NoButton, row.modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_widget, &wheel);
+        EXPECT_TRUE(wheel.isAccepted()) << row.name;
+        EXPECT_EQ(m_panel.Only("wheel"), (Log { row.logged })) << row.name;
+        ASSERT_EQ(m_panel.m_events.size(), 1u) << row.name;
+        EXPECT_EQ(m_panel.m_events.front().point, (CPoint { 30, 40 })) << row.name;
+    }
 }
 
 TEST_F(PanelTest, ASecondKeyEndsTheFirstAndRepeatsAreDropped)
@@ -216,6 +284,41 @@ TEST_F(PanelTest, APanelDeletedByItsOwnMouseUpIsNotTouched)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, { 40, 40 });
     EXPECT_EQ(CPanel::GetPressedPanel(), nullptr);
     FlushDeletions();
+}
+
+// A dialog of one panel, clicked by the user inside its run.
+class CClickedPanelDialog final : public CDialog {
+public:
+    CClickedPanelDialog() : CDialog(L"Nested") { SetContent(&m_panel); }
+    CRecordingPanel m_panel;
+};
+
+// The panel's mouse-up runs a modal dialog in which another panel is pressed and released: the
+// first panel's own release still ends, with the cursor for where the mouse was let go.
+TEST_F(PanelTest, AMouseUpThatRunsADialogWithAClickedPanelStillEndsItsPress)
+{
+    std::vector<std::string> innerLog;
+    m_panel.m_onMouseUp = [&innerLog] {
+        auto* dialog = new CClickedPanelDialog;
+        WhenModalShows([&innerLog, dialog](QWidget* window) {
+            // As the view hands the click on: the display's pointer stays where it was let go.
+            dialog->m_panel.NativeMouseDown({ { 20, 20 }, {} });
+            dialog->m_panel.NativeMouseUp({ { 20, 20 }, {} });
+            innerLog = dialog->m_panel.Only("up");
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->isDefault())
+                    button->click();
+            }
+        });
+        dialog->DoModal();
+    };
+    MoveInto({ 20, 20 });
+    QTest::mousePress(m_widget, Qt::LeftButton, {}, { 20, 20 });
+    QTest::mouseRelease(m_widget, Qt::LeftButton, {}, { 500, 40 });
+    m_panel.m_onMouseUp = nullptr;
+    EXPECT_EQ(innerLog, (Log { "up 20,20" }));
+    EXPECT_EQ(m_panel.Only("up"), (Log { "up 500,40" }));
+    EXPECT_NE(std::ranges::find(m_panel.m_cursorPoints, CPoint { 500, 40 }), m_panel.m_cursorPoints.end());
 }
 
 TEST_F(PanelTest, LosingTheKeyboardEndsAPress)

@@ -9,6 +9,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,41 @@ TEST_F(QtScrollBarTest, ClickBelowTheKnobPagesTheScrollViewDown)
     EXPECT_EQ(vertical.GetValue(), 300);
     EXPECT_EQ(widget->value(), 300);
     EXPECT_EQ(scene.m_viewTransform.Apply2D({ 0, 0 }).y, 300);
+    view.Detach();
+}
+
+// The wheel over the bar steps as the view's lines do, a notch a line: the page of 300 is too
+// many positions for a line of one, so a line is an eighth of the page.
+TEST_F(QtScrollBarTest, WheelOverTheBarScrollsTheViewByItsLines)
+{
+    CScene scene(true, 1);
+    CPanel panel(true, false);
+    panel.SetScene(&scene);
+    CScrollView view(panel);
+    view.SetDocumentRect({ 0, 0, 200, 2000 });
+    view.ComputeSizesFor({ 300, 300 });
+    view.SetFrame({ 0, 0, 300, 300 });
+    view.Create(&m_window);
+    Show();
+    CScrollBar& vertical = view.GetScrollBar(Axis::Vertical);
+    QScrollBar* widget = Widget(vertical);
+    ASSERT_NE(widget, nullptr);
+    const auto turn = [widget](int angle) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent wheel(at, widget->mapToGlobal(at), {}, { 0, angle }, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(vertical.GetValue(), 37);
+    EXPECT_EQ(widget->value(), 37);
+    EXPECT_EQ(scene.m_viewTransform.Apply2D({ 0, 0 }).y, 37);
+    // A fine wheel's eighths add up to a notch.
+    for (int i = 0; i < 8; ++i)
+        turn(-15);
+    EXPECT_EQ(vertical.GetValue(), 74);
+    turn(240);
+    EXPECT_EQ(vertical.GetValue(), 0);
     view.Detach();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,32 @@ TEST_F(TextEditPanelTest, TypedCharactersGoInAndTellTheChange)
     Key(Qt::Key_Tab);
     EXPECT_EQ(Text(m_editor), L"ab\n\t\n");
     EXPECT_EQ(g_beeps, 0);
+}
+
+// Escape and the other control characters that are no key are typed nowhere: the window gets
+// them, and the text holds only what shows.
+TEST_F(TextEditPanelTest, ControlCharactersAreNeverTyped)
+{
+    for (const char32_t c : { U'\x1b', U'\x00', U'\x01', U'\x1f' }) {
+        EXPECT_FALSE(m_panel.NativeKey({ true, false, std::u32string(1, c), {} }, false)) << int(c);
+    }
+    m_panel.NativeKey({ true, false, U"a\x1b", {} }, false);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QCoreApplication::sendEvent(m_widget, &escape);
+    EXPECT_FALSE(escape.isAccepted());
+    EXPECT_EQ(Text(m_editor), L"a\n");
+    EXPECT_EQ(m_changes, 1);
+}
+
+// Ctrl+Z as Qt hands it on: the panel's shortcut, before the window's.
+TEST_F(TextEditPanelTest, UndoByCtrlZThroughQtsShortcuts)
+{
+    m_editor.SetUndoEnabled(true);
+    Type(L"abc");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(m_editor), L"\n");
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Text(m_editor), L"abc\n");
 }
 
 TEST_F(TextEditPanelTest, RightAtTheLastPositionBeepsAndShiftSelectsTheFinalMark)

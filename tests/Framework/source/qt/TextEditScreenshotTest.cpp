@@ -70,9 +70,11 @@ int Count(const QImage& image, QColor color)
     return count;
 }
 
+class TextEditScreenshotTest : public ToolkitTest {};
+
 }
 
-TEST_F(ToolkitTest, TextEditPanelInADialogLooksRight)
+TEST_F(TextEditScreenshotTest, TextEditPanelInADialogLooksRight)
 {
     auto* dialog = new CTextDialog;
     CFmtTextEditor& editor = dialog->m_editor;
@@ -108,7 +110,7 @@ TEST_F(ToolkitTest, TextEditPanelInADialogLooksRight)
     EXPECT_TRUE(dialog->DoModal());
 
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QStringLiteral(TREVALLE_TEST_OUTPUT "/dialog-text-edit.png")));
+    EXPECT_TRUE(shot.save(ShotPath(QStringLiteral("dialog-text-edit"), shot)));
     EXPECT_EQ(text.substr(0, 13), L"Course notes\n");
     // The selection shows in the system's highlight, over a good part of two lines.
     EXPECT_GT(Count(shot, QColor(181, 213, 255)), 1000);

@@ -93,26 +93,34 @@ TEST_F(TimerLoopTest, WakeUpTimerIsArmedOnlyWhileTimersRun)
     EXPECT_FALSE(wakeUp->isActive());
 }
 
-TEST_F(TimerLoopTest, NoTimerFiresInsideAModalLoopThatAHandlerRuns)
+// A handler that runs a modal loop, as a dialog opened from a timer does: the other timers go
+// on inside it, and the timer whose handler runs is not fired again inside its own handler.
+TEST_F(TimerLoopTest, TimersGoOnInsideAModalLoopThatAHandlerRuns)
 {
     CTimer modal;
+    modal.m_interval = 10;
+    modal.m_repeating = true;
     CTimer everyPass;
     everyPass.m_repeating = true;
     Count(modal);
     Count(everyPass);
     int firesDuringModal = -1;
+    int ownFiresDuringModal = -1;
     m_onTick = [&](CTimer* fired) {
-        if (fired != &modal)
+        if (fired != &modal || firesDuringModal >= 0)
             return;
         const int before = m_fires[&everyPass];
+        const int ownBefore = m_fires[&modal];
         RunLoopFor(50);
         firesDuringModal = m_fires[&everyPass] - before;
+        ownFiresDuringModal = m_fires[&modal] - ownBefore;
+        modal.Stop();
     };
     modal.Start();
     everyPass.Start();
     RunLoopFor(150);
     EXPECT_EQ(m_fires[&modal], 1);
-    EXPECT_EQ(firesDuringModal, 0);
-    EXPECT_GT(m_fires[&everyPass], 1);
+    EXPECT_GT(firesDuringModal, 1);
+    EXPECT_EQ(ownFiresDuringModal, 0);
     everyPass.Stop();
 }

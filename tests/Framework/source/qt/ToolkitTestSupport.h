@@ -13,10 +13,14 @@
 #include "Subshape.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -41,7 +45,8 @@ public:
     }
 };
 
-// Every handler call as a line: "down 10,12", "key+ 0 op=0 sh=1", "cmd Z", "char +".
+// Every handler call as a line: "down 10,12", "key+ 0 op=0 sh=1", "cmd Z", "char +",
+// "wheel 0,1 px 0,0".
 class CRecordingPanel : public CPanel {
 public:
     CRecordingPanel() : CPanel(true, false)
@@ -61,6 +66,8 @@ public:
     std::set<KeyCode> m_wanted;
     std::vector<std::string> m_log;
     std::vector<CPanelEvent> m_events;
+    // Where the panel was asked for its cursor.
+    std::vector<CPoint> m_cursorPoints;
     std::function<void()> m_onMouseUp;
 
     // The entries that begin with the prefix.
@@ -75,6 +82,11 @@ public:
     }
 
 protected:
+    const CCursor* CursorAt(const CPanelEvent& event) override
+    {
+        m_cursorPoints.push_back(event.point);
+        return CPanel::CursorAt(event);
+    }
     bool WantsKey(KeyCode code) override { return m_wanted.contains(code); }
     void OnKeyDown(KeyCode code, bool first, bool shift) override { Key("key+", code, first, shift); }
     void OnKeyUp(KeyCode code, bool first, bool shift) override { Key("key-", code, first, shift); }
@@ -93,6 +105,15 @@ protected:
     void OnMouseLeave() override { m_log.push_back("leave"); }
     void OnFocusGained() override { m_log.push_back("focus+"); }
     void OnFocusLost() override { m_log.push_back("focus-"); }
+    bool OnScrollWheel(const CPanelEvent& event, const CWheelDelta& delta) override
+    {
+        std::ostringstream line;
+        line << "wheel " << delta.notches.x << ',' << delta.notches.y << " px " << delta.pixels.x << ','
+             << delta.pixels.y;
+        m_log.push_back(line.str());
+        m_events.push_back(event);
+        return true;
+    }
 
 private:
     void Key(const char* what, KeyCode code, bool first, bool shift)
@@ -176,6 +197,17 @@ protected:
     }
 
     static QWidget* TopLevelOf(CPanel& panel) { return GetPanelWidget(panel)->window(); }
+
+    // Where a screenshot is written in the test output folder: "name.png", or "name@2x.png"
+    // for a grab of a 2x screen.
+    static QString ShotPath(const QString& name, const QImage& shot)
+    {
+        const QString scale = shot.devicePixelRatio() > 1 ? QStringLiteral("@%1x").arg(shot.devicePixelRatio()) : QString();
+        return QStringLiteral(TREVALLE_TEST_OUTPUT "/") + name + scale + QStringLiteral(".png");
+    }
+
+    // The colour of a screenshot at a point of the window, whatever the screen's pixels.
+    static QColor ShownAt(const QImage& shot, QPoint point) { return shot.pixelColor(point * shot.devicePixelRatio()); }
 
     // A move of no button through the widget's window, as the platform delivers it. QTest's
     // move for a widget moves the display's real pointer instead, which the tests running

@@ -120,6 +120,36 @@ TEST_F(ScrollExampleTest, ScrollToVisibleMovesTheLeastDistance)
     EXPECT_EQ(Shown({ 0, 200 }), (CPoint { 0, 550 }));
 }
 
+// The wheel over the panel: a line per notch, fine wheels' fractions adding up, a touchpad's
+// pixels as they come; nothing across, where there is nothing to scroll.
+TEST_F(ScrollExampleTest, WheelTurnsOverThePanelScrollByLinesOrPixels)
+{
+    const auto turn = [this](CPoint notches, CPoint pixels = {}) {
+        return m_panel.NativeScrollWheel({ { 10, 10 }, {}, { notches, pixels } });
+    };
+    EXPECT_TRUE(turn({ 0, -1 }));
+    EXPECT_EQ(Vertical().GetValue(), 50);
+    turn({ 0, -2 });
+    EXPECT_EQ(Vertical().GetValue(), 150);
+    turn({ 0, 1 });
+    EXPECT_EQ(Vertical().GetValue(), 100);
+    turn({ 0, -0.5f });
+    EXPECT_EQ(Vertical().GetValue(), 100);
+    turn({ 0, -0.5f });
+    EXPECT_EQ(Vertical().GetValue(), 150);
+    // Half a notch down, then one up: the half is forgotten when the turn reverses.
+    turn({ 0, -0.5f });
+    turn({ 0, 1 });
+    EXPECT_EQ(Vertical().GetValue(), 100);
+    turn({}, { 0, -30 });
+    EXPECT_EQ(Vertical().GetValue(), 130);
+    EXPECT_EQ(Shown({ 0, 0 }), (CPoint { 0, 130 }));
+    turn({}, { 0, 200 });
+    EXPECT_EQ(Vertical().GetValue(), 0);
+    EXPECT_FALSE(turn({ 1, 0 }));
+    EXPECT_EQ(Vertical().GetValue(), 0);
+}
+
 // Rows 17 high: one row is 17 pixels, enough to see.
 TEST_F(ScrollViewTest, ListLineMovesOneRow)
 {
@@ -135,6 +165,31 @@ TEST_F(ScrollViewTest, ListLineMovesOneRow)
     bar.m_pageForwardEvent.Fire(&bar);
     EXPECT_EQ(bar.GetValue(), 11);
     EXPECT_EQ(Shown({ 0, 0 }), (CPoint { 0, 187 }));
+}
+
+// A notch over a list is a row; a touchpad's pixels move whole rows as they add up.
+TEST_F(ScrollViewTest, WheelOverAListMovesWholeRows)
+{
+    CListScrollView view(m_panel, 17);
+    view.SetDocumentRect({ 0, 0, 200, 17 * 100 });
+    view.SetScrollBarAllowed(Axis::Horizontal, false);
+    LayOut(view, { 0, 0, 200 + m_bar, 170 });
+    CScrollBar& bar = view.GetScrollBar(Axis::Vertical);
+    const auto swipe = [this](CPoint notches, CPoint pixels) {
+        m_panel.NativeScrollWheel({ { 10, 10 }, {}, { notches, pixels } });
+    };
+    swipe({ 0, -1 }, {});
+    EXPECT_EQ(bar.GetValue(), 1);
+    swipe({}, { 0, -10 });
+    EXPECT_EQ(bar.GetValue(), 1);
+    swipe({}, { 0, -10 });
+    EXPECT_EQ(bar.GetValue(), 2);
+    EXPECT_EQ(Shown({ 0, 0 }), (CPoint { 0, 34 }));
+    // 3 pixels of the 20 are left over: 14 more make the next row.
+    swipe({}, { 0, -13 });
+    EXPECT_EQ(bar.GetValue(), 2);
+    swipe({}, { 0, -1 });
+    EXPECT_EQ(bar.GetValue(), 3);
 }
 
 TEST_F(ScrollViewTest, FirstLayoutShowsTheOrigin)
