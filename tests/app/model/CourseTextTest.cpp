@@ -348,6 +348,29 @@ TEST_F(CourseTextTest, ABodyThatCannotBeCompressedWritesNothing)
     EXPECT_EQ(ReadFile(path), "old");
 }
 
+// Room for a few bytes and no more, like a full disk.
+class CFullBuffer final : public std::streambuf {
+public:
+    CFullBuffer() { setp(m_room, m_room + sizeof(m_room)); }
+
+private:
+    char m_room[16] {};
+};
+
+TEST_F(CourseTextTest, AStreamThatFailsIsReported)
+{
+    CFullBuffer full;
+    std::ostream fullStream(&full);
+    EXPECT_FALSE(WriteCourseText(m_course, fullStream, {}));
+
+    std::ostringstream failedBefore;
+    failedBefore.setstate(std::ios::badbit);
+    EXPECT_FALSE(WriteCourseText(m_course, failedBefore, {}));
+
+    std::ostringstream fine;
+    EXPECT_TRUE(WriteCourseText(m_course, fine, {}));
+}
+
 TEST_F(CourseTextTest, AFailedSaveLeavesThePreviousFileWhole)
 {
     const std::filesystem::path path = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-kept.agl";
