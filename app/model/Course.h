@@ -163,7 +163,7 @@ public:
     };
     using ShapeSet = std::set<CShape*, CShapeOrder>;
 
-    // The largest ring plus margins, each way.
+    // The largest ring plus margins, each way: what the dialogs allow and a body holds.
     static constexpr float kMaxExtent = 30000;
     static constexpr uint32_t kUndoStepLimit = 5000;
 
@@ -187,10 +187,14 @@ public:
     float GetHeight() const { return m_height; }
     // The ring as a body or file holds it: no preference written, no shape moved, nobody
     // told. Both must be above 0 (a failed check otherwise, and the ring stays as it was).
+    // The ring and the margins are then held to kMaxExtent each way: a ring beyond it is
+    // held at it, and the margins give way to the ring (here and wherever the ring or a
+    // margin changes), the top and left ones first.
     void RestoreRingSize(float width, float height);
     const CMargins& GetMargins() const { return m_margins; }
     // Each margin must be at least 0: a negative one fails a check and is set all the same.
-    // Closes the open motion, then tells the listeners. No undo step.
+    // A margin is held to what the ring and the margin before it leave of kMaxExtent (NaN
+    // gives 0). Closes the open motion, then tells the listeners. No undo step.
     void SetMargins(const CMargins& margins);
     // The ring grown by the margins: (-left, -top) to (width + right, height + bottom).
     CRect GetDrawingArea() const;
@@ -201,6 +205,8 @@ public:
     void RestoreSpecList(int index);
 
     // The jump height, the long jump's length and its plank count that every jump draws with.
+    // Every setter holds them to what a body stores: the lengths to StorableLength, the
+    // planks to 0 to 127.
     float GetJumpHeight() const { return m_jumpHeight; }
     float GetLongJumpLength() const { return m_longJumpLength; }
     int32_t GetLongJumpPlanks() const { return m_longJumpPlanks; }
@@ -231,9 +237,10 @@ public:
     CObsNumGroup& AddObsNumGroup(std::unique_ptr<CObsNumGroup> group);
 
     // Points that belong to the course itself rather than to a shape (a set-up sheet's
-    // obstacle positions), in course coordinates.
+    // obstacle positions), in course coordinates, each held to what a body stores
+    // (StorablePoint).
     const std::vector<CPoint>& GetCoordinatePoints() const { return m_coordinatePoints; }
-    void AddCoordinatePoint(CPoint point) { m_coordinatePoints.push_back(point); }
+    void AddCoordinatePoint(CPoint point);
     // The course's own points and each coordinate point of the shapes that draw normally
     // (only those of contacts while the course has points of its own), rounded to whole
     // units; empty while obstacle coordinates are hidden. Rebuilt by RebuildCoordinateLabels.
@@ -630,6 +637,11 @@ private:
     void StartHistory();
     // Deletes every main and comparison shape and the course's own coordinate points.
     void Clear();
+    // The ring within kMaxExtent each way, and each margin within what the ring and the
+    // margin before it leave (top before bottom, left before right).
+    void FitToExtent();
+    // The plank count held to what a body stores.
+    static int32_t StorablePlanks(int32_t planks);
     void Broadcast(const std::function<void(CCourseListener&)>& call);
 
     float m_width { 14400 };

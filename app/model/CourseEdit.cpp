@@ -11,6 +11,7 @@
 #include "model/Shape.h"
 #include "model/ShapeType.h"
 #include "model/SpecList.h"
+#include "model/StorableRange.h"
 #include "window/ShellServices.h"
 
 #include <algorithm>
@@ -699,7 +700,7 @@ void CCourse::FlipSelection(bool horizontal)
     // 4. The course's own points go with the whole course.
     if (!m_flipSelectionOnly) {
         for (CPoint& point : m_coordinatePoints)
-            point = mirrored(point);
+            point = StorablePoint(mirrored(point));
     }
 
     // 5. The hooks can tell a flip of the selection by the flag.

@@ -302,7 +302,7 @@ void CCourse::MakeSetUpCopy(const CSetUpDlg& dialog)
             continue;
         const int count = shape->GetCoordinatePointCount();
         for (int i = 0; i < count; ++i)
-            m_coordinatePoints.push_back(RoundToWholeUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
+            AddCoordinatePoint(RoundToWholeUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
         shape->PrepareForSetUp();
         CTransform upright;
         upright.SetTranslation2D(shape->GetPlacement().GetTranslation2D());

@@ -563,4 +563,35 @@ TEST(CourseFixtureFileTest, OldFormatPlacesShapesInFeetFromTheBottom)
     EXPECT_EQ(positions, (std::vector<std::pair<float, float>> { { 1260, 9570 }, { 2400, 4800 } }));
 }
 
+
+// Numbers of any size, and junk after them, give shapes a body stores as they are shown: the
+// position held after the ring height is taken off, the angle reduced exactly.
+TEST(CourseFixtureFileTest, OldFormatNumbersOfAnySizeSaveAsTheyRead)
+{
+    CCourse course;
+    std::istringstream in(ReadFixture("old-format-huge-values.txt"));
+    ASSERT_TRUE(ReadCourseText(course, in, {}));
+    struct CPlaced {
+        float x;
+        float y;
+        float angle;
+        bool operator==(const CPlaced&) const = default;
+    };
+    const auto placed = [](const CCourse& read) {
+        std::vector<CPlaced> shapes;
+        for (const CShape* shape : read.GetShapes()) {
+            const CPoint position = shape->GetPosition();
+            shapes.push_back({ position.x, position.y, shape->GetPlacement().GetRotation() });
+        }
+        return shapes;
+    };
+    const std::vector<CPlaced> expected { { 32767, 32767, -82 }, { 1080, 8520, 80 }, { 32767, 32767, -128 } };
+    ASSERT_EQ(placed(course).size(), expected.size());
+    EXPECT_TRUE(placed(course) == expected);
+    CCourse again;
+    std::istringstream saved(CourseText(course, {}));
+    ASSERT_TRUE(ReadCourseText(again, saved, {}));
+    EXPECT_TRUE(placed(again) == expected);
+}
+
 }
