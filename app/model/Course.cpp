@@ -2,6 +2,7 @@
 
 #include "Check.h"
 #include "GeometryMath.h"
+#include "MessageBox.h"
 #include "Preferences.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/HouseMode.h"
@@ -35,6 +36,9 @@ bool PrefFlag(const wchar_t* key, bool fallback)
 {
     return GetPrefInt(key, fallback ? 1 : 0) != 0;
 }
+
+constexpr CStringTable::Id kShapeLimitMessage = 2740;
+constexpr int kWarningBox = 3;
 
 // The largest plank count an 8-bit field holds.
 constexpr int32_t kMaxPlanks = 127;
@@ -222,7 +226,13 @@ void CCourse::StateChanged()
 
 void CCourse::InsertIntoShapeSet(CShape* shape)
 {
+    ZCHECK(HasRoomForShape());
     ZCHECK(shape && m_shapes.insert(shape).second);
+}
+
+void CCourse::ShowShapeLimitMessage()
+{
+    CMessageBox::Show(GetString(kShapeLimitMessage, static_cast<int>(kMaxShapes)), kWarningBox, {});
 }
 
 void CCourse::RemoveFromShapeSet(CShape* shape)

@@ -257,9 +257,18 @@ public:
     void StateChanged() override;
     bool IsBroadcasting() const { return m_broadcasting; }
 
+    // The most main shapes a course holds: a pick code carries 15 bits of shape index, so the
+    // map tells no more apart. Every way in keeps to it: a new shape is refused and a reader
+    // leaves out the shapes beyond it, each with UI string 2740 for the user.
+    static constexpr size_t kMaxShapes = 32768;
+    bool HasRoomForShape() const { return m_shapes.size() < kMaxShapes; }
+    // UI string 2740 in a warning box: the shapes beyond kMaxShapes were not added.
+    static void ShowShapeLimitMessage();
+
     // The main shapes in drawing order.
     const ShapeSet& GetShapes() const { return m_shapes; }
-    // The set takes ownership of the shape; a null shape or one already in it fails a check.
+    // The set takes ownership of the shape; a null shape or one already in it fails a check,
+    // and so does a shape beyond kMaxShapes (the callers ask HasRoomForShape first).
     void InsertIntoShapeSet(CShape* shape);
     // Gives the shape back to the caller, who owns it from then on; a shape not in the set
     // fails a check.
@@ -322,7 +331,7 @@ public:
     // ---- Picking ----
     // Pick codes, as the map view draws them: a shape's is its index in the main set times 4
     // plus 1, a handle's the index times 4 plus 2 plus the handle number times 131072. The
-    // index has 15 bits.
+    // index has 15 bits, which every index of a course (kMaxShapes) fits.
     static constexpr uint32_t PickCodeOfShape(uint32_t index) { return (index & 0x7FFF) * 4 + 1; }
     static constexpr uint32_t PickCodeOfHandle(uint32_t index, uint32_t handle)
     {
@@ -359,8 +368,9 @@ public:
     // Placing a shape of the chosen kind: Place creates it at the point from the template and
     // clears the selection (tidying, the new shape spared), Drag moves it, Finish moves it a
     // last time and selects it. Place with a shape being placed or no kind chosen, and Drag or
-    // Finish with none being placed, are failed checks that change nothing. The caller records
-    // the undo step, labelled with the kind's display name.
+    // Finish with none being placed, are failed checks that change nothing. Place in a full
+    // course (kMaxShapes) places nothing and tells the user, so that no shape is being placed
+    // after it. The caller records the undo step, labelled with the kind's display name.
     void PlaceNewShape(CPoint point);
     void DragNewShape(CPoint point);
     void FinishNewShape(CPoint point);
@@ -617,7 +627,8 @@ public:
     CObsNumGroup& FindOrAddObsNumGroup(const CNumberStyle* style, std::optional<bool> flag,
                                        const std::wstring* text);
     // A text shape of the plain text placed at the point, in the main set. Null, after a
-    // failed check, while the text kind is not registered. No undo step.
+    // failed check, while the text kind is not registered; null in a full course
+    // (kMaxShapes), the user told. No undo step.
     CShape* AddTextShapeAt(CPoint point, const std::wstring& text);
 
 private:

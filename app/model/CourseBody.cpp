@@ -342,6 +342,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     bool comparison = false;
     bool firstRecord = true;
     bool portallessObstacles = course.HasObstacleWithoutPortals();
+    bool shapesLeftOut = false;
     while (!reader.AtEnd()) {
         int32_t tag = kCourseTag;
         if (!(previous && firstRecord))
@@ -393,6 +394,11 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             std::unique_ptr<CShape> shape = ReadShapeRecord(course, static_cast<uint32_t>(tag), reader, comparison);
             if (!shape)
                 break;
+            // Read whole all the same, so that the points after it stay in step.
+            if (!comparison && !course.HasRoomForShape()) {
+                shapesLeftOut = true;
+                break;
+            }
             if (comparison)
                 course.AddComparisonShape(std::move(shape));
             else
@@ -411,6 +417,8 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
 
     // Step 10.
     course.AfterLoad(options.merge);
+    if (shapesLeftOut && options.showMessages)
+        CCourse::ShowShapeLimitMessage();
     return true;
 }
 

@@ -65,7 +65,9 @@ std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options);
 // False only when the body needs a reader newer than 4.34 (message 2735, critical): the
 // course is then unchanged but for its closed motion and its body size hint. A body whose
 // features need a newer reader is read (message 2736, warning). Unknown type ids skip their
-// record. The caller empties the course first when the body is to replace it.
+// record. The main shapes beyond what a course holds (CCourse::kMaxShapes) are read and left
+// out, with the course's shape-limit message when showMessages. The caller empties the
+// course first when the body is to replace it.
 bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options);
 
 void WriteShapeRecord(CArchive& archive, CShape& shape);

@@ -333,6 +333,10 @@ void CCourse::PlaceNewShape(CPoint point)
     if (!ZCHECK(!m_shapeBeingPlaced && m_creationType))
         return;
     SetMotion(Motion::None);
+    if (!HasRoomForShape()) {
+        ShowShapeLimitMessage();
+        return;
+    }
     m_creationName.clear();
     CTransform placement;
     placement.SetTranslation2D(point);
@@ -464,6 +468,8 @@ void CCourse::KeepOrUseCreationTemplate()
         return;
     // A kind placed without a click: one shape now, and the kind is done.
     PlaceNewShape({ 0, 0 });
+    if (!m_shapeBeingPlaced)
+        return;
     FinishNewShape({ 0, 0 });
     m_creationDialog.reset();
     m_creationType = nullptr;

@@ -518,6 +518,10 @@ CShape* CCourse::AddTextShapeAt(CPoint point, const std::wstring& text)
     const CShapeType* type = FindShapeType(CTextShape::kTypeId);
     if (!ZCHECK(type))
         return nullptr;
+    if (!HasRoomForShape()) {
+        ShowShapeLimitMessage();
+        return nullptr;
+    }
     auto* shape = new CTextShape;
     InsertIntoShapeSet(shape);
     CTransform placement;

@@ -154,6 +154,7 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
 
     // Step 3: a shape a line up to the end line; a line that makes no shape is skipped.
     bool complete = true;
+    bool shapesLeftOut = false;
     std::string line;
     for (;;) {
         if (!ReadTextLine(stream, line, true) && line.empty()) {
@@ -162,7 +163,9 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
         }
         if (line.starts_with("End Trevalle"))
             break;
-        if (!ReadShapeLine(course, line, merge))
+        if (!course.HasRoomForShape())
+            shapesLeftOut = true;
+        else if (!ReadShapeLine(course, line, merge))
             complete = false;
     }
 
@@ -177,5 +180,7 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
     // Step 6.
     if (!complete && showMessages)
         CMessageBox::Show(GetString(kUnreadLinesMessage), kWarningBox, {});
-    return complete;
+    if (shapesLeftOut && showMessages)
+        CCourse::ShowShapeLimitMessage();
+    return complete && !shapesLeftOut;
 }
