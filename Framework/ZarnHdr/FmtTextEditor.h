@@ -29,7 +29,11 @@
 //
 // A tag is the wide character 16, a one-byte code and the value. A character above U+FFFF is
 // written as its UTF-16 pair, each unit one wide character, and read back whole; a reader that
-// does not know pairs keeps the two units.
+// does not know pairs keeps the two units. A surrogate on its own is no character: typed,
+// inserted or read, it enters the text as U+FFFD (as does a code beyond U+10FFFF), so that
+// every character reads back alone. The values the form holds in 16 bits (font size, tab
+// width, wrap width, stops) are held to them by the setters, so that what a text shows is
+// what it stores.
 
 #include "Color.h"
 #include "Font.h"
@@ -61,8 +65,9 @@ public:
         CanRedo = 3,
     };
 
-    // A font size or a default tab width below 1 fails a check and is taken as 1. One empty
-    // paragraph, regular text at the size, black on white, no wrapping, undo off.
+    // A font size or a default tab width below 1 fails a check and is taken as 1; above 32767
+    // it is taken as 32767. One empty paragraph, regular text at the size, black on white, no
+    // wrapping, undo off.
     CFmtTextEditor(int32_t fontSize, int32_t defaultTabWidth);
     ~CFmtTextEditor() override;
     CFmtTextEditor(const CFmtTextEditor&) = delete;
@@ -131,15 +136,16 @@ public:
     std::wstring GetPlainText(int32_t start, int32_t end) const;
 
     // Character formatting of the selection; the typing font takes it too. One undo step each.
-    // A size below 1 fails a check and changes nothing.
+    // A size below 1 fails a check and changes nothing; one above 32767 is taken as 32767.
     void SetFontSize(int32_t size);
     void SetBold(bool bold);
     // Paragraph formatting of every paragraph the selection touches. One undo step each. Stops
-    // out of order fail a check and are taken sorted without repeats.
+    // outside 1 to 32767 are left out; stops out of order fail a check and are taken sorted
+    // without repeats.
     void SetAlignment(TextAlignment alignment);
     void SetTabStops(const std::vector<int32_t>& stops);
     // Settings of the whole text, written into every paragraph. A tab width below 1, or a wrap
-    // width below 0, fails a check and changes nothing.
+    // width below 0, fails a check and changes nothing; either above 32767 is taken as 32767.
     void SetDefaultTabWidth(int32_t width);
     void SetWrapWidth(int32_t width);
     // Whether a text of unwrapped paragraphs narrower than the wrap width takes the width of

@@ -2,6 +2,7 @@
 
 #include "Check.h"
 #include "GeometryMath.h"
+#include "MessageBox.h"
 #include "Preferences.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "measure/HouseMode.h"
@@ -9,6 +10,7 @@
 #include "measure/RegionSettings.h"
 #include "shapes/Shape.h"
 #include "rules/SpecList.h"
+#include "measure/StorableRange.h"
 #include "obstacles/CoordinateLabel.h"
 #include "course/ShellServices.h"
 
@@ -33,6 +35,25 @@ int32_t NextUntitledNumber()
 bool PrefFlag(const wchar_t* key, bool fallback)
 {
     return GetPrefInt(key, fallback ? 1 : 0) != 0;
+}
+
+constexpr CStringTable::Id kShapeLimitMessage = 2740;
+constexpr int kWarningBox = 3;
+
+// The largest plank count an 8-bit field holds.
+constexpr int32_t kMaxPlanks = 127;
+
+// One axis of the extent: the ring first, then the near margin, then the far one. A margin
+// that is not a number is none; a negative one (a failed check where it was set) stays.
+void FitAxis(float& ring, float& nearMargin, float& farMargin)
+{
+    ring = std::min(ring, CCourse::kMaxExtent);
+    for (float* margin : { &nearMargin, &farMargin }) {
+        if (std::isnan(*margin))
+            *margin = 0;
+    }
+    nearMargin = std::min(nearMargin, CCourse::kMaxExtent - ring);
+    farMargin = std::min(farMargin, CCourse::kMaxExtent - ring - std::max(nearMargin, 0.0f));
 }
 
 }
@@ -63,17 +84,17 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
         GetPrefInt(L"CourseWidth", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingWidth)));
     m_height = static_cast<float>(
         GetPrefInt(L"CourseHeight", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingHeight)));
+    FitToExtent();
     RestoreSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
     const CJumpHeightTable& heights = m_specList->GetJumpHeights();
     float defaultLength = 0;
     int32_t defaultPlanks = 0;
     heights.Lookup(heights.GetDefaultHeight(), defaultLength, defaultPlanks);
     const std::wstring prefix = m_specList->GetShortName();
-    m_jumpHeight = static_cast<float>(
-        GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(heights.GetDefaultHeight())));
-    m_longJumpLength = static_cast<float>(
-        GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength)));
-    m_longJumpPlanks = GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks);
+    SetJumpSettings(
+        static_cast<float>(GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(heights.GetDefaultHeight()))),
+        static_cast<float>(GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength))),
+        GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks));
     m_settings.displayOriginX = GetPrefInt(L"DisplayOriginX", 1);
     m_settings.displayOriginY = GetPrefInt(L"DisplayOriginY", 2);
 
@@ -111,6 +132,13 @@ void CCourse::RestoreRingSize(float width, float height)
         return;
     m_width = width;
     m_height = height;
+    FitToExtent();
+}
+
+void CCourse::FitToExtent()
+{
+    FitAxis(m_width, m_margins.left, m_margins.right);
+    FitAxis(m_height, m_margins.top, m_margins.bottom);
 }
 
 void CCourse::SetMargins(const CMargins& margins)
@@ -118,6 +146,7 @@ void CCourse::SetMargins(const CMargins& margins)
     ZCHECK(margins.top >= 0 && margins.bottom >= 0 && margins.left >= 0 && margins.right >= 0);
     SetMotion(Motion::None);
     m_margins = margins;
+    FitToExtent();
     RebuildCoordinateLabels();
     SettingsChanged();
 }
@@ -135,9 +164,19 @@ void CCourse::RestoreSpecList(int index)
 
 void CCourse::SetJumpSettings(float jumpHeight, float longJumpLength, int32_t longJumpPlanks)
 {
-    m_jumpHeight = jumpHeight;
-    m_longJumpLength = longJumpLength;
-    m_longJumpPlanks = longJumpPlanks;
+    m_jumpHeight = StorableLength(jumpHeight);
+    m_longJumpLength = StorableLength(longJumpLength);
+    m_longJumpPlanks = StorablePlanks(longJumpPlanks);
+}
+
+int32_t CCourse::StorablePlanks(int32_t planks)
+{
+    return std::clamp(planks, 0, kMaxPlanks);
+}
+
+void CCourse::AddCoordinatePoint(CPoint point)
+{
+    m_coordinatePoints.push_back(StorablePoint(point));
 }
 
 void CCourse::ApplyHouseModeDefaults()
@@ -187,7 +226,13 @@ void CCourse::StateChanged()
 
 void CCourse::InsertIntoShapeSet(CShape* shape)
 {
+    ZCHECK(HasRoomForShape());
     ZCHECK(shape && m_shapes.insert(shape).second);
+}
+
+void CCourse::ShowShapeLimitMessage()
+{
+    CMessageBox::Show(GetString(kShapeLimitMessage, static_cast<int>(kMaxShapes)), kWarningBox, {});
 }
 
 void CCourse::RemoveFromShapeSet(CShape* shape)

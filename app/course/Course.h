@@ -4,10 +4,14 @@
 // shapes and its undo history, and it is the one object through which shapes report changes
 // to the windows that show the course. Main thread only.
 //
-// Every change of the course becomes one undo step labelled for the Edit menu. Continuous
-// edits (a drag, a rotation, a handle drag, a change of view) run inside a motion and become
-// one step when the motion closes; every other change closes an open motion first
-// (SetMotion(Motion::None)) and records its own step when it is done.
+// Each edit of the user becomes one undo step labelled for the Edit menu. Continuous edits (a
+// drag, a rotation, a handle drag, a change of view) run inside a motion and become one step
+// when the motion closes. Every other operation that changes the course closes an open motion
+// first (SetMotion(Motion::None)) and records no step of its own: the command or dialog that
+// called it records the step (CheckpointUndo, CheckpointUndoById) once its whole edit is done,
+// so that an edit of several operations undoes as one. The few operations that record their
+// own step say so. An operation marked "No undo step" leaves the step to its caller: a change
+// that no step records is lost at the next undo, which returns to the last recorded state.
 
 #include "Geometry.h"
 #include "StringTable.h"
@@ -159,7 +163,7 @@ public:
     };
     using ShapeSet = std::set<CShape*, CShapeOrder>;
 
-    // The largest ring plus margins, each way.
+    // The largest ring plus margins, each way: what the dialogs allow and a body holds.
     static constexpr float kMaxExtent = 30000;
     static constexpr uint32_t kUndoStepLimit = 5000;
 
@@ -183,10 +187,14 @@ public:
     float GetHeight() const { return m_height; }
     // The ring as a body or file holds it: no preference written, no shape moved, nobody
     // told. Both must be above 0 (a failed check otherwise, and the ring stays as it was).
+    // The ring and the margins are then held to kMaxExtent each way: a ring beyond it is
+    // held at it, and the margins give way to the ring (here and wherever the ring or a
+    // margin changes), the top and left ones first.
     void RestoreRingSize(float width, float height);
     const CMargins& GetMargins() const { return m_margins; }
     // Each margin must be at least 0: a negative one fails a check and is set all the same.
-    // Closes the open motion, then tells the listeners.
+    // A margin is held to what the ring and the margin before it leave of kMaxExtent (NaN
+    // gives 0). Closes the open motion, then tells the listeners. No undo step.
     void SetMargins(const CMargins& margins);
     // The ring grown by the margins: (-left, -top) to (width + right, height + bottom).
     CRect GetDrawingArea() const;
@@ -197,6 +205,8 @@ public:
     void RestoreSpecList(int index);
 
     // The jump height, the long jump's length and its plank count that every jump draws with.
+    // Every setter holds them to what a body stores: the lengths to StorableLength, the
+    // planks to 0 to 127.
     float GetJumpHeight() const { return m_jumpHeight; }
     float GetLongJumpLength() const { return m_longJumpLength; }
     int32_t GetLongJumpPlanks() const { return m_longJumpPlanks; }
@@ -227,9 +237,10 @@ public:
     CObsNumGroup& AddObsNumGroup(std::unique_ptr<CObsNumGroup> group);
 
     // Points that belong to the course itself rather than to a shape (a set-up sheet's
-    // obstacle positions), in course coordinates.
+    // obstacle positions), in course coordinates, each held to what a body stores
+    // (StorablePoint).
     const std::vector<CPoint>& GetCoordinatePoints() const { return m_coordinatePoints; }
-    void AddCoordinatePoint(CPoint point) { m_coordinatePoints.push_back(point); }
+    void AddCoordinatePoint(CPoint point);
     // The course's own points and each coordinate point of the shapes that draw normally
     // (only those of contacts while the course has points of its own), rounded to whole
     // units; empty while obstacle coordinates are hidden. Rebuilt by RebuildCoordinateLabels.
@@ -246,9 +257,18 @@ public:
     void StateChanged() override;
     bool IsBroadcasting() const { return m_broadcasting; }
 
+    // The most main shapes a course holds: a pick code carries 15 bits of shape index, so the
+    // map tells no more apart. Every way in keeps to it: a new shape is refused and a reader
+    // leaves out the shapes beyond it, each with UI string 2740 for the user.
+    static constexpr size_t kMaxShapes = 32768;
+    bool HasRoomForShape() const { return m_shapes.size() < kMaxShapes; }
+    // UI string 2740 in a warning box: the shapes beyond kMaxShapes were not added.
+    static void ShowShapeLimitMessage();
+
     // The main shapes in drawing order.
     const ShapeSet& GetShapes() const { return m_shapes; }
-    // The set takes ownership of the shape; a null shape or one already in it fails a check.
+    // The set takes ownership of the shape; a null shape or one already in it fails a check,
+    // and so does a shape beyond kMaxShapes (the callers ask HasRoomForShape first).
     void InsertIntoShapeSet(CShape* shape);
     // Gives the shape back to the caller, who owns it from then on; a shape not in the set
     // fails a check.
@@ -265,7 +285,7 @@ public:
 
     // Deletes every main shape for which `remove` is true; the shapes are asked in drawing
     // order, and a shape deleted is not asked again. A deleted shape stops being the current
-    // shape or the shape being placed.
+    // shape or the shape being placed. No undo step.
     void RemoveShapesWhere(const std::function<bool(CShape&)>& remove);
 
     // ---- Selection ----
@@ -277,7 +297,8 @@ public:
     // Refreshes the locks, closes the open motion and selects every unlocked shape.
     void SelectAll();
     // Clears every selection; unless options.noTidy, then deletes the shapes outside the
-    // drawing area (DeleteShapesOutsideDrawingArea with options.keepCurrent).
+    // drawing area (DeleteShapesOutsideDrawingArea with options.keepCurrent). No undo step
+    // for what it deletes.
     void DeselectAll(const CDeselectOptions& options = {});
     // Refreshes the locks, closes the open motion and selects or deselects the current shape
     // unless it is locked. No current shape is a failed check.
@@ -310,7 +331,7 @@ public:
     // ---- Picking ----
     // Pick codes, as the map view draws them: a shape's is its index in the main set times 4
     // plus 1, a handle's the index times 4 plus 2 plus the handle number times 131072. The
-    // index has 15 bits.
+    // index has 15 bits, which every index of a course (kMaxShapes) fits.
     static constexpr uint32_t PickCodeOfShape(uint32_t index) { return (index & 0x7FFF) * 4 + 1; }
     static constexpr uint32_t PickCodeOfHandle(uint32_t index, uint32_t handle)
     {
@@ -347,8 +368,9 @@ public:
     // Placing a shape of the chosen kind: Place creates it at the point from the template and
     // clears the selection (tidying, the new shape spared), Drag moves it, Finish moves it a
     // last time and selects it. Place with a shape being placed or no kind chosen, and Drag or
-    // Finish with none being placed, are failed checks that change nothing. The caller records
-    // the undo step, labelled with the kind's display name.
+    // Finish with none being placed, are failed checks that change nothing. Place in a full
+    // course (kMaxShapes) places nothing and tells the user, so that no shape is being placed
+    // after it. The caller records the undo step, labelled with the kind's display name.
     void PlaceNewShape(CPoint point);
     void DragNewShape(CPoint point);
     void FinishNewShape(CPoint point);
@@ -396,37 +418,47 @@ public:
     // ---- Flipping, reversing, colours, deleting ----
     // Mirrors the whole course and its coordinate points about the ring centre, unless some
     // shape on the ring stays unselected while a selected one lies on it: then only the
-    // selected shapes on the ring, about their own centre.
+    // selected shapes on the ring, about their own centre. No undo step.
     void FlipSelection(bool horizontal);
     // Whether the last flip mirrored the selection only.
     bool IsFlippingSelectionOnly() const { return m_flipSelectionOnly; }
-    // Every number group reverses where its rules allow, every shape turns round.
+    // Every number group reverses where its rules allow, every shape turns round. No undo
+    // step.
     void ReverseCourse();
     void CollectSelectionColours(CColorSet& set) const;
-    // Every part of `colours` replaces that part's colour in each selected shape.
+    // Every part of `colours` replaces that part's colour in each selected shape. No undo
+    // step.
     void ApplyColoursToSelection(const CPartColours& colours);
     // Deletes every selected shape and, with withLocked, every locked one, telling every
-    // shape before and after.
+    // shape before and after. No undo step: the delete command records it.
     void DeleteSelected(bool withLocked);
     // Deletes the shapes whose bounds centre lies outside the drawing area with the footer
     // (the current shape spared with keepCurrent) and then shows hint 2748; the others keep
-    // their selection.
+    // their selection. No undo step.
     void DeleteShapesOutsideDrawingArea(bool keepCurrent);
 
     // ---- Settings ----
     // Every setter closes the open motion, stores its preference (the keys are in the .cpp;
-    // the display switches and lengths have none) and ends with SettingsChanged. A size not above 0 each way fails a check and the ring stays
-    // as it was; otherwise the shapes outside the old ring move with its edges
-    // (KeepShapesInRing) and those outside the new drawing area are deleted.
+    // the display switches and lengths have none) and ends with SettingsChanged. None records
+    // an undo step: the dialog or command that calls it records one when it is done, which
+    // also brings back the shapes that SetRingSize, SetShowUKCFooter and SetNonNegativeLength
+    // delete.
+    // No undo step. A size not above 0 each way fails a check and the ring stays as it was;
+    // otherwise the shapes outside the old ring move with its edges (KeepShapesInRing) and
+    // those outside the new drawing area are deleted.
     void SetRingSize(CSize size);
-    // An index outside 0 to 18 gives the generic list. The jump settings stay when the new
-    // list's table holds the jump height; else they become the list's own remembered ones.
+    // No undo step. An index outside 0 to 18 gives the generic list. The jump settings stay
+    // when the new list's table holds the jump height; else they become the list's own
+    // remembered ones.
     void SetSpecList(int index);
-    // The organisation's jump settings; the preference keys begin with its short name.
+    // The organisation's jump settings; the preference keys begin with its short name. No
+    // undo step; the jump height and the long jump may delete shapes (their jump-settings
+    // hook).
     void SetJumpHeight(float height);
     void SetLongJumpLength(float length);
     void SetLongJumpPlanks(int32_t planks);
     void SetUKCClass(int32_t ukcClass);
+    // No undo step for the shapes on the footer that hiding it deletes.
     void SetShowUKCFooter(bool show);
     void SetShowObsCoords(bool show);
     // The three display switches that are no preferences.
@@ -446,11 +478,12 @@ public:
     void SetUSCoordUnitsX(int32_t code);
     void SetUSCoordUnitsY(int32_t code);
     // A negative value fails a check and is set all the same; the shapes outside the new
-    // drawing area are deleted. No preference.
+    // drawing area are deleted. No preference; no undo step.
     void SetNonNegativeLength(CourseLength field, float value);
-    // Closes the open motion and forgets the course's own coordinate points.
+    // Closes the open motion and forgets the course's own coordinate points. No undo step.
     void ClearCoordinatePoints();
-    // Both 3D flags end off, and stored off, after each view was told of each record.
+    // Both 3D flags end off, and stored off, after each view was told of each record. No undo
+    // step.
     void ShowPlanView();
     // The ring grown by the margins, (-left, -top) to (width + right, height + bottom), then
     // as the options ask.
@@ -458,7 +491,7 @@ public:
     // The ring already has its new size: every shape (only the selected ones when asked)
     // whose bounds centre lies outside the old ring moves with the nearest edges: by the whole
     // change past two thirds of the old size, half of it between one and two thirds, not at
-    // all below. Gives the sides on which such shapes lay.
+    // all below. Gives the sides on which such shapes lay. No undo step.
     CRingSides KeepShapesInRing(CSize oldSize, bool onlySelected);
     // The 3D camera record while the 3D-camera flag is on, else the map view record, first
     // fitted to the drawing area with its 10-unit border and the footer.
@@ -561,11 +594,11 @@ public:
     // Closes the motion and replaces the comparison shapes by copies of the other course's
     // obstacles and contacts, and its numbers and lines when asked; a shape whose copy
     // cannot be made fails a check and is left out. Every main shape's display state is
-    // then recomputed and the listeners told.
+    // then recomputed and the listeners told. No undo step.
     void LoadComparisonCourse(const CCourse& other, bool withNumbers, bool withLines);
     // Closes the motion and deletes the comparison shapes of the categories not kept. A
     // comparison shape of another category fails a check and stays when the one before it
-    // stayed.
+    // stayed. No undo step.
     void FilterComparisonCourse(bool obstacles, bool lines, bool numbers);
     // Rebuilds every main shape, which recomputes its display state.
     void RefreshDisplayStates();
@@ -598,7 +631,8 @@ public:
     CObsNumGroup& FindOrAddObsNumGroup(const CNumberStyle* style, std::optional<bool> flag,
                                        const std::wstring* text);
     // A text shape of the plain text placed at the point, in the main set. Null, after a
-    // failed check, while the text kind is not registered.
+    // failed check, while the text kind is not registered; null in a full course
+    // (kMaxShapes), the user told. No undo step.
     CShape* AddTextShapeAt(CPoint point, const std::wstring& text);
 
 private:
@@ -618,6 +652,11 @@ private:
     void StartHistory();
     // Deletes every main and comparison shape and the course's own coordinate points.
     void Clear();
+    // The ring within kMaxExtent each way, and each margin within what the ring and the
+    // margin before it leave (top before bottom, left before right).
+    void FitToExtent();
+    // The plank count held to what a body stores.
+    static int32_t StorablePlanks(int32_t planks);
     void Broadcast(const std::function<void(CCourseListener&)>& call);
 
     float m_width { 14400 };

@@ -11,6 +11,7 @@
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
+#include "measure/StorableRange.h"
 #include "course/ShellServices.h"
 
 #include <algorithm>
@@ -332,6 +333,10 @@ void CCourse::PlaceNewShape(CPoint point)
     if (!ZCHECK(!m_shapeBeingPlaced && m_creationType))
         return;
     SetMotion(Motion::None);
+    if (!HasRoomForShape()) {
+        ShowShapeLimitMessage();
+        return;
+    }
     m_creationName.clear();
     CTransform placement;
     placement.SetTranslation2D(point);
@@ -463,6 +468,8 @@ void CCourse::KeepOrUseCreationTemplate()
         return;
     // A kind placed without a click: one shape now, and the kind is done.
     PlaceNewShape({ 0, 0 });
+    if (!m_shapeBeingPlaced)
+        return;
     FinishNewShape({ 0, 0 });
     m_creationDialog.reset();
     m_creationType = nullptr;
@@ -699,7 +706,7 @@ void CCourse::FlipSelection(bool horizontal)
     // 4. The course's own points go with the whole course.
     if (!m_flipSelectionOnly) {
         for (CPoint& point : m_coordinatePoints)
-            point = mirrored(point);
+            point = StorablePoint(mirrored(point));
     }
 
     // 5. The hooks can tell a flip of the selection by the flag.

@@ -302,7 +302,7 @@ void CCourse::MakeSetUpCopy(const CSetUpDlg& dialog)
             continue;
         const int count = shape->GetCoordinatePointCount();
         for (int i = 0; i < count; ++i)
-            m_coordinatePoints.push_back(RoundToWholeUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
+            AddCoordinatePoint(RoundToWholeUnits(shape->GetPlacement().Apply2D(shape->GetCoordinatePoint(i))));
         shape->PrepareForSetUp();
         CTransform upright;
         upright.SetTranslation2D(shape->GetPlacement().GetTranslation2D());
@@ -518,6 +518,10 @@ CShape* CCourse::AddTextShapeAt(CPoint point, const std::wstring& text)
     const CShapeType* type = FindShapeType(CTextShape::kTypeId);
     if (!ZCHECK(type))
         return nullptr;
+    if (!HasRoomForShape()) {
+        ShowShapeLimitMessage();
+        return nullptr;
+    }
     auto* shape = new CTextShape;
     InsertIntoShapeSet(shape);
     CTransform placement;

@@ -8,9 +8,13 @@
 #include "rules/JumpHeightTable.h"
 #include "shapes/Shape.h"
 #include "rules/SpecList.h"
+#include "measure/StorableRange.h"
 #include "course/ShellServices.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -18,10 +22,17 @@ namespace {
 constexpr int32_t kUKCListIndex = 5;
 constexpr float kDrawingBorder = 10;
 
-// Lengths are stored in whole units, the fraction dropped.
+// Lengths are stored in whole units, the fraction dropped; a float beyond the integers has
+// no whole number to convert to and is held at their range (NaN gives 0).
 void SetPrefLength(const std::wstring& key, float length)
 {
-    SetPrefInt(key, static_cast<int32_t>(length));
+    if (std::isnan(length)) {
+        SetPrefInt(key, 0);
+        return;
+    }
+    constexpr double low = std::numeric_limits<int32_t>::min();
+    constexpr double high = std::numeric_limits<int32_t>::max();
+    SetPrefInt(key, static_cast<int32_t>(std::clamp(static_cast<double>(length), low, high)));
 }
 
 void SetPrefFlag(const std::wstring& key, bool flag)
@@ -58,11 +69,12 @@ void CCourse::SetRingSize(CSize size)
     if (!ZCHECK(size.width > 0 && size.height > 0))
         return;
     SetMotion(Motion::None);
-    SetPrefLength(L"CourseWidth", size.width);
-    SetPrefLength(L"CourseHeight", size.height);
     const CSize oldSize { m_width, m_height };
     m_width = size.width;
     m_height = size.height;
+    FitToExtent();
+    SetPrefLength(L"CourseWidth", m_width);
+    SetPrefLength(L"CourseHeight", m_height);
     KeepShapesInRing(oldSize, false);
     DeleteShapesOutsideDrawingArea(false);
     RebuildCoordinateLabels();
@@ -129,8 +141,8 @@ void CCourse::SetSpecList(int index)
 void CCourse::SetJumpHeight(float height)
 {
     SetMotion(Motion::None);
-    SetPrefLength(m_specList->GetShortName() + L"JumpHeight", height);
-    m_jumpHeight = height;
+    m_jumpHeight = StorableLength(height);
+    SetPrefLength(m_specList->GetShortName() + L"JumpHeight", m_jumpHeight);
     RemoveShapesWhere([](CShape& shape) { return shape.AfterJumpSettingsChanged(); });
     RebuildCoordinateLabels();
     SettingsChanged();
@@ -139,8 +151,8 @@ void CCourse::SetJumpHeight(float height)
 void CCourse::SetLongJumpLength(float length)
 {
     SetMotion(Motion::None);
-    SetPrefLength(m_specList->GetShortName() + L"LongJumpLength", length);
-    m_longJumpLength = length;
+    m_longJumpLength = StorableLength(length);
+    SetPrefLength(m_specList->GetShortName() + L"LongJumpLength", m_longJumpLength);
     RemoveShapesWhere([](CShape& shape) { return shape.AfterJumpSettingsChanged(); });
     RebuildCoordinateLabels();
     SettingsChanged();
@@ -149,8 +161,8 @@ void CCourse::SetLongJumpLength(float length)
 void CCourse::SetLongJumpPlanks(int32_t planks)
 {
     SetMotion(Motion::None);
-    SetPrefInt(m_specList->GetShortName() + L"LongJumpPlanks", planks);
-    m_longJumpPlanks = planks;
+    m_longJumpPlanks = StorablePlanks(planks);
+    SetPrefInt(m_specList->GetShortName() + L"LongJumpPlanks", m_longJumpPlanks);
     RebuildCoordinateLabels();
     SettingsChanged();
 }
@@ -328,6 +340,7 @@ void CCourse::SetNonNegativeLength(CourseLength field, float value)
         m_margins.right = value;
         break;
     }
+    FitToExtent();
     DeleteShapesOutsideDrawingArea(false);
     RebuildCoordinateLabels();
     SettingsChanged();

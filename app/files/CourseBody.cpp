@@ -380,6 +380,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     // points cannot be counted puts every later point out of step, so the read stops there.
     bool kindsLeftOut = false;
     bool pointsInStep = true;
+    bool shapesLeftOut = false;
     while (pointsInStep && !reader.AtEnd()) {
         int32_t tag = kCourseTag;
         if (!(previous && firstRecord))
@@ -434,6 +435,9 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             } else if (comparison) {
                 if (!options.merge)
                     course.AddComparisonShape(std::move(shape));
+            } else if (!course.HasRoomForShape()) {
+                // Read whole all the same, so that the points after it stay in step.
+                shapesLeftOut = true;
             } else {
                 AddMainShape(course, std::move(shape), options.merge, portallessObstacles);
             }
@@ -454,6 +458,8 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     // What was left out, unless the warning of a newer writer said so already.
     if (kindsLeftOut && !newerFeatures && options.showMessages)
         ShowMessage(pointsInStep ? kKindsLeftOutMessage : kKindsAndLaterShapesLeftOutMessage, kWarningBox);
+    if (shapesLeftOut && options.showMessages)
+        CCourse::ShowShapeLimitMessage();
     return true;
 }
 

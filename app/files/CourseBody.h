@@ -72,6 +72,8 @@ std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options);
 // unusable area, under which the barrel, the tango mat and the gate are stored), so the shapes
 // after it keep their places; any other stops the read there, since every later point would
 // be out of step: what was read stays, and message 2739 says so.
+// The main shapes beyond what a course holds (CCourse::kMaxShapes) are read and left out,
+// with the course's shape-limit message when showMessages.
 // The course's own coordinate points are kept whether it shows coordinates or not; a paste
 // (merge) reads and drops them, and the comparison shapes. A version-3 body read into a
 // course that is read from a file (or has moved), other than by a paste, sets the course's

@@ -133,7 +133,8 @@ bool WriteCourseText(CCourse& course, std::ostream& out, const CCourseTextWrite&
     text.append(CBase64::Encode(data.data(), data.size(), kBase64LineLength)).append(kLineEnd);
     text.append("End Trevalle").append(kLineEnd).append(kLineEnd);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return true;
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 std::string CourseText(CCourse& course, const CCourseTextWrite& options)

@@ -41,7 +41,8 @@ struct CCourseTextRead {
 constexpr const wchar_t* kViewerAddressPreference = L"ViewerAddress";
 
 // Closes the course's open motion and writes its envelope. A body that cannot be compressed
-// fails a check and writes nothing: false, and the stream is left as it was.
+// fails a check and writes nothing: false, and the stream is left as it was. A stream that
+// fails (or had failed before) gives false too.
 bool WriteCourseText(CCourse& course, std::ostream& out, const CCourseTextWrite& options);
 // The envelope as a string; empty when it cannot be written.
 std::string CourseText(CCourse& course, const CCourseTextWrite& options);

@@ -9,8 +9,10 @@
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
+#include "measure/StorableRange.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 
@@ -24,8 +26,7 @@ constexpr double kMinRingInches = 120;
 constexpr double kMaxRingInches = 3000;
 // What a missing number reads as.
 constexpr double kMissing = -999;
-// The positions a course body can store.
-constexpr double kMaxCoordinate = 32767;
+constexpr double kFullTurn = 360;
 
 struct CInches {
     double first { 0 };
@@ -57,9 +58,14 @@ double ReadNumber(std::istream& in)
     return value;
 }
 
-float ToCoordinate(double inches)
+// A coordinate in units, held to what a body stores while it is still a double: a number of
+// any size becomes a position the course can save as it shows it.
+float ToCoordinate(double units)
 {
-    return static_cast<float>(std::clamp(inches * kUnitsPerInch, -kMaxCoordinate, kMaxCoordinate));
+    if (std::isnan(units))
+        return 0;
+    return static_cast<float>(std::clamp(units, static_cast<double>(kMinStorableCoordinate),
+                                         static_cast<double>(kMaxStorableCoordinate)));
 }
 
 float RingLength(double feet, double inches)
@@ -119,11 +125,12 @@ bool ReadShapeLine(CCourse& course, std::string line, bool merge)
     if (!shape)
         return false;
 
-    // Feet up from the bottom edge of the ring.
+    // Feet up from the bottom edge of the ring; the angle reduced to one turn while it is
+    // exact, so that any number read gives an angle a body stores.
     CTransform placement;
-    placement.SetTranslation2D(
-        { ToCoordinate(x * 12 + inches.first), course.GetHeight() - ToCoordinate(y * 12 + inches.second) });
-    placement.RotateZ(static_cast<float>(-angle));
+    placement.SetTranslation2D({ ToCoordinate((x * 12 + inches.first) * kUnitsPerInch),
+                                 ToCoordinate(course.GetHeight() - (y * 12 + inches.second) * kUnitsPerInch) });
+    placement.RotateZ(static_cast<float>(-std::fmod(angle, kFullTurn)));
     shape->Init(&course, type, placement, DisplayState::Normal);
     in >> std::ws;
     shape->ReadLegacyText(fileName, in);
@@ -147,6 +154,7 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
 
     // Step 3: a shape a line up to the end line; a line that makes no shape is skipped.
     bool complete = true;
+    bool shapesLeftOut = false;
     std::string line;
     for (;;) {
         if (!ReadTextLine(stream, line, true) && line.empty()) {
@@ -155,7 +163,9 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
         }
         if (line.starts_with("End Trevalle"))
             break;
-        if (!ReadShapeLine(course, line, merge))
+        if (!course.HasRoomForShape())
+            shapesLeftOut = true;
+        else if (!ReadShapeLine(course, line, merge))
             complete = false;
     }
 
@@ -170,5 +180,7 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
     // Step 6.
     if (!complete && showMessages)
         CMessageBox::Show(GetString(kUnreadLinesMessage), kWarningBox, {});
-    return complete;
+    if (shapesLeftOut && showMessages)
+        CCourse::ShowShapeLimitMessage();
+    return complete && !shapesLeftOut;
 }

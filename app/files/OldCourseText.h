@@ -16,6 +16,8 @@ class CCourse;
 // here). Unless merging, the settings are reset and the ring is the line's; merged shapes
 // come in selected. A line that makes no shape (missing fields, an unknown name) is skipped,
 // and a missing end line or a skipped line shows message 2734 as a warning when
-// showMessages; every shape read stays. Gives whether everything was read.
+// showMessages; every shape read stays. The lines beyond what a course holds
+// (CCourse::kMaxShapes) are left out, with the course's shape-limit message. Gives whether
+// everything was read.
 bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string& dimensionsLine, bool merge,
                        bool showMessages);

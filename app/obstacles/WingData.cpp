@@ -17,6 +17,11 @@ constexpr float kHouseWingWidth = 240;
 constexpr CStringTable::Id kWingedNameId = 2042;
 constexpr CStringTable::Id kWinglessNameId = 2043;
 
+float NarrowWingAsNone(float wingWidth)
+{
+    return wingWidth < kNarrowestWing ? 0 : wingWidth;
+}
+
 }
 
 void CWingData::ToDialog(CJumpDlg& dialog) const
@@ -60,12 +65,16 @@ std::wstring CWingData::GetName() const
 void CWingData::Serialize(CArchive& archive)
 {
     archive.SerializeFloat16(m_postWidth);
-    archive.SerializeFloat16(m_wingWidth);
+    // Written and read, a wing too narrow counts as none; writing (a file, a face key) leaves
+    // the jump as it is.
+    float wingWidth = NarrowWingAsNone(m_wingWidth);
+    archive.SerializeFloat16(wingWidth);
+    if (!archive.IsReading())
+        return;
+    m_wingWidth = NarrowWingAsNone(wingWidth);
     // A jump needs uprights apart; a file that holds none gets the default.
-    if (archive.IsReading() && m_postWidth <= 0)
+    if (m_postWidth <= 0)
         m_postWidth = kDefaultPostWidth;
-    if (m_wingWidth < kNarrowestWing)
-        m_wingWidth = 0;
-    if (archive.IsReading() && IsHouseMode() && m_wingWidth != 0)
+    if (IsHouseMode() && m_wingWidth != 0)
         m_wingWidth = kHouseWingWidth;
 }

@@ -18,8 +18,8 @@ public:
     // Winged or wingless.
     std::wstring GetName() const override;
     // Post width and wing width as 16-bit values. A post width read that is not above 0 gives
-    // the default. Written and read, a wing width below 80 counts as none; read in
-    // house-style mode, any wing width is 240.
+    // the default. Written and read, a wing width below 80 counts as none (writing changes
+    // nothing); read in house-style mode, any wing width is 240.
     void Serialize(CArchive& archive) override;
     Kind GetKind() const override { return Kind::Wing; }
 

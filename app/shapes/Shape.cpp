@@ -9,6 +9,7 @@
 #include "course/Course.h"
 #include "colours/Palette.h"
 #include "shapes/ShapeType.h"
+#include "measure/StorableRange.h"
 #include "obstacles/MarkerShape.h"
 #include "paths/Portal.h"
 
@@ -50,6 +51,19 @@ constexpr int32_t k3DTextPart = 26;
 constexpr float kSnapWidth = 40;
 constexpr int64_t kUsSnapStep = 120;
 
+// A position a course body cannot store would come back elsewhere once saved: it is held to
+// the storable range.
+CTransform WithStorablePosition(const CTransform& placement)
+{
+    const CPoint position = placement.GetTranslation2D();
+    const CPoint storable = StorablePoint(position);
+    if (storable.x == position.x && storable.y == position.y)
+        return placement;
+    CTransform held = placement;
+    held.SetTranslation2D(storable);
+    return held;
+}
+
 }
 
 CShape::CShape() : m_serial(TakeSerial()) {}
@@ -63,7 +77,7 @@ void CShape::Init(CCourse* course, const CShapeType* type, const CTransform& pla
 {
     m_course = course;
     m_type = type;
-    m_placement = placement;
+    m_placement = WithStorablePosition(placement);
     m_displayState = state;
     if (ZCHECK(type))
         m_partColours = type->GetPartColours();
@@ -282,7 +296,7 @@ void CShape::ReverseDirection()
 
 void CShape::SetPlacement(const CTransform& placement)
 {
-    m_placement = placement;
+    m_placement = WithStorablePosition(placement);
     if (GetEditLevel() <= EditLevel::MoveOnly)
         m_placement.ClearRotation();
     const DisplayState state = m_course->ComparisonState(*this, nullptr);

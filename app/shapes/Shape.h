@@ -70,7 +70,8 @@ public:
     CShape& operator=(const CShape&) = delete;
 
     // Course and kind, a copy of the placement, the display state and the kind's part colours.
-    // The course owns the shape once it joins the course's shape set.
+    // The course owns the shape once it joins the course's shape set. A position beyond what
+    // a course body stores (StorablePoint) is held to it, here and in SetPlacement.
     void Init(CCourse* course, const CShapeType* type, const CTransform& placement, DisplayState state);
 
     virtual void SetType(const CShapeType* type);

@@ -98,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     copy.SelectAll();
     FuzzRequire(copy.InsertFormatted(after), "the text's own form goes in");
     FuzzRequire(WholeForm(copy) == after, "the form comes back to the same bytes");
+    FuzzRequire(copy.GetCharCount() == editor.GetCharCount()
+                    && copy.GetPlainText(0, copy.GetCharCount()) == editor.GetPlainText(0, editor.GetCharCount()),
+                "the form brings back the text's characters");
 
     // Undo gives the starting text back.
     if (editor.CanUndo()) {

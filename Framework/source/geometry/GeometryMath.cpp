@@ -39,8 +39,9 @@ CSize FitAspect(const CSize& shape, const CSize& bounds)
 
 float NormalizeDegrees(float angle)
 {
-    // std::trunc keeps the whole part as a float, so huge angles cannot overflow an int.
-    float a = angle - 360 * std::trunc(angle / 360);
+    // The remainder by std::fmod is exact, however large the angle: a quotient rounded to a
+    // float would leave a large angle off by whole degrees, or outside the range.
+    float a = std::fmod(angle, 360.0f);
     if (a > 180)
         a -= 360;
     else if (a <= -180)

@@ -54,6 +54,21 @@ int32_t ToInt16Range(int32_t value)
 bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+constexpr char32_t kReplacementChar = 0xFFFD;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+// What the text holds of a code: a surrogate on its own, or a code beyond Unicode, is no
+// character and becomes U+FFFD. The form writes a character beyond U+FFFF as a pair of
+// surrogates, so two lone ones side by side would read back joined as one character.
+char32_t AsCharacter(char32_t code)
+{
+    return IsHighSurrogate(code) || IsLowSurrogate(code) || code > kLastCodePoint ? kReplacementChar : code;
+}
+
+// The 16-bit values of the form: a size, tab width or wrap width beyond them is held at them,
+// so that what a text shows is what it stores.
+constexpr int32_t kMaxStoredValue = std::numeric_limits<int16_t>::max();
+
 // Writes the serialised form.
 class CFormWriter {
 public:
@@ -296,7 +311,8 @@ std::vector<int32_t> AscendingStops(const std::vector<int32_t>& stops)
 }
 
 CFmtTextEditor::CFmtTextEditor(int32_t fontSize, int32_t defaultTabWidth)
-    : m_typingFont(false, static_cast<float>(std::max(fontSize, 1))), m_defaultTabWidth(std::max(defaultTabWidth, 1))
+    : m_typingFont(false, static_cast<float>(std::clamp(fontSize, 1, kMaxStoredValue))),
+      m_defaultTabWidth(std::clamp(defaultTabWidth, 1, kMaxStoredValue))
 {
     ZCHECK(fontSize >= 1);
     ZCHECK(defaultTabWidth >= 1);
@@ -560,6 +576,7 @@ void CFmtTextEditor::InsertChar(char32_t code)
     // 3.
     if (code == kReturn)
         return;
+    code = AsCharacter(code);
     // 4.
     const int32_t caret = m_selectionStart;
     if (code == kMark) {
@@ -655,8 +672,11 @@ void CFmtTextEditor::InsertRun(const std::wstring& run)
     if (run.empty())
         return;
     const int32_t caret = m_selectionStart;
+    std::wstring characters(run);
+    for (wchar_t& c : characters)
+        c = static_cast<wchar_t>(AsCharacter(static_cast<char32_t>(static_cast<uint32_t>(c))));
     CBlock& block = BlockAt(caret);
-    block.InsertText(run, m_typingFont, caret - m_blocks.GetCurrentStart());
+    block.InsertText(characters, m_typingFont, caret - m_blocks.GetCurrentStart());
     m_selectionStart = m_selectionEnd = caret + static_cast<int32_t>(run.size());
 }
 
@@ -898,6 +918,7 @@ void CFmtTextEditor::SetFontSize(int32_t size)
 {
     if (!ZCHECK(size >= 1))
         return;
+    size = std::min(size, kMaxStoredValue);
     BeginFormatting();
     ForEachSelectedChar([size](CBlock& block, int32_t i) {
         CFont font = block.GetCharFont(i);
@@ -936,13 +957,15 @@ void CFmtTextEditor::SetAlignment(TextAlignment alignment)
 void CFmtTextEditor::SetTabStops(const std::vector<int32_t>& stops)
 {
     BeginFormatting();
-    ForEachSelectedParagraph([&stops](CTabStops& format) { format.SetStops(stops); });
+    const std::vector<int32_t> storable = StorableStops(stops);
+    ForEachSelectedParagraph([&storable](CTabStops& format) { format.SetStops(storable); });
 }
 
 void CFmtTextEditor::SetDefaultTabWidth(int32_t width)
 {
     if (!ZCHECK(width >= 1))
         return;
+    width = std::min(width, kMaxStoredValue);
     BeginFormatting();
     if (width == m_defaultTabWidth)
         return;
@@ -958,6 +981,7 @@ void CFmtTextEditor::SetWrapWidth(int32_t width)
 {
     if (!ZCHECK(width >= 0))
         return;
+    width = std::min(width, kMaxStoredValue);
     BeginFormatting();
     if (width == m_wrapWidth)
         return;

@@ -7,6 +7,9 @@
 #include "dialogs/ColorSet.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "MessageBox.h"
+#include "files/CourseBody.h"
+#include "files/OldCourseText.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
 
@@ -15,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -522,6 +526,89 @@ TEST_F(CourseEditTest, PlacingNeedsAKindAndOneShapeAtATime)
     m_course.PlaceNewShape({ 200, 200 });
     EXPECT_EQ(expected.GetCount(), 1);
     EXPECT_EQ(m_course.GetShapes().size(), 1u);
+}
+
+// ---- The most shapes a course holds ----
+
+std::vector<std::wstring>& ShownMessages()
+{
+    static std::vector<std::wstring> shown;
+    return shown;
+}
+
+CMessageBox::Button RecordMessage(const std::wstring& text, CMessageBox::Style,
+                                  const std::vector<CMessageBox::CButtonSpec>&)
+{
+    ShownMessages().push_back(text);
+    return CMessageBox::OK;
+}
+
+// A pick code tells 32768 shapes apart: a course takes no more, whichever way they come.
+class ShapeLimitTest : public CourseEditTest {
+protected:
+    ShapeLimitTest()
+    {
+        CMessageBox::SetPresenter(RecordMessage);
+        ShownMessages().clear();
+    }
+
+    // Shapes that are never drawn, so not rebuilt.
+    void FillTo(size_t count)
+    {
+        while (m_course.GetShapes().size() < count) {
+            auto shape = std::make_unique<CTestShape>();
+            shape->Init(&m_course, &PlainType(), CTransform(), DisplayState::Normal);
+            m_course.InsertIntoShapeSet(shape.release());
+        }
+    }
+
+    static std::vector<std::wstring> LimitMessage()
+    {
+        return { GetString(2740, static_cast<int>(CCourse::kMaxShapes)) };
+    }
+};
+
+TEST_F(ShapeLimitTest, APasteFillsTheCourseUpToTheLastPickableShape)
+{
+    FillTo(CCourse::kMaxShapes - 1);
+    CCourse source;
+    for (float x : { 100.0f, 200.0f }) {
+        auto shape = std::make_unique<CTestShape>();
+        CTransform placement;
+        placement.SetTranslation2D({ x, 100 });
+        shape->Init(&source, &PlainType(), placement, DisplayState::Normal);
+        source.InsertIntoShapeSet(shape.release());
+    }
+    ASSERT_TRUE(ReadCourseBody(m_course, WriteCourseBody(source, {}), { .merge = true, .showMessages = true }));
+    EXPECT_EQ(m_course.GetShapes().size(), CCourse::kMaxShapes);
+    EXPECT_EQ(ShownMessages(), LimitMessage());
+
+    // The last code of all picks the pasted shape.
+    bool selected = false;
+    int32_t info = 0;
+    m_course.PickFromCode(CCourse::PickCodeOfShape(CCourse::kMaxShapes - 1), selected, info);
+    EXPECT_EQ(m_course.GetCurrentShape(), *m_course.GetShapes().rbegin());
+    EXPECT_TRUE(selected);
+    EXPECT_EQ(PositionOf(m_course.GetCurrentShape()), (CPoint { 100, 100 }));
+}
+
+TEST_F(ShapeLimitTest, AFullCourseTakesNoNewShape)
+{
+    FillTo(CCourse::kMaxShapes);
+    m_course.BeginCreateShape(kPlainKindName);
+    m_course.PlaceNewShape({ 100, 100 });
+    EXPECT_EQ(m_course.GetShapeBeingPlaced(), nullptr);
+    EXPECT_EQ(m_course.GetShapes().size(), CCourse::kMaxShapes);
+    EXPECT_EQ(ShownMessages(), LimitMessage());
+
+    ShownMessages().clear();
+    static CTestShapeType oldFormatType(977);
+    static const bool named = (oldFormatType.RegisterFileName("LimitBox"), true);
+    (void)named;
+    std::istringstream oldFormat("LimitBox 1 1 0\r\nEnd Trevalle\r\n");
+    EXPECT_FALSE(ReadOldCourseText(m_course, oldFormat, "Dimensions 100 80", true, true));
+    EXPECT_EQ(m_course.GetShapes().size(), CCourse::kMaxShapes);
+    EXPECT_EQ(ShownMessages(), LimitMessage());
 }
 
 TEST_F(CourseEditTest, AnUnknownNameChoosesNoKind)

@@ -135,7 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
         CSetterCase { "ShowHidableText", [](CCourse& c) { c.SetShowHidableText(false); }, L"", 0,
                       [](const CCourse& c) { return !c.GetSettings().showHidableText; } },
         CSetterCase { "Margin", [](CCourse& c) { c.SetNonNegativeLength(CourseLength::LeftMargin, 240); }, L"", 0,
-                      [](const CCourse& c) { return c.GetMargins().left == 240; } }),
+                      [](const CCourse& c) { return c.GetMargins().left == 240; } },
+        // What a body cannot store is held where it enters, and a float beyond the integers
+        // reaches no preference unconverted.
+        CSetterCase { "RingBeyondTheExtent", [](CCourse& c) { c.SetRingSize({ 1e30f, 40000 }); }, L"CourseWidth",
+                      30000, [](const CCourse& c) { return c.GetWidth() == 30000 && c.GetHeight() == 30000; } },
+        CSetterCase { "MarginBeyondTheExtent",
+                      [](CCourse& c) {
+                          c.RestoreRingSize(14400, 12000);
+                          c.SetNonNegativeLength(CourseLength::LeftMargin, 1200);
+                          c.SetNonNegativeLength(CourseLength::RightMargin, 40000);
+                      },
+                      L"", 0, [](const CCourse& c) { return c.GetMargins().right == 30000 - 14400 - 1200; } },
+        CSetterCase { "JumpHeightBeyondTheBody", [](CCourse& c) { c.SetJumpHeight(1e10f); }, L"AKCJumpHeight", 32767,
+                      [](const CCourse& c) { return c.GetJumpHeight() == 32767; } },
+        CSetterCase { "JumpHeightNoNumber",
+                      [](CCourse& c) { c.SetJumpHeight(std::numeric_limits<float>::quiet_NaN()); }, L"AKCJumpHeight",
+                      0, [](const CCourse& c) { return c.GetJumpHeight() == 0; } },
+        CSetterCase { "LongJumpLengthBelowNothing",
+                      [](CCourse& c) { c.SetLongJumpLength(-std::numeric_limits<float>::infinity()); },
+                      L"AKCLongJumpLength", 0, [](const CCourse& c) { return c.GetLongJumpLength() == 0; } },
+        CSetterCase { "LongJumpLengthBeyondTheIntegers", [](CCourse& c) { c.SetLongJumpLength(3e9f); },
+                      L"AKCLongJumpLength", 32767, [](const CCourse& c) { return c.GetLongJumpLength() == 32767; } },
+        CSetterCase { "LongJumpPlanksBeyondAByte", [](CCourse& c) { c.SetLongJumpPlanks(300); },
+                      L"AKCLongJumpPlanks", 127, [](const CCourse& c) { return c.GetLongJumpPlanks() == 127; } }),
     [](const testing::TestParamInfo<CSetterCase>& info) { return info.param.name; });
 
 TEST(CourseSettingsTest, SetterClosesTheOpenMotion)

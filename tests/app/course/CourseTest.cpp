@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -204,6 +207,61 @@ TEST(CourseTest, NegativeMarginFailsAndIsSetAllTheSame)
     EXPECT_EQ(std::tuple(area.x0, area.y0, area.x1, area.y1), std::tuple(240.0f, -120.0f, 14460.0f, 12000.0f));
     ASSERT_FALSE(listener.m_calls.empty());
     EXPECT_EQ(listener.m_calls.back(), (CRecordingListener::CCall { 'S', 0 }));
+}
+
+// The ring with its margins never exceeds what a body stores: the ring first, then the top
+// or left margin, then the bottom or right one.
+struct CExtentCase {
+    const char* name;
+    CSize ring;
+    CMargins margins;
+    CSize heldRing;
+    CMargins heldMargins;
+};
+
+void PrintTo(const CExtentCase& extent, std::ostream* out)
+{
+    *out << extent.name;
+}
+
+class CourseExtentTest : public testing::TestWithParam<CExtentCase> {};
+
+TEST_P(CourseExtentTest, RingAndMarginsStayWithinTheExtent)
+{
+    const CExtentCase& extent = GetParam();
+    CCourse course;
+    course.RestoreRingSize(extent.ring.width, extent.ring.height);
+    course.SetMargins(extent.margins);
+    EXPECT_EQ(course.GetWidth(), extent.heldRing.width);
+    EXPECT_EQ(course.GetHeight(), extent.heldRing.height);
+    EXPECT_EQ(course.GetMargins(), extent.heldMargins);
+    // A ring set after its margins takes its room from them.
+    course.RestoreRingSize(30000, extent.ring.height);
+    EXPECT_EQ(course.GetMargins().left, 0);
+    EXPECT_EQ(course.GetMargins().right, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CourseExtentTest,
+    testing::Values(CExtentCase { "Fits", { 14400, 12000 }, { 9000, 9000, 7800, 7800 }, { 14400, 12000 },
+                                  { 9000, 9000, 7800, 7800 } },
+                    CExtentCase { "FarMarginGivesWay", { 14400, 12000 }, { 0, 40000, 1200, 50000 }, { 14400, 12000 },
+                                  { 0, 18000, 1200, 14400 } },
+                    CExtentCase { "NearMarginFirst", { 14400, 12000 }, { 40000, 40000, 40000, 40000 },
+                                  { 14400, 12000 }, { 18000, 0, 15600, 0 } },
+                    CExtentCase { "RingBeyondIt", { 1e30f, std::numeric_limits<float>::infinity() }, { 10, 10, 10, 10 },
+                                  { 30000, 30000 }, { 0, 0, 0, 0 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CourseTest, AMarginThatIsNoNumberFailsAndIsNone)
+{
+    CCourse course;
+    {
+        CExpectedCheck expected("Course");
+        course.SetMargins({ .top = std::numeric_limits<float>::quiet_NaN() });
+        EXPECT_EQ(expected.GetCount(), 1);
+    }
+    EXPECT_EQ(course.GetMargins().top, 0);
 }
 
 // Passes every notification on to the course again while it is being told, once.

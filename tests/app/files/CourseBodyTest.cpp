@@ -1,6 +1,7 @@
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
 #include "ExpectedCheck.h"
+#include "GeometryPrint.h"
 #include "TestShape.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
@@ -508,18 +509,63 @@ INSTANTIATE_TEST_SUITE_P(
                     CUnbuiltRow { "TunnelOfUnknownRecord", 340, false, 2739 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CourseBodyTest, SixteenBitFieldsSaturate)
+// Values beyond what a body stores are held where they enter the model, so that the course
+// read back is the course that was shown.
+TEST_F(CourseBodyTest, ValuesBeyondTheBodyAreHeldInTheModel)
 {
     CCourse course;
-    AddBox(course, { 40000, -40000 });
+    course.RestoreRingSize(14400, 12000);
+    const CShape& box = AddBox(course, { 40000, -40000 });
     course.SetMargins({ 0, 0, 0, 50000 });
+    EXPECT_EQ(box.GetPlacement().GetTranslation2D().x, 32767);
+    EXPECT_EQ(box.GetPlacement().GetTranslation2D().y, -32768);
+    EXPECT_EQ(course.GetMargins().right, 30000 - 14400);
+
     CCourse read;
     ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, {}), {}));
     ASSERT_EQ(read.GetShapes().size(), 1u);
     const CPoint position = (*read.GetShapes().begin())->GetPlacement().GetTranslation2D();
     EXPECT_EQ(position.x, 32767);
     EXPECT_EQ(position.y, -32768);
-    EXPECT_EQ(read.GetMargins().right, 32767);
+    EXPECT_EQ(read.GetMargins(), course.GetMargins());
+}
+
+// The largest ring with its margins, the farthest positions and points and the largest jump
+// settings come back from a body equal, in both versions.
+TEST_F(CourseBodyTest, TheLimitsReadBackEqual)
+{
+    CCourse course;
+    course.RestoreRingSize(20000, 10000);
+    course.SetMargins({ 12000, 8000, 4000, 6000 });
+    course.SetJumpSettings(32767, 32767, 127);
+    CCourseSettings settings = course.GetSettings();
+    settings.showObsCoords = true;
+    course.SetSettings(settings);
+    const std::vector<CPoint> corners { { 32767, -32768 }, { -32768, 32767 }, { -32768, -32768 }, { 32767, 32767 } };
+    for (CPoint corner : corners) {
+        course.AddCoordinatePoint(corner);
+        AddBox(course, corner, 180);
+    }
+    for (bool previous : { false, true }) {
+        SCOPED_TRACE(previous ? "version 3" : "version 4");
+        CCourse read;
+        ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = previous }), {}));
+        EXPECT_EQ(read.GetWidth(), 20000);
+        EXPECT_EQ(read.GetHeight(), 10000);
+        EXPECT_EQ(read.GetMargins(), (CMargins { 12000, 8000, 4000, 6000 }));
+        if (!previous) {
+            EXPECT_EQ(read.GetJumpHeight(), 32767);
+            EXPECT_EQ(read.GetLongJumpLength(), 32767);
+            EXPECT_EQ(read.GetLongJumpPlanks(), 127);
+        }
+        EXPECT_EQ(read.GetCoordinatePoints(), corners);
+        std::vector<CPoint> positions;
+        for (const CShape* shape : read.GetShapes()) {
+            positions.push_back(shape->GetPlacement().GetTranslation2D());
+            EXPECT_EQ(shape->GetPlacement().GetRotation(), 180);
+        }
+        EXPECT_EQ(positions, corners);
+    }
 }
 
 TEST_F(CourseBodyTest, PasteSelectsShapesIgnoresComparisonAndKeepsSettings)

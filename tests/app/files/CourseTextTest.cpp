@@ -350,6 +350,29 @@ TEST_F(CourseTextTest, ABodyThatCannotBeCompressedWritesNothing)
     EXPECT_EQ(ReadFile(path), "old");
 }
 
+// Room for a few bytes and no more, like a full disk.
+class CFullBuffer final : public std::streambuf {
+public:
+    CFullBuffer() { setp(m_room, m_room + sizeof(m_room)); }
+
+private:
+    char m_room[16] {};
+};
+
+TEST_F(CourseTextTest, AStreamThatFailsIsReported)
+{
+    CFullBuffer full;
+    std::ostream fullStream(&full);
+    EXPECT_FALSE(WriteCourseText(m_course, fullStream, {}));
+
+    std::ostringstream failedBefore;
+    failedBefore.setstate(std::ios::badbit);
+    EXPECT_FALSE(WriteCourseText(m_course, failedBefore, {}));
+
+    std::ostringstream fine;
+    EXPECT_TRUE(WriteCourseText(m_course, fine, {}));
+}
+
 TEST_F(CourseTextTest, AFailedSaveLeavesThePreviousFileWhole)
 {
     const std::filesystem::path path = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-kept.agl";
@@ -620,6 +643,37 @@ TEST(CourseFixtureFileTest, OldFormatPlacesShapesInFeetFromTheBottom)
     std::sort(positions.begin(), positions.end());
     // (10 ft + 6 in, 0 ft + 3 in) and (20 ft, 40 ft) up from the bottom of an 80 ft ring.
     EXPECT_EQ(positions, (std::vector<std::pair<float, float>> { { 1260, 9570 }, { 2400, 4800 } }));
+}
+
+
+// Numbers of any size, and junk after them, give shapes a body stores as they are shown: the
+// position held after the ring height is taken off, the angle reduced exactly.
+TEST(CourseFixtureFileTest, OldFormatNumbersOfAnySizeSaveAsTheyRead)
+{
+    CCourse course;
+    std::istringstream in(ReadFixture("old-format-huge-values.txt"));
+    ASSERT_TRUE(ReadCourseText(course, in, {}));
+    struct CPlaced {
+        float x;
+        float y;
+        float angle;
+        bool operator==(const CPlaced&) const = default;
+    };
+    const auto placed = [](const CCourse& read) {
+        std::vector<CPlaced> shapes;
+        for (const CShape* shape : read.GetShapes()) {
+            const CPoint position = shape->GetPosition();
+            shapes.push_back({ position.x, position.y, shape->GetPlacement().GetRotation() });
+        }
+        return shapes;
+    };
+    const std::vector<CPlaced> expected { { 32767, 32767, -82 }, { 1080, 8520, 80 }, { 32767, 32767, -128 } };
+    ASSERT_EQ(placed(course).size(), expected.size());
+    EXPECT_TRUE(placed(course) == expected);
+    CCourse again;
+    std::istringstream saved(CourseText(course, {}));
+    ASSERT_TRUE(ReadCourseText(again, saved, {}));
+    EXPECT_TRUE(placed(again) == expected);
 }
 
 }

@@ -332,6 +332,18 @@ TEST_F(WingRecordTest, NarrowWingsCountAsNone)
     EXPECT_EQ(ReadBack(300), 300);
 }
 
+// A narrow wing is written as none, but writing (a save, a face key) leaves the jump as it is.
+TEST_F(WingRecordTest, WritingANarrowWingChangesNothing)
+{
+    CWingData data;
+    data.SetWingWidth(50);
+    CArchiveWriter writer;
+    writer.SetVersion(4, 34);
+    data.Serialize(writer);
+    EXPECT_EQ(writer.GetData(), std::string("\x1C\x02\x00\x00", 4));
+    EXPECT_EQ(data.GetWingWidth(), 50);
+}
+
 TEST_F(WingRecordTest, HouseStyleReadsEveryWingAs240)
 {
     SetPrefInt(L"QuillfenMode", 1);

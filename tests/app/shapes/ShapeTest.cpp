@@ -65,6 +65,32 @@ TEST_F(ShapeTest, OnlyShapesThatMayRotateKeepARotation)
     EXPECT_FLOAT_EQ(obstacle->GetPlacement().GetRotation(), 30);
 }
 
+// A position a body cannot store is held where it enters, so that a save keeps the shape
+// where it is shown; the rotation is kept.
+TEST_F(ShapeTest, PositionsStayWithinWhatABodyStores)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto made = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate, { 40000, -1e9f });
+    EXPECT_EQ(made->GetPosition().x, 32767);
+    EXPECT_EQ(made->GetPosition().y, -32768);
+
+    struct CRow {
+        CPoint given;
+        CPoint held;
+    };
+    for (const CRow& row : { CRow { { 32767, -32768 }, { 32767, -32768 } }, CRow { { 32767.6f, -32768.6f }, { 32767, -32768 } },
+                             CRow { { -inf, inf }, { -32768, 32767 } }, CRow { { nan, 5 }, { 0, 5 } } }) {
+        CTransform placement;
+        placement.SetTranslation2D(row.given);
+        placement.SetRotationZ(30);
+        made->SetPlacement(placement);
+        EXPECT_EQ(made->GetPosition().x, row.held.x) << row.given.x;
+        EXPECT_EQ(made->GetPosition().y, row.held.y) << row.given.y;
+        EXPECT_FLOAT_EQ(made->GetPlacement().GetRotation(), 30);
+    }
+}
+
 TEST_F(ShapeTest, NewPlacementRepaintsTheShapeAndItsSelection)
 {
     const auto shape = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate);

@@ -54,6 +54,7 @@ const std::map<Id, int> kArgumentCounts = {
     { 2728, 1 }, // path
     { 2730, 2 }, // the two readings
     { 2737, 1 }, // course title
+    { 2740, 1 }, // the most shapes a course holds
 };
 
 TEST(StringTable, EveryIdHasAText)

@@ -17,6 +17,17 @@ TEST(GeometryMathTest, NormalizeDegrees)
         EXPECT_EQ(row.out, NormalizeDegrees(row.in)) << row.in;
 }
 
+// The remainder of a large angle is exact: a quotient rounded to a float gave -104 for 1e9
+// degrees, and results outside the range from about 1.2e10 on.
+TEST(GeometryMathTest, NormalizeDegreesOfLargeAnglesIsExact)
+{
+    struct Row {
+        float in, out;
+    };
+    for (Row row : std::vector<Row> { { 1e9f, -80 }, { -1e9f, 80 }, { 1.2e10f, 120 }, { 1e20f, -88 }, { 3e38f, 152 } })
+        EXPECT_EQ(row.out, NormalizeDegrees(row.in)) << row.in;
+}
+
 TEST(GeometryMathTest, DivRoundRoundsHalvesUp)
 {
     struct Row {

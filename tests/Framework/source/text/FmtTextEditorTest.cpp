@@ -202,14 +202,52 @@ TEST(FmtTextEditorTest, FormatsComeBackThroughTheForm)
     EXPECT_EQ(FontAt(copy, 12).GetSize(), kSize);
 }
 
-// What older readers wrote stays readable: a lone surrogate unit is kept as it is.
-TEST(FmtTextEditorTest, ALoneSurrogateIsKept)
+// A surrogate on its own is no character: read from what older writers wrote, it becomes
+// U+FFFD.
+TEST(FmtTextEditorTest, ALoneSurrogateReadBecomesTheReplacementCharacter)
 {
     CFmtTextEditor editor(kSize, kTabWidth);
     ASSERT_TRUE(editor.InsertFormatted(Bytes({ 0x00, 0xFD, 0xA0, 0xBD, 'a' })));
-    EXPECT_EQ(editor.GetCharAt(0), char32_t { 0xD83D });
+    EXPECT_EQ(editor.GetCharAt(0), char32_t { 0xFFFD });
     EXPECT_EQ(editor.GetCharAt(1), U'a');
 }
+
+// Two lone surrogates side by side, in either order, typed or pasted as plain text, enter as
+// two replacement characters, and the form brings back two characters, not one joined pair.
+struct LoneSurrogatesCase {
+    const char* name;
+    char32_t first;
+    char32_t second;
+};
+
+void PrintTo(const LoneSurrogatesCase& c, std::ostream* out) { *out << c.name; }
+
+class FmtTextLoneSurrogates : public testing::TestWithParam<LoneSurrogatesCase> {};
+
+TEST_P(FmtTextLoneSurrogates, EachStaysOneCharacter)
+{
+    const LoneSurrogatesCase& lone = GetParam();
+    CFmtTextEditor typed(kSize, kTabWidth);
+    typed.InsertChar(lone.first);
+    typed.InsertChar(lone.second);
+    CFmtTextEditor pasted(kSize, kTabWidth);
+    pasted.InsertPlainText({ static_cast<wchar_t>(lone.first), static_cast<wchar_t>(lone.second) });
+    for (CFmtTextEditor* editor : { &typed, &pasted }) {
+        ASSERT_EQ(editor->GetCharCount(), 3);
+        EXPECT_EQ(editor->GetCharAt(0), char32_t { 0xFFFD });
+        EXPECT_EQ(editor->GetCharAt(1), char32_t { 0xFFFD });
+        CFmtTextEditor copy(kSize, kTabWidth);
+        copy.SelectAll();
+        ASSERT_TRUE(copy.InsertFormatted(editor->Serialize(0, editor->GetCharCount())));
+        EXPECT_EQ(Text(copy), Text(*editor));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FmtTextLoneSurrogates,
+                         testing::Values(LoneSurrogatesCase { "HighThenLow", 0xD800, 0xDC00 },
+                                         LoneSurrogatesCase { "LowThenHigh", 0xDC00, 0xD800 },
+                                         LoneSurrogatesCase { "BeyondUnicode", 0x110000, 0xD800 }),
+                         [](const testing::TestParamInfo<LoneSurrogatesCase>& info) { return info.param.name; });
 
 // Stored values are held to what a text can show, so that a tab never divides by zero and no
 // line has no height.
@@ -663,6 +701,71 @@ std::string ReadInput(const char* name)
 {
     std::ifstream file(std::filesystem::path(TREVALLE_TEST_INPUTS) / "fuzz" / name, std::ios::binary);
     return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+}
+
+// A form whose two lone surrogates a tag keeps apart: read, they must not come back joined
+// once the text writes its own form, where nothing parts them.
+TEST(FmtTextEditorTest, LoneSurrogatesKeptApartByATagStayApart)
+{
+    const std::string data = ReadInput("fmt-text-lone-surrogates-apart.bin");
+    ASSERT_FALSE(data.empty());
+    CFmtTextEditor editor(kSize, kTabWidth);
+    editor.SelectAll();
+    ASSERT_TRUE(editor.InsertFormatted(data));
+    const std::wstring text = Text(editor);
+    EXPECT_EQ(text, L"\xFFFD\xFFFD\n");
+    CFmtTextEditor copy(kSize, kTabWidth);
+    copy.SelectAll();
+    ASSERT_TRUE(copy.InsertFormatted(editor.Serialize(0, editor.GetCharCount())));
+    EXPECT_EQ(Text(copy), text);
+}
+
+// The setters hold what the form stores in 16 bits, so that a copy through the form shows
+// what the text showed.
+struct StoredValueCase {
+    const char* name;
+    std::function<void(CFmtTextEditor&)> set;
+    std::function<int32_t(CFmtTextEditor&)> get;
+    int32_t held;
+};
+
+void PrintTo(const StoredValueCase& c, std::ostream* out) { *out << c.name; }
+
+class FmtTextSettersHoldTheForm : public testing::TestWithParam<StoredValueCase> {};
+
+TEST_P(FmtTextSettersHoldTheForm, ACopyShowsWhatTheTextShowed)
+{
+    const StoredValueCase& value = GetParam();
+    CFmtTextEditor editor(kSize, kTabWidth);
+    editor.InsertPlainText(L"a\tb");
+    editor.SelectAll();
+    value.set(editor);
+    EXPECT_EQ(value.get(editor), value.held);
+    CFmtTextEditor copy(kSize, kTabWidth);
+    copy.SelectAll();
+    ASSERT_TRUE(copy.InsertFormatted(editor.Serialize(0, editor.GetCharCount())));
+    EXPECT_EQ(value.get(copy), value.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FmtTextSettersHoldTheForm,
+    testing::Values(
+        StoredValueCase { "FontSize", [](CFmtTextEditor& e) { e.SetFontSize(40000); },
+                          [](CFmtTextEditor& e) { return static_cast<int32_t>(FontAt(e, 0).GetSize()); }, 32767 },
+        StoredValueCase { "WrapWidth", [](CFmtTextEditor& e) { e.SetWrapWidth(70000); },
+                          [](CFmtTextEditor& e) { return e.GetWrapWidth(); }, 32767 },
+        StoredValueCase { "TabWidth", [](CFmtTextEditor& e) { e.SetDefaultTabWidth(1 << 20); },
+                          [](CFmtTextEditor& e) { return e.GetDefaultTabWidth(); }, 32767 },
+        StoredValueCase { "TabStops", [](CFmtTextEditor& e) { e.SetTabStops({ 100, 32767, 40000, 70000 }); },
+                          [](CFmtTextEditor& e) { return static_cast<int32_t>(FormatOf(e, 0).GetStops().size()); },
+                          2 }),
+    [](const testing::TestParamInfo<StoredValueCase>& info) { return info.param.name; });
+
+TEST(FmtTextEditorTest, AMadeTextHoldsWhatTheFormStores)
+{
+    CFmtTextEditor editor(99999, 99999);
+    EXPECT_EQ(editor.GetFontSize(), 32767);
+    EXPECT_EQ(editor.GetDefaultTabWidth(), 32767);
 }
 
 // Stops that no form can hold (here negative ones) are dropped on the way in, so that the form
