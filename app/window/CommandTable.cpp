@@ -241,17 +241,16 @@ void BuildFileMenu(CMenu& bar, CToolbar* toolbar)
 void BuildWebMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
 {
     CMenu* menu = AddSubmenu(bar, kWebMenu, 2189, CMenu::Kind::Menu);
-    auto webUpdater = [](void (*updater)(CCommand*)) { return MakeStaticEvent<CCommand*>(updater); };
 
     // The update flag shows in the toolbar only while the notice is due as the table is built.
     const bool showsFlag = web.m_web && IsVersionNoticeDue(kProgramVersionMajor, kProgramVersionMinor, false);
-    CCommandItem check = PlainItem(kCheckForUpdates, 2193, OnCheckForUpdates, webUpdater(UpdateCheckForUpdates));
+    CCommandItem check = PlainItem(kCheckForUpdates, 2193, OnCheckForUpdates, MakeStaticEvent<CCommand*>(UpdateCheckForUpdates));
     check.image = L"UpdateFlag.png";
     AddCommandItem(menu, showsFlag ? toolbar : nullptr, nullptr, check);
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2194, 2195, OnWebHomePage, webUpdater(UpdateWebSiteCommand)));
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2196, 2197, OnSocialMediaPage, webUpdater(UpdateSocialMediaCommand)));
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2198, 2199, OnBlogPage, webUpdater(UpdateBlogCommand)));
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2200, 2201, OnContactPage, webUpdater(UpdateWebSiteCommand)));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(2194, 2195, OnWebHomePage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(2196, 2197, OnSocialMediaPage, MakeStaticEvent<CCommand*>(UpdateSocialMediaCommand)));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(2198, 2199, OnBlogPage, MakeStaticEvent<CCommand*>(UpdateBlogCommand)));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(2200, 2201, OnContactPage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
     menu->AddSeparator();
     // The organisation's rule-book pages wait for their commands.
     for (const CommandId id : { 2202, 2204, 2206 }) {
@@ -365,11 +364,6 @@ void DisableCommand(CCommand* command)
 void AlwaysEnabled(CCommand* command)
 {
     command->SetEnabled(true);
-}
-
-void AlwaysDisabled(CCommand* command)
-{
-    command->SetEnabled(false);
 }
 
 CMenu* AddSubmenu(CMenu& parent, CommandId id, CommandId toolTipId, CMenu::Kind kind)

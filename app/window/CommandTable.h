@@ -33,7 +33,6 @@ void ReportNoCommandTarget(CommandId commandId);
 void DisableCommand(CCommand* command);
 // Enabled; bound through MakeCommandUpdater, so the window-less menu bar greys it out.
 void AlwaysEnabled(CCommand* command);
-void AlwaysDisabled(CCommand* command);
 
 // A menu of that kind appended to the parent.
 CMenu* AddSubmenu(CMenu& parent, CommandId id, CommandId toolTipId, CMenu::Kind kind);

@@ -11,7 +11,6 @@
 #include "window/VersionNotice.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace {
 
