@@ -26,4 +26,6 @@ enum class KeyCode : int32_t {
     Minus = 15,
     // No key; also what the Option (Alt) modifier gives, which makes no key event.
     None = 16,
+    // F1, the help key: a shortcut only, never handed to a panel.
+    Help = 17,
 };

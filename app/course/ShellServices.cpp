@@ -1,6 +1,7 @@
 #include "course/ShellServices.h"
 
 #include "Font.h"
+#include "Panel.h"
 #include "Preferences.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 namespace {
 
 bool g_3DAvailable = false;
+HintPresenter g_hintPresenter = nullptr;
 
 }
 
@@ -32,13 +34,40 @@ float UKCFooterHeight(float ringWidth)
     return std::ceil(6 * font.GetLineHeight() - font.GetGlyphAscent());
 }
 
-void ShowHint(CStringTable::Id hintId, const std::wstring& /*helpTopic*/, int32_t /*minimumCount*/)
+void ShowHint(CStringTable::Id hintId, const std::wstring& helpTopic, int32_t minimumCount)
 {
-    ++GetHintCounts()[hintId];
+    // 1. A press in progress belongs to the user's gesture, not to a hint.
+    if (CPanel::GetPressedPanel())
+        return;
+    // 2. to 5.
+    const int32_t count = ++GetHintCounts()[hintId];
+    if (GetPrefInt(GetHintSuppressionKey(hintId), 0) != 0 || count < minimumCount || GetShownHints().contains(hintId))
+        return;
+    // 6. The dialog marks the hint shown; without one it is marked here.
+    if (g_hintPresenter)
+        g_hintPresenter(hintId, helpTopic);
+    else
+        GetShownHints().insert(hintId);
 }
 
 std::map<CStringTable::Id, int32_t>& GetHintCounts()
 {
     static std::map<CStringTable::Id, int32_t> counts;
     return counts;
+}
+
+std::set<CStringTable::Id>& GetShownHints()
+{
+    static std::set<CStringTable::Id> shown;
+    return shown;
+}
+
+std::wstring GetHintSuppressionKey(CStringTable::Id hintId)
+{
+    return L"NeverShow" + std::to_wstring(hintId);
+}
+
+void SetHintPresenter(HintPresenter presenter)
+{
+    g_hintPresenter = presenter;
 }

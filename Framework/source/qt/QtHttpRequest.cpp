@@ -69,6 +69,8 @@ void GetHttp(const std::string& url, const CEvent<const std::wstring&>& handler)
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setRawHeader("Cache-Control", "no-cache");
     request.setTransferTimeout(kTimeoutMs);
+    // A redirect may not lead to another scheme, host or port.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     // The request belongs to its reply and goes with it.
     new QtHttpRequest(GetNetworkAccessManager().get(request), handler);
 }

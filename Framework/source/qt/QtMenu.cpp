@@ -45,9 +45,21 @@ Qt::Key ToQtKey(KeyCode code)
         return Qt::Key_Plus;
     case KeyCode::Minus:
         return Qt::Key_Minus;
+    case KeyCode::Help:
+        return Qt::Key_F1;
     default:
         return Qt::Key_unknown;
     }
+}
+
+// A Delete shortcut without modifiers answers the Delete key and Backspace alike, as users of
+// either keyboard expect.
+QList<QKeySequence> ToKeySequences(const CKeyEquivalent& keys)
+{
+    const bool bare = !keys.command && !keys.shift && !keys.option && keys.character == 0;
+    if (bare && (keys.code == KeyCode::ForwardDelete || keys.code == KeyCode::Delete))
+        return { QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace) };
+    return { ToKeySequence(keys) };
 }
 
 class CQtNativeMenu final : public CNativeMenu {
@@ -84,7 +96,7 @@ public:
     void AppendCommand(CMenuItem& item) override
     {
         auto* action = new QAction(ToQString(item.GetLabel().GetMarkedText()), Owner());
-        action->setShortcut(ToKeySequence(GetKeyEquivalent(item.GetAccelType(), item.GetKey())));
+        action->setShortcuts(ToKeySequences(GetKeyEquivalent(item.GetAccelType(), item.GetKey())));
         if (item.GetToolTipId() != kNoToolTip)
             action->setToolTip(ToQString(GetString(item.GetToolTipId())));
         action->setEnabled(item.IsEnabled());

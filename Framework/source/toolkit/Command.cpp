@@ -35,6 +35,8 @@ std::wstring KeyName(KeyCode code)
         return L"+";
     case KeyCode::Minus:
         return L"-";
+    case KeyCode::Help:
+        return L"F1";
     default:
         ZFAIL();
         return {};
@@ -127,7 +129,7 @@ CKeyEquivalent GetKeyEquivalent(AccelType type, char32_t key)
     case AccelType::OptionKey:
     case AccelType::ShiftKey:
     case AccelType::ShiftOptionKey:
-        if (!ZCHECK(key <= static_cast<char32_t>(KeyCode::None)))
+        if (!ZCHECK(key <= static_cast<char32_t>(KeyCode::None) || key == static_cast<char32_t>(KeyCode::Help)))
             return keys;
         keys.code = static_cast<KeyCode>(key);
         keys.option = type == AccelType::OptionKey || type == AccelType::ShiftOptionKey;

@@ -30,9 +30,10 @@ void CMenu::AddItem(CMenuNode* node)
     if (!ZCHECK(node && node->GetParent() == this))
         return;
     auto* item = dynamic_cast<CMenuItem*>(node);
-    // Only forward delete is taken as a key of its own in a menu.
+    // Only forward delete and the help key are taken as keys of their own in a menu.
     if (item && item->GetAccelType() == AccelType::Key)
-        ZCHECK(item->GetKey() == static_cast<char32_t>(KeyCode::ForwardDelete));
+        ZCHECK(item->GetKey() == static_cast<char32_t>(KeyCode::ForwardDelete)
+               || item->GetKey() == static_cast<char32_t>(KeyCode::Help));
 
     if (m_separatorPending) {
         m_items.push_back(nullptr);

@@ -214,7 +214,7 @@ TEST(CErrorLog, FailedAssertionNamesTheSiteAndTheSystemError)
             CErrorLog::GetObject().Report(0);
             _exit(0);
         },
-        testing::ExitedWithCode(0), "BOX\\(2\\):.*S:22:0 \\[v4\\.0\\.1\\]");
+        testing::ExitedWithCode(0), "BOX\\(2\\):.*S:22:0 \\[v4\\.34\\.0\\]");
 }
 
 TEST(CErrorLog, FailedSystemCallShowsItsStatus)
@@ -225,7 +225,7 @@ TEST(CErrorLog, FailedSystemCallShowsItsStatus)
             ZCHECK_SYSCALL(false, -43);
             _exit(0);
         },
-        testing::ExitedWithCode(0), "BOX\\(2\\):.*ErrorLogTest:[0-9]+:-43 \\[v4\\.0\\.1\\]");
+        testing::ExitedWithCode(0), "BOX\\(2\\):.*ErrorLogTest:[0-9]+:-43 \\[v4\\.34\\.0\\]");
 }
 
 TEST(CErrorLog, ReportLogsEveryCheckpointInPassOrder)

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CShortcutCase { "ShiftCommandHIsAltH", AccelType::ShiftCommand, U'H', L"Ctrl+Alt+H" },
                     CShortcutCase { "CommandPlus", AccelType::Command, U'+', L"Ctrl++" },
                     CShortcutCase { "ForwardDelete", AccelType::Key, Code(KeyCode::ForwardDelete), L"Del" },
+                    CShortcutCase { "Help", AccelType::Key, Code(KeyCode::Help), L"F1" },
                     CShortcutCase { "OptionLeft", AccelType::OptionKey, Code(KeyCode::Left), L"Alt+Left" },
                     CShortcutCase { "ShiftUp", AccelType::ShiftKey, Code(KeyCode::Up), L"Shift+Up" },
                     CShortcutCase { "ShiftOptionDown", AccelType::ShiftOptionKey, Code(KeyCode::Down), L"Shift+Alt+Down" },

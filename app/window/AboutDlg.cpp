@@ -1,0 +1,78 @@
+#include "window/AboutDlg.h"
+
+#include "LayoutItem.h"
+#include "StringTable.h"
+#include "window/HelpCommands.h"
+
+namespace {
+
+constexpr CStringTable::Id kTitle = 2249;
+constexpr CStringTable::Id kName = 2001;
+constexpr CStringTable::Id kLanguageCode = 2006;
+constexpr CStringTable::Id kVersionLine = 2250;
+constexpr CStringTable::Id kProductLine1 = 2251;
+constexpr CStringTable::Id kProductLine2 = 2252;
+constexpr CStringTable::Id kEnglishOnly = 2253;
+constexpr CStringTable::Id kCopyright = 2254;
+constexpr CStringTable::Id kCopyrightHolder = 2255;
+
+}
+
+CAboutDlg::CAboutDlg(bool startupForm)
+    : CDialog(kTitle), m_startupForm(startupForm), m_logo(L"LogoApp.png"),
+      m_lines { CStaticText(GetString(kName)), CStaticText(GetString(kVersionLine, GetVersionText())),
+                CStaticText(GetString(kCopyright) + L" " + GetString(kCopyrightHolder)),
+                CStaticText(GetString(kProductLine1)), CStaticText(GetString(kProductLine2)),
+                CStaticText(GetString(kEnglishOnly)) }
+{
+    for (CStaticText& line : m_lines)
+        line.SetWantsMnemonic(false);
+
+    // The logo in the middle of its column, the text lines beside it.
+    m_logoColumn.SetCellAt(1, &m_logo);
+    m_textColumn.SetCellAt(0, &m_lines[0]);
+    m_textColumn.SetCellAt(1, &CSpacer::VGap12);
+    m_textColumn.SetCellAt(2, &m_lines[1]);
+    m_textColumn.SetCellAt(3, &CSpacer::VGap12);
+    m_textColumn.SetCellAt(4, &m_lines[2]);
+    m_textColumn.SetCellAt(5, &CSpacer::VGap12);
+    m_textColumn.SetCellAt(6, &m_lines[3]);
+    m_textColumn.SetCellAt(7, &m_lines[4]);
+    // Help pages in another language may fall back to English ones.
+    if (GetString(kLanguageCode) != L"en") {
+        m_textColumn.SetCellAt(8, &CSpacer::VGap12);
+        m_textColumn.SetCellAt(9, &m_lines[5]);
+    }
+    m_outerRow.SetCellAt(0, &m_logoColumn);
+    m_outerRow.SetCellAt(1, &CSpacer::HGap16);
+    m_outerRow.SetCellAt(2, &m_textColumn);
+
+    SetHasCancelButton(false);
+    if (m_startupForm) {
+        SetHasDefaultButton(false);
+        // 1. The start-up form goes by itself.
+        m_closeTimer.m_interval = kStartupCloseMs;
+        m_closeTimer.m_repeating = false;
+        m_closeTimer.m_handler = MakeMemberEvent<CTimer*>(this, &CAboutDlg::OnCloseTimer);
+        m_closeTimer.Start();
+    }
+    SetContent(&m_outerRow);
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::OnCloseTimer(CTimer*)
+{
+    // 2.
+    EndDialog();
+}
+
+void RunAboutBox()
+{
+    (new CAboutDlg(false))->DoModal();
+}
+
+void ShowStartupAbout()
+{
+    (new CAboutDlg(true))->ShowModeless(false);
+}

@@ -1,0 +1,42 @@
+#include "window/HintDlg.h"
+
+#include "LayoutItem.h"
+#include "Preferences.h"
+#include "course/ShellServices.h"
+
+namespace {
+
+constexpr CStringTable::Id kTitle = 2538;
+constexpr CStringTable::Id kNeverShowLabel = 2539;
+constexpr int32_t kTextWidthChars = 50;
+
+}
+
+CHintDlg::CHintDlg(CStringTable::Id hintId, const std::wstring& helpTopic)
+    : CDialog(kTitle), m_hintId(hintId), m_neverShow(GetString(kNeverShowLabel), false, false),
+      m_text(GetString(hintId), kTextWidthChars)
+{
+    // 2. The text, a gap, the stretching cell and the check box.
+    m_content.Append(&m_text);
+    m_content.Append(&CSpacer::VGap16);
+    m_content.AppendSpacer();
+    m_content.Append(&m_neverShow);
+    // 3.
+    GetShownHints().insert(hintId);
+    SetHelpKey(helpTopic);
+    SetContent(&m_content);
+}
+
+CHintDlg::~CHintDlg() = default;
+
+void CHintDlg::Present(CStringTable::Id hintId, const std::wstring& helpTopic)
+{
+    (new CHintDlg(hintId, helpTopic))->DoModal();
+}
+
+void CHintDlg::OnDefault()
+{
+    if (m_neverShow.IsChecked())
+        SetPrefInt(GetHintSuppressionKey(m_hintId), 1);
+    CDialog::OnDefault();
+}
