@@ -4,6 +4,7 @@
 #include "obstacles/Gate.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
+#include "obstacles/Tunnel.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CGate::CGateType>(row);
     case 300:
         return TypeOf<CTable::CTableType>(row);
+    case 340:
+        return TypeOf<CTunnel::CTunnelType>(row);
     case 410:
         return TypeOf<CTangoMat::CTangoMatType>(row);
     default:
