@@ -1,7 +1,9 @@
 #include "obstacles/ObstacleTypes.h"
 
 #include "obstacles/Barrel.h"
+#include "obstacles/CollapsedTunnel.h"
 #include "obstacles/Gate.h"
+#include "obstacles/HoopTunnel.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
 #include "obstacles/Tunnel.h"
@@ -23,8 +25,12 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
     switch (row.typeId) {
     case 25:
         return TypeOf<CBarrel::CBarrelType>(row);
+    case 50:
+        return TypeOf<CCollapsedTunnel::CCollapsedTunnelType>(row);
     case 113:
         return TypeOf<CGate::CGateType>(row);
+    case 120:
+        return TypeOf<CHoopTunnel::CHoopTunnelType>(row);
     case 300:
         return TypeOf<CTable::CTableType>(row);
     case 340:

@@ -144,8 +144,8 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
-    // The pipe tunnel.
-    if (id == 340)
+    // The tunnels.
+    if (id == 50 || id == 120 || id == 340)
         return true;
     return id == 25 || id == 113 || id == 300 || id == 410;
 }
