@@ -219,7 +219,8 @@ void CCollapsedTunnel::DrawChute(CGraphics* graphics) const
     const float round = kRoundLength * m_diameter;
     graphics->SetTransform(At(kBarrelLength - m_length / 2, 0, 0));
     graphics->SetColor(GetPartColour(kChutePart));
-    graphics->BeginPrimitive(CGraphics::kStrip, false, kChuteRow);
+    // The rings run along +x: their strip is turned to face outwards.
+    graphics->BeginPrimitive(CGraphics::kStrip, true, kChuteRow);
     for (int i = 0; i < kChuteRings; ++i) {
         const float share = static_cast<float>(i) / (kChuteRings - 1);
         const float x = share * chute;

@@ -62,7 +62,8 @@ void CMiniChute::DrawCloth(CGraphics* graphics, bool inside) const
         graphics->AddVertex(right, y, z);
     };
     const float side = inside ? -1.0f : 1.0f;
-    graphics->BeginPrimitive(CGraphics::kStrip, inside, 2);
+    // The rows run up one side and down the other: the outside is the turned strip.
+    graphics->BeginPrimitive(CGraphics::kStrip, !inside, 2);
     // The foot rows face sideways; the arch's rows face away from its centre.
     graphics->SetNormal({ 0, -side, 0 }, true);
     row(-kHalfLength, kHalfLength, -kArchRadius, 0);
