@@ -16,7 +16,7 @@ CTransform MovedAlong(const CTransform& placement, const CSpineArc& arc, float t
 {
     CTransform moved = placement;
     const CPoint to = placement.Apply2D(arc.GetChord(t));
-    moved.SetTranslation2D({ std::floor(to.x + 0.5f), std::floor(to.y + 0.5f) });
+    moved.SetTranslation2D(CTunnelBody::RecordOrigin(to));
     moved.SetRotationZ(-std::floor(turn - placement.GetRotation() + 0.5f));
     return moved;
 }

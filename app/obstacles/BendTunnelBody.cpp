@@ -518,7 +518,7 @@ void CBendTunnelBody::ReadLegacyText(const std::string& /*kindName*/, std::istre
     // The old format placed the tunnel by its middle; it is placed at its entry.
     CTransform placement = m_owner->GetPlacement();
     const CPoint entryPoint = placement.Apply2D(offset);
-    placement.SetTranslation2D({ std::floor(entryPoint.x + 0.5f), std::floor(entryPoint.y + 0.5f) });
+    placement.SetTranslation2D(RecordOrigin(entryPoint));
     placement.SetRotationZ(placement.GetRotation() - turn);
     m_owner->SetPlacement(placement);
 }

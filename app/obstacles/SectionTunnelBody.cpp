@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -297,8 +299,7 @@ void CSectionTunnelBody::Reanchor()
     CTransform placement = m_owner->GetPlacement();
     for (CPoint& p : m_spine)
         p = placement.Apply2D(p);
-    const CPoint origin = m_spine.front();
-    placement.SetTranslation2D({ std::floor(origin.x + 0.5f), std::floor(origin.y + 0.5f) });
+    placement.SetTranslation2D(RecordOrigin(m_spine.front()));
     if (m_spine.size() >= 2) {
         CBezier curve;
         MakeSegmentCurve(m_spine, 0, curve);
@@ -398,9 +399,24 @@ void CSectionTunnelBody::Serialize(CArchive& archive)
     }
     if (m_spine.size() < 2)
         m_spine = { CPoint {}, CPoint { m_length, 0 } };
+    // A spine that starts at the origin, as every written one does, stays as it was read, so
+    // that what is read writes back the same; any other is anchored there, in the whole units
+    // a record holds.
+    if (m_spine.front().x != 0 || m_spine.front().y != 0) {
+        Reanchor();
+        KeepInRecordRange();
+    }
     RebuildOutlines();
-    Reanchor();
-    RebuildOutlines();
+}
+
+void CSectionTunnelBody::KeepInRecordRange()
+{
+    // A record's points are whole units of 16 bits.
+    constexpr float low = std::numeric_limits<int16_t>::min();
+    constexpr float high = std::numeric_limits<int16_t>::max();
+    for (CPoint& p : m_spine)
+        p = { std::clamp(std::floor(p.x + 0.5f), low, high), std::clamp(std::floor(p.y + 0.5f), low, high) };
+    m_spine.front() = {};
 }
 
 CPoint CSectionTunnelBody::GetHandle(int handle) const

@@ -6,7 +6,8 @@
 //
 // Record: in the previous format f16 length and the marker -1 (both read by the tunnel),
 // then in both formats i8 point count n and n points. Reading gives a straight two-point
-// spine of the length for fewer than two points.
+// spine of the length for fewer than two points, and re-anchors a spine that does not start
+// at the origin.
 
 #include "obstacles/TunnelBody.h"
 
@@ -66,6 +67,8 @@ private:
     // The first point becomes the tunnel's origin, in whole units, and the tunnel turns to
     // leave it along +x, in whole degrees.
     void Reanchor();
+    // The points in the whole units of 16 bits that a record holds, the first the origin.
+    void KeepInRecordRange();
     void DrawOpening(CGraphics* graphics, CPoint b, CPoint c) const;
 
     std::deque<CPoint> m_spine;

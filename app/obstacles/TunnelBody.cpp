@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -38,6 +40,13 @@ void CTunnelBody::MakeSegmentCurve(const std::deque<CPoint>& points, int i, CBez
     const CPoint previous = i > 0 ? at(i - 1) : CPoint {};
     const CPoint next = i + 2 < count ? at(i + 2) : CPoint {};
     curve.SetSmoothControls(i > 0 ? &previous : nullptr, i + 2 < count ? &next : nullptr);
+}
+
+CPoint CTunnelBody::RecordOrigin(CPoint origin)
+{
+    constexpr float low = std::numeric_limits<int16_t>::min();
+    constexpr float high = std::numeric_limits<int16_t>::max();
+    return { std::clamp(std::floor(origin.x + 0.5f), low, high), std::clamp(std::floor(origin.y + 0.5f), low, high) };
 }
 
 float CTunnelBody::ClampLength(float length)

@@ -92,6 +92,9 @@ public:
     // smoothed towards points i - 1 and i + 2 where they exist. An index outside 0 to
     // count - 2 fails a check and leaves the curve as it was.
     static void MakeSegmentCurve(const std::deque<CPoint>& points, int i, CBezier& curve);
+    // A placement's origin in whole units, within the 16 bits a record holds it in: where a
+    // body moves its tunnel's placement.
+    static CPoint RecordOrigin(CPoint origin);
     // The length brought into the range a body keeps.
     static float ClampLength(float length);
     static float ClampDiameter(float diameter);

@@ -207,6 +207,35 @@ TEST_F(SectionTunnelBodyTest, RecordOfFewerThanTwoPointsGivesAStraightTunnel)
     }
 }
 
+// A record that does not start at the tunnel's origin is anchored there, in the whole units a
+// record holds; what it then writes reads back the same, however far off it lay.
+TEST_F(SectionTunnelBodyTest, RecordAwayFromTheOriginIsAnchoredInWholeUnits)
+{
+    CTransform placement;
+    placement.SetTranslation2D({ 30000, 20000 });
+    placement.SetRotationZ(-37);
+    for (const int far : { 500, 32000 }) {
+        std::string record = I16(1500) + I16(-1) + Bytes({ 4 });
+        for (const auto& [x, y] : { std::pair { far, 300 }, std::pair { far + 450, 350 }, std::pair { far + 900, 500 },
+                                    std::pair { far + 1300, 800 } })
+            record += I16(x) + I16(y);
+        const auto tunnel = ReadTunnel(m_course, record, 3, placement);
+        const std::vector<CPoint> points = PointsOf(*tunnel);
+        EXPECT_EQ(points.front(), CPoint {});
+        for (const CPoint& p : points) {
+            EXPECT_EQ(p.x, std::floor(p.x)) << far;
+            EXPECT_EQ(p.y, std::floor(p.y)) << far;
+            EXPECT_LE(std::abs(p.x), 32768) << far;
+        }
+        const float rotation = tunnel->GetPlacement().GetRotation();
+        EXPECT_EQ(rotation, std::floor(rotation));
+        const std::string written = TunnelRecord(*tunnel, 4);
+        const auto again = ReadTunnel(m_course, written, 4, tunnel->GetPlacement());
+        EXPECT_EQ(Hex(TunnelRecord(*again, 4)), Hex(written)) << far;
+        EXPECT_EQ(again->GetPlacement().GetTranslation2D(), tunnel->GetPlacement().GetTranslation2D()) << far;
+    }
+}
+
 // Points on top of each other have no outline: nothing to draw, nothing to divide by.
 TEST_F(SectionTunnelBodyTest, PointsOnTopOfEachOtherDrawNothing)
 {
