@@ -16,6 +16,7 @@
 #include "RecentFiles.h"
 #include "StringTable.h"
 #include "Utf8.h"
+#include "app/TunnelSeeds.h"
 
 #include <QFile>
 #include <QSettings>
@@ -227,5 +228,6 @@ int main(int argc, char** argv)
     WritePasteboardSeeds();
     WritePreferencesSeeds();
     WriteFmtTextSeeds();
+    WriteTunnelSeeds(g_folder);
     return 0;
 }
