@@ -7,6 +7,7 @@
 #include "Stopwatch.h"
 #include "TunnelFixtures.h"
 #include "course/ShellServices.h"
+#include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,32 @@ TEST_F(BendTunnelBodyTest, DraggingStraightAheadKeepsTheTunnelStraight)
     tunnel->BeginHandleDrag(2);
     tunnel->Bend(2, { 1000, 0 });
     EXPECT_EQ(ArcsOf(*tunnel)[1], (std::pair { 0.0f, 180.0f }));
+}
+
+// When the arcs before take more than their share, the snap onto the share never lengthens the
+// dragged arc past what the length leaves it.
+TEST_F(BendTunnelBodyTest, SnappingKeepsTheTunnelWithinItsLength)
+{
+    auto tunnel = ReadBend(BendRecord(1800, 240, { { 0, 1400 }, { 0, 300 } }));
+    tunnel->BeginHandleDrag(2);
+    tunnel->Bend(2, { 1900, 0 });
+    tunnel->EndHandleDrag();
+    EXPECT_EQ(ArcsOf(*tunnel), (CArcs { { 0, 1400 }, { 0, 400 } }));
+}
+
+// An arc of more than half a circle, either way, becomes two halves.
+TEST_F(BendTunnelBodyTest, ConvertedArcOfMoreThanHalfACircleIsHalved)
+{
+    for (int32_t angle : { 270, -200 }) {
+        auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 2400, 0 });
+        dynamic_cast<CArcTunnelBody&>(tunnel->GetBody()).RebuildArc(angle, false);
+        tunnel->SetBodyKind(TunnelBodyKind::Bend, true);
+        const float half = static_cast<float>(-angle) / 2;
+        EXPECT_EQ(ArcsOf(*tunnel), (CArcs { { half, 1200 }, { half, 1200 } })) << angle;
+    }
+    auto gentle = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 2400, 90 });
+    gentle->SetBodyKind(TunnelBodyKind::Bend, true);
+    EXPECT_EQ(ArcsOf(*gentle), (CArcs { { -90, 2400 } }));
 }
 
 // However far the handles are dragged, no arc bends tighter than 1.2 diameters.

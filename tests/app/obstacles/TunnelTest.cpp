@@ -5,6 +5,7 @@
 #include "ExpectedCheck.h"
 #include "GeometryMath.h"
 #include "GeometryPrint.h"
+#include "Preferences.h"
 #include "TunnelFixtures.h"
 #include "files/CourseBody.h"
 #include "measure/Length.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -157,6 +159,22 @@ TEST_F(TunnelTest, OtherDialogsFailACheckAndChangeNothing)
     tunnel->PropertiesFromDialog(&other);
     EXPECT_EQ(expected.GetCount(), 2);
     EXPECT_EQ(tunnel->GetBody().GetKind(), TunnelBodyKind::Bend);
+}
+
+// The map's picture follows the length label's preference and the course's units.
+TEST_F(TunnelTest, FaceKeyFollowsTheLabelPreferenceAndTheUnits)
+{
+    auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1800, 2 });
+    std::set<std::string> keys;
+    for (const auto& [label, metric] : { std::pair { false, false }, std::pair { true, false }, std::pair { true, true } }) {
+        SetPrefInt(L"PrefShowTunnelLength", label ? 1 : 0);
+        CCourseSettings settings = m_course.GetSettings();
+        settings.metric = metric;
+        m_course.SetSettings(settings);
+        tunnel->UpdateFaceKey(CShape::FaceMode::Map);
+        keys.insert(tunnel->GetFace2D().GetKey());
+    }
+    EXPECT_EQ(keys.size(), 3u);
 }
 
 // A flipped tunnel mirrors its body and keeps its four portal objects; each is its own
