@@ -67,7 +67,8 @@ protected:
     std::deque<CPoint> m_wallB;
 
 private:
-    // The ring at the given measure of the walls' spacing.
+    // The walls' rings at equal shares of the measure along the spine, whose arcs weigh the
+    // outer and the inner length as given.
     void EmitRings(float total, float weightOuter, float weightInner, int count);
     void EmitRing(CGraphics* graphics, CPoint a, CPoint b, CColor colour, bool inside) const;
     void DrawOpening(CGraphics* graphics, CPoint a, CPoint b) const;

@@ -11,6 +11,7 @@
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,7 +80,11 @@ std::wstring CTunnel::GetDetailText() const
 CPortal* CTunnel::FindPortal(const CPortal* portal, bool& reversed) const
 {
     reversed = false;
-    return const_cast<CPortal*>(portal);
+    const std::vector<CPortal*>& portals = GetPortals();
+    const auto found = std::ranges::find(portals, portal);
+    if (!ZCHECK(found != portals.end()))
+        return nullptr;
+    return *found;
 }
 
 void CTunnel::ReadLegacyText(const std::string& fileName, std::istream& line)

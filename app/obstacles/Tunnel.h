@@ -58,7 +58,8 @@ public:
     std::wstring GetDetailText() const override;
     // The flip of the selection mirrors the body.
     void ApplyRotationOffset() override { m_body->Mirror(); }
-    // A flipped tunnel keeps its portals: each is its own counterpart, not reversed.
+    // A flipped tunnel keeps its portals: each is its own counterpart, not reversed. A portal
+    // of another shape fails a check and gives null.
     CPortal* FindPortal(const CPortal* portal, bool& reversed) const override;
     void BeginHandleDrag(int handle) override { m_body->BeginHandleDrag(handle); }
     void EndHandleDrag() override { m_body->EndHandleDrag(); }
