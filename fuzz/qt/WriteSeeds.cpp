@@ -21,6 +21,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "app/TunnelSeeds.h"
 
 #include <QFile>
 #include <QSettings>
@@ -252,5 +253,6 @@ int main(int argc, char** argv)
     WritePreferencesSeeds();
     WriteFmtTextSeeds();
     WriteCourseSeeds();
+    WriteTunnelSeeds(g_folder);
     return 0;
 }

@@ -144,6 +144,9 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
+    // The tunnels.
+    if (id == 50 || id == 60 || id == 120 || id == 340 || id == 400)
+        return true;
     return id == 25 || id == 113 || id == 300 || id == 410;
 }
 
