@@ -531,10 +531,14 @@ void CBendTunnelBody::Serialize(CArchive& archive)
     float diameter = m_diameter;
     archive.SerializeFloat16(length);
     archive.SerializeFloat16(diameter);
-    int32_t count = static_cast<int32_t>(m_spine.size());
+    // A body not yet given its outline is written as the straight arc it reads back as.
+    const std::deque<CSpineArc> written = m_spine.empty()
+        ? std::deque<CSpineArc> { CSpineArc(m_radius, std::max(m_length, 1.0f), 0) }
+        : m_spine;
+    int32_t count = static_cast<int32_t>(written.size());
     archive.SerializeInt8(count);
     if (!archive.IsReading()) {
-        for (CSpineArc& arc : m_spine) {
+        for (const CSpineArc& arc : written) {
             float angle = arc.GetAngle();
             float arcLength = arc.GetLength();
             archive.SerializeFloat16(angle);
