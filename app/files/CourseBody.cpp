@@ -28,8 +28,6 @@ constexpr int32_t kEndTag = 1021;
 
 // The format versions of the bodies this program writes; a reader newer than the current
 // one is needed from minor 35.
-constexpr int32_t kPreviousMajor = 3;
-constexpr int32_t kPreviousMinor = 84;
 
 // The feature levels: what an older 4.x reader cannot show.
 constexpr int32_t kPlainNumberLevel = 31;
@@ -188,9 +186,9 @@ void ShowMessage(CStringTable::Id id, int kind)
 void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous)
 {
     if (previous) {
-        WriteInt8(writer, kPreviousMajor);
+        WriteInt8(writer, kPreviousFormatMajor);
         WriteInt8(writer, PreviousSpecListIndex(course.GetSpecList().GetIndex()));
-        WriteInt8(writer, kPreviousMinor);
+        WriteInt8(writer, kPreviousFormatMinor);
     } else {
         for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, FeatureLevel(course) })
             WriteInt8(writer, value);
@@ -311,7 +309,7 @@ std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
     const bool previous = options.previousVersion || (course.WritesPreviousVersion() && !options.forUndo);
     CArchiveWriter writer(course.GetBodySizeHint() + 100);
     if (previous) {
-        writer.SetVersion(kPreviousMajor, kPreviousMinor);
+        writer.SetVersion(kPreviousFormatMajor, kPreviousFormatMinor);
         writer.SetContinuousPoints(true);
     } else {
         writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
@@ -331,7 +329,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     // Steps 2 and 3: the version, and for version 3 the organisation.
     int32_t major = 0;
     reader.SerializeInt8(major);
-    const bool previous = major == kPreviousMajor;
+    const bool previous = major == kPreviousFormatMajor;
     int32_t specListIndex = course.GetSpecList().GetIndex();
     // A version-3 body stores no jump settings: the course keeps its own.
     const float jumpHeight = course.GetJumpHeight();
@@ -505,7 +503,7 @@ void SerializeDimensions(CArchive& archive, CBodyDimensions& d)
 {
     for (float* length : { &d.width, &d.height, &d.top, &d.bottom, &d.left, &d.right })
         Float16(archive, *length);
-    if (archive.GetVersionMajor() == kPreviousMajor)
+    if (archive.GetVersionMajor() == kPreviousFormatMajor)
         return;
     Float16(archive, d.jumpHeight);
     Float16(archive, d.longJumpLength);
@@ -514,7 +512,7 @@ void SerializeDimensions(CArchive& archive, CBodyDimensions& d)
 
 void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo)
 {
-    const bool previous = archive.GetVersionMajor() == kPreviousMajor;
+    const bool previous = archive.GetVersionMajor() == kPreviousFormatMajor;
     CCourseSettings s = course.GetSettings();
     archive.SerializeInt8(s.ukcClass);
     archive.Serialize(s.showUKCFooter);
@@ -579,7 +577,7 @@ void SerializeFileStamp(CArchive& archive)
     archive.SerializeInt32(value);
     archive.SerializeInt8(value);
     archive.SerializeInt32(value);
-    if (archive.GetVersionMajor() == kPreviousMajor) {
+    if (archive.GetVersionMajor() == kPreviousFormatMajor) {
         // The writer's own version, 4.34.
         int32_t major = kCourseFormatMajor;
         int32_t minor = kCourseFormatMinor;

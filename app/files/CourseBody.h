@@ -41,6 +41,9 @@ class CShape;
 // part colours are also written in.
 constexpr int32_t kCourseFormatMajor = 4;
 constexpr int32_t kCourseFormatMinor = 34;
+// The previous major version's format, which the body also reads and writes.
+constexpr int32_t kPreviousFormatMajor = 3;
+constexpr int32_t kPreviousFormatMinor = 84;
 
 struct CBodyWriteOptions {
     // Only the selected shapes, and no comparison shapes.

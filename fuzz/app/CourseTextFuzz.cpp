@@ -82,9 +82,16 @@ void KeepLineColourOnly(CShapeFacts& facts)
     facts.colours = colours;
 }
 
+// The previous version stores a pipe tunnel of the arc or bendable style as one that reads back
+// as a section tunnel: its own data is not compared there, its place and colours are.
+constexpr uint32_t kPipeTunnelTypeId = 340;
+
 void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool storedColours)
 {
     std::erase_if(shapes, [](const CShapeFacts& facts) { return !PreviousVersionKeepsTheKind(facts.typeId); });
+    for (CShapeFacts& facts : shapes)
+        if (facts.typeId == kPipeTunnelTypeId)
+            facts.data.clear();
     if (storedColours)
         for (CShapeFacts& facts : shapes)
             KeepLineColourOnly(facts);
@@ -114,8 +121,10 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
 // Written in each version and read into a new course, the course comes back as it is.
 void RequireRoundTrips(CCourse& course)
 {
-    const CCourseSnapshot read = SnapshotOf(course);
     for (bool previous : { false, true }) {
+        // The previous version may store a kind's data in a form of its own (a pipe tunnel's
+        // style, say): its shapes are compared as that version writes them.
+        const CCourseSnapshot read = SnapshotOf(course, previous);
         CCourse again(L"Fuzz", L"");
         const CCourseSnapshot fresh = SnapshotOf(again);
         std::istringstream written(CourseText(course, { .previousVersion = previous }));
@@ -123,7 +132,7 @@ void RequireRoundTrips(CCourse& course)
         CCourseSnapshot expected = previous ? AsThePreviousVersionKeepsIt(read, fresh) : read;
         // Only undo states hold the map view record.
         expected.mapView = fresh.mapView;
-        CCourseSnapshot actual = SnapshotOf(again);
+        CCourseSnapshot actual = SnapshotOf(again, previous);
         if (previous) {
             KeepPreviousVersionShapes(actual.shapes, false);
             KeepPreviousVersionShapes(actual.comparisonShapes, false);
