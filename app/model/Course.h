@@ -41,6 +41,7 @@ class CShapePropertiesDlg;
 class CShapeType;
 class CSpecList;
 class CTransform;
+struct CUndoBody;
 enum class DisplayState : int32_t;
 enum class ShapeCategory : int32_t;
 
@@ -606,8 +607,8 @@ private:
 public:
 
 private:
-    // The course's body for undo, as the history stores it.
-    std::string WriteUndoState();
+    // The course's body for undo, as the history stores it, and its body for a file.
+    CUndoBody WriteUndoState();
     // Replaces the course by a state of the history.
     void LoadUndoState(const std::string& state);
     // The history starts from the course as it is, and the crash log gets its text.

@@ -104,7 +104,8 @@ int32_t FeatureLevel(const CCourse& course)
 {
     bool barrelOrGate = false;
     for (const CShape* shape : course.GetShapes()) {
-        if (IsPlainNumber(*shape))
+        // The category first: a cast for every shape would cost more than the rest of the pass.
+        if (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape))
             return kPlainNumberLevel;
         const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
         barrelOrGate = barrelOrGate || typeId == kBarrelTypeId || typeId == kGateTypeId;
@@ -171,12 +172,19 @@ void FitReadCamera(const CCourse& course, CViewCamera& camera)
         camera.SetViewportSize({ static_cast<float>(k) * size.width, static_cast<float>(k) * size.height });
 }
 
+// How many bytes a writer holds; 0 for a reader.
+size_t WrittenSize(const CArchive& archive)
+{
+    return archive.IsReading() ? 0 : static_cast<const CArchiveWriter&>(archive).GetData().size();
+}
+
 void ShowMessage(CStringTable::Id id, int kind)
 {
     CMessageBox::Show(GetString(id), kind, {});
 }
 
-void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous)
+void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous,
+               CByteSpan* viewRecord)
 {
     if (previous) {
         WriteInt8(writer, kPreviousMajor);
@@ -194,7 +202,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
     CBodyDimensions dimensions = DimensionsOf(course);
     SerializeDimensions(writer, dimensions);
     course.SetSavedJumpHeight(course.GetJumpHeight());
-    SerializeSettings(course, writer, options.forUndo);
+    SerializeSettings(course, writer, options.forUndo, viewRecord);
     writer.EndRecord();
     if (previous) {
         SerializeFileStamp(writer);
@@ -276,9 +284,12 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
 
 }
 
-std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
+namespace {
+
+// With `viewRecord`, where the map view record of an undo state lies.
+std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bool& previous, CByteSpan* viewRecord)
 {
-    const bool previous = options.previousVersion || course.WritesPreviousVersion();
+    previous = options.previousVersion || course.WritesPreviousVersion();
     CArchiveWriter writer(course.GetBodySizeHint() + 100);
     if (previous) {
         writer.SetVersion(kPreviousMajor, kPreviousMinor);
@@ -286,9 +297,28 @@ std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
     } else {
         writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     }
-    WriteBody(course, writer, options, previous);
+    WriteBody(course, writer, options, previous, viewRecord);
     course.NoteBodySize(writer.GetData().size());
     return writer.GetData();
+}
+
+}
+
+std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
+{
+    bool previous = false;
+    return WriteBodyBytes(course, options, previous, nullptr);
+}
+
+CUndoBody WriteUndoBody(CCourse& course)
+{
+    CUndoBody body;
+    CByteSpan view;
+    body.state = WriteBodyBytes(course, { .forUndo = true }, body.previousVersion, &view);
+    // The view record holds no points, so nothing after it depends on its bytes.
+    body.fileBody.reserve(body.state.size() - (view.end - view.start));
+    body.fileBody.append(body.state, 0, view.start).append(body.state, view.end);
+    return body;
 }
 
 bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options)
@@ -463,7 +493,7 @@ void SerializeDimensions(CArchive& archive, CBodyDimensions& d)
     archive.SerializeInt8(d.longJumpPlanks);
 }
 
-void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo)
+void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo, CByteSpan* viewRecord)
 {
     const bool previous = archive.GetVersionMajor() == kPreviousMajor;
     CCourseSettings s = course.GetSettings();
@@ -498,8 +528,12 @@ void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo)
         archive.Serialize(s.show3D);
         course.GetCamera3D().Serialize(archive);
         archive.Serialize(s.camera3D);
-        if (forUndo)
+        if (forUndo) {
+            const size_t start = WrittenSize(archive);
             course.GetMapView().Serialize(archive);
+            if (viewRecord)
+                *viewRecord = { start, WrittenSize(archive) };
+        }
         archive.Serialize(s.hideGrass);
     }
     if (!archive.IsReading())
