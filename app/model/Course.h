@@ -629,6 +629,9 @@ private:
     std::vector<CPoint> m_coordinatePoints;
     ShapeSet m_comparisonShapes;
     ShapeSet m_shapes;
+    // How many times a shape left the main set: a walk over a copy of the set need look a
+    // shape up only after it changed.
+    uint64_t m_shapeRemovals { 0 };
     Motion m_motion { Motion::None };
     CUndoHistory m_undoHistory;
     int32_t m_editCounter { 0 };
