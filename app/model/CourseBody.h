@@ -70,7 +70,7 @@ struct CUndoBody {
     std::string state;
     // WriteCourseBody not for undo, all shapes.
     std::string fileBody;
-    // Both are version-3 bodies.
+    // Set when both are version-3 bodies.
     bool previousVersion { false };
 };
 CUndoBody WriteUndoBody(CCourse& course);
