@@ -2,7 +2,8 @@
 // through RenderCourseImage, by OpenGL and by the Qt graphics, each against the bare library
 // drawing the same primitives:
 // - Qt graphics: the painter commands the back end gives for the map, recorded once into a
-//   QPicture, replayed by a bare QPainter into a QImage that is then converted to RGBA bytes;
+//   QPicture, replayed by a bare QPainter into a QImage (the export also turns its image into
+//   the bitmap's bytes);
 // - OpenGL: the triangles of the meshes the device draws for the map, in the frames they are
 //   drawn in, replayed by bare GL calls from one buffer (a draw call per run of one texture
 //   and blending) into a framebuffer of the device's samples, resolved and read back.
@@ -132,16 +133,15 @@ void FloorQtGraphics(benchmark::State& state)
 {
     const QPicture picture = RecordPainterCommands();
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    QImage pixels;
     for (auto _ : state) {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.drawPicture(0, 0, picture);
         painter.end();
-        pixels = image.convertToFormat(QImage::Format_RGBA8888);
-        benchmark::DoNotOptimize(pixels.constBits());
+        benchmark::DoNotOptimize(image.constBits());
     }
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
     state.counters["differing_pct"] = DifferingPercent(ExportedBy(CourseImageDevice::QtGraphics), [&](int x, int y) {
         uint32_t pixel = 0;
         std::memcpy(&pixel, pixels.constScanLine(y) + 4 * x, 4);
