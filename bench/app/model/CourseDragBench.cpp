@@ -150,8 +150,8 @@ void PrintDevice(const CRecordingReporter& reporter, const char* device, const s
         return;
     const double stepUs = run->GetAdjustedRealTime();
     const double frameUs = reporter.TimeOf(frame + "/real_time");
-    std::printf("  %s: %.1f us (goal < 16700 us, a frame at 60 Hz); its frame alone %.1f us, the rest %.1f us\n",
-                device, stepUs, frameUs, stepUs - frameUs);
+    std::printf("  %s: %.1f us (goal < 16700 us, a frame at 60 Hz); the frame alone %.1f us\n", device, stepUs,
+                frameUs);
 }
 
 void PrintSummary(const CRecordingReporter& reporter)
