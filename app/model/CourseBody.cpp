@@ -100,17 +100,28 @@ bool IsPlainNumber(const CShape& shape)
     return number && number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Plain;
 }
 
-int32_t FeatureLevel(const CCourse& course)
+// The main shapes in the set's order and the feature level they need, from one walk over the
+// set: for a large course the walk itself costs more than what is done at each shape.
+struct CMainShapes {
+    std::vector<CShape*> shapes;
+    int32_t featureLevel { 0 };
+};
+
+CMainShapes ListMainShapes(const CCourse& course)
 {
+    CMainShapes main;
+    main.shapes.reserve(course.GetShapes().size());
+    bool plainNumber = false;
     bool barrelOrGate = false;
-    for (const CShape* shape : course.GetShapes()) {
-        // The category first: a cast for every shape would cost more than the rest of the pass.
-        if (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape))
-            return kPlainNumberLevel;
+    for (CShape* shape : course.GetShapes()) {
+        main.shapes.push_back(shape);
+        // The category first: a cast for every shape would cost more than the rest.
+        plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
         const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
         barrelOrGate = barrelOrGate || typeId == kBarrelTypeId || typeId == kGateTypeId;
     }
-    return barrelOrGate ? kBarrelOrGateLevel : 0;
+    main.featureLevel = plainNumber ? kPlainNumberLevel : barrelOrGate ? kBarrelOrGateLevel : 0;
+    return main;
 }
 
 // Version 3 knows the lists 0 to 8 and the restricted list, which it stores as 3.
@@ -186,12 +197,13 @@ void ShowMessage(CStringTable::Id id, int kind)
 void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous,
                CByteSpan* viewRecord)
 {
+    const CMainShapes main = ListMainShapes(course);
     if (previous) {
         WriteInt8(writer, kPreviousMajor);
         WriteInt8(writer, PreviousSpecListIndex(course.GetSpecList().GetIndex()));
         WriteInt8(writer, kPreviousMinor);
     } else {
-        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, FeatureLevel(course) })
+        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, main.featureLevel })
             WriteInt8(writer, value);
         writer.EndRecord();
         SerializeFileStamp(writer);
@@ -230,7 +242,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         writer.EndRecord();
     }
 
-    for (CShape* shape : course.GetShapes())
+    for (CShape* shape : main.shapes)
         if (!options.selectedOnly || shape->IsSelected())
             WriteShapeRecord(writer, *shape);
 
