@@ -45,6 +45,7 @@ class CShapePropertiesDlg;
 class CShapeType;
 class CSpecList;
 class CTransform;
+struct CUndoBody;
 enum class DisplayState : int32_t;
 enum class ShapeCategory : int32_t;
 
@@ -644,8 +645,8 @@ private:
 public:
 
 private:
-    // The course's body for undo, as the history stores it.
-    std::string WriteUndoState();
+    // The course's body for undo, as the history stores it, and its body for a file.
+    CUndoBody WriteUndoState();
     // Replaces the course by a state of the history.
     void LoadUndoState(const std::string& state);
     // The history starts from the course as it is, and the crash log gets its text.
@@ -671,6 +672,9 @@ private:
     std::vector<CPoint> m_coordinatePoints;
     ShapeSet m_comparisonShapes;
     ShapeSet m_shapes;
+    // How many times a shape left the main set: a walk over a copy of the set need look a
+    // shape up only after it changed.
+    uint64_t m_shapeRemovals { 0 };
     Motion m_motion { Motion::None };
     CUndoHistory m_undoHistory;
     int32_t m_editCounter { 0 };

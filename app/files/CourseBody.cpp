@@ -107,16 +107,28 @@ bool IsPlainNumber(const CShape& shape)
     return number && number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Plain;
 }
 
-int32_t FeatureLevel(const CCourse& course)
+// The main shapes in the set's order and the feature level they need, from one walk over the
+// set: for a large course the walk itself costs more than what is done at each shape.
+struct CMainShapes {
+    std::vector<CShape*> shapes;
+    int32_t featureLevel { 0 };
+};
+
+CMainShapes ListMainShapes(const CCourse& course)
 {
+    CMainShapes main;
+    main.shapes.reserve(course.GetShapes().size());
+    bool plainNumber = false;
     bool barrelOrGate = false;
-    for (const CShape* shape : course.GetShapes()) {
-        if (IsPlainNumber(*shape))
-            return kPlainNumberLevel;
+    for (CShape* shape : course.GetShapes()) {
+        main.shapes.push_back(shape);
+        // The category first: a cast for every shape would cost more than the rest.
+        plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
         const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
         barrelOrGate = barrelOrGate || typeId == kBarrelTypeId || typeId == kGateTypeId;
     }
-    return barrelOrGate ? kBarrelOrGateLevel : 0;
+    main.featureLevel = plainNumber ? kPlainNumberLevel : barrelOrGate ? kBarrelOrGateLevel : 0;
+    return main;
 }
 
 // Version 3 knows the lists 0 to 8 and the restricted list, which it stores as 3.
@@ -178,19 +190,27 @@ void FitReadCamera(const CCourse& course, CViewCamera& camera)
         camera.SetViewportSize({ static_cast<float>(k) * size.width, static_cast<float>(k) * size.height });
 }
 
+// How many bytes a writer holds; 0 for a reader.
+size_t WrittenSize(const CArchive& archive)
+{
+    return archive.IsReading() ? 0 : static_cast<const CArchiveWriter&>(archive).GetData().size();
+}
+
 void ShowMessage(CStringTable::Id id, int kind)
 {
     CMessageBox::Show(GetString(id), kind, {});
 }
 
-void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous)
+void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous,
+               CByteSpan* viewRecord)
 {
+    const CMainShapes main = ListMainShapes(course);
     if (previous) {
         WriteInt8(writer, kPreviousFormatMajor);
         WriteInt8(writer, PreviousSpecListIndex(course.GetSpecList().GetIndex()));
         WriteInt8(writer, kPreviousFormatMinor);
     } else {
-        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, FeatureLevel(course) })
+        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, main.featureLevel })
             WriteInt8(writer, value);
         writer.EndRecord();
         SerializeFileStamp(writer);
@@ -201,7 +221,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
     CBodyDimensions dimensions = DimensionsOf(course);
     SerializeDimensions(writer, dimensions);
     course.SetSavedJumpHeight(course.GetJumpHeight());
-    SerializeSettings(course, writer, options.forUndo);
+    SerializeSettings(course, writer, options.forUndo, viewRecord);
     writer.EndRecord();
     if (previous) {
         SerializeFileStamp(writer);
@@ -229,7 +249,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         writer.EndRecord();
     }
 
-    for (CShape* shape : course.GetShapes())
+    for (CShape* shape : main.shapes)
         if (!options.selectedOnly || shape->IsSelected())
             WriteShapeRecord(writer, *shape);
 
@@ -303,10 +323,13 @@ bool ReadPastUnbuiltRecord(uint32_t typeId, CArchive& archive)
 
 }
 
-std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
+namespace {
+
+// With `viewRecord`, where the map view record of an undo state lies.
+std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bool& previous, CByteSpan* viewRecord)
 {
     // An undo state holds the whole course, which the previous version cannot.
-    const bool previous = options.previousVersion || (course.WritesPreviousVersion() && !options.forUndo);
+    previous = options.previousVersion || (course.WritesPreviousVersion() && !options.forUndo);
     CArchiveWriter writer(course.GetBodySizeHint() + 100);
     if (previous) {
         writer.SetVersion(kPreviousFormatMajor, kPreviousFormatMinor);
@@ -314,9 +337,28 @@ std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
     } else {
         writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     }
-    WriteBody(course, writer, options, previous);
+    WriteBody(course, writer, options, previous, viewRecord);
     course.NoteBodySize(writer.GetData().size());
     return writer.GetData();
+}
+
+}
+
+std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
+{
+    bool previous = false;
+    return WriteBodyBytes(course, options, previous, nullptr);
+}
+
+CUndoBody WriteUndoBody(CCourse& course)
+{
+    CUndoBody body;
+    CByteSpan view;
+    body.state = WriteBodyBytes(course, { .forUndo = true }, body.previousVersion, &view);
+    // The view record holds no points, so nothing after it depends on its bytes.
+    body.fileBody.reserve(body.state.size() - (view.end - view.start));
+    body.fileBody.append(body.state, 0, view.start).append(body.state, view.end);
+    return body;
 }
 
 bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options)
@@ -510,7 +552,7 @@ void SerializeDimensions(CArchive& archive, CBodyDimensions& d)
     archive.SerializeInt8(d.longJumpPlanks);
 }
 
-void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo)
+void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo, CByteSpan* viewRecord)
 {
     const bool previous = archive.GetVersionMajor() == kPreviousFormatMajor;
     CCourseSettings s = course.GetSettings();
@@ -545,8 +587,12 @@ void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo)
         archive.Serialize(s.show3D);
         course.GetCamera3D().Serialize(archive);
         archive.Serialize(s.camera3D);
-        if (forUndo)
+        if (forUndo) {
+            const size_t start = WrittenSize(archive);
             course.GetMapView().Serialize(archive);
+            if (viewRecord)
+                *viewRecord = { start, WrittenSize(archive) };
+        }
         archive.Serialize(s.hideGrass);
     }
     if (!archive.IsReading())
