@@ -74,7 +74,8 @@ bool PreviousVersionKeepsTheKind(uint32_t typeId)
 // take their kind's defaults.
 void KeepLineColourOnly(CShapeFacts& facts)
 {
-    std::vector<std::pair<int32_t, int32_t>> colours = FindShapeType(facts.typeId)->GetPartColours().GetParts();
+    const auto parts = FindShapeType(facts.typeId)->GetPartColours().GetParts();
+    std::vector<std::pair<int32_t, int32_t>> colours(parts.begin(), parts.end());
     for (auto& [part, index] : colours)
         for (const auto& [storedPart, storedIndex] : facts.colours)
             if (part == CPartColours::kLinePart && storedPart == part)

@@ -87,8 +87,9 @@ inline CShapeFacts FactsOf(CShape& shape, bool previous = false)
         data.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     }
     shape.SerializeExtra(data);
+    const auto parts = shape.GetPartColours().GetParts();
     return { shape.GetType()->GetTypeId(nullptr), AsStored(shape.GetPlacement().GetTranslation2D()),
-             WholeDegrees(shape.GetPlacement().GetRotation()), shape.GetPartColours().GetParts(), data.GetData() };
+             WholeDegrees(shape.GetPlacement().GetRotation()), { parts.begin(), parts.end() }, data.GetData() };
 }
 
 inline std::string RecordOf(CViewCamera camera)

@@ -1,8 +1,11 @@
+#include "CourseSamples.h"
+#include "CourseSnapshot.h"
 #include "ErrorLog.h"
 #include "ExpectedCheck.h"
 #include "StringTable.h"
 #include "TestShape.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
 #include "files/CourseText.h"
 
 #include <gtest/gtest.h>
