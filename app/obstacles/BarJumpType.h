@@ -1,11 +1,13 @@
 #pragma once
 // The type of the jumps that stand between two uprights, with or without a wing outside
 // each: their data is the wing data, their opening the post width, their handles the outer
-// ends of the wings.
+// ends of the wings. It also draws what these kinds share: the wings of the map symbol and
+// the wings or uprights of the model.
 
 #include "obstacles/JumpType.h"
 
 class CSpecList;
+class CWingData;
 
 class CBarJumpType : public CJumpType {
 public:
@@ -27,6 +29,21 @@ public:
     virtual float GetDefaultWingWidth() const { return 240; }
     virtual WingMode GetWingMode(CStringTable::Id /*nameId*/) const { return WingMode::Either; }
     virtual float GetHandleMargin() const { return 0; }
+
+    // Each of these reads the jump's wing data (a jump without fails a check, and nothing is
+    // drawn) and draws no wings for a wing width of 0.
+    // The map symbol's wings: a rectangle 60 deep outside each upright, beyond the handle
+    // margin, in the jump's fill colour.
+    void Draw2DWings(CGraphics* graphics, const CJump& jump) const;
+    // The model's two wing frames outside the uprights (beyond the margin), each with the
+    // upright and its marks when asked.
+    void Draw3DWings(CGraphics* graphics, const CJump& jump, bool withUpright) const;
+    // The wings with their uprights, or for a wingless jump two stands with height marks at
+    // the bar's ends.
+    void Draw3DUprights(CGraphics* graphics, const CJump& jump) const;
+
+    // The jump's wing data; null, after a failed check, for a jump without.
+    static const CWingData* WingDataOf(const CJump& jump);
 
 protected:
     using CJumpType::CJumpType;

@@ -1,14 +1,21 @@
 #include "obstacles/ObstacleTypes.h"
 
 #include "obstacles/Barrel.h"
+#include "obstacles/DoubleBarJumpType.h"
 #include "obstacles/Gate.h"
+#include "obstacles/LevelDoubleJumpType.h"
+#include "obstacles/SingleBarJumpType.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
+#include "obstacles/TripleBarJumpType.h"
+#include "obstacles/TripleJumpType.h"
+#include "obstacles/WallJumpType.h"
 
 namespace {
 
-// One type object per kind, made from the row on the first call.
-template <typename Type>
+// One type object per kind, made from the row on the first call. A class of several kinds
+// has one object per type id.
+template <typename Type, uint32_t TypeId>
 const CShapeType* TypeOf(const CShapeKindRow& row)
 {
     static const Type type(row);
@@ -20,14 +27,30 @@ const CShapeType* TypeOf(const CShapeKindRow& row)
 const CShapeType* BuildObstacleType(const CShapeKindRow& row)
 {
     switch (row.typeId) {
+    case 20:
+        return TypeOf<CDoubleBarJumpType, 20>(row);
     case 25:
-        return TypeOf<CBarrel::CBarrelType>(row);
+        return TypeOf<CBarrel::CBarrelType, 25>(row);
     case 113:
-        return TypeOf<CGate::CGateType>(row);
+        return TypeOf<CGate::CGateType, 113>(row);
+    case 150:
+        return TypeOf<CLevelDoubleJumpType, 150>(row);
+    case 160:
+        return TypeOf<CTripleBarJumpType, 160>(row);
+    case 200:
+        return TypeOf<CSingleBarJumpType, 200>(row);
+    case 260:
+        return TypeOf<CSingleBarJumpType, 260>(row);
     case 300:
-        return TypeOf<CTable::CTableType>(row);
+        return TypeOf<CTable::CTableType, 300>(row);
+    case 330:
+        return TypeOf<CTripleJumpType, 330>(row);
+    case 353:
+        return TypeOf<CWallJumpType, 353>(row);
+    case 357:
+        return TypeOf<CWallJumpType, 357>(row);
     case 410:
-        return TypeOf<CTangoMat::CTangoMatType>(row);
+        return TypeOf<CTangoMat::CTangoMatType, 410>(row);
     default:
         return nullptr;
     }

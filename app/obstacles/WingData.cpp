@@ -7,10 +7,10 @@
 #include "dialogs/JumpDlg.h"
 #include "obstacles/BarJumpType.h"
 
+#include <algorithm>
+
 namespace {
 
-// Narrower wings than this are stored and read as none.
-constexpr float kNarrowestWing = 80;
 // The house style's one wing width.
 constexpr float kHouseWingWidth = 240;
 
@@ -35,7 +35,7 @@ void CWingData::FromDialog(const CJumpDlg& dialog, const CJumpType* type)
         return;
     const CWingPanel& panel = dialog.GetWingPanel();
     if (panel.HasPostWidth())
-        m_postWidth = panel.GetPostWidth();
+        m_postWidth = std::clamp(panel.GetPostWidth(), kLeastPostWidth, kMostPostWidth);
 
     const bool mixed = panel.IsWingedMixed();
     if (!mixed && !panel.GetWinged()) {
@@ -45,7 +45,7 @@ void CWingData::FromDialog(const CJumpDlg& dialog, const CJumpType* type)
     // Checked, or mixed: a mixed box leaves a wingless jump wingless.
     if (panel.HasWingWidth()) {
         if (!mixed || m_wingWidth != 0)
-            m_wingWidth = panel.GetWingWidth();
+            SetSizes(m_postWidth, panel.GetWingWidth());
         return;
     }
     if (!mixed && m_wingWidth == 0)
@@ -62,10 +62,16 @@ void CWingData::Serialize(CArchive& archive)
     archive.SerializeFloat16(m_postWidth);
     archive.SerializeFloat16(m_wingWidth);
     // A jump needs uprights apart; a file that holds none gets the default.
-    if (archive.IsReading() && m_postWidth <= 0)
-        m_postWidth = kDefaultPostWidth;
-    if (m_wingWidth < kNarrowestWing)
+    if (archive.IsReading())
+        SetSizes(m_postWidth > 0 ? m_postWidth : kDefaultPostWidth, m_wingWidth);
+    if (m_wingWidth < kLeastWingWidth)
         m_wingWidth = 0;
     if (archive.IsReading() && IsHouseMode() && m_wingWidth != 0)
         m_wingWidth = kHouseWingWidth;
+}
+
+void CWingData::SetSizes(float postWidth, float wingWidth)
+{
+    m_postWidth = std::clamp(postWidth, kLeastPostWidth, kMostPostWidth);
+    m_wingWidth = wingWidth < kLeastWingWidth ? 0 : std::min(wingWidth, kMostWingWidth);
 }

@@ -3,7 +3,7 @@
 
 #include "ExpectedCheck.h"
 #include "FacingRecorder.h"
-#include "RecordingGraphics.h"
+#include "PlacementRecorder.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/HeightMark.h"
@@ -23,45 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Where each sub-shape was drawn: its key and the device's translation at the call.
-class CPlacementRecorder : public CRecordingGraphics {
-public:
-    struct CPlacement {
-        std::string key;
-        CVector3 at;
-    };
-
-    void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override
-    {
-        if (drawable)
-            m_placements.push_back({ drawable->GetKey(), GetTransform().GetTranslation() });
-        CRecordingGraphics::Subshape(drawable, mode, tag);
-    }
-
-    std::vector<CPlacement> m_placements;
-};
-
-// What a drawing placed, by key.
-struct CPlacements {
-    std::vector<CVector3> PlacementsOf(const CSubshape& drawable) const
-    {
-        std::vector<CVector3> at;
-        for (const CPlacementRecorder::CPlacement& placement : all)
-            if (placement.key == drawable.GetKey())
-                at.push_back(placement.at);
-        return at;
-    }
-
-    std::vector<CPlacementRecorder::CPlacement> all;
-};
-
-CPlacements Placed(const std::function<void(CGraphics*)>& draw)
-{
-    CPlacementRecorder recorder;
-    draw(&recorder);
-    return { recorder.m_placements };
-}
 
 std::vector<CFacet> Faced(const CSubshape& drawable)
 {
