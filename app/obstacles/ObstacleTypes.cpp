@@ -3,10 +3,13 @@
 #include "obstacles/Barrel.h"
 #include "obstacles/DoubleBarJumpType.h"
 #include "obstacles/Gate.h"
+#include "obstacles/HoopType.h"
 #include "obstacles/LevelDoubleJumpType.h"
+#include "obstacles/PlatformJump.h"
 #include "obstacles/SingleBarJumpType.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
+#include "obstacles/TireJumpType.h"
 #include "obstacles/TripleBarJumpType.h"
 #include "obstacles/TripleJumpType.h"
 #include "obstacles/WallJumpType.h"
@@ -33,16 +36,22 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CBarrel::CBarrelType, 25>(row);
     case 113:
         return TypeOf<CGate::CGateType, 113>(row);
+    case 115:
+        return TypeOf<CHoopType, 115>(row);
     case 150:
         return TypeOf<CLevelDoubleJumpType, 150>(row);
     case 160:
         return TypeOf<CTripleBarJumpType, 160>(row);
     case 200:
         return TypeOf<CSingleBarJumpType, 200>(row);
+    case 240:
+        return TypeOf<CPlatformJump::CPlatformJumpType, 240>(row);
     case 260:
         return TypeOf<CSingleBarJumpType, 260>(row);
     case 300:
         return TypeOf<CTable::CTableType, 300>(row);
+    case 320:
+        return TypeOf<CTireJumpType, 320>(row);
     case 330:
         return TypeOf<CTripleJumpType, 330>(row);
     case 353:

@@ -145,7 +145,7 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
-    static const std::set<uint32_t> built { 20, 25, 113, 150, 160, 200, 260, 300, 330, 353, 357, 410 };
+    static const std::set<uint32_t> built { 20, 25, 113, 115, 150, 160, 200, 240, 260, 300, 320, 330, 353, 357, 410 };
     return built.contains(id);
 }
 
