@@ -106,8 +106,8 @@ def brush():
     """Upright twigs of heather and brush, brown and dull green, over a dark ground."""
     size = 256
     rng = random.Random(20260102)
-    shade = [[(34, 40, 22)] * size for _ in range(size)]
-    colours = [(96, 78, 44), (120, 98, 58), (78, 92, 46), (104, 118, 60), (70, 56, 34)]
+    shade = [[(72, 80, 44)] * size for _ in range(size)]
+    colours = [(150, 122, 72), (178, 148, 92), (118, 140, 70), (156, 172, 92), (120, 96, 58)]
     for _ in range(1800):
         x = rng.uniform(0, size)
         y = rng.uniform(0, size)

@@ -1,10 +1,16 @@
 #include "obstacles/ObstacleTypes.h"
 
 #include "obstacles/Barrel.h"
+#include "obstacles/BarrelJumpType.h"
+#include "obstacles/BrushJumpType.h"
 #include "obstacles/DoubleBarJumpType.h"
 #include "obstacles/Gate.h"
 #include "obstacles/HoopType.h"
 #include "obstacles/LevelDoubleJumpType.h"
+#include "obstacles/LogJumpType.h"
+#include "obstacles/LongJumpType.h"
+#include "obstacles/PanelJumpType.h"
+#include "obstacles/PicketFenceJumpType.h"
 #include "obstacles/PlatformJump.h"
 #include "obstacles/SingleBarJumpType.h"
 #include "obstacles/Table.h"
@@ -13,6 +19,9 @@
 #include "obstacles/TripleBarJumpType.h"
 #include "obstacles/TripleJumpType.h"
 #include "obstacles/WallJumpType.h"
+#include "obstacles/WaterJumpType.h"
+#include "obstacles/WindowJumpType.h"
+#include "obstacles/WishingWellType.h"
 
 namespace {
 
@@ -34,6 +43,10 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CDoubleBarJumpType, 20>(row);
     case 25:
         return TypeOf<CBarrel::CBarrelType, 25>(row);
+    case 30:
+        return TypeOf<CBarrelJumpType, 30>(row);
+    case 40:
+        return TypeOf<CBrushJumpType, 40>(row);
     case 113:
         return TypeOf<CGate::CGateType, 113>(row);
     case 115:
@@ -42,8 +55,16 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CLevelDoubleJumpType, 150>(row);
     case 160:
         return TypeOf<CTripleBarJumpType, 160>(row);
+    case 170:
+        return TypeOf<CLogJumpType, 170>(row);
+    case 180:
+        return TypeOf<CLongJumpType, 180>(row);
     case 200:
         return TypeOf<CSingleBarJumpType, 200>(row);
+    case 210:
+        return TypeOf<CPanelJumpType, 210>(row);
+    case 230:
+        return TypeOf<CPicketFenceJumpType, 230>(row);
     case 240:
         return TypeOf<CPlatformJump::CPlatformJumpType, 240>(row);
     case 260:
@@ -58,6 +79,12 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CWallJumpType, 353>(row);
     case 357:
         return TypeOf<CWallJumpType, 357>(row);
+    case 360:
+        return TypeOf<CWaterJumpType, 360>(row);
+    case 380:
+        return TypeOf<CWindowJumpType, 380>(row);
+    case 390:
+        return TypeOf<CWishingWellType, 390>(row);
     case 410:
         return TypeOf<CTangoMat::CTangoMatType, 410>(row);
     default:

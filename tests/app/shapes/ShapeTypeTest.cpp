@@ -145,7 +145,8 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
-    static const std::set<uint32_t> built { 20, 25, 113, 115, 150, 160, 200, 240, 260, 300, 320, 330, 353, 357, 410 };
+    static const std::set<uint32_t> built { 20,  25,  30,  40,  113, 115, 150, 160, 170, 180, 200, 210,
+                                           230, 240, 260, 300, 320, 330, 353, 357, 360, 380, 390, 410 };
     return built.contains(id);
 }
 
