@@ -285,9 +285,9 @@ void CBarJumpBaseType::DrawSideFrames(CGraphics* graphics, const CJump& jump, co
                                       std::initializer_list<const CHeightMarksPart*> left,
                                       std::initializer_list<const CHeightMarksPart*> right)
 {
-    const int32_t frame = jump.GetPartColourIndex(14);
-    const int32_t slat = jump.GetPartColourIndex(13);
-    const int32_t foot = jump.GetPartColourIndex(2);
+    const int32_t frame = jump.GetPartColourIndex(kFramePart);
+    const int32_t slat = jump.GetPartColourIndex(kSlatPart);
+    const int32_t foot = jump.GetPartColourIndex(kFootPart);
     const bool winged = wings.GetWingWidth() != 0;
     const float half = wings.GetPostWidth() / 2;
     CTransform& transform = graphics->GetTransform();

@@ -11,12 +11,6 @@
 
 namespace {
 
-// Colour parts of the bar jumps: the bars and uprights, the wing frame, its slats and feet.
-constexpr int32_t kUprightPart = 17;
-constexpr int32_t kFramePart = 14;
-constexpr int32_t kSlatPart = 13;
-constexpr int32_t kFootPart = 2;
-
 constexpr float kWingHalfDepth = 30;
 // A stand beside a wingless bar stands half a pipe outside the bar's end.
 constexpr float kStandOffset = 7.5f;

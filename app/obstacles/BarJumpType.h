@@ -14,6 +14,14 @@ public:
     // Which variant a display-name id denotes.
     enum class WingMode : int32_t { Winged = 0, Wingless = 1, Either = 2 };
 
+    // The colour parts of the bar jumps: the bars and uprights (and the bars' first band), the
+    // bars' second band, and the wing frame, its slats and its feet.
+    static constexpr int32_t kUprightPart = 17;
+    static constexpr int32_t kBandPart = 21;
+    static constexpr int32_t kFramePart = 14;
+    static constexpr int32_t kSlatPart = 13;
+    static constexpr int32_t kFootPart = 2;
+
     // The jump dialog with this type shown; a name id of a winged or wingless variant sets
     // the winged box to match.
     std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,

@@ -55,7 +55,7 @@ void CBrushJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     const float height = jump.GetCourse()->GetJumpHeight();
     const float postWidth = wings->GetPostWidth();
     // 1.
-    const CBandedPart bar(jump.GetPartColourIndex(17), jump.GetPartColourIndex(21), postWidth, 15);
+    const CBandedPart bar(jump.GetPartColourIndex(kUprightPart), jump.GetPartColourIndex(kBandPart), postWidth, 15);
     Draw3DUprights(graphics, jump);
 
     // 2. The brush, seen from both sides; a compared shape's in its colour.
@@ -64,7 +64,7 @@ void CBrushJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
         const float b = postWidth / 2 - kPanelInset;
         const float u = 2 * b / kImageRepeat;
         const float v = top / kImageRepeat;
-        graphics->SetColor(jump.GetDisplayState() == DisplayState::Normal ? 0xFFFFFFFF : jump.GetPartColour(17));
+        graphics->SetColor(jump.GetDisplayState() == DisplayState::Normal ? 0xFFFFFFFF : jump.GetPartColour(kUprightPart));
         graphics->SetImage(GetNamedImage(L"BrushFence.jpg"));
         for (const float side : { -1.0f, 1.0f })
             DrawTexturedFacet(graphics, { 0, side, 0 },

@@ -25,8 +25,8 @@ void CDoubleBarJumpType::Describe3D(CGraphics* graphics, const CJump& jump) cons
         return;
     const CSpecList& list = jump.GetCourse()->GetSpecList();
     const float height = jump.GetCourse()->GetJumpHeight();
-    const int32_t colour = jump.GetPartColourIndex(17);
-    const CBandedPart bar(colour, jump.GetPartColourIndex(21), wings->GetPostWidth(), kBarDiameter);
+    const int32_t colour = jump.GetPartColourIndex(kUprightPart);
+    const CBandedPart bar(colour, jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(), kBarDiameter);
     const CHeightMarksPart vertical(colour, 0, 1, 0);
 
     if (list.UsesDoubleJumpAltLayout()) {

@@ -1,7 +1,6 @@
 #include "obstacles/HoopType.h"
 
 #include "Archive.h"
-#include "Check.h"
 #include "Graphics.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/Jump.h"
@@ -44,8 +43,8 @@ void CHoopType::SerializeJumpData(CArchive& archive, CJumpData& data) const
         data.Serialize(archive);
         return;
     }
-    if (!ZCHECK(!archive.IsReading()))
-        return;
+    // No writer puts a hoop into that format; a damaged file that does gives the tire data
+    // it would have held, which the hoop has no use for.
     int32_t width = kOldTireWidth;
     int32_t diameter = kOldTireDiameter;
     archive.SerializeInt16(width);

@@ -18,8 +18,8 @@ public:
     // Two pipe legs 170 high, one with feet, joined on the ground, and a half ring over them.
     void Describe3D(CGraphics* graphics, const CJump& jump) const override;
     float GetWidth(const CJump& /*jump*/) const override { return 2 * kHalfWidth; }
-    // In a version-3 archive the tire data of the tire jump it becomes is written; reading one
-    // there fails a check, since that format holds no hoop.
+    // In a version-3 archive the tire data of the tire jump it becomes is written, and read
+    // past when a damaged file holds a hoop there.
     void SerializeJumpData(CArchive& archive, CJumpData& data) const override;
 
     static constexpr float kHalfWidth = 170;

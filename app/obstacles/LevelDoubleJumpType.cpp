@@ -20,9 +20,9 @@ void CLevelDoubleJumpType::Describe3D(CGraphics* graphics, const CJump& jump) co
     if (!wings)
         return;
     const float height = jump.GetCourse()->GetJumpHeight();
-    const int32_t colour = jump.GetPartColourIndex(17);
+    const int32_t colour = jump.GetPartColourIndex(kUprightPart);
     // 1. to 5.
-    const CBandedPart bar(colour, jump.GetPartColourIndex(21), wings->GetPostWidth(), kBarDiameter);
+    const CBandedPart bar(colour, jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(), kBarDiameter);
     const CHeightMarksPart front(colour, -kLean, 1, 0);
     const CHeightMarksPart back(colour, kLean, 1, 0);
     DrawSideFrames(graphics, jump, *wings, { &front, &back }, { &front, &back });

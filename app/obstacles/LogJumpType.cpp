@@ -75,15 +75,15 @@ void CLogJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     if (!wings)
         return;
     const float postWidth = wings->GetPostWidth();
-    const int32_t colour = jump.GetPartColourIndex(17);
+    const int32_t colour = jump.GetPartColourIndex(kUprightPart);
     // 1.
-    const CBandedPart log(colour, jump.GetPartColourIndex(21), postWidth, kLogDiameter);
+    const CBandedPart log(colour, jump.GetPartColourIndex(kBandPart), postWidth, kLogDiameter);
     // 2. Wings without uprights, or T-footed stands.
     CTransform& transform = graphics->GetTransform();
     if (wings->GetWingWidth() != 0) {
         Draw3DWings(graphics, jump, false);
     } else {
-        const CJumpStandPart stand(CJumpStandPart::Foot::Tee, colour, jump.GetPartColourIndex(13));
+        const CJumpStandPart stand(CJumpStandPart::Foot::Tee, colour, jump.GetPartColourIndex(kSlatPart));
         transform.SetTranslation(-(postWidth / 2 + kStandOffset), 0, 0);
         graphics->Subshape(&stand, kAsDrawn, 0);
         transform.SetTranslation(postWidth / 2 + kStandOffset, 0, 0);

@@ -59,7 +59,7 @@ void CPanelJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
         return;
     const float height = jump.GetCourse()->GetJumpHeight();
     const float postWidth = wings->GetPostWidth();
-    const int32_t railColour = jump.GetPartColourIndex(17);
+    const int32_t railColour = jump.GetPartColourIndex(kUprightPart);
     // 1. and 2.
     const CBandedPart rail(railColour, railColour, postWidth, 15);
     Draw3DUprights(graphics, jump);
@@ -68,7 +68,7 @@ void CPanelJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     const float top = height - kPanelTopGap;
     if (top > kPanelBottom) {
         const float half = postWidth / 2 - kPanelInset;
-        graphics->SetColor(jump.GetPartColour(21));
+        graphics->SetColor(jump.GetPartColour(kBandPart));
         graphics->DrawBox(CBox(-half, half, 0, 0, kPanelBottom, top), 0);
     }
 

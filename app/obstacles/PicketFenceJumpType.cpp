@@ -84,7 +84,7 @@ void CPicketFenceJumpType::Describe3D(CGraphics* graphics, const CJump& jump) co
     if (wings->GetWingWidth() != 0) {
         Draw3DWings(graphics, jump, false);
     } else {
-        const int32_t colour = jump.GetPartColourIndex(17);
+        const int32_t colour = jump.GetPartColourIndex(kUprightPart);
         const CJumpStandPart stand(CJumpStandPart::Foot::Tee, colour, colour);
         transform.SetTranslation(-(h + kStandOffset), 0, 0);
         graphics->Subshape(&stand, kAsDrawn, 0);

@@ -22,7 +22,7 @@ void CSingleBarJumpType::Describe3D(CGraphics* graphics, const CJump& jump) cons
         return;
     const float height = jump.GetCourse()->GetJumpHeight();
     // 1. to 3.
-    const CBandedPart bar(jump.GetPartColourIndex(17), jump.GetPartColourIndex(21), wings->GetPostWidth(),
+    const CBandedPart bar(jump.GetPartColourIndex(kUprightPart), jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(),
                           kBarDiameter);
     Draw3DUprights(graphics, jump);
     const CHeightMarksPart line(0, 0, 1, 0);

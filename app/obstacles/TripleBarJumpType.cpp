@@ -19,8 +19,8 @@ void CTripleBarJumpType::Describe3D(CGraphics* graphics, const CJump& jump) cons
     if (!wings)
         return;
     const float height = jump.GetCourse()->GetJumpHeight();
-    const int32_t colour = jump.GetPartColourIndex(17);
-    const CBandedPart bar(colour, jump.GetPartColourIndex(21), wings->GetPostWidth(), kBarDiameter);
+    const int32_t colour = jump.GetPartColourIndex(kUprightPart);
+    const CBandedPart bar(colour, jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(), kBarDiameter);
     const CHeightMarksPart front(colour, -kLean, 1, 0);
     const CHeightMarksPart middle(colour, 0, 1, 0);
     const CHeightMarksPart back(colour, kLean, 1, 0);

@@ -18,8 +18,8 @@ void CTripleJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     if (!wings)
         return;
     const float height = jump.GetCourse()->GetJumpHeight();
-    const int32_t colour = jump.GetPartColourIndex(17);
-    const CBandedPart bar(colour, jump.GetPartColourIndex(21), wings->GetPostWidth(), kBarDiameter);
+    const int32_t colour = jump.GetPartColourIndex(kUprightPart);
+    const CBandedPart bar(colour, jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(), kBarDiameter);
     const CHeightMarksPart first(colour, -1, 0.5f, 0);
     const CHeightMarksPart second(colour, -0.5f, 0.75f, 0);
     const CHeightMarksPart top(colour, 0, 1, 0);

@@ -59,7 +59,7 @@ CWallJumpType::CWallJumpType(const CShapeKindRow& row) : CBarJumpType(row), m_vi
 
 void CWallJumpType::ReadLegacyText(CJump& /*jump*/, const std::string& /*fileName*/, std::istream& /*line*/) const
 {
-    ZFAIL();
+    // No old release wrote a wall; a line that names one is read as a wall of the defaults.
 }
 
 CWallJumpType::CArches CWallJumpType::ArchesFor(float postWidth, float jumpHeight)

@@ -12,7 +12,8 @@ public:
 
     bool IsViaduct() const { return m_viaduct; }
 
-    // The old plain-text format has no wall: reaching it fails a check, and nothing is read.
+    // The old plain-text format has no wall: a line naming one reads nothing, and the wall
+    // keeps its defaults.
     void ReadLegacyText(CJump& jump, const std::string& fileName, std::istream& line) const override;
     // The wings, the wall in the foreground colour with the viaduct's arches cut out of it,
     // and the approach zones while they are shown.

@@ -458,13 +458,15 @@ TEST_F(BarJumpTest, ViaductOfAnySizeDrawsFinitely)
     }
 }
 
-TEST_F(BarJumpTest, WallHasNoOldTextLine)
+// No old release wrote a wall, but its names are known to the old reader: a line that names
+// one gives a wall of the defaults, and no error report.
+TEST_F(BarJumpTest, OldTextLineOfAWallGivesTheDefaults)
 {
-    const auto wall = Make(357, 540, 120);
     std::istringstream line("1 2 3");
-    CExpectedCheck expected("WallJumpType");
-    wall->ReadLegacyText("WallJump", line);
-    EXPECT_EQ(expected.GetCount(), 1);
+    const auto wall = CreateShapeFromText(*FindShapeTypeByFileName("WallJump"), &m_course, CTransform(), "WallJump", line);
+    ASSERT_NE(wall, nullptr);
+    const auto& wings = dynamic_cast<const CWingData&>(*dynamic_cast<CJump&>(*wall).GetJumpData());
+    EXPECT_EQ(wings.GetPostWidth(), 540);
 }
 
 }

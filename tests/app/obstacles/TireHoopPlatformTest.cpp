@@ -6,6 +6,7 @@
 #include "FacingRecorder.h"
 #include "PlacementRecorder.h"
 #include "course/Course.h"
+#include "dialogs/JumpDlg.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/HoopType.h"
 #include "obstacles/Jump.h"
@@ -116,6 +117,14 @@ TEST_F(TireHoopPlatformTest, TireSizesAreKeptWithinWhatCanBeDrawn)
     const auto& none = dynamic_cast<const CTireJumpData&>(*dynamic_cast<CJump&>(*noTire).GetJumpData());
     EXPECT_EQ(none.GetWidth(), 500);
     EXPECT_EQ(none.GetTireDiameter(), 240);
+    // And from the dialog.
+    CJumpDlg dialog(&m_course);
+    dialog.GetTirePanel().SetWidth(99999);
+    dialog.GetTirePanel().SetTireDiameter(10);
+    CTireJumpData fromDialog;
+    fromDialog.FromDialog(dialog, nullptr);
+    EXPECT_EQ(fromDialog.GetWidth(), CTireJumpData::kMostWidth);
+    EXPECT_EQ(fromDialog.GetTireDiameter(), CTireJumpData::kLeastTireDiameter);
 }
 
 TEST(TireFramePartTest, SidesShareARecordingWhateverTheWidth)
@@ -162,11 +171,13 @@ TEST_F(TireHoopPlatformTest, HoopIsATireJumpOf280By240InThePreviousFormat)
     hoop->SerializeExtra(current);
     EXPECT_EQ(current.GetData(), "");
 
-    CArchiveReader reader(previous.GetData());
+    // A damaged file of that version that holds a hoop: its tire data is read past.
+    CArchiveReader reader(previous.GetData() + "\x05");
     reader.SetVersion(3, 84);
-    CExpectedCheck check("HoopType");
     hoop->SerializeExtra(reader);
-    EXPECT_EQ(check.GetCount(), 1);
+    int32_t next = 0;
+    reader.SerializeInt8(next);
+    EXPECT_EQ(next, 5);
 }
 
 TEST_F(TireHoopPlatformTest, HoopHasItsHandlesAtItsLegs)
@@ -268,8 +279,9 @@ TEST_F(TireHoopPlatformTest, PlatformJumpRaisesOnlyItsBarWithTheJumpHeight)
     EXPECT_EQ(at100.PlacementsOf(bar)[0].z, 140);
     // Everything else stays where it was.
     for (size_t i = 0; i < at240.all.size(); ++i)
-        if (at240.all[i].key != bar.GetKey() && at240.all[i].at.z < 200)
+        if (at240.all[i].key != bar.GetKey() && at240.all[i].at.z < 200) {
             EXPECT_EQ(at240.all[i].at.y, at100.all[i].at.y);
+        }
     EXPECT_EQ(shape->GetHandle(1).x, 560);
     CFacingRecorder recorder;
     shape->Describe3D(&recorder);
