@@ -298,7 +298,8 @@ TEST_F(SectionTunnelBodyTest, DrawsTubeOpeningsAndLabel)
             paths += call == "EndPath" ? 1 : 0;
             labels += call.rfind("Subshape", 0) == 0 ? 1 : 0;
         }
-        EXPECT_EQ(paths, 2);
+        // The label draws its clear box as a path of its own.
+        EXPECT_EQ(paths, label ? 3 : 2) << label;
         EXPECT_EQ(labels, label ? 1 : 0);
     }
     CRecordingGraphics scene;

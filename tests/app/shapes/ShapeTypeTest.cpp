@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <typeinfo>
 #include <utility>
@@ -144,10 +145,9 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
-    // The tunnels.
-    if (id == 50 || id == 60 || id == 120 || id == 340 || id == 400)
-        return true;
-    return id == 25 || id == 113 || id == 300 || id == 410;
+    static const std::set<uint32_t> built { 20,  25,  30,  40,  50,  60,  113, 115, 120, 150, 160, 170, 180, 200,
+                                           210, 230, 240, 260, 300, 320, 330, 340, 353, 357, 360, 380, 390, 400, 410 };
+    return built.contains(id);
 }
 
 TEST_P(ShapeKindTest, CreatesAShapeOnlyWhenItsClassIsBuilt)
