@@ -302,10 +302,14 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
 }
 
 // A record of a kind whose shapes are not built, its frame already read, is read up to its
-// last point, so that a version-3 chain of points stays in step with the writer. False for a
-// kind whose record holds points this reader cannot count.
-bool ReadPastUnbuiltRecord(uint32_t typeId, CArchive& archive)
+// last point, so that a version-3 chain of points stays in step with the writer. A record
+// that ends with its frame holds no points whatever its kind (a mini chute is stored under
+// the window jump's id with nothing of its own). False for a kind whose record holds points
+// this reader cannot count.
+bool ReadPastUnbuiltRecord(uint32_t typeId, CArchiveReader& archive)
 {
+    if (archive.AtRecordEnd())
+        return true;
     switch (typeId) {
     case kObstacleNumberTypeId: // number style, inverted flag, text
     case kPauseBoxTypeId:       // nothing of its own

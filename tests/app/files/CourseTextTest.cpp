@@ -1,7 +1,9 @@
 #include "ArchiveWriter.h"
 #include "Base64.h"
 #include "CompressedBlock.h"
+#include "CourseSamples.h"
 #include "CourseSnapshot.h"
+#include "GeometryPrint.h"
 #include "ExpectedCheck.h"
 #include "MessageBox.h"
 #include "Preferences.h"
@@ -22,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -628,6 +631,29 @@ TEST(CourseFixtureFileTest, ANegativeOrganisationIndexReadsAsTheGenericList)
     std::istringstream in(EnvelopeOfBody("negative-organisation.body"));
     EXPECT_TRUE(ReadCourseText(course, in, {}));
     EXPECT_EQ(course.GetSpecList().GetIndex(), 0);
+}
+
+// A table pasted into a course that holds a mini chute, which the previous version stores
+// under the window jump's id, not built here: written in that version and read back, the mini
+// chute is left out and the shapes after it keep their places.
+TEST(CourseFixtureFileTest, ShapesAfterAMiniChuteReadBackFromThePreviousVersion)
+{
+    CCourse course;
+    PlaceShape(course, *FindShapeType(400), { 3000, 3000 }, 45);
+    PlaceShape(course, *FindShapeType(340), { 6000, 3000 }, 45);
+    std::istringstream pasted(EnvelopeOfBody("table-at-ring-edge.body"));
+    ASSERT_TRUE(ReadCourseText(course, pasted, { .merge = true }));
+
+    CCourse read;
+    std::istringstream written(CourseText(course, { .previousVersion = true }));
+    ASSERT_TRUE(ReadCourseText(read, written, {}));
+    std::vector<std::tuple<uint32_t, CPoint, int32_t>> placed;
+    for (CShape* shape : read.GetShapes()) {
+        const CShapeFacts facts = FactsOf(*shape);
+        placed.emplace_back(facts.typeId, facts.position, facts.degrees);
+    }
+    EXPECT_EQ(placed, (std::vector<std::tuple<uint32_t, CPoint, int32_t>> { { 340, { 6000, 3000 }, 45 },
+                                                                           { 300, { 18, 0 }, 104 } }));
 }
 
 TEST(CourseFixtureFileTest, OldFormatPlacesShapesInFeetFromTheBottom)
