@@ -55,8 +55,8 @@ CCourseMarginsDlg::CCourseMarginsDlg(CCourse* course)
 void CCourseMarginsDlg::OnDefault()
 {
     CMargins margins;
-    if (!m_top.GetValue(margins.top, true) || !m_bottom.GetValue(margins.bottom, true)
-        || !m_left.GetValue(margins.left, true) || !m_right.GetValue(margins.right, true))
+    if (!m_top.GetEditedValue(margins.top, true) || !m_bottom.GetEditedValue(margins.bottom, true)
+        || !m_left.GetEditedValue(margins.left, true) || !m_right.GetEditedValue(margins.right, true))
         return;
     if (!CheckCourseExtent(m_course->IsMetric(), margins.left + margins.right + m_course->GetWidth(),
                            margins.top + margins.bottom + m_course->GetHeight()))

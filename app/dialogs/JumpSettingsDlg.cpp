@@ -91,7 +91,7 @@ void CJumpSettingsDlg::OnDefault()
 {
     float length = 0;
     int32_t planks = 0;
-    if (!m_length.GetValue(length, true) || !m_planks.GetValue(planks, true))
+    if (!m_length.GetEditedValue(length, true) || !m_planks.GetValue(planks, true))
         return;
     if (static_cast<float>(planks) * kUnitsPerPlank - 1 > length) {
         CMessageBox::Show(GetString(kTooShort), kCriticalBox, {});

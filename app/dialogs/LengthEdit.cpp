@@ -104,7 +104,8 @@ void CLengthEdit::SetValue(float length)
     int32_t value = std::isfinite(rounded) ? ToInt32(static_cast<int64_t>(std::clamp(rounded, -2e9f, 2e9f))) : 0;
     if (m_metric && value >= m_usMin && value <= m_usMax)
         value = std::clamp(value, m_metricMin, m_metricMax);
-    SetText(FormatLength(DefaultUnit(), true, static_cast<float>(value)));
+    m_shownText = FormatLength(DefaultUnit(), true, static_cast<float>(value));
+    SetText(m_shownText);
     m_value = value;
 }
 
@@ -115,6 +116,14 @@ bool CLengthEdit::GetValue(float& length, bool tellUser)
     if (!ParseValue(value, tellUser, unit, true))
         return false;
     length = static_cast<float>(value);
+    return true;
+}
+
+bool CLengthEdit::GetEditedValue(float& length, bool tellUser)
+{
+    if (GetText() != m_shownText)
+        return GetValue(length, tellUser);
+    length = static_cast<float>(m_value);
     return true;
 }
 

@@ -40,7 +40,7 @@ void CResizeCourseDlg::OnDefault()
 {
     float width = 0;
     float height = 0;
-    if (!m_width.GetValue(width, true) || !m_height.GetValue(height, true))
+    if (!m_width.GetEditedValue(width, true) || !m_height.GetEditedValue(height, true))
         return;
     const CMargins& margins = m_course->GetMargins();
     if (!CheckCourseExtent(m_course->IsMetric(), width + margins.left + margins.right,
