@@ -42,6 +42,18 @@ public:
     }
 
     void SetStyle(int32_t style) { FeedChoice(m_styles, kStyles, style); }
+    // The other kinds of field, fed as a shape would feed them.
+    void Feed(bool flag, float width, float channel)
+    {
+        FeedCheck(m_flag, flag, true);
+        FeedNumber(m_width, width);
+        FeedNumber(m_channel, channel, -1);
+    }
+    bool GetFlag() const { return GetCheck(m_flag); }
+
+    CCheckBox m_flag { L"Flag", false, false };
+    float m_width { 0 };
+    float m_channel { 0 };
     bool IsStyleMixed() const { return IsChoiceMixed(m_styles, kStyles); }
     int32_t GetStyle() const { return GetChoice(m_styles, kStyles); }
 
@@ -154,6 +166,33 @@ TEST_F(ShapePropertiesDlgTest, ShapesThatDisagreeAddOneBlankEntryAndOkKeepsTheir
     EXPECT_EQ(GetPrefInt(L"975Style", -1), 2);
     // One step, labelled for the kind, though nothing changed.
     EXPECT_EQ(m_course.GetUndoLabel(), GetString(kStyledKindName) + L" Properties");
+}
+
+TEST_F(ShapePropertiesDlgTest, BoxesAndNumbersFollowTheMixedValueRules)
+{
+    CStyledDialog dialog(&m_course, kStyledKindName);
+    // The first shape's values are shown; one that agrees changes nothing.
+    for (int shape = 0; shape < 2; ++shape) {
+        dialog.AddShape(&StyledType(), 0, StyledType().GetPartColours());
+        dialog.Feed(false, 240, 0);
+    }
+    EXPECT_FALSE(dialog.m_flag.IsMixed());
+    EXPECT_FALSE(dialog.GetFlag());
+    EXPECT_EQ(dialog.m_width, 240);
+    EXPECT_EQ(dialog.m_channel, 0);
+    // One that differs makes each mixed: the box keeps the value it is given, the width 0,
+    // the channel, for which 0 is a value, -1; a later one that agrees again leaves it so.
+    dialog.AddShape(&StyledType(), 0, StyledType().GetPartColours());
+    dialog.Feed(true, 360, 2);
+    dialog.AddShape(&StyledType(), 0, StyledType().GetPartColours());
+    dialog.Feed(false, 240, 0);
+    EXPECT_TRUE(dialog.m_flag.IsMixed());
+    EXPECT_TRUE(dialog.m_flag.IsChecked());
+    EXPECT_EQ(dialog.m_width, 0);
+    EXPECT_EQ(dialog.m_channel, -1);
+    CExpectedCheck expected("ShapePropertiesDlg");
+    EXPECT_FALSE(dialog.GetFlag());
+    EXPECT_EQ(expected.GetCount(), 1);
 }
 
 TEST_F(ShapePropertiesDlgTest, ShapesThatAgreeTakeTheChoiceAndRememberIt)
