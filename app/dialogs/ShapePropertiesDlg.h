@@ -39,7 +39,8 @@ public:
     virtual bool PlacesByClick() const { return true; }
 
     // Runs the dialog modally, laid out without a panel of its own when no derived dialog has
-    // laid it out; answers whether it was accepted.
+    // laid it out; answers whether it was accepted. (CDialog's DoModal, which this hides,
+    // would find no content in such a dialog.)
     bool DoModal();
 
     // One more shape fed: its colours join the shapes' colour set, and the kind's remembered
