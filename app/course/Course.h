@@ -357,8 +357,8 @@ public:
     // edit-on-create preference is on the dialog is shown at once and its answer returned.
     // Otherwise false.
     bool BeginCreateShape(CStringTable::Id displayNameId);
-    // Runs the creation template modally and applies it when accepted; returns whether it was
-    // accepted. No template is a failed check and answers false; an empty creation name (a
+    // Runs the creation template modally and applies it when accepted; cancelled, it drops
+    // the template and the kind (CloseCreationDialog). Returns whether it was accepted. No template is a failed check and answers false; an empty creation name (a
     // shape of the kind was placed since it was chosen) is a failed check, and the template
     // runs all the same.
     bool ShowCreationDialog();
@@ -377,7 +377,7 @@ public:
     void FinishNewShape(CPoint point);
     CShape* GetShapeBeingPlaced() const { return m_shapeBeingPlaced; }
     // Runs the property dialog of the selected shapes, fed with each of them, and applies it
-    // when accepted. Shapes of several kinds: nothing with onlyIfSingle, else a failed check;
+    // when accepted; cancelled, it drops the creation template and the kind. Shapes of several kinds: nothing with onlyIfSingle, else a failed check;
     // several shapes with onlyIfSingle, or none selected: nothing.
     void EditSelectionProperties(bool onlyIfSingle);
     // An accepted dialog, taken over. With shapes selected it is applied to each of them as

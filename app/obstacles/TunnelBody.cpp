@@ -19,11 +19,6 @@ constexpr float kLabelScale = 0.7f;
 
 }
 
-bool ShowTunnelLength()
-{
-    return GetPrefInt(L"PrefShowTunnelLength", 0) != 0;
-}
-
 void CTunnelBody::ReadLegacyText(const std::string& /*kindName*/, std::istream& /*stream*/)
 {
     ZFAIL();

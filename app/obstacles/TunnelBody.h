@@ -7,6 +7,7 @@
 
 #include "Bezier.h"
 #include "Geometry.h"
+#include "measure/DisplayPreferences.h"
 #include "shapes/Shape.h"
 
 #include <cstdint>
@@ -21,9 +22,6 @@ class CTunnel;
 
 // The numbers are the tunnel dialog's style values and the kind byte of the tunnel record.
 enum class TunnelBodyKind : int32_t { Bend = 0, Arc = 1, Section = 2 };
-
-// The preference "PrefShowTunnelLength": tunnels label their length on the map.
-bool ShowTunnelLength();
 
 class CTunnelBody {
 public:

@@ -505,8 +505,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CUnbuiltRow { "GateAsUnusableArea", kGateTypeId, true, 2738 },
                     CUnbuiltRow { "BarrelAsObstacleNumber", 25, true, 2738 },
                     CUnbuiltRow { "TangoMatAsPauseBox", 410, true, 2738 },
-                    // Stored under the window jump's id, with nothing of its own.
-                    CUnbuiltRow { "MiniChuteAsWindowJump", 400, true, 2738 },
                     // A dog path's record holds points this reader cannot count yet.
                     CUnbuiltRow { "DogPathOfUnknownRecord", 90, false, 2739 }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -652,7 +652,9 @@ TEST(CourseFixtureFileTest, ShapesAfterAMiniChuteReadBackFromThePreviousVersion)
         const CShapeFacts facts = FactsOf(*shape);
         placed.emplace_back(facts.typeId, facts.position, facts.degrees);
     }
-    EXPECT_EQ(placed, (std::vector<std::tuple<uint32_t, CPoint, int32_t>> { { 340, { 6000, 3000 }, 45 },
+    // The previous version stores the mini chute as a window jump, which it comes back as.
+    EXPECT_EQ(placed, (std::vector<std::tuple<uint32_t, CPoint, int32_t>> { { 380, { 3000, 3000 }, 45 },
+                                                                           { 340, { 6000, 3000 }, 45 },
                                                                            { 300, { 18, 0 }, 104 } }));
 }
 

@@ -322,8 +322,9 @@ protected:
 TEST_F(ShapeCreationTest, AtAPlaceTakesDefaultsThenTheTemplate)
 {
     CShapePropertiesDlg dialog(&m_course, 2703);
-    dialog.GetColorSet().AddPart(17);
-    dialog.GetColorSet().SetColourIndex(17, 44);
+    // The template's colours: the kind's own, with the line part chosen.
+    dialog.GetColourSetInUse().SetColour(0, 44);
+    dialog.GetColourSetInUse().Commit();
     const std::unique_ptr<CShape> shape = CreateShapeAt(m_type, &m_course, m_placement, &dialog);
     auto* made = dynamic_cast<CTestShape*>(shape.get());
     ASSERT_NE(made, nullptr);
@@ -334,8 +335,8 @@ TEST_F(ShapeCreationTest, AtAPlaceTakesDefaultsThenTheTemplate)
     EXPECT_EQ(made->GetDisplayState(), DisplayState::Normal);
     EXPECT_TRUE(made->m_resetToDefaults);
     EXPECT_TRUE(made->m_propertiesFromDialog);
-    EXPECT_EQ(made->GetPartColours().GetColourIndex(17), 44);
-    EXPECT_EQ(made->GetPartColours().GetColourIndex(10), m_type.GetPartColours().GetColourIndex(10));
+    EXPECT_EQ(made->GetPartColours().GetColourIndex(10), 44);
+    EXPECT_EQ(made->GetPartColours().GetColourIndex(17), m_type.GetPartColours().GetColourIndex(17));
 }
 
 TEST_F(ShapeCreationTest, FromAnArchiveKeepsWhatItRead)
