@@ -1,7 +1,9 @@
 #include "obstacles/ObstacleTypes.h"
 
 #include "obstacles/Barrel.h"
+#include "obstacles/Crossover.h"
 #include "obstacles/Gate.h"
+#include "obstacles/SwingPlank.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
 
@@ -22,8 +24,12 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
     switch (row.typeId) {
     case 25:
         return TypeOf<CBarrel::CBarrelType>(row);
+    case 70:
+        return TypeOf<CCrossover::CCrossoverType>(row);
     case 113:
         return TypeOf<CGate::CGateType>(row);
+    case 290:
+        return TypeOf<CSwingPlank::CSwingPlankType>(row);
     case 300:
         return TypeOf<CTable::CTableType>(row);
     case 410:

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <typeinfo>
 #include <utility>
@@ -144,7 +145,12 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
-    return id == 25 || id == 113 || id == 300 || id == 410;
+    static const std::set<uint32_t> built {
+        25, 113, 300, 410,
+        // The contact obstacles, the pause box and the weave poles.
+        70, 290,
+    };
+    return built.contains(id);
 }
 
 TEST_P(ShapeKindTest, CreatesAShapeOnlyWhenItsClassIsBuilt)
