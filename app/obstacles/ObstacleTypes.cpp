@@ -1,8 +1,12 @@
 #include "obstacles/ObstacleTypes.h"
 
+#include "obstacles/AFrame.h"
 #include "obstacles/Barrel.h"
 #include "obstacles/Crossover.h"
+#include "obstacles/DogWalk.h"
 #include "obstacles/Gate.h"
+#include "obstacles/SeeSaw.h"
+#include "obstacles/SwayBridge.h"
 #include "obstacles/SwingPlank.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
@@ -22,12 +26,20 @@ const CShapeType* TypeOf(const CShapeKindRow& row)
 const CShapeType* BuildObstacleType(const CShapeKindRow& row)
 {
     switch (row.typeId) {
+    case 10:
+        return TypeOf<CAFrame::CAFrameType>(row);
     case 25:
         return TypeOf<CBarrel::CBarrelType>(row);
     case 70:
         return TypeOf<CCrossover::CCrossoverType>(row);
+    case 100:
+        return TypeOf<CDogWalk::CDogWalkType>(row);
     case 113:
         return TypeOf<CGate::CGateType>(row);
+    case 250:
+        return TypeOf<CSeeSaw::CSeeSawType>(row);
+    case 280:
+        return TypeOf<CSwayBridge::CSwayBridgeType>(row);
     case 290:
         return TypeOf<CSwingPlank::CSwingPlankType>(row);
     case 300:
