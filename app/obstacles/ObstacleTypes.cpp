@@ -5,6 +5,7 @@
 #include "obstacles/Crossover.h"
 #include "obstacles/DogWalk.h"
 #include "obstacles/Gate.h"
+#include "obstacles/PauseBox.h"
 #include "obstacles/SeeSaw.h"
 #include "obstacles/SwayBridge.h"
 #include "obstacles/SwingPlank.h"
@@ -36,6 +37,8 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CDogWalk::CDogWalkType>(row);
     case 113:
         return TypeOf<CGate::CGateType>(row);
+    case 220:
+        return TypeOf<CPauseBox::CPauseBoxType>(row);
     case 250:
         return TypeOf<CSeeSaw::CSeeSawType>(row);
     case 280:
