@@ -11,6 +11,7 @@
 #include "obstacles/SwingPlank.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
+#include "obstacles/WeavePoles.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CSwingPlank::CSwingPlankType>(row);
     case 300:
         return TypeOf<CTable::CTableType>(row);
+    case 370:
+        return TypeOf<CWeavePoles::CWeavePolesType>(row);
     case 410:
         return TypeOf<CTangoMat::CTangoMatType>(row);
     default:

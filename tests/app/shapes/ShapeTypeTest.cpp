@@ -148,7 +148,7 @@ bool CreatesShapes(uint32_t id)
     static const std::set<uint32_t> built {
         25, 113, 300, 410,
         // The contact obstacles, the pause box and the weave poles.
-        10, 70, 100, 220, 250, 280, 290,
+        10, 70, 100, 220, 250, 280, 290, 370,
     };
     return built.contains(id);
 }
