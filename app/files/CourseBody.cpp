@@ -35,10 +35,9 @@ constexpr int32_t kBarrelOrGateLevel = 15;
 constexpr uint32_t kBarrelTypeId = 25;
 constexpr uint32_t kGateTypeId = 113;
 
-// Version-3 kinds whose records a skipped record is read past (the barrel, the gate and the
-// tango mat are stored as these).
+// Version-3 kinds whose records a skipped record is read past (the barrel and the gate are
+// stored as these).
 constexpr uint32_t kObstacleNumberTypeId = 190;
-constexpr uint32_t kPauseBoxTypeId = 220;
 constexpr uint32_t kUnusableAreaTypeId = 350;
 constexpr int kUnusableAreaCorners = 4;
 
@@ -312,7 +311,6 @@ bool ReadPastUnbuiltRecord(uint32_t typeId, CArchiveReader& archive)
         return true;
     switch (typeId) {
     case kObstacleNumberTypeId: // number style, inverted flag, text
-    case kPauseBoxTypeId:       // nothing of its own
         return true;
     case kUnusableAreaTypeId: // four corners, then the rounding
         for (int i = 0; i < kUnusableAreaCorners; ++i) {

@@ -1,30 +1,38 @@
 #include "obstacles/ObstacleTypes.h"
 
+#include "obstacles/AFrame.h"
 #include "obstacles/Barrel.h"
-#include "obstacles/CollapsedTunnel.h"
-#include "obstacles/CrawlTunnel.h"
-#include "obstacles/Gate.h"
-#include "obstacles/HoopTunnel.h"
-#include "obstacles/MiniChute.h"
-#include "obstacles/Table.h"
-#include "obstacles/TangoMat.h"
-#include "obstacles/Tunnel.h"
 #include "obstacles/BarrelJumpType.h"
 #include "obstacles/BrushJumpType.h"
+#include "obstacles/CollapsedTunnel.h"
+#include "obstacles/CrawlTunnel.h"
+#include "obstacles/Crossover.h"
+#include "obstacles/DogWalk.h"
 #include "obstacles/DoubleBarJumpType.h"
+#include "obstacles/Gate.h"
+#include "obstacles/HoopTunnel.h"
 #include "obstacles/HoopType.h"
 #include "obstacles/LevelDoubleJumpType.h"
 #include "obstacles/LogJumpType.h"
 #include "obstacles/LongJumpType.h"
+#include "obstacles/MiniChute.h"
 #include "obstacles/PanelJumpType.h"
+#include "obstacles/PauseBox.h"
 #include "obstacles/PicketFenceJumpType.h"
 #include "obstacles/PlatformJump.h"
+#include "obstacles/SeeSaw.h"
 #include "obstacles/SingleBarJumpType.h"
+#include "obstacles/SwayBridge.h"
+#include "obstacles/SwingPlank.h"
+#include "obstacles/Table.h"
+#include "obstacles/TangoMat.h"
 #include "obstacles/TireJumpType.h"
 #include "obstacles/TripleBarJumpType.h"
 #include "obstacles/TripleJumpType.h"
+#include "obstacles/Tunnel.h"
 #include "obstacles/WallJumpType.h"
 #include "obstacles/WaterJumpType.h"
+#include "obstacles/WeavePoles.h"
 #include "obstacles/WindowJumpType.h"
 #include "obstacles/WishingWellType.h"
 
@@ -44,6 +52,8 @@ const CShapeType* TypeOf(const CShapeKindRow& row)
 const CShapeType* BuildObstacleType(const CShapeKindRow& row)
 {
     switch (row.typeId) {
+    case 10:
+        return TypeOf<CAFrame::CAFrameType, 10>(row);
     case 20:
         return TypeOf<CDoubleBarJumpType, 20>(row);
     case 25:
@@ -56,6 +66,10 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CCollapsedTunnel::CCollapsedTunnelType, 50>(row);
     case 60:
         return TypeOf<CCrawlTunnel::CCrawlTunnelType, 60>(row);
+    case 70:
+        return TypeOf<CCrossover::CCrossoverType, 70>(row);
+    case 100:
+        return TypeOf<CDogWalk::CDogWalkType, 100>(row);
     case 113:
         return TypeOf<CGate::CGateType, 113>(row);
     case 115:
@@ -74,12 +88,20 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CSingleBarJumpType, 200>(row);
     case 210:
         return TypeOf<CPanelJumpType, 210>(row);
+    case 220:
+        return TypeOf<CPauseBox::CPauseBoxType, 220>(row);
     case 230:
         return TypeOf<CPicketFenceJumpType, 230>(row);
     case 240:
         return TypeOf<CPlatformJump::CPlatformJumpType, 240>(row);
+    case 250:
+        return TypeOf<CSeeSaw::CSeeSawType, 250>(row);
     case 260:
         return TypeOf<CSingleBarJumpType, 260>(row);
+    case 280:
+        return TypeOf<CSwayBridge::CSwayBridgeType, 280>(row);
+    case 290:
+        return TypeOf<CSwingPlank::CSwingPlankType, 290>(row);
     case 300:
         return TypeOf<CTable::CTableType, 300>(row);
     case 320:
@@ -94,6 +116,8 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
         return TypeOf<CWallJumpType, 357>(row);
     case 360:
         return TypeOf<CWaterJumpType, 360>(row);
+    case 370:
+        return TypeOf<CWeavePoles::CWeavePolesType, 370>(row);
     case 380:
         return TypeOf<CWindowJumpType, 380>(row);
     case 390:
