@@ -37,9 +37,8 @@ constexpr int32_t kBarrelOrGateLevel = 15;
 constexpr uint32_t kBarrelTypeId = 25;
 constexpr uint32_t kGateTypeId = 113;
 
-// Version-3 kinds whose records a skipped record is read past (the barrel, the gate and the
-// tango mat are stored as these).
-constexpr uint32_t kObstacleNumberTypeId = 190;
+// Version-3 kinds whose records a skipped record is read past (the gate and the tango mat
+// are stored as these).
 constexpr uint32_t kPauseBoxTypeId = 220;
 constexpr uint32_t kUnusableAreaTypeId = 350;
 constexpr int kUnusableAreaCorners = 4;
@@ -289,8 +288,7 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
 bool ReadPastUnbuiltRecord(uint32_t typeId, CArchive& archive)
 {
     switch (typeId) {
-    case kObstacleNumberTypeId: // number style, inverted flag, text
-    case kPauseBoxTypeId:       // nothing of its own
+    case kPauseBoxTypeId: // nothing of its own
         return true;
     case kUnusableAreaTypeId: // four corners, then the rounding
         for (int i = 0; i < kUnusableAreaCorners; ++i) {

@@ -68,10 +68,11 @@ std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options);
 // features need a newer reader is read (message 2736, warning). A record of a kind this
 // version cannot show (an unknown type id, or a kind whose shapes are not built) is left out
 // with message 2738 (warning, unless 2736 was shown). In version 3 such a record is read past
-// its points where its kind's record is known (the obstacle number, the pause box and the
-// unusable area, under which the barrel, the tango mat and the gate are stored), so the shapes
-// after it keep their places; any other stops the read there, since every later point would
-// be out of step: what was read stays, and message 2739 says so.
+// its points where its kind's record is known (the pause box and the unusable area, under
+// which the tango mat and the gate are stored), so the shapes after it keep their places; any
+// other stops the read there, since every later point would be out of step: what was read
+// stays, and message 2739 says so. (The barrel is stored as an obstacle number, and reads
+// back as one: an empty oval number.)
 // The course's own coordinate points are kept whether it shows coordinates or not; a paste
 // (merge) reads and drops them, and the comparison shapes. A version-3 body read into a
 // course that is read from a file (or has moved), other than by a paste, sets the course's

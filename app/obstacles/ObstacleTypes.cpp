@@ -4,6 +4,7 @@
 #include "obstacles/Gate.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
+#include "paths/PathTypes.h"
 
 namespace {
 
@@ -29,6 +30,6 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
     case 410:
         return TypeOf<CTangoMat::CTangoMatType>(row);
     default:
-        return nullptr;
+        return BuildPathType(row);
     }
 }

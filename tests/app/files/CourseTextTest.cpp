@@ -477,10 +477,11 @@ TEST_P(CourseFixtureTest, Reads)
 INSTANTIATE_TEST_SUITE_P(
     Files, CourseFixtureTest,
     testing::Values(CFixtureCase { "Version4", "five-obstacles-v4.agl", true, 5, 0 },
-                    // Version 3 stores the barrel, the gate and the tango mat as older kinds
-                    // whose shapes are not built yet: only the two tables come back, and the
-                    // user is told of the others.
-                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 2, 2738 },
+                    // Version 3 stores the barrel, the gate and the tango mat as older kinds:
+                    // the barrel comes back as the obstacle number it is stored as, the gate
+                    // and the mat, whose kinds are not built yet, not at all, and the user is
+                    // told of them.
+                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 3, 2738 },
                     CFixtureCase { "QuotedTwice", "quoted-twice.txt", true, 5, 0 },
                     CFixtureCase { "DataLineContinued", "data-line-continued.agl", true, 5, 0 },
                     CFixtureCase { "DoubleQuoted", "double-quoted.agl", true, 5, 0 },
@@ -535,7 +536,19 @@ TEST(CourseFixtureFileTest, PreviousVersionPlacesShapesAsItsCurrentTwin)
     const std::vector<CShapeFacts> expected = KeptByThePreviousVersion(current);
     ASSERT_EQ(expected.size(), 2u);
     EXPECT_EQ(expected[1].position, (CPoint { 8400, 4800 }));
-    EXPECT_EQ(KeptByThePreviousVersion(previous), expected);
+    // The barrel, stored as an obstacle number, comes back as an empty oval one in its place.
+    std::vector<CShapeFacts> kept = KeptByThePreviousVersion(previous);
+    const auto barrel = std::find_if(kept.begin(), kept.end(), [](const CShapeFacts& facts) { return facts.typeId == 190; });
+    ASSERT_NE(barrel, kept.end());
+    const auto twin = std::find_if(current.GetShapes().begin(), current.GetShapes().end(),
+                                   [](const CShape* shape) { return shape->GetType()->GetTypeId(nullptr) == 25; });
+    ASSERT_NE(twin, current.GetShapes().end());
+    EXPECT_EQ(barrel->position, FactsOf(**twin).position);
+    EXPECT_EQ(barrel->degrees, FactsOf(**twin).degrees);
+    const std::string emptyOval { "\x00\x00\x1D", 3 };
+    EXPECT_EQ(barrel->data, emptyOval);
+    kept.erase(barrel);
+    EXPECT_EQ(kept, expected);
     EXPECT_EQ(previous.GetWidth(), current.GetWidth());
     EXPECT_EQ(previous.GetHeight(), current.GetHeight());
 }
@@ -575,7 +588,8 @@ TEST(CourseFixtureFileTest, ReadingAFileMarksTheCourseAndASaveInTheCurrentFormat
     ASSERT_TRUE(ReadCourseFile(course, (inputs / "five-obstacles-v3.agl").wstring(), {}));
     EXPECT_TRUE(course.IsReadFromFile());
     EXPECT_TRUE(course.ReadPreviousVersion());
-    EXPECT_EQ(course.GetShapes().size(), 2u);
+    // The two tables, and the barrel as the empty obstacle number it is stored as.
+    EXPECT_EQ(course.GetShapes().size(), 3u);
 
     const std::filesystem::path saved = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-previous-mark.agl";
     ASSERT_TRUE(WriteCourseFile(course, saved.wstring(), { .previousVersion = true }));

@@ -144,7 +144,7 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
-    return id == 25 || id == 113 || id == 300 || id == 410;
+    return id == 25 || id == 110 || id == 113 || id == 140 || id == 190 || id == 300 || id == 410;
 }
 
 TEST_P(ShapeKindTest, CreatesAShapeOnlyWhenItsClassIsBuilt)
