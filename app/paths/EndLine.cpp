@@ -36,12 +36,6 @@ CPoint RoundPoint(CPoint p)
     return { std::floor(p.x + 0.5f), std::floor(p.y + 0.5f) };
 }
 
-// Own coordinates (map orientation, y down) as drawn (y up).
-CPoint ToDrawing(CPoint p)
-{
-    return { p.x, -p.y };
-}
-
 float ReadInches(std::istream& line)
 {
     int value = 0;
@@ -259,16 +253,16 @@ void CEndLine::DrawLine(CGraphics* graphics) const
         graphics->SetFillZ(kBandZ);
         graphics->SetFillColor(GetBackgroundColour());
         graphics->BeginPath(false, true, 0);
-        graphics->MoveTo(ToDrawing(a + side));
-        graphics->LineTo(ToDrawing(b + side));
-        graphics->LineTo(ToDrawing(b - side));
-        graphics->LineTo(ToDrawing(a - side));
+        graphics->MoveTo(a + side);
+        graphics->LineTo(b + side);
+        graphics->LineTo(b - side);
+        graphics->LineTo(a - side);
         graphics->EndPath();
     }
     graphics->SetStrokeZ(kLineZ);
     graphics->BeginPolyline(1);
-    graphics->MoveTo(ToDrawing(a));
-    graphics->LineTo(ToDrawing(b));
+    graphics->MoveTo(a);
+    graphics->LineTo(b);
     graphics->EndPath();
 }
 

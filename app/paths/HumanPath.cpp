@@ -229,8 +229,7 @@ void CHumanPath::DrawPath(CGraphics* graphics) const
     graphics->SetDashMode(static_cast<uint32_t>(IsPen(m_pen) ? m_pen : kDefaultPen));
     graphics->BeginPolyline(1);
     for (int i = 0; i < curves; ++i) {
-        CBezier curve = GetBez(i);
-        curve = { ToDrawing(curve.p0), ToDrawing(curve.p1), ToDrawing(curve.p2), ToDrawing(curve.p3) };
+        const CBezier curve = GetBez(i);
         if (i + 1 < curves) {
             const CPoint points[4] = { curve.p0, curve.p1, curve.p2, curve.p3 };
             graphics->AddBezier(points);

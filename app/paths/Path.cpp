@@ -85,11 +85,11 @@ void CPath::Describe2D(CGraphics* graphics) const
     if (!ZCHECK(!m_samples.empty()))
         return;
     graphics->BeginPolyline(1);
-    graphics->MoveTo(ToDrawing(m_samples.front()));
+    graphics->MoveTo(m_samples.front());
     if (m_samples.size() == 1)
-        graphics->LineTo(ToDrawing(m_samples.front() + CPoint { 1, 0 }));
+        graphics->LineTo(m_samples.front() + CPoint { 1, 0 });
     for (size_t i = 1; i < m_samples.size(); ++i)
-        graphics->LineTo(ToDrawing(m_samples[i]));
+        graphics->LineTo(m_samples[i]);
     graphics->EndPath();
 }
 

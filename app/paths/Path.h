@@ -38,11 +38,9 @@ public:
     // Samples in the path's own coordinates: relative to the placement's translation.
     const std::deque<CPoint>& GetSamples() const { return m_samples; }
 
-    // Adds the curve (drawing coordinates) to the open line, and at its end an arrow head of
+    // Adds the curve to the open line, and at its end an arrow head of
     // 150 along the curve's last direction; the line then goes on from there.
     static void AddCurveWithArrow(CGraphics* graphics, const CBezier& curve);
-    // A point of the path's own coordinates (map orientation, y down) as drawn (y up).
-    static CPoint ToDrawing(CPoint point) { return { point.x, -point.y }; }
 
 protected:
     // The old text form: a point, then while fewer than `count` values are read, a Bezier's

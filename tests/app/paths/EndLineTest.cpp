@@ -67,7 +67,7 @@ protected:
 
     static int HintCount() { return GetHintCounts()[kDragHint]; }
 
-    // The ends of the stroked line the line's picture draws, on the map (y down).
+    // The ends of the stroked line the line's picture draws.
     static std::pair<CPoint, CPoint> StrokedLine(const CEndLine& line)
     {
         CRecordingGraphics graphics;
@@ -77,7 +77,7 @@ protected:
             return {};
         const CPoint from = LoggedPoint(*std::next(stroke));
         const CPoint to = LoggedPoint(*std::next(stroke, 2));
-        return { { from.x, -from.y }, { to.x, -to.y } };
+        return { from, to };
     }
 
     CCourse m_course;
@@ -263,7 +263,7 @@ TEST_F(EndLineTest, DrawsTheLineBetweenItsDrawnEnds)
     // The band, filled, before the stroke.
     ASSERT_GE(band.m_calls.size(), 4u);
     EXPECT_EQ(band.m_calls[1], "BeginPath(0,1)");
-    EXPECT_EQ(LoggedPoint(band.m_calls[2]), (CPoint { 0, -75 }));
+    EXPECT_EQ(LoggedPoint(band.m_calls[2]), (CPoint { 0, 75 }));
     EXPECT_EQ(StrokedLine(dynamic_cast<CEndLine&>(*compared)), (std::pair<CPoint, CPoint> { { 0, 0 }, { 2000, 0 } }));
 }
 

@@ -275,7 +275,7 @@ TEST_F(HumanPathTest, IndicesOutsideThePointsAreReported)
     EXPECT_EQ(expected.GetCount(), 4);
 }
 
-// One arrow head, at the last point, along the last curve; the path as drawn has its y up.
+// One arrow head, at the last point, along the last curve.
 TEST_F(HumanPathTest, APathHasOneArrowHeadAtItsEnd)
 {
     for (const std::vector<CPoint>& points :
@@ -289,7 +289,7 @@ TEST_F(HumanPathTest, APathHasOneArrowHeadAtItsEnd)
         ASSERT_NE(head, graphics.m_calls.end());
         const CPoint tip = LoggedPoint(*std::next(head));
         EXPECT_EQ(tip.x, points.back().x);
-        EXPECT_EQ(-tip.y, points.back().y);
+        EXPECT_EQ(tip.y, points.back().y);
     }
 }
 
