@@ -41,9 +41,11 @@ void CDogPathFitter::Rewind()
 
 void CDogPathFitter::Next()
 {
-    if (!ZCHECK(More()) || !ZCHECK(m_point->portal))
+    if (!ZCHECK(More()))
         return;
-    m_offset += m_point->portal->GetParamCount();
+    // A point without portal has no parameters, and the walk goes on past it.
+    if (ZCHECK(m_point->portal))
+        m_offset += m_point->portal->GetParamCount();
     ++m_point;
 }
 

@@ -22,7 +22,8 @@ public:
     // The walk over the run.
     void Rewind();
     bool More() const { return m_point != m_end; }
-    // Past the end, or at a point without portal, a failed check.
+    // Past the end a failed check, which stays there; a point without portal is a failed check
+    // too, and is passed.
     void Next();
     // The crossing of the current point's portal with the fitted parameters.
     void GetIdealPath(CPortalParams& record) const;

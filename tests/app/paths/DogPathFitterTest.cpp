@@ -144,6 +144,22 @@ TEST_F(DogPathFitterTest, StaggeredJumpsShortenTheRun)
         EXPECT_LE(std::abs(fitted[i].GetCentre().x - m_points[i].position.x), 210) << i;
 }
 
+// A malformed run (the dog path never makes one) is reported and still walked to its end.
+TEST_F(DogPathFitterTest, APointWithoutPortalIsReportedAndPassed)
+{
+    AddJump({ 0, 3000 });
+    m_points.push_back({ { 300, 1800 }, nullptr, false });
+    AddJump({ 0, 600 });
+    CExpectedCheck expected("DogPathFitter");
+    CDogPathFitter fitter(m_points.begin(), m_points.end(), kStep);
+    EXPECT_GT(expected.GetCount(), 0);
+    EXPECT_EQ(fitter.GetDimension(), 4);
+    int walked = 0;
+    for (fitter.Rewind(); fitter.More(); fitter.Next())
+        ++walked;
+    EXPECT_EQ(walked, 3);
+}
+
 TEST_F(DogPathFitterTest, WalkingPastTheRunIsReported)
 {
     AddJump({ 0, 0 });
