@@ -73,7 +73,8 @@ float CSeeSawDlg::GetPlankLength() const
 
 bool CSeeSawDlg::IsFlat() const
 {
-    return GetCheck(m_flatBox);
+    ZCHECK(!m_flatBox.IsMixed());
+    return m_flatBox.IsChecked();
 }
 
 void CSeeSawDlg::OnRadioClicked(CRadioButton* radio)
