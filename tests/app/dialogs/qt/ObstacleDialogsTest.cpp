@@ -25,6 +25,7 @@
 #include "dialogs/TunnelDlg.h"
 #include "dialogs/WeavePolesDlg.h"
 #include "obstacles/AFrame.h"
+#include "obstacles/BarJumpBaseType.h"
 #include "obstacles/Crossover.h"
 #include "obstacles/DogWalk.h"
 #include "obstacles/Jump.h"
@@ -33,6 +34,7 @@
 #include "obstacles/Tunnel.h"
 #include "obstacles/WeavePoles.h"
 #include "obstacles/WingData.h"
+#include "rules/AscendingJumpData.h"
 #include "rules/SpecList.h"
 #include "rules/TireJumpData.h"
 #include "shapes/ShapeType.h"
@@ -136,13 +138,19 @@ protected:
         m_course.SetSettings(settings);
     }
 
-    // A shape of the kind, placed with the template's values when given, and selected.
+    // A shape of the kind, placed with the values of the template given, and selected.
     template <typename Shape>
     Shape* Add(uint32_t typeId, const CShapePropertiesDlg* made = nullptr)
     {
         CTransform placement;
         placement.SetTranslation2D({ 1000.0f + 1500.0f * static_cast<float>(m_course.GetShapes().size()), 3000 });
-        std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(typeId), &m_course, placement, made);
+        const CShapeType& type = *FindShapeType(typeId);
+        // Else placed as the palette places it, with the kind's creation template.
+        const auto* barType = dynamic_cast<const CBarJumpBaseType*>(&type);
+        const std::unique_ptr<CShapePropertiesDlg> kindTemplate =
+            made ? nullptr
+                 : type.CreatePropertiesDialog(&m_course, barType ? barType->GetWingedNameId() : type.GetDisplayNameId());
+        std::unique_ptr<CShape> shape = CreateShapeAt(type, &m_course, placement, made ? made : kindTemplate.get());
         auto* typed = dynamic_cast<Shape*>(shape.get());
         EXPECT_NE(typed, nullptr);
         if (!typed)
@@ -675,7 +683,8 @@ TEST_F(ObstacleDialogsTest, MixedSelectionsOfTheOtherKinds)
     Shoot(QStringLiteral("dialog-jump-tire-pair"));
     DeselectAll();
     Add<CJump>(180);
-    Add<CJump>(330);
+    CJump* level = Add<CJump>(180);
+    dynamic_cast<CAscendingJumpData&>(*level->GetJumpData()).SetAscending(false);
     Shoot(QStringLiteral("dialog-jump-ascending-mixed"));
 }
 
