@@ -1,6 +1,6 @@
 #pragma once
-// The A-frame's property dialog, as far as the A-frame uses it: the plank length and the
-// apex height.
+// The A-frame's property dialog: the organisation's standard sizes or a custom plank length
+// and apex height; the planks must be longer than the apex is high.
 
 #include "dialogs/PlankObstacleDlg.h"
 
@@ -8,7 +8,9 @@ class CAFrameDlg final : public CPlankObstacleDlg {
 public:
     static constexpr CStringTable::Id kNameId = 2561;
 
-    // The organisation's first A-frame size; 960 and 590 when it has none. The course is not
-    // owned and must outlive the dialog.
+    // The course is not owned and must outlive the dialog.
     explicit CAFrameDlg(CCourse* course);
+
+protected:
+    bool IsBuildable(float plankLength, float height) const override;
 };

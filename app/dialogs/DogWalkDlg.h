@@ -1,6 +1,6 @@
 #pragma once
-// The dog walk's property dialog, as far as the dog walk uses it: the plank length and the
-// height of the top plank.
+// The dog walk's property dialog: the organisation's standard sizes or a custom plank length
+// and height, whose ramps must not be steeper than 30 degrees.
 
 #include "dialogs/PlankObstacleDlg.h"
 
@@ -8,7 +8,11 @@ class CDogWalkDlg final : public CPlankObstacleDlg {
 public:
     static constexpr CStringTable::Id kNameId = 2583;
 
-    // The organisation's first dog-walk size; 1440 and 480 when it has none. The course is
-    // not owned and must outlive the dialog.
+    // The course is not owned and must outlive the dialog.
     explicit CDogWalkDlg(CCourse* course);
+
+protected:
+    // The plank must be longer than 2 (0.577 height + 40): a ramp rises at most 30 degrees to
+    // the top plank, which needs 4 inches on each side.
+    bool IsBuildable(float plankLength, float height) const override;
 };

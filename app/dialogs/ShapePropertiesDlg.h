@@ -49,11 +49,14 @@ public:
     int32_t GetShapeCount() const { return m_shapeCount; }
 
     // The colours the dialog applies to every shape: each part it holds replaces the shape's
-    // colour of that part. Those of the kind's remembered colours while no shape is fed, else
-    // those merged from the shapes.
+    // colour of that part. Those of the kind's remembered colours while they are loaded (no
+    // shape fed, or a kind bound in the open dialog), else those merged from the shapes.
     const CPartColours& GetColorSet() const { return GetColourSetInUse().GetCommittedColours(); }
-    CColorSet& GetColourSetInUse() { return m_shapeCount == 0 ? m_kindColours : m_shapeColours; }
-    const CColorSet& GetColourSetInUse() const { return m_shapeCount == 0 ? m_kindColours : m_shapeColours; }
+    CColorSet& GetColourSetInUse() { return m_kindColours.GetReferenceKind() ? m_kindColours : m_shapeColours; }
+    const CColorSet& GetColourSetInUse() const
+    {
+        return m_kindColours.GetReferenceKind() ? m_kindColours : m_shapeColours;
+    }
 
     // Null after a failed check when the dialog was made without a course.
     CCourse* GetCourse() const;

@@ -108,8 +108,8 @@ void CJump::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
     const auto* jumpDialog = dynamic_cast<const CJumpDlg*>(dialog);
     if (!ZCHECK(jumpDialog))
         return;
-    if (const CJumpType* chosen = jumpDialog->GetJumpType())
-        SetType(chosen);
+    if (!jumpDialog->IsJumpTypeMixed())
+        SetType(jumpDialog->GetJumpType());
     if (ZCHECK(m_jumpData))
         m_jumpData->FromDialog(*jumpDialog, GetJumpType());
 }
