@@ -41,6 +41,8 @@ public:
     virtual void BringToFront() = 0;
     virtual bool IsMiniaturized() const = 0;
     virtual bool IsActive() const = 0;
+    // Hides the window until it is shown again.
+    virtual void Hide() = 0;
     // Hides the window for good; no hook is called afterwards.
     virtual void Close() = 0;
 };

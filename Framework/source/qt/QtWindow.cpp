@@ -183,6 +183,12 @@ public:
     bool IsMiniaturized() const override { return m_window && m_window->isMinimized(); }
     bool IsActive() const override { return m_window && m_window->isActiveWindow(); }
 
+    void Hide() override
+    {
+        if (m_window)
+            m_window->hide();
+    }
+
     void Close() override
     {
         if (!m_window)

@@ -145,7 +145,11 @@ void CDialog::EndDialog()
     if (m_modal) {
         if (m_native)
             m_native->StopModalLoop();
-        CloseNative();
+        // A kept dialog (a creation template) keeps its window to run again.
+        if (m_selfDeleting)
+            CloseNative();
+        else if (GetNative())
+            GetNative()->Hide();
         return;
     }
     CloseNative();

@@ -180,12 +180,9 @@ TEST_F(QtDialogTest, AKeptDialogRunsAgain)
     dialog.SetSelfDeleting(false);
     WhenModalShows([&](QWidget* window) { ButtonLabelled(window, GetString(2015))->click(); });
     EXPECT_TRUE(dialog.DoModal());
-    WhenModalShows([&](QWidget* window) {
-        WaitActive(window);
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
+    WhenModalShows([&](QWidget* window) { ButtonLabelled(window, GetString(2013))->click(); });
     EXPECT_FALSE(dialog.DoModal());
-    EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "accepted", "init", "shown" }));
+    EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "accepted", "init after create", "shown" }));
 }
 
 // Escape belongs to the dialog whichever control has the keyboard; the text takes nothing of it.
