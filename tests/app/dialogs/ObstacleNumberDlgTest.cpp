@@ -326,6 +326,30 @@ TEST_F(ObstacleNumberDlgTest, TheTemplatesStyleAndTextGoToTheNewNumber)
     }
 }
 
+// The colour dialog shows samples of the form chosen: the inverted one swaps two colours.
+TEST_F(ObstacleNumberDlgTest, TheColoursOfferedFollowTheChosenForm)
+{
+    CObstacleNumber& oval = AddNumber(kOval, false, L"1");
+    std::vector<int32_t> variants;
+    EditSelectedShapes<CObstacleNumberDlg>(m_course, false, [&](CObstacleNumberDlg& dialog) {
+        variants.push_back(dialog.GetColourSetInUse().GetVariant());
+        Pick(dialog, 3);
+        variants.push_back(dialog.GetColourSetInUse().GetVariant());
+        Pick(dialog, 2);
+        variants.push_back(dialog.GetColourSetInUse().GetVariant());
+    });
+    EXPECT_EQ(variants, (std::vector<int32_t> { 0, 1, 0 }));
+    // Several numbers of both forms, the inverted one first: no form is forced once they
+    // differ, and the numbers' own variants, which differ, give the plain one.
+    CObstacleNumber& inverted = AddNumber(kOval, true, L"2");
+    CObstacleNumberDlg dialog(&m_course);
+    inverted.AddToPropertiesDialog(&dialog);
+    EXPECT_EQ(dialog.GetColourSetInUse().GetVariant(), 1);
+    oval.AddToPropertiesDialog(&dialog);
+    EXPECT_TRUE(dialog.IsStyleMixed());
+    EXPECT_EQ(dialog.GetColourSetInUse().GetVariant(), 0);
+}
+
 TEST_F(ObstacleNumberDlgTest, AskingForAMixedStyleOrAnUneditedTextIsReported)
 {
     CObstacleNumber& oval = AddNumber(kOval, false, L"1");
