@@ -7,6 +7,8 @@
 #include "numbering/ObsNumGroup.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
