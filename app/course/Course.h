@@ -701,7 +701,7 @@ private:
     CViewCamera& CurrentViewRecord();
     void RebuildAllShapes();
     // One undo step of the dialog's values and colours in every selected shape.
-    void ApplyToSelection(const CShapePropertiesDlg& dialog);
+    void ApplyToSelection(CShapePropertiesDlg& dialog);
     // The creation template was accepted with nothing selected: it stays for placing by
     // click, or makes its one shape at once.
     void KeepOrUseCreationTemplate();

@@ -436,7 +436,7 @@ void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog)
     StateChanged();
 }
 
-void CCourse::ApplyToSelection(const CShapePropertiesDlg& dialog)
+void CCourse::ApplyToSelection(CShapePropertiesDlg& dialog)
 {
     const std::wstring kindName = GetSelectionKindName();
     std::vector<CShape*> selected;
@@ -451,6 +451,7 @@ void CCourse::ApplyToSelection(const CShapePropertiesDlg& dialog)
         shape->ApplyPropertiesDialog(&dialog);
         shape->Rebuild();
     }
+    dialog.AfterShapesApplied();
     for (CShape* shape : m_shapes)
         shape->AfterPropertiesChanged();
     RebuildCoordinateLabels();

@@ -38,6 +38,10 @@ public:
     // template for shapes placed by clicking (else the course creates the shape at once).
     virtual bool PlacesByClick() const { return true; }
 
+    // Called by the course once every selected shape has read the dialog, before the undo step
+    // is recorded: what the dialog still changes in the course belongs to the same step.
+    virtual void AfterShapesApplied() {}
+
     // Runs the dialog modally, laid out without a panel of its own when no derived dialog has
     // laid it out; answers whether it was accepted. (CDialog's DoModal, which this hides,
     // would find no content in such a dialog.)

@@ -9,6 +9,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/ShellServices.h"
+#include "dialogs/StartFinishDlg.h"
 #include "obstacles/PartKey.h"
 #include "paths/EndCircle.h"
 
@@ -171,6 +172,29 @@ void CEndLine::ReverseDirection()
     else if (IsKind(LineKind::Finish))
         m_lineKind = static_cast<int32_t>(LineKind::Start);
     Rebuild();
+}
+
+std::unique_ptr<CShapePropertiesDlg> CEndLine::CEndLineType::CreatePropertiesDialog(CCourse* course,
+                                                                                   CStringTable::Id /*nameId*/) const
+{
+    return std::make_unique<CStartFinishDlg>(course);
+}
+
+void CEndLine::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+{
+    auto* lineDialog = dynamic_cast<CStartFinishDlg*>(dialog);
+    if (!ZCHECK(lineDialog))
+        return;
+    lineDialog->SetKind(m_lineKind);
+}
+
+void CEndLine::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+{
+    const auto* lineDialog = dynamic_cast<const CStartFinishDlg*>(dialog);
+    if (!ZCHECK(lineDialog))
+        return;
+    if (!lineDialog->IsKindMixed())
+        m_lineKind = lineDialog->GetKind();
 }
 
 void CEndLine::ResetToDefaults()

@@ -20,6 +20,9 @@ public:
     public:
         using CRowShapeType::CRowShapeType;
         std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CEndLine>(); }
+        // A CStartFinishDlg.
+        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
+                                                                    CStringTable::Id nameId) const override;
     };
 
     static constexpr uint32_t kTypeId = 110;
@@ -59,6 +62,9 @@ public:
     // Whether the line is being created, which draws its ends as they are.
     void AddDrawKey(CArchiveWriter& key) const override;
     void Describe2D(CGraphics* graphics) const override;
+    // The line kind; a kind left mixed stays the line's own.
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
     // Each pair of portals faces both ways across the line; the start pair is attached unless
     // the line is a finish line, the finish pair unless it is a start line.
     void RebuildDerived() override;

@@ -7,6 +7,7 @@
 #include "Graphics.h"
 #include "MemberSubshape.h"
 #include "course/Course.h"
+#include "dialogs/HumanPathDlg.h"
 #include "measure/LineLength.h"
 #include "obstacles/PartKey.h"
 #include "obstacles/TextLabel.h"
@@ -149,6 +150,35 @@ void CHumanPath::WriteRecord(CArchive& archive) const
         CPoint point = m_points[static_cast<size_t>(i)];
         archive.SerializePoint(point);
     }
+}
+
+std::unique_ptr<CShapePropertiesDlg> CHumanPath::CHumanPathType::CreatePropertiesDialog(CCourse* course,
+                                                                                       CStringTable::Id /*nameId*/) const
+{
+    return std::make_unique<CHumanPathDlg>(course);
+}
+
+void CHumanPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+{
+    auto* pathDialog = dynamic_cast<CHumanPathDlg*>(dialog);
+    if (!ZCHECK(pathDialog))
+        return;
+    pathDialog->SetPenType(m_pen);
+    pathDialog->SetShowLength(m_showLength);
+    pathDialog->SetUnits(m_units);
+}
+
+void CHumanPath::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+{
+    const auto* pathDialog = dynamic_cast<const CHumanPathDlg*>(dialog);
+    if (!ZCHECK(pathDialog))
+        return;
+    if (!pathDialog->IsPenTypeMixed())
+        m_pen = pathDialog->GetPenType();
+    if (!pathDialog->IsShowLengthMixed())
+        m_showLength = pathDialog->GetShowLength();
+    if (!pathDialog->IsUnitsMixed())
+        m_units = pathDialog->GetUnits();
 }
 
 void CHumanPath::SerializeExtra(CArchive& archive)

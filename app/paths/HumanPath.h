@@ -19,6 +19,9 @@ public:
     public:
         using CRowShapeType::CRowShapeType;
         std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CHumanPath>(); }
+        // A CHumanPathDlg.
+        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
+                                                                    CStringTable::Id nameId) const override;
     };
 
     static constexpr uint32_t kTypeId = 140;
@@ -45,6 +48,9 @@ public:
     void AddDrawKey(CArchiveWriter& key) const override;
     bool IsVisible() const override;
     void Describe2D(CGraphics* graphics) const override;
+    // Pen, show length and units; a field left mixed stays the path's own.
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
     float GetFitTolerance() const override { return 120; }
     void AppendPoint(CPoint point) override { m_points.push_back(point); }
 

@@ -3,7 +3,9 @@
 #include "Archive.h"
 #include "ArchiveWriter.h"
 #include "Graphics.h"
+#include "Check.h"
 #include "course/Course.h"
+#include "dialogs/ObstacleNumberDlg.h"
 #include "numbering/ObsNumGroup.h"
 #include "obstacles/PartKey.h"
 #include "paths/Portal.h"
@@ -16,6 +18,12 @@ constexpr uint32_t kObstacleKinds = CPortal::kReverse | CPortal::kJump;
 // Old text keeps this many characters of the number.
 constexpr size_t kLegacyTextLength = 2;
 
+}
+
+std::unique_ptr<CShapePropertiesDlg> CObstacleNumber::CObsNumType::CreatePropertiesDialog(CCourse* course,
+                                                                                          CStringTable::Id /*nameId*/) const
+{
+    return std::make_unique<CObstacleNumberDlg>(course);
 }
 
 CObstacleNumber::CObstacleNumber() : CTextLabel(true) {}
@@ -93,6 +101,31 @@ void CObstacleNumber::SerializeExtra(CArchive& archive)
     archive.Serialize(m_text);
     if (archive.IsReading())
         JoinGroup(true);
+}
+
+void CObstacleNumber::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+{
+    auto* numberDialog = dynamic_cast<CObstacleNumberDlg*>(dialog);
+    if (!ZCHECK(numberDialog))
+        return;
+    numberDialog->SetNumberStyle(*m_style);
+    numberDialog->SetStyleFlag(m_inverted);
+    numberDialog->SetText(m_text);
+}
+
+void CObstacleNumber::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+{
+    const auto* numberDialog = dynamic_cast<const CObstacleNumberDlg*>(dialog);
+    if (!ZCHECK(numberDialog))
+        return;
+    std::wstring text = numberDialog->CanApplyText() ? numberDialog->GetText() : m_text;
+    LeaveGroup();
+    if (!numberDialog->IsStyleMixed()) {
+        m_style = &numberDialog->GetNumberStyle();
+        m_inverted = numberDialog->GetStyleFlag();
+    }
+    m_text = std::move(text);
+    JoinGroup(false);
 }
 
 void CObstacleNumber::AddDrawKey(CArchiveWriter& key) const

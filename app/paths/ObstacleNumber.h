@@ -26,6 +26,9 @@ public:
     public:
         using CRowShapeType::CRowShapeType;
         std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CObstacleNumber>(); }
+        // A CObstacleNumberDlg.
+        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
+                                                                    CStringTable::Id nameId) const override;
     };
 
     static constexpr uint32_t kTypeId = 190;
@@ -55,6 +58,11 @@ public:
     void AddDrawKey(CArchiveWriter& key) const override;
     bool IsVisible() const override;
     void Describe2D(CGraphics* graphics) const override;
+    // Style, flag and text into the dialog; back out, the number leaves its group and joins
+    // the one of what it takes. A style or flag left mixed, or a text the dialog does not
+    // apply, stays the number's own.
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
 
     // The label's picture: the marker of the style, inverted when asked, measured as drawn.
     void Draw(CGraphics* graphics) const override;
