@@ -5,7 +5,9 @@
 #include "ExpectedCheck.h"
 #include "GraphicsSystems.h"
 #include "QtBitmap.h"
+#include "Camera.h"
 #include "course/Course.h"
+#include "course/ViewCamera.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
@@ -30,15 +32,18 @@ const CTestShapeType& BlockType()
 
 constexpr CColor kWhite = 0xFFFFFFFF;
 
-// A ring of 14400 x 12000 without margins: with its 10-unit border it fills a picture of
-// 1444 x 1202 at 0.1 pixel per unit. A 2000 x 1000 block stands at the centre, covering
-// pixels 621 to 821 across and 551 to 651 down.
+// A ring of 14400 x 12000 without margins and with only its outline for a grid: with its
+// 10-unit border it fills a picture of 1444 x 1202 at 0.1 pixel per unit. A 2000 x 1000
+// block stands at the centre, covering pixels 621 to 821 across and 551 to 651 down.
 class CourseImageTest : public testing::Test {
 protected:
     CourseImageTest()
     {
         m_course.SetRingSize({ 14400, 12000 });
         m_course.SetMargins({});
+        CCourseSettings settings = m_course.GetSettings();
+        settings.background = 1;
+        m_course.SetSettings(settings);
         auto* block = new CTestShape;
         block->m_size = { 2000, 1000 };
         CTransform placement;
@@ -65,21 +70,48 @@ protected:
     CColor m_fill { 0 };
 };
 
-// A course without 3D shows its map whether or not the plan is forced.
 TEST_F(CourseImageTest, OpenGLDrawsThePlan)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    for (bool forcePlan : { true, false }) {
-        CBitmap bitmap({ 1444, 1202 });
-        ASSERT_TRUE(RenderCourseImage(m_course, bitmap, forcePlan, {}, {}));
-        ExpectTheBlockOnWhite(bitmap, forcePlan ? "course-plan-opengl.png" : "course-map-opengl.png");
+    CBitmap bitmap({ 1444, 1202 });
+    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, true, {}, {}));
+    ExpectTheBlockOnWhite(bitmap, "course-plan-opengl.png");
+}
+
+// Not the whole map: the map as the course's view record sees it, from straight above. The
+// block's centre shows where a camera of the picture's size projects it from the record's eye.
+TEST_F(CourseImageTest, TheMapFollowsTheViewRecord)
+{
+    for (CourseImageDevice device : { CourseImageDevice::Preferred, CourseImageDevice::QtGraphics }) {
+        CBitmap bitmap({ 900, 600 });
+        ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}, device));
+        CViewCamera record = m_course.GetViewSettings();
+        record.SetViewportSize({ 900, 600 });
+        ASSERT_EQ(record.GetPitch(), 0);
+        CCamera camera;
+        camera.SetView({ 900, 600 }, { 900, 600 }, {});
+        camera.SetDepthRange(1, 10);
+        CPoint centre;
+        camera.ProjectPoint(record.GetTransform().InverseApply({ 7200, -6000, 0 }), &centre);
+        const CPoint corner = [&] {
+            CPoint p;
+            camera.ProjectPoint(record.GetTransform().InverseApply({ 8100, -6400, 0 }), &p);
+            return p;
+        }();
+        EXPECT_TRUE(ToPlatformImage(bitmap, false)
+                        .save(QString(TREVALLE_TEST_OUTPUT "/") + (device == CourseImageDevice::Preferred
+                                                                        ? "course-map-opengl.png"
+                                                                        : "course-map-qt.png")));
+        EXPECT_EQ(bitmap.GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y)), m_fill);
+        EXPECT_EQ(bitmap.GetPixel(static_cast<int>(corner.x) - 2, static_cast<int>(corner.y) - 2), m_fill);
+        EXPECT_EQ(bitmap.GetPixel(static_cast<int>(corner.x) + 20, static_cast<int>(corner.y) + 20), kWhite);
     }
 }
 
 TEST_F(CourseImageTest, QtGraphicsDrawThePlan)
 {
     CBitmap bitmap({ 1444, 1202 });
-    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}, CourseImageDevice::QtGraphics));
+    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, true, {}, {}, CourseImageDevice::QtGraphics));
     ExpectTheBlockOnWhite(bitmap, "course-plan-qt.png");
 }
 
