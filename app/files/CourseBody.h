@@ -41,6 +41,9 @@ class CShape;
 // part colours are also written in.
 constexpr int32_t kCourseFormatMajor = 4;
 constexpr int32_t kCourseFormatMinor = 34;
+// The previous major version's format, which the body also reads and writes.
+constexpr int32_t kPreviousFormatMajor = 3;
+constexpr int32_t kPreviousFormatMinor = 84;
 
 struct CBodyWriteOptions {
     // Only the selected shapes, and no comparison shapes.
@@ -63,6 +66,18 @@ struct CBodyReadOptions {
 };
 
 std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options);
+
+// A course's state for undo and the body a file holds for it: the two differ only in the
+// map view record, which the state holds, so one write gives both.
+struct CUndoBody {
+    // WriteCourseBody for undo.
+    std::string state;
+    // WriteCourseBody not for undo, all shapes.
+    std::string fileBody;
+    // Set when both are version-3 bodies.
+    bool previousVersion { false };
+};
+CUndoBody WriteUndoBody(CCourse& course);
 // False only when the body needs a reader newer than 4.34 (message 2735, critical): the
 // course is then unchanged but for its closed motion and its body size hint. A body whose
 // features need a newer reader is read (message 2736, warning). A record of a kind this
@@ -99,6 +114,12 @@ struct CBodyDimensions {
     int32_t longJumpPlanks { 0 };
 };
 void SerializeDimensions(CArchive& archive, CBodyDimensions& dimensions);
-void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo);
+// Bytes [start, end) of a body.
+struct CByteSpan {
+    size_t start { 0 };
+    size_t end { 0 };
+};
+// Writing for undo, `viewRecord` receives where the map view record lies.
+void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo, CByteSpan* viewRecord = nullptr);
 // Writes zeros; reading reads past the fields.
 void SerializeFileStamp(CArchive& archive);

@@ -5,6 +5,7 @@
 #include "dialogs/JumpDlg.h"
 #include "course/Course.h"
 #include "rules/SpecList.h"
+#include "obstacles/ApproachZone.h"
 #include "obstacles/JumpType.h"
 
 namespace {
@@ -82,6 +83,7 @@ void CJump::AddDrawKey(CArchiveWriter& key) const
     key.SerializeFloat16(longJumpLength);
     key.SerializeInt8(planks);
     key.SerializeInt8(list);
+    AddApproachZoneKey(key);
 }
 
 void CJump::PropertiesToDialog(CShapePropertiesDlg* dialog) const

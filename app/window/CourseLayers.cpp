@@ -6,6 +6,7 @@
 #include "Transform.h"
 #include "course/Course.h"
 #include "obstacles/GrassShape.h"
+#include "obstacles/RingFencePart.h"
 #include "rules/SpecList.h"
 #include "window/GridLabels.h"
 #include "window/GridLinesPart.h"
@@ -127,6 +128,9 @@ void CShapesLayer3D::Draw(CGraphics* graphics) const
 {
     m_course.DrawShapes(graphics, true, CShape::FaceMode::Scene3D, true);
     m_course.DrawShapes(graphics, true, CShape::FaceMode::Scene3D, false);
+    // The fence round the ring, made afresh for each drawing from the course's settings.
+    if (m_course.GetSettings().background != 0)
+        DrawAt(graphics, CRingFencePart(m_course), {});
     if (m_course.GetSettings().background == 3)
         DrawAt(graphics, CGridLinesPart(m_course, CTextLabel::Face::Scene3D), {});
     m_course.DrawShapes(graphics, false, CShape::FaceMode::Scene3D, true);

@@ -34,8 +34,9 @@ private:
     const CCourse& m_course;
 };
 
-// Slot 2 of the 3D view: the comparison shapes' and the main shapes' 3D faces, the main ones
-// pickable, and the grid's numbers with background kind 3.
+// Slot 2 of the 3D view: the fence round the ring (with any background but none), the grid's
+// numbers with background kind 3, then the comparison shapes' and the main shapes' 3D faces,
+// the main ones pickable.
 class CShapesLayer3D final : public CSubshape {
 public:
     explicit CShapesLayer3D(const CCourse& course) : m_course(course) {}

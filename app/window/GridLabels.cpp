@@ -3,6 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Graphics.h"
 #include "Transform.h"
+#include "measure/DisplayPreferences.h"
 
 #include <algorithm>
 

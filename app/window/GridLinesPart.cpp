@@ -2,6 +2,7 @@
 
 #include "ArchiveWriter.h"
 #include "MeasureGraphics.h"
+#include "measure/DisplayPreferences.h"
 
 #include <algorithm>
 #include <map>

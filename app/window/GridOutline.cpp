@@ -2,6 +2,7 @@
 
 #include "ArchiveWriter.h"
 #include "Graphics.h"
+#include "measure/DisplayPreferences.h"
 #include "window/GridPart.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "window/GridPart.h"
 
 #include "ArchiveWriter.h"
-#include "Preferences.h"
 #include "course/Course.h"
 
 #include <algorithm>
@@ -29,11 +28,6 @@ void IndexRange(float a, float b, bool empty, float spacing, int32_t& first, int
     last = static_cast<int32_t>(std::floor(std::max(a, b) / spacing));
 }
 
-}
-
-bool ShowLightColorGrid()
-{
-    return GetPrefInt(L"PrefShowLightColorGrid", 0) != 0;
 }
 
 CGridPart::CGridPart(const CCourse& course) : m_course(course)

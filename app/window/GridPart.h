@@ -16,9 +16,6 @@
 class CArchiveWriter;
 class CCourse;
 
-// The preference "PrefShowLightColorGrid": the grid, its numbers, the ring's outline and
-// border in light grey instead of black.
-bool ShowLightColorGrid();
 
 // The grey of the light grid: RGB 145, 145, 145.
 constexpr uint32_t kLightGridColour = 0x919191;

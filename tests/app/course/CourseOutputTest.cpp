@@ -521,12 +521,13 @@ TEST_F(CoordinateLabelDrawingTest, LeadersComeBeforeEveryText)
     m_course.DrawCoordinateLabels(&graphics, CShape::FaceMode::Map);
     std::vector<char> order;
     for (const std::string& call : graphics.m_calls) {
-        if (call.starts_with("MoveTo"))
+        // A leader is a stroked line; a label's box is filled only.
+        if (call == "BeginPath(1,0)")
             order.push_back('L');
         else if (call.starts_with("DrawText"))
             order.push_back('T');
     }
-    // Each leader's line, then its head (a path of its own), then the two texts.
+    // Each leader's line, then the two texts on their boxes.
     ASSERT_GE(order.size(), 4u);
     EXPECT_EQ(std::ranges::count(order, 'T'), 2);
     EXPECT_EQ(order[order.size() - 1], 'T');

@@ -504,9 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, CourseBodyUnbuiltKindTest,
     testing::Values(CUnbuiltRow { "GateAsUnusableArea", kGateTypeId, true, 2738 },
                     CUnbuiltRow { "BarrelAsObstacleNumber", 25, true, 2738 },
-                    CUnbuiltRow { "TangoMatAsPauseBox", 410, true, 2738 },
-                    // A tunnel's record holds points this reader cannot count yet.
-                    CUnbuiltRow { "TunnelOfUnknownRecord", 340, false, 2739 }),
+                    // A dog path's record holds points this reader cannot count yet.
+                    CUnbuiltRow { "DogPathOfUnknownRecord", 90, false, 2739 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Values beyond what a body stores are held where they enter the model, so that the course

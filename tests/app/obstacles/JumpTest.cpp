@@ -293,6 +293,50 @@ TEST_F(JumpTest, UncheckedBoxRemovesTheWings)
     EXPECT_EQ(Wings(*jump).GetWingWidth(), 0);
 }
 
+// Sizes from the dialog or a file are kept within what a jump can be drawn with.
+struct CSizeCase {
+    const char* name;
+    float postWidth;
+    float wingWidth;
+    float keptPost;
+    float keptWing;
+};
+
+class WingSizeTest : public JumpTest, public testing::WithParamInterface<CSizeCase> {};
+
+TEST_P(WingSizeTest, DialogAndFileKeepTheSizesWithin)
+{
+    const CSizeCase& c = GetParam();
+    CJumpDlg dialog(&m_course);
+    dialog.GetWingPanel().SetPostWidth(c.postWidth);
+    dialog.GetWingPanel().SetWinged(true);
+    dialog.GetWingPanel().SetWingWidth(c.wingWidth);
+    const auto jump = MakeJump(BarType(), 540, 240);
+    Wings(*jump).FromDialog(dialog, &BarType());
+    EXPECT_EQ(Wings(*jump).GetPostWidth(), c.keptPost);
+    EXPECT_EQ(Wings(*jump).GetWingWidth(), c.keptWing);
+
+    CArchiveWriter writer;
+    writer.SetVersion(4, 34);
+    float post = c.postWidth;
+    float wing = c.wingWidth;
+    writer.SerializeFloat16(post);
+    writer.SerializeFloat16(wing);
+    CArchiveReader reader(writer.GetData());
+    reader.SetVersion(4, 34);
+    CWingData read;
+    read.Serialize(reader);
+    EXPECT_EQ(read.GetPostWidth(), c.keptPost);
+    EXPECT_EQ(read.GetWingWidth(), c.keptWing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WingSizeTest,
+                         testing::Values(CSizeCase { "Within", 600, 300, 600, 300 },
+                                         CSizeCase { "TooNarrow", 50, 300, 120, 300 },
+                                         CSizeCase { "TooWide", 30000, 30000, 2400, 1200 },
+                                         CSizeCase { "WingsTooNarrowAreNone", 540, 79, 540, 0 }),
+                         [](const testing::TestParamInfo<CSizeCase>& info) { return std::string(info.param.name); });
+
 TEST_F(JumpTest, WingDataOfANonBarTypeIsReported)
 {
     CWingData data;
