@@ -61,10 +61,8 @@ CCourseWindow::CCourseWindow(std::unique_ptr<CCourse> course)
 
     // 5. The recent files, and this course's path at their top.
     CRecentFiles& recent = GetRecentFiles();
-    if (!m_course->GetPath().empty()) {
+    if (!m_course->GetPath().empty())
         recent.Add(m_course->GetPath());
-        recent.Save();
-    }
 
     // 6. Both scenes show the selection and follow the course's view record.
     for (CCourseScene* scene : { static_cast<CCourseScene*>(&m_mapScene), static_cast<CCourseScene*>(&m_perspectiveScene) }) {
@@ -127,6 +125,8 @@ void CCourseWindow::OnClosing()
     ZCHECK(!m_course);
     int32_t visible = 0;
     const std::deque<CDocWindow*>& windows = GetWindowList(visible);
+    // The recent files reach the preferences once, as the last window closes: every entry is
+    // a write of the store of its own.
     if (windows.size() == 1)
         GetRecentFiles().Save();
     else if (windows.front() != this)

@@ -118,7 +118,6 @@ void CCourseWindow::AfterSaveDialog(int32_t result)
     switch (result) {
     case kSavedCurrentFormat:
         GetRecentFiles().Add(m_course->GetPath());
-        GetRecentFiles().Save();
         if (pending) {
             CloseWindow();
         } else {
@@ -304,7 +303,6 @@ bool OpenCourseFile(const std::wstring& path, CCourseWindow* window)
         if (!NamesSameFile(open->GetCourse()->GetPath(), path))
             continue;
         recent.Add(path);
-        recent.Save();
         if (open == window) {
             open->BringToFront();
         } else {
@@ -320,13 +318,11 @@ bool OpenCourseFile(const std::wstring& path, CCourseWindow* window)
     auto course = std::make_unique<CCourse>(CFilePath(path).GetFileName(), path);
     if (!CanReadFile(path) || !ReadCourseFile(*course, path, { .merge = false, .showMessages = true })) {
         recent.Remove(path);
-        recent.Save();
         if (window)
             window->UpdateCommands();
         return false;
     }
     recent.Add(path);
-    recent.Save();
     CCourseWindow::Open(std::move(course));
     return true;
 }

@@ -4,13 +4,16 @@
 #include "Bitmap.h"
 #include "ExpectedCheck.h"
 #include "GraphicsSystems.h"
+#include "Preferences.h"
 #include "QtBitmap.h"
 #include "Camera.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
 #include "course/ViewCamera.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
+#include "window/CourseScene.h"
 
 #include "TestShape.h"
 
@@ -18,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +153,60 @@ TEST_F(CourseImageTest, ThreeDCoursesShowTheirView)
     const int blue = (ground >> 16) & 0xFF;
     EXPECT_GT(green, red + 20) << std::hex << ground;
     EXPECT_GT(green, blue + 20) << std::hex << ground;
+}
+
+// A UKC course with margins, its footer shown and the light grid: the fixed plan at 0.1 pixel
+// per unit shows the grey border round the margins and the white footer box of its height
+// below them; its 3D view looking across the ring shows the sky above the grass.
+TEST(CourseImageRingTest, TheBorderTheFooterAndTheSky)
+{
+    SetPrefInt(L"PrefShowLightColorGrid", 1);
+    CCourse course;
+    course.RestoreSpecList(5);
+    course.SetRingSize({ 14400, 12000 });
+    course.SetMargins({ .top = 600, .bottom = 600, .left = 600, .right = 600 });
+    CCourseSettings settings = course.GetSettings();
+    settings.background = 1;
+    settings.showUKCFooter = true;
+    settings.ukcClass = 1;
+    course.SetSettings(settings);
+    const float footer = UKCFooterHeight(15600);
+    ASSERT_GT(footer, 500);
+    const CRect area = course.GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    ASSERT_FLOAT_EQ(area.y1 - area.y0, 13220 + std::ceil(footer));
+
+    const CSize size { std::round((area.x1 - area.x0) / 10), std::round((area.y1 - area.y0) / 10) };
+    CBitmap plan(size);
+    ASSERT_TRUE(RenderCourseImage(course, plan, true, {}, {}, CourseImageDevice::QtGraphics));
+    EXPECT_TRUE(ToPlatformImage(plan, false).save(TREVALLE_TEST_OUTPUT "/course-border-footer.png"));
+    // The border's left side, 10 units in, half way down the ring.
+    const auto grey = [](CColor c) {
+        return std::abs(static_cast<int>(c & 0xFF) - 145) <= 12 && std::abs(static_cast<int>((c >> 8) & 0xFF) - 145) <= 12
+               && std::abs(static_cast<int>((c >> 16) & 0xFF) - 145) <= 12;
+    };
+    EXPECT_TRUE(grey(plan.GetPixel(1, 660)) || grey(plan.GetPixel(2, 660))) << std::hex << plan.GetPixel(1, 660);
+    // The footer: black lines at its top and bottom edge, white between, in the middle column.
+    const size_t x = static_cast<size_t>(size.width / 2);
+    std::vector<size_t> dark;
+    for (size_t y = 1310; y < static_cast<size_t>(size.height); ++y)
+        if ((plan.GetPixel(x, y) & 0xFF) < 60)
+            dark.push_back(y);
+    ASSERT_FALSE(dark.empty());
+    EXPECT_NEAR(static_cast<float>(dark.front()), 1321, 2);
+    EXPECT_NEAR(static_cast<float>(dark.back()), 1321 + footer / 10, 2);
+
+    if (HasAcceleratedSystem()) {
+        settings.show3D = true;
+        settings.camera3D = true;
+        settings.hideGrass = false;
+        course.SetSettings(settings);
+        course.GetCamera3D().SetEyeLevelView(false);
+        CBitmap view({ 800, 600 });
+        ASSERT_TRUE(RenderCourseImage(course, view, false, {}, {}));
+        EXPECT_TRUE(ToPlatformImage(view, false).save(TREVALLE_TEST_OUTPUT "/course-sky.png"));
+        EXPECT_EQ(view.GetPixel(400, 5), CPerspectiveScene::kSkyColour);
+    }
+    SetPrefInt(L"PrefShowLightColorGrid", 0);
 }
 
 // The obstacle kinds that are built, on the map and in 3D, for a look at what a user sees.
