@@ -8,6 +8,7 @@
 // - the map's shape layer after one shape changed (the shape rebuilt, the layer rebuilt and
 //   gone through by a device that keeps its findings by key, as renderers keep recordings)
 //   beside every layer after every shape changed (RefreshViewCaches).
+// All on the offscreen platform, through the Qt graphics.
 
 #include "DocWindow.h"
 #include "GraphicsSystem.h"
@@ -52,14 +53,20 @@ namespace {
 
 constexpr CSize kFrameSize { 2000, 1500 };
 
+// The folder of the benchmarks' course file, removed at the end.
+const std::filesystem::path& BenchFolder()
+{
+    static const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("trevalle-window-bench-" + std::to_string(getpid()));
+    return folder;
+}
+
 // The benchmarks' course file, written once.
 const std::wstring& CourseFile()
 {
     static const std::wstring path = [] {
-        const std::filesystem::path folder
-            = std::filesystem::temp_directory_path() / ("trevalle-window-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        const std::wstring file = (folder / "Hundred.agl").wstring();
+        std::filesystem::create_directories(BenchFolder());
+        const std::wstring file = (BenchFolder() / "Hundred.agl").wstring();
         const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
         WriteCourseFile(*course, file, {});
         return file;
@@ -324,13 +331,18 @@ void PrintSummary(const CRecordingReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    // Windows need a platform, not a display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Windows need a platform, not a display; without one the view and the floors alike draw
+    // through the Qt graphics.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("DISPLAY");
     PlatformInit(argc, argv);
     CDocWindow::SetTerminator([] {});
     // No box may wait for an answer.
     CMessageBox::SetPresenter([](const std::wstring&, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&) {
         return CMessageBox::OK;
     });
-    return RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
+    const int result = RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchFolder(), ignored);
+    return result;
 }

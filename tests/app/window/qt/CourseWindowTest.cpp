@@ -16,6 +16,7 @@
 #include "files/CourseText.h"
 #include "window/AppStartup.h"
 #include "window/CourseClipboard.h"
+#include "window/OpenPanel.h"
 
 #include <QAction>
 #include <QDialog>
@@ -324,6 +325,28 @@ TEST_F(CourseWindowTest, SaveAsWritesTheCourseUnderTheChosenName)
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     ASSERT_TRUE(ReadCourseText(reread, in, {}));
     EXPECT_EQ(reread.GetWidth(), 20000);
+}
+
+std::vector<std::wstring> g_chosenFiles;
+
+bool ChooseThePlannedFiles(const std::wstring& fileType, std::vector<std::wstring>& paths)
+{
+    EXPECT_EQ(fileType, L"agl");
+    paths = g_chosenFiles;
+    return true;
+}
+
+// Three files chosen in the open panel while 39 windows are open: only the first opens.
+TEST_F(CourseWindowTest, TheOpenPanelOpensChosenFilesUpToTheWindowLimit)
+{
+    g_chosenFiles = { WriteCourse("A.agl", 14000), WriteCourse("B.agl", 15000), WriteCourse("C.agl", 16000) };
+    SetOpenPanelRunner(ChooseThePlannedFiles);
+    for (int i = 0; i < 39; ++i)
+        OpenUntitled();
+    Front()->OnOpen(2066);
+    SetOpenPanelRunner(nullptr);
+    ASSERT_EQ(CourseWindows().size(), 40u);
+    EXPECT_EQ(Front()->GetCourse()->GetPath(), g_chosenFiles[0]);
 }
 
 class CourseClipboardTest : public CourseWindowTest {};
