@@ -5,4 +5,6 @@
 set(TREVALLE_QT_GLUE
   app/window/QtRunApplication.cpp
   app/window/QtAppDelegate.h
-  app/window/QtAppDelegate.cpp)
+  app/window/QtAppDelegate.cpp
+  app/window/QtOpenPanel.h
+  app/window/QtOpenPanel.cpp)

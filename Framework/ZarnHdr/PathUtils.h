@@ -26,6 +26,11 @@ void OpenOutputFile(std::ofstream& stream, const std::wstring& path, FileMode mo
 // Whether the platform's case-insensitive comparison finds the two texts equal.
 bool EqualsNoCase(const std::wstring& a, const std::wstring& b);
 
+// Whether the two paths name one file: their canonical forms (absolute, every link resolved)
+// are equal, case and all, as the file system sees names. For a part of a path that does not
+// exist, its normalised absolute form stands in. A path the system cannot take names no file.
+bool NamesSameFile(const std::wstring& a, const std::wstring& b);
+
 // Writes a whole file through `write` into a new file beside the target (in the classic
 // locale), then moves it into place, so that the target is either the old file or the
 // complete new one. False, with the target untouched, when any step fails or `write` says so.

@@ -205,14 +205,14 @@ void CCourse::Broadcast(const std::function<void(CCourseListener&)>& call)
     m_broadcasting = wasBroadcasting;
 }
 
-void CCourse::Invalidate2D(uint32_t flags)
+void CCourse::Invalidate2D(uint32_t layer)
 {
-    Broadcast([flags](CCourseListener& listener) { listener.Invalidate2D(flags); });
+    Broadcast([layer](CCourseListener& listener) { listener.Invalidate2D(layer); });
 }
 
-void CCourse::Invalidate3D(uint32_t flags)
+void CCourse::Invalidate3D(uint32_t layer)
 {
-    Broadcast([flags](CCourseListener& listener) { listener.Invalidate3D(flags); });
+    Broadcast([layer](CCourseListener& listener) { listener.Invalidate3D(layer); });
 }
 
 void CCourse::SettingsChanged()
@@ -336,8 +336,8 @@ void CCourse::RebuildCoordinateLabels()
     }
 
     // 6. The new labels replace the old ones.
-    Invalidate2D(kShadowLayer | kShapeLayer);
-    Invalidate3D(kShadowLayer | kShapeLayer);
+    Invalidate2D(kCoordinateLabelLayer);
+    Invalidate3D(kCoordinateLabelLayer);
     m_coordinateLabelPoints = std::move(points);
     BuildCoordinateLabels();
 }
@@ -348,9 +348,10 @@ void CCourse::RefreshViewCaches()
         shape->Rebuild();
     for (CShape* shape : m_comparisonShapes)
         shape->Rebuild();
-    const uint32_t everyLayer = kShadowLayer | kShapeLayer | kSelectionLayer;
-    Invalidate2D(everyLayer);
-    Invalidate3D(everyLayer);
+    for (uint32_t layer = 0; layer < kLayerCount; ++layer) {
+        Invalidate2D(layer);
+        Invalidate3D(layer);
+    }
 }
 
 CObsNumGroup& CCourse::AddObsNumGroup(std::unique_ptr<CObsNumGroup> group)

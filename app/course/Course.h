@@ -252,8 +252,8 @@ public:
     void RemoveListener(CCourseListener* listener) { m_listeners.erase(listener); }
     // Passed on to every listener in the set's order. While the first three pass on, the
     // course counts as broadcasting (see SetMotion).
-    void Invalidate2D(uint32_t flags) override;
-    void Invalidate3D(uint32_t flags) override;
+    void Invalidate2D(uint32_t layer) override;
+    void Invalidate3D(uint32_t layer) override;
     void SettingsChanged() override;
     void StateChanged() override;
     bool IsBroadcasting() const { return m_broadcasting; }
@@ -507,8 +507,8 @@ public:
     // shape's AfterShapeAdded hook runs (deleting those that ask), the coordinate labels are
     // rebuilt and the listeners hear SettingsChanged.
     void AfterLoad(bool keepSelection);
-    // Rebuilds the coordinate label points; reports Invalidate2D and Invalidate3D with
-    // flags 3 unless obstacle coordinates are hidden and there were no labels to remove.
+    // Rebuilds the coordinate label points; reports Invalidate2D and Invalidate3D of the
+    // coordinate-label layer unless obstacle coordinates are hidden and there were no labels to remove.
     void RebuildCoordinateLabels();
     // Rebuilds every shape of both sets and invalidates every layer of every picture.
     void RefreshViewCaches();

@@ -6,13 +6,18 @@
 
 class CCourseListener {
 public:
-    // Bits of the invalidation flags: which layers of the picture changed.
+    // The layers of a course picture, which the picture notifications name: each window
+    // rebuilds that layer of the scene it shows.
+    static constexpr uint32_t kRingLayer = 0;
     static constexpr uint32_t kShadowLayer = 1;
     static constexpr uint32_t kShapeLayer = 2;
+    static constexpr uint32_t kCoordinateLabelLayer = 3;
     static constexpr uint32_t kSelectionLayer = 4;
+    static constexpr uint32_t kRubberBandLayer = 5;
+    static constexpr uint32_t kLayerCount = 6;
 
-    virtual void Invalidate2D(uint32_t flags) = 0;
-    virtual void Invalidate3D(uint32_t flags) = 0;
+    virtual void Invalidate2D(uint32_t layer) = 0;
+    virtual void Invalidate3D(uint32_t layer) = 0;
     // A course or view setting changed.
     virtual void SettingsChanged() = 0;
     // Title, commands or tools need refreshing.

@@ -287,6 +287,8 @@ void CViewCamera::Serialize(CArchive& archive)
     m_pitch = std::clamp(pitch, 0, 90);
     if (m_mode == Mode::Free) {
         m_heading = static_cast<int32_t>(NormalizeDegrees(static_cast<float>(heading)));
+        // A file may hold any eye; the views take only what SetPosition allows.
+        s_positionBounds.Clamp(eye);
         m_transform.SetTranslation(eye);
     }
     UpdateRotation();

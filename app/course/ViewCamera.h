@@ -82,7 +82,8 @@ public:
     void ComputeFitZoom();
 
     // Reads or writes the stored record. Reading sets the view rectangle to zero so that the
-    // next SetViewRect refits; the eye is taken as read, without clamping.
+    // next SetViewRect refits; the pitch read is held to 0 to 90, the heading to (-180, 180],
+    // the eye to s_positionBounds, and a view side not above 0 keeps the camera's size.
     void Serialize(CArchive& archive);
 
     bool operator==(const CViewCamera& other) const;

@@ -7,6 +7,7 @@
 #include "window/AppStartup.h"
 #include "window/CourseWindow.h"
 #include "window/HelpCommands.h"
+#include "window/SelWinDlg.h"
 #include "window/VersionNotice.h"
 
 #include <algorithm>
@@ -92,13 +93,13 @@ const CRow kFileRows[] = {
     { 2060, 2061, kCtrl, U'N', L"FileNew.png", false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kNothing, false },
     { 2062, 2063, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
     { 2064, 2065, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
-    { 2066, 2067, kCtrl, U'O', L"FileOpen.png", false, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2066, 2067, kCtrl, U'O', L"FileOpen.png", false, &CCourseWindow::OnOpen, Update::Window, &CCourseWindow::UpdateOpen, kNothing, false },
 };
 // The recent-files submenu (2068) and a separator come here.
 const CRow kFileRowsAfterRecent[] = {
     { 2070, 2071, kCtrl, U'W', nullptr, false, &CCourseWindow::OnClose, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
-    { 2073, 2074, kCtrl, U'S', L"FileSave.png", false, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2075, 2076, kShiftCtrl, U'S', nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2073, 2074, kCtrl, U'S', L"FileSave.png", false, &CCourseWindow::OnSave, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { 2075, 2076, kShiftCtrl, U'S', nullptr, false, &CCourseWindow::OnSaveAs, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2077, 2078, kNone, 0, L"FileSaveAll.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
     { 2079, 2080, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
     { 2081, 2082, kCtrl, U'P', L"FilePrint.png", false, kNotBuilt, Update::None, nullptr, kToolbarSeparator, false },
@@ -109,11 +110,11 @@ const CRow kEditRows[] = {
     { 2104, 2106, kCtrl, U'Z', L"EditUndo.png", false, kNotBuilt, Update::None, nullptr, kNothing, false },
     { kRedo, 2109, kCtrl, U'Y', L"EditRedo.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
     { 2110, 2111, kCtrl, U'X', L"EditCut.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2112, 2113, kCtrl, U'C', L"EditCopy.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2112, 2113, kCtrl, U'C', L"EditCopy.png", kContext, &CCourseWindow::OnCopy, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2114, 2115, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2116, 2117, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2118, 2119, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2120, 2121, kCtrl, U'V', L"EditPaste.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2116, 2117, kNone, 0, nullptr, false, &CCourseWindow::OnCopySummary, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { 2118, 2119, kNone, 0, nullptr, false, &CCourseWindow::OnCopyPreviousFormat, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { 2120, 2121, kCtrl, U'V', L"EditPaste.png", kContext, &CCourseWindow::OnPaste, Update::Window, &CCourseWindow::UpdatePaste, kNothing, false },
     { 2122, 2123, kKey, kDeleteKey, L"EditDelete.png", kContext, kNotBuilt, Update::None, nullptr, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
     { 2124, 2125, kCtrl, U'A', nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
     { 2126, 2127, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
@@ -470,14 +471,13 @@ void UpdateWindowListItem(CCommand* command)
 
 void OnMoreWindows(CommandId)
 {
-    // The window-selection dialog is not built yet; its item stays disabled.
-    ZFAIL();
+    CSelWinDlg::Run();
 }
 
 void UpdateMoreWindows(CCommand* command)
 {
     command->SetVisible(OpenWindowCount() > kWindowItems);
-    command->SetEnabled(false);
+    command->SetEnabled(true);
 }
 
 void UpdateWebSiteCommand(CCommand* command)

@@ -7,16 +7,16 @@
 
 #include <memory>
 
-bool RenderCourseImage(const CCourse& course, CBitmap& bitmap, bool forcePlan, CSize wholeSize, CPoint offset,
+bool RenderCourseImage(CCourse& course, CBitmap& bitmap, bool wholeMap, CSize wholeSize, CPoint offset,
                        CourseImageDevice device)
 {
     const bool useQtGraphics = device == CourseImageDevice::QtGraphics;
     std::unique_ptr<CCourseScene> scene;
-    if (forcePlan || !course.GetSettings().show3D || useQtGraphics)
+    if (wholeMap || !course.GetSettings().show3D || useQtGraphics)
         scene = std::make_unique<CMapScene>(course);
     else
         scene = std::make_unique<CPerspectiveScene>(course);
-    scene->SetProjection(forcePlan);
+    scene->SetProjection(wholeMap);
 
     const bool whole = wholeSize.width == 0 && wholeSize.height == 0;
     scene->FitToImage(whole ? bitmap.GetSize() : wholeSize, {});

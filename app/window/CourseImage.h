@@ -10,10 +10,11 @@ class CCourse;
 // Qt graphics.
 enum class CourseImageDevice { Preferred, QtGraphics };
 
-// Renders the course into the bitmap: a plan of the map when `forcePlan`, while the course
-// shows no 3D or when the Qt graphics are asked for (they draw no 3D), else its 3D view. The picture is fitted to `wholeSize` (the bitmap's size when
+// Renders the course into the bitmap: with `wholeMap` a fixed plan of the map; otherwise the
+// 3D view while the course shows 3D (and the device draws 3D), else the map through the
+// course's current view record. The picture is fitted to `wholeSize` (the bitmap's size when
 // 0 x 0), and with a whole size given the bitmap receives the piece of the bitmap's size at
 // `offset` of it. False when a piece could not be rendered; the bitmap's content is then not
 // to be used.
-bool RenderCourseImage(const CCourse& course, CBitmap& bitmap, bool forcePlan, CSize wholeSize, CPoint offset,
+bool RenderCourseImage(CCourse& course, CBitmap& bitmap, bool wholeMap, CSize wholeSize, CPoint offset,
                        CourseImageDevice device = CourseImageDevice::Preferred);

@@ -1,176 +1,210 @@
 #include "window/CourseScene.h"
 
+#include "Camera.h"
 #include "Check.h"
-#include "Graphics.h"
+#include "GeometryMath.h"
 #include "course/Course.h"
-#include "obstacles/GrassShape.h"
-#include "obstacles/RingFencePart.h"
 #include "course/ViewCamera.h"
+#include "rules/SpecList.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
-constexpr float kPlanNear = -1200;
-constexpr float kPlanFar = 120;
-constexpr float kViewNear = 120;
-constexpr float kViewFar = 120000;
-// Where a map's eye stands above the ground outside a plan, in view units: inside the
-// view's depth range.
-constexpr float kMapEyeDistance = 1000;
+constexpr float kFixedNear = -1200;
+constexpr float kFixedFar = 120;
+constexpr float kFollowingNear = 120;
+constexpr float kFollowingFar = 120000;
+// An orthographic view keeps the ground at least this many pixels deep in its depth range.
+constexpr float kPlanGroundDepth = 1000;
 constexpr CColor kWhite = 0xFFFFFFFF;
-constexpr CColor kRingColour = 0xFF000000;
-constexpr float kRingLineWidth = 20;
-
-// The drawing area with its border and the UKC footer below it.
-CRect PictureArea(const CCourse& course)
-{
-    return course.GetDrawingBounds({ .grow10 = true, .withFooter = true });
-}
-
-// A layer that draws whatever the course holds when it is rendered; its unique key keeps
-// every renderer from reusing an earlier picture of it.
-class CCourseLayer final : public CSubshape {
-public:
-    explicit CCourseLayer(std::function<void(CGraphics*)> draw) : m_draw(std::move(draw)) {}
-    void Draw(CGraphics* graphics) const override { m_draw(graphics); }
-
-private:
-    std::function<void(CGraphics*)> m_draw;
-};
-
-// The ring's outline on the map.
-void DrawRing(const CCourse& course, CGraphics* graphics)
-{
-    graphics->SetStrokeColor(kRingColour);
-    graphics->SetLineWidth(kRingLineWidth);
-    graphics->BeginPath(true, false, 1);
-    graphics->AddRect({ 0, 0, course.GetWidth(), course.GetHeight() });
-    graphics->EndPath();
-}
-
-// The view transform of a plan: the picture area fills a picture of that size, centred,
-// with the origin (in picture pixels) at the top left; the eye stands `eyeDistance` view
-// units above the ground.
-CTransform PlanTransform(const CRect& area, CSize size, CPoint origin, float eyeDistance)
-{
-    const float width = area.x1 - area.x0;
-    const float height = area.y1 - area.y0;
-    const float scale = std::min(size.width / width, size.height / height);
-    const CPoint pad { (size.width - width * scale) / 2, (size.height - height * scale) / 2 };
-    CTransform view;
-    view.Scale(1 / scale);
-    view.SetTranslation(area.x0 + (origin.x - pad.x) / scale, -(area.y0 + (origin.y - pad.y) / scale),
-                        eyeDistance / scale);
-    return view;
-}
+constexpr int32_t kUKCListIndex = 5;
 
 bool HasArea(CSize size)
 {
     return size.width > 0 && size.height > 0;
 }
 
+// The orthographic view of what a record looking straight down shows in a view of that size:
+// the ground under the eye at the view's centre, turned by the heading, as many course units
+// per pixel as the record's perspective gives there.
+CTransform PlanOfTopView(const CViewCamera& record, CSize viewSize)
+{
+    const CVector3 eye = record.GetPosition();
+    CCamera camera;
+    camera.SetView(viewSize, viewSize, {});
+    camera.SetDepthRange(1, 10);
+    const float unitsPerPixel = camera.GetWorldPerPixel(eye.z);
+    CTransform view;
+    view.SetRotationZ(static_cast<float>(record.GetHeading()));
+    view.Scale(unitsPerPixel);
+    const CVector3 centre = view.ApplyToVector({ viewSize.width / 2, -viewSize.height / 2, 0 });
+    view.SetTranslation(eye.x - centre.x, eye.y - centre.y, std::max(eye.z, kPlanGroundDepth * unitsPerPixel));
+    return view;
 }
 
-CCourseScene::CCourseScene(const CCourse& course, bool orthographic, int layerCount)
-    : CScene(orthographic, layerCount), m_course(course)
+}
+
+CCourseScene::CCourseScene(CCourse& course, bool threeD)
+    : CScene(true, kLayerCount), m_course(course), m_selectionLayer(course)
 {
-    m_near = kPlanNear;
-    m_far = kPlanFar;
+    m_3D = threeD;
+    m_near = kFixedNear;
+    m_far = kFixedFar;
     m_background = kWhite;
 }
 
-void CCourseScene::SetProjection(bool plan)
+void CCourseScene::SetProjection(bool fixed)
 {
-    m_near = plan ? kPlanNear : kViewNear;
-    m_far = plan ? kPlanFar : kViewFar;
-    if (plan == m_plan)
+    m_near = fixed ? kFixedNear : kFollowingNear;
+    m_far = fixed ? kFixedFar : kFollowingFar;
+    if (fixed == m_fixed)
         return;
-    m_plan = plan;
-    BuildLayers();
+    m_fixed = fixed;
+    if (fixed)
+        m_orthographic = true;
+    RebuildAll();
 }
 
-CMapScene::CMapScene(const CCourse& course) : CCourseScene(course, true, 4)
+void CCourseScene::RebuildAll()
 {
-    BuildLayers();
+    if (!m_fixed)
+        TakeViewRecord();
+    for (int32_t i = 0; i < kLayerCount; ++i)
+        RebuildLayer(i);
 }
 
-void CMapScene::BuildLayers()
+CSubshape* CCourseScene::GetLayer(int32_t index)
 {
-    const CCourse& course = GetCourse();
-    m_layerDrawables.clear();
-    m_layerDrawables.push_back(std::make_unique<CCourseLayer>([&course](CGraphics* g) { DrawRing(course, g); }));
-    m_layerDrawables.push_back(std::make_unique<CCourseLayer>(
-        [&course](CGraphics* g) { course.DrawShapes(g, false, CShape::FaceMode::Map, true); }));
-    m_layerDrawables.push_back(std::make_unique<CCourseLayer>(
-        [&course](CGraphics* g) { course.DrawShapes(g, false, CShape::FaceMode::Map, false); }));
-    m_layerDrawables.push_back(std::make_unique<CCourseLayer>(
-        [&course](CGraphics* g) { course.DrawCoordinateLabels(g, CShape::FaceMode::Map); }));
-    for (size_t i = 0; i < m_layerDrawables.size(); ++i) {
-        m_layers[i] = m_layerDrawables[i].get();
-        m_layer3D[i] = false;
+    switch (index) {
+    case 4:
+        return m_showSelection && m_course.HasSelection() ? &m_selectionLayer : nullptr;
+    case 5:
+        return m_rubberBand.IsRunning() ? &m_rubberBand : nullptr;
+    default:
+        return nullptr;
     }
 }
 
-void CMapScene::FitToImage(CSize size, CPoint origin)
+void CCourseScene::RebuildLayer(int32_t index)
 {
-    if (!ZCHECK(HasArea(size)))
+    if (!ZCHECK(index >= 0 && index < kLayerCount))
         return;
-    m_viewTransform = PlanTransform(PictureArea(GetCourse()), size, origin, IsPlan() ? 0 : kMapEyeDistance);
+    CSubshape* drawable = GetLayer(index);
+    m_layers[static_cast<size_t>(index)] = drawable;
+    if (drawable == &m_rubberBand)
+        m_rubberBand.Rebuild();
+    else if (drawable)
+        NewUniqueKey(drawable);
 }
 
-CPerspectiveScene::CPerspectiveScene(const CCourse& course) : CCourseScene(course, false, 3)
+void CCourseScene::ShowSelection(bool on)
 {
-    m_3D = true;
-    CCourseScene::SetProjection(false);
-    BuildLayers();
+    m_showSelection = on;
+    RebuildLayer(4);
 }
 
-void CPerspectiveScene::SetProjection(bool plan)
+void CCourseScene::FitToImage(CSize pictureSize, CPoint origin)
 {
-    CCourseScene::SetProjection(plan);
-    m_orthographic = plan;
-}
-
-void CPerspectiveScene::BuildLayers()
-{
-    const CCourse& course = GetCourse();
-    m_layerDrawables.clear();
-    if (!course.GetSettings().hideGrass)
-        m_layerDrawables.push_back(std::make_unique<CCourseLayer>([](CGraphics* g) {
-            g->Subshape(&GetGrassShape(), kAsDrawn, 0);
-        }));
-    // The fence round the ring, made afresh for each drawing from the course's settings.
-    m_layerDrawables.push_back(std::make_unique<CCourseLayer>([&course](CGraphics* g) {
-        if (course.GetSettings().background == 0)
-            return;
-        const CRingFencePart fence(course);
-        g->Subshape(&fence, kAsDrawn, 0);
-    }));
-    m_layerDrawables.push_back(std::make_unique<CCourseLayer>(
-        [&course](CGraphics* g) { course.DrawShapes(g, false, CShape::FaceMode::Scene3D, true); }));
-    m_layerDrawables.push_back(std::make_unique<CCourseLayer>(
-        [&course](CGraphics* g) { course.DrawShapes(g, false, CShape::FaceMode::Scene3D, false); }));
-    m_layers.assign(m_layerDrawables.size(), nullptr);
-    m_layer3D.assign(m_layerDrawables.size(), true);
-    for (size_t i = 0; i < m_layerDrawables.size(); ++i)
-        m_layers[i] = m_layerDrawables[i].get();
-}
-
-void CPerspectiveScene::FitToImage(CSize size, CPoint origin)
-{
-    if (!ZCHECK(HasArea(size)))
+    if (!ZCHECK(HasArea(pictureSize)))
         return;
-    const CRect area = PictureArea(GetCourse());
-    if (IsPlan()) {
-        m_viewTransform = PlanTransform(area, size, origin, 0);
+    m_viewSize = pictureSize;
+    if (!m_fixed) {
+        CViewCamera record = m_course.GetViewSettings();
+        record.SetViewportSize(pictureSize);
+        FollowViewRecord(record, pictureSize);
         return;
     }
-    // The course's 3D camera, fitted to the picture's aspect; a copy, so that the course's
-    // own view stays as it was.
-    CViewCamera camera = GetCourse().GetCamera3D();
-    camera.SetViewportSize(size);
-    camera.SetViewRect(area);
-    m_viewTransform = camera.GetTransform();
+    // The area fills the picture as far as its aspect allows, centred in it.
+    const CRect area = m_course.GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    const CSize areaSize { area.x1 - area.x0, area.y1 - area.y0 };
+    const CSize fitted = FitAspect(areaSize, pictureSize);
+    const float scale = areaSize.width / fitted.width;
+    const CPoint pad { (pictureSize.width - fitted.width) / 2, (pictureSize.height - fitted.height) / 2 };
+    CTransform view;
+    view.Scale(scale);
+    view.SetTranslation2D({ area.x0 + (origin.x - pad.x) * scale, area.y0 + (origin.y - pad.y) * scale });
+    m_viewTransform = view;
+    m_orthographic = true;
+}
+
+void CCourseScene::FollowViewRecord(const CViewCamera& record, CSize viewSize)
+{
+    if (record.GetPitch() > 0 || !HasArea(viewSize)) {
+        m_viewTransform = record.GetTransform();
+        m_orthographic = false;
+        return;
+    }
+    m_viewTransform = PlanOfTopView(record, viewSize);
+    m_orthographic = true;
+}
+
+void CCourseScene::SetViewSize(CSize size)
+{
+    if (size.width == m_viewSize.width && size.height == m_viewSize.height)
+        return;
+    m_viewSize = size;
+    if (!m_fixed)
+        TakeViewRecord();
+}
+
+void CCourseScene::TakeViewRecord()
+{
+    const CViewCamera& record = m_course.GetViewSettings();
+    FollowViewRecord(record, HasArea(m_viewSize) ? m_viewSize : record.GetViewportSize());
+}
+
+CMapScene::CMapScene(CCourse& course)
+    : CCourseScene(course, false), m_ringLayer(course), m_shapesLayer(course),
+      m_labelLayer(course, CTextLabel::Face::Map)
+{
+    SetProjection(true);
+    RebuildAll();
+}
+
+CSubshape* CMapScene::GetLayer(int32_t index)
+{
+    const CCourse& course = GetCourse();
+    const CCourseSettings& settings = course.GetSettings();
+    switch (index) {
+    case 0: {
+        const bool footer = course.GetSpecList().GetIndex() == kUKCListIndex && settings.showUKCFooter;
+        return settings.background != 0 || footer ? &m_ringLayer : nullptr;
+    }
+    case 2:
+        return &m_shapesLayer;
+    case 3:
+        return settings.showObsCoords ? &m_labelLayer : nullptr;
+    default:
+        return CCourseScene::GetLayer(index);
+    }
+}
+
+CPerspectiveScene::CPerspectiveScene(CCourse& course)
+    : CCourseScene(course, true), m_ringLayer(course), m_shapesLayer(course),
+      m_labelLayer(course, CTextLabel::Face::Scene3D)
+{
+    m_layer3D[2] = true;
+    m_background = course.GetSettings().hideGrass ? kWhite : kSkyColour;
+    SetProjection(false);
+}
+
+void CPerspectiveScene::RebuildAll()
+{
+    m_background = GetCourse().GetSettings().hideGrass ? kWhite : kSkyColour;
+    CCourseScene::RebuildAll();
+}
+
+CSubshape* CPerspectiveScene::GetLayer(int32_t index)
+{
+    switch (index) {
+    case 0:
+        return &m_ringLayer;
+    case 2:
+        return &m_shapesLayer;
+    case 3:
+        return GetCourse().GetSettings().showObsCoords ? &m_labelLayer : nullptr;
+    default:
+        return CCourseScene::GetLayer(index);
+    }
 }

@@ -2,62 +2,38 @@
 
 #include "Check.h"
 #include "ErrorLog.h"
-#include "FilePath.h"
-#include "MessageBox.h"
-#include "PathUtils.h"
+#include "Preferences.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "rules/SpecList.h"
 
-#include <cerrno>
-#include <fstream>
+#include <algorithm>
+#include <deque>
 
 namespace {
 
+constexpr CStringTable::Id kPropertiesLabel = 2129;
+constexpr CStringTable::Id kColoursLabel = 2132;
+constexpr int32_t kSpecListCount = 19;
 constexpr int32_t kMaxWindows = 40;
-constexpr CStringTable::Id kOpenFailed = 2722;
-constexpr CStringTable::Id kSaveFailed = 2728;
-constexpr CStringTable::Id kSavePrompt = 2737;
-constexpr CommandId kFirstRecentFile = 2085;
 constexpr int32_t kRecentFileCount = 16;
-
-// Whether one window or all of them are being closed.
-enum class PendingClose { None, One, All };
-PendingClose g_pendingClose = PendingClose::None;
+constexpr const wchar_t* kTemplatePreference = L"Template";
+constexpr const wchar_t* kApproachZonePreference = L"PrefShowApproachSafetyZone";
 
 bool g_recentFilesLoaded = false;
-
-// The open windows front to back, as course windows with a course.
-std::vector<CCourseWindow*> OpenCourseWindows()
-{
-    int32_t visible = 0;
-    std::vector<CCourseWindow*> windows;
-    for (CDocWindow* window : CDocWindow::GetWindowList(visible)) {
-        auto* courseWindow = dynamic_cast<CCourseWindow*>(window);
-        if (!ZCHECK(courseWindow))
-            continue;
-        // A closed window stays in the list until its close has returned.
-        if (courseWindow->GetCourse())
-            windows.push_back(courseWindow);
-    }
-    return windows;
-}
-
-// The front window closes, or asks first; each close goes on with the next window, and a
-// cancelled prompt ends the close-all.
-void CloseNextOfAll()
-{
-    const std::vector<CCourseWindow*> windows = OpenCourseWindows();
-    if (windows.empty()) {
-        g_pendingClose = PendingClose::None;
-        return;
-    }
-    windows.front()->CloseWithSavePrompt();
-}
+std::string g_templateText;
 
 int32_t DocumentWindowCount()
 {
     int32_t visible = 0;
     return static_cast<int32_t>(CDocWindow::GetWindowList(visible).size());
+}
+
+CDocWindow* FrontDocumentWindow()
+{
+    int32_t visible = 0;
+    const std::deque<CDocWindow*>& windows = CDocWindow::GetWindowList(visible);
+    return windows.empty() ? nullptr : windows.front();
 }
 
 }
@@ -70,129 +46,78 @@ CCourseWindow* CCourseWindow::Open(std::unique_ptr<CCourse> course)
 }
 
 CCourseWindow::CCourseWindow(std::unique_ptr<CCourse> course)
-    : CDocWindow(std::wstring(), true), m_course(std::move(course)),
-      m_contextMenu(kNoToolTip, kNoToolTip, nullptr, CMenu::Kind::ContextMenu), m_view(*m_course, m_contextMenu)
+    // 1. and 2.
+    : CDocWindow(std::wstring(), true), m_course(std::move(course)), m_mapScene(*m_course),
+      m_perspectiveScene(*m_course),
+      m_currentScene(m_course->GetSettings().show3D ? static_cast<CCourseScene*>(&m_perspectiveScene) : &m_mapScene),
+      // 3.
+      m_contextMenu(kNoToolTip, kNoToolTip, nullptr, CMenu::Kind::ContextMenu),
+      m_propertiesButton(GetString(kPropertiesLabel), false), m_coloursButton(GetString(kColoursLabel), false),
+      m_cameraBar(*m_course), m_panelStrip(m_specLists, m_palette, m_propertiesButton, m_coloursButton, m_cameraBar),
+      m_view(*m_currentScene, m_contextMenu, m_palette), m_scroller(m_view), m_splitter(m_panelStrip, m_viewGrid)
 {
-    // The title and the edited mark.
-    SetTitle(m_course->GetTitle());
-    SetDocumentEdited(m_course->IsModified());
+    // 4. The title and the edited mark.
+    UpdateWindowTitle();
 
-    // The recent files, and this course's path at their top.
+    // 5. The recent files, and this course's path at their top.
     CRecentFiles& recent = GetRecentFiles();
-    if (!m_course->GetPath().empty()) {
+    if (!m_course->GetPath().empty())
         recent.Add(m_course->GetPath());
-        recent.Save();
+
+    // 6. Both scenes show the selection and follow the course's view record.
+    for (CCourseScene* scene : { static_cast<CCourseScene*>(&m_mapScene), static_cast<CCourseScene*>(&m_perspectiveScene) }) {
+        scene->ShowSelection(true);
+        scene->SetProjection(false);
     }
 
+    // 7.
+    g_templateText = GetPrefString(kTemplatePreference, std::string());
+
+    // 8. The organisation lists under their short names, the course's chosen.
+    for (int32_t index = 0; index < kSpecListCount; ++index)
+        m_specLists.AddItem(GetSpecList(index).GetShortName());
+    m_specLists.SetSelection(m_course->GetSpecList().GetIndex());
+    m_palette.SetSpecList(m_course->GetSpecList());
+
+    // 9. The side buttons wait for a selection or a chosen kind.
+    m_specLists.m_changeEvent = MakeMemberEvent<CPopupList*>(this, &CCourseWindow::OnSpecListChosen);
+    m_specLists.m_menuClosedEvent = MakeMemberEvent<CPopupList*>(this, &CCourseWindow::OnSpecListMenuClosed);
+    m_palette.m_toolChanged = MakeMemberEvent<CShapePalette*>(this, &CCourseWindow::OnPaletteToolChosen);
+    for (CButton* button : { &m_propertiesButton, &m_coloursButton }) {
+        button->SetEnabled(false);
+        button->SetWantsMnemonic(false);
+    }
+
+    // 10.
+    m_viewGrid.SetCell(0, 0, &m_scroller);
+    m_viewGrid.SetColumnStretch(0, 1);
     m_course->AddListener(this);
+
+    // 11.
     const bool modified = m_course->IsModified();
     BuildMenus(this, GetMenuBar(), &GetToolbar(), &m_contextMenu);
-    Show(&m_view);
-    if (!modified)
+    Show(&m_splitter);
+
+    // 12. A course just made or read starts its history here, sizes and all.
+    if (!modified) {
         m_course->ResetModified(true);
+        m_course->StateChanged();
+    }
+    m_scroller.UpdateScrollBars();
 }
 
 CCourseWindow::~CCourseWindow() = default;
 
-void CCourseWindow::OnCloseRequest()
+void CCourseWindow::UpdateWindowTitle()
 {
-    g_pendingClose = PendingClose::One;
-    CloseWithSavePrompt();
+    SetTitle(m_course->GetTitle() + (m_course->ReadPreviousVersion() ? L" (3)" : L""));
+    SetDocumentEdited(m_course->IsModified());
 }
 
-void CCourseWindow::CloseWithSavePrompt()
+CSize CCourseWindow::GetViewSize() const
 {
-    if (!m_course->IsModified()) {
-        CloseWindow();
-        return;
-    }
-    BringToFront();
-    m_course->DeselectAll();
-    CMessageBox::Show(GetString(kSavePrompt, m_course->GetTitle()), 4,
-                      MakeMemberEvent<CMessageBox::Button>(this, &CCourseWindow::OnSavePromptAnswer));
-}
-
-void CCourseWindow::OnSavePromptAnswer(CMessageBox::Button answer)
-{
-    switch (answer) {
-    case CMessageBox::SecondChoice:
-        CloseWindow();
-        return;
-    case CMessageBox::FirstChoice:
-        // An untitled course needs the save dialog, which is not built yet: it stays open.
-        if (m_course->GetPath().empty())
-            break;
-        if (!WriteCourseFile(*m_course, m_course->GetPath(), { .previousVersion = m_course->WritesPreviousVersion() })) {
-            CMessageBox::Show(GetString(kSaveFailed, m_course->GetPath()), 0, {});
-            break;
-        }
-        CloseWindow();
-        return;
-    default:
-        break;
-    }
-    g_pendingClose = PendingClose::None;
-}
-
-void CCourseWindow::CloseWindow()
-{
-    m_course->RemoveListener(this);
-    m_course.reset();
-    FinishClose();
-}
-
-std::unique_ptr<CCourse> CCourseWindow::CloseKeepingCourse()
-{
-    m_course->RemoveListener(this);
-    std::unique_ptr<CCourse> course = std::move(m_course);
-    FinishClose();
-    return course;
-}
-
-void CCourseWindow::FinishClose()
-{
-    Close();
-    if (g_pendingClose == PendingClose::All)
-        CloseNextOfAll();
-    else
-        g_pendingClose = PendingClose::None;
-}
-
-void CCourseWindow::OnNew(CommandId)
-{
-    if (CanOpenAnotherWindow())
-        Open(std::make_unique<CCourse>());
-}
-
-void CCourseWindow::OnClose(CommandId)
-{
-    OnCloseRequest();
-}
-
-void CCourseWindow::OnOpenRecent(CommandId commandId)
-{
-    const int32_t index = commandId - kFirstRecentFile;
-    CRecentFiles& recent = GetRecentFiles();
-    if (!ZCHECK(index >= 0 && index < recent.GetCount()) || !CanOpenAnotherWindow())
-        return;
-    // The path is copied: opening changes the list.
-    const std::wstring path = recent.GetPath(index);
-    OpenCourseFile(path, this);
-}
-
-void CCourseWindow::UpdateCanOpenWindow(CCommand* command)
-{
-    command->SetEnabled(CanOpenAnotherWindow());
-}
-
-void CCourseWindow::UpdateRecentFileItem(CCommand* command)
-{
-    const int32_t index = command->GetId() - kFirstRecentFile;
-    const CRecentFiles& recent = GetRecentFiles();
-    const bool listed = index >= 0 && index < recent.GetCount();
-    command->SetVisible(listed);
-    if (listed)
-        command->SetLabelText(recent.GetPath(index));
+    const CRect& frame = m_view.GetFrame();
+    return { frame.x1 - frame.x0, frame.y1 - frame.y0 };
 }
 
 void CCourseWindow::OnClosing()
@@ -200,6 +125,8 @@ void CCourseWindow::OnClosing()
     ZCHECK(!m_course);
     int32_t visible = 0;
     const std::deque<CDocWindow*>& windows = GetWindowList(visible);
+    // The recent files reach the preferences once, as the last window closes: every entry is
+    // a write of the store of its own.
     if (windows.size() == 1)
         GetRecentFiles().Save();
     else if (windows.front() != this)
@@ -215,60 +142,114 @@ void CCourseWindow::OnActivated()
     ZTRACE_VALUE(std::string, CourseText(*m_course, {}));
 }
 
-bool OpenCourseFile(const std::wstring& path, CCourseWindow* window)
+void CCourseWindow::Invalidate2D(uint32_t layer)
+{
+    if (m_currentScene != &m_mapScene)
+        return;
+    m_mapScene.RebuildLayer(static_cast<int32_t>(layer));
+    m_view.Invalidate();
+}
+
+void CCourseWindow::Invalidate3D(uint32_t layer)
+{
+    if (m_currentScene != &m_perspectiveScene)
+        return;
+    m_perspectiveScene.RebuildLayer(static_cast<int32_t>(layer));
+    m_view.Invalidate();
+}
+
+void CCourseWindow::SettingsChanged()
+{
+    // 1. and 2. A record of another size, or the camera setting changed: the window fits the
+    // view again.
+    const CViewCamera& record = m_course->GetViewSettings();
+    const CSize viewport = record.GetViewportSize();
+    const CSize preferred = m_view.GetPreferredSize();
+    const bool otherSize = viewport.width != preferred.width || viewport.height != preferred.height;
+    if (otherSize || m_course->GetSettings().camera3D != m_cameraBar.ShowsCameraButtons()) {
+        m_cameraBar.ApplyCameraSetting();
+        if (GetContent())
+            FitToContent(true, true);
+    }
+
+    // 3. The map or the 3D view, as the course shows.
+    CCourseScene* scene = m_course->GetSettings().show3D ? static_cast<CCourseScene*>(&m_perspectiveScene) : &m_mapScene;
+    if (scene != m_currentScene) {
+        m_currentScene = scene;
+        m_view.ShowScene(*scene);
+    }
+
+    // 4.
+    m_currentScene->RebuildAll();
+    m_view.Invalidate();
+}
+
+void CCourseWindow::StateChanged()
 {
     // 1.
-    if (!window) {
-        const std::vector<CCourseWindow*> windows = OpenCourseWindows();
-        window = windows.empty() ? nullptr : windows.front();
-    }
-    CRecentFiles& recent = GetRecentFiles();
+    UpdateWindowTitle();
+    UpdateCommands();
+    m_cameraBar.ApplyCameraSetting();
+    m_scroller.UpdateScrollBars();
 
-    // 2. A course open already shows; from another window it moves into a new one.
-    for (CCourseWindow* open : OpenCourseWindows()) {
-        if (!EqualsNoCase(open->GetCourse()->GetPath(), path))
-            continue;
-        recent.Add(path);
-        recent.Save();
-        if (open == window) {
-            open->BringToFront();
-        } else {
-            std::unique_ptr<CCourse> course = open->CloseKeepingCourse();
-            course->SetReadFromFile(true);
-            CCourseWindow::Open(std::move(course));
-        }
-        return true;
+    // 2. No kind chosen in the course: none in the palette.
+    if (!m_course->GetCreationType())
+        m_palette.ClearTool();
+
+    // 3. The course's organisation list (after an undo, say) shows in the pop-up and the palette.
+    const int32_t index = m_course->GetSpecList().GetIndex();
+    if (index != m_specLists.GetSelection()) {
+        m_specLists.SetSelection(index);
+        m_palette.SetSpecList(m_course->GetSpecList());
+        RelayoutPanelStrip();
     }
 
-    // 3. Else the file is read into a new course.
-    auto course = std::make_unique<CCourse>(CFilePath(path).GetFileName(), path);
-    course->SetReadFromFile(true);
-    std::ifstream in(CFilePath(path).GetFileSystemRepresentation(), std::ios::binary);
-    bool read = false;
-    if (!in)
-        CMessageBox::Show(GetString(kOpenFailed, path, std::to_wstring(errno)), 0, {});
+    // 4.
+    if (!IsMiniaturized() && FrontDocumentWindow() == this)
+        m_view.RedrawNow();
+}
+
+void CCourseWindow::RelayoutPanelStrip()
+{
+    if (m_panelStrip.IsCreated())
+        m_panelStrip.SetFrame(m_panelStrip.GetFrame());
+}
+
+void CCourseWindow::OnSpecListChosen(CPopupList* popup)
+{
+    const int32_t index = popup->GetSelection();
+    if (index == m_course->GetSpecList().GetIndex())
+        return;
+    const CSpecList& list = GetSpecList(index);
+    m_palette.SetSpecList(list);
+    m_course->SetSpecList(index);
+    const std::wstring name = list.GetShortName();
+    ZTRACE_VALUE(std::wstring, name);
+    m_course->CheckpointUndo(name);
+    if (GetPrefInt(kApproachZonePreference, 0) != 0)
+        m_course->RefreshViewCaches();
     else
-        read = ReadCourseText(*course, in, { .merge = false, .showMessages = true });
-    if (!read) {
-        recent.Remove(path);
-        recent.Save();
-        if (window)
-            window->UpdateCommands();
-        return false;
-    }
-    CCourseWindow::Open(std::move(course));
-    return true;
+        m_course->StateChanged();
+    RelayoutPanelStrip();
+}
+
+void CCourseWindow::OnSpecListMenuClosed(CPopupList*)
+{
+    m_view.SetFocus();
+}
+
+void CCourseWindow::OnPaletteToolChosen(CShapePalette* palette)
+{
+    if (palette->GetTool() == CShapePalette::kNoTool)
+        return;
+    m_course->DeselectAll();
+    m_course->BeginCreateShape(palette->GetTool());
+    m_course->StateChanged();
 }
 
 bool CanOpenAnotherWindow()
 {
     return CErrorLog::GetObject().HasReserve() && DocumentWindowCount() < kMaxWindows;
-}
-
-void CloseAllCourseWindows()
-{
-    g_pendingClose = PendingClose::All;
-    CloseNextOfAll();
 }
 
 std::wstring GetWindowListLabel(const CCourseWindow& window)
@@ -287,4 +268,32 @@ CRecentFiles& GetRecentFiles()
         recent.Load();
     }
     return recent;
+}
+
+const std::string& GetTemplateText()
+{
+    return g_templateText;
+}
+
+CCourseWindowIterator::CCourseWindowIterator()
+{
+    int32_t visible = 0;
+    for (CDocWindow* window : CDocWindow::GetWindowList(visible)) {
+        auto* courseWindow = dynamic_cast<CCourseWindow*>(window);
+        if (ZCHECK(courseWindow))
+            m_snapshot.emplace_back(courseWindow, courseWindow->GetCourse());
+    }
+}
+
+CCourseWindow* CCourseWindowIterator::Next()
+{
+    int32_t visible = 0;
+    const std::deque<CDocWindow*>& open = CDocWindow::GetWindowList(visible);
+    while (m_index < m_snapshot.size()) {
+        const auto [window, course] = m_snapshot[m_index++];
+        const bool stillOpen = std::ranges::find(open, window) != open.end();
+        if (stillOpen && course && window->GetCourse() == course)
+            return window;
+    }
+    return nullptr;
 }

@@ -1,22 +1,50 @@
 #pragma once
-// The document window of one course, as far as the shell needs it: the window owns its course
-// and shows the course's map, with the menu bar, toolbar and context menu of the command table.
-// It listens to its course; the pictures, settings and tools that the notifications refresh
-// come with the course view. Around it, the process-wide window operations: opening a course
-// file into a window, closing one or all windows with the save prompt, the recent files.
+// The document window of one course. It owns the course, the map scene and the 3D scene that
+// can show it, the course view that shows one of them inside the scroller, and the panel
+// strip on the left (the organisation pop-up, the shape palette, the properties and colours
+// buttons, the camera bar) beside it in a splitter; the command table fills its menu bar,
+// toolbar and context menu. It listens to its course: picture notifications rebuild a layer
+// of the scene shown, a settings change rebuilds the scene (and switches between map and 3D),
+// a state change refreshes the title, the commands, the tools and the scroll bars.
+//
+// Around it, the process-wide window operations: opening a course file into a window, the
+// save prompt and the closing of one window or all of them (Quit), the recent files, the
+// walk over the open course windows and the window-list labels.
 
+#include "Button.h"
 #include "DocWindow.h"
+#include "Grid.h"
 #include "Menu.h"
 #include "MessageBox.h"
+#include "PopupList.h"
 #include "RecentFiles.h"
 #include "course/CourseListener.h"
+#include "window/CameraBar.h"
 #include "window/CommandTable.h"
-#include "window/CourseMapPanel.h"
+#include "window/CourseScene.h"
+#include "window/CourseScroller.h"
+#include "window/CourseView.h"
+#include "window/PanelStrip.h"
+#include "window/ShapePalette.h"
+#include "window/Splitter.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CCourse;
+class CSetUpDlg;
+
+// What a save dialog reports to the window when its run ends.
+constexpr int32_t kSavedCurrentFormat = 0;
+// Something written without changing the course's title and path, or a picture made.
+constexpr int32_t kSaveWrittenElsewhere = 1;
+// Saved in the previous format; the untitled course took the path.
+constexpr int32_t kSavedPreviousFormat = 2;
+constexpr int32_t kSaveCancelled = 3;
+constexpr int32_t kSaveNothingWritten = 4;
 
 class CCourseWindow final : public CDocWindow, public CCourseListener {
 public:
@@ -27,26 +55,64 @@ public:
 
     // Null once the window is closing.
     CCourse* GetCourse() const { return m_course.get(); }
+    CMapScene& GetMapScene() { return m_mapScene; }
+    CPerspectiveScene& GetPerspectiveScene() { return m_perspectiveScene; }
+    // The perspective scene while the course shows 3D, else the map.
+    CCourseScene& GetCurrentScene() { return *m_currentScene; }
     CMenu& GetContextMenu() { return m_contextMenu; }
-    CCourseMapPanel& GetView() { return m_view; }
+    CPopupList& GetSpecListPopup() { return m_specLists; }
+    CShapePalette& GetPalette() { return m_palette; }
+    CButton& GetPropertiesButton() { return m_propertiesButton; }
+    CButton& GetColoursButton() { return m_coloursButton; }
+    CCameraBar& GetCameraBar() { return m_cameraBar; }
+    CPanelStrip& GetPanelStrip() { return m_panelStrip; }
+    CCourseView& GetView() { return m_view; }
+    CCourseScroller& GetScroller() { return m_scroller; }
+    CSplitter& GetSplitter() { return m_splitter; }
 
-    // The close box and the Close command: the save prompt when the course has changes.
+    // The close box, Ctrl+W and the Close command: the save prompt when the course has
+    // changes; the window closes itself when the protocol ends.
     void OnCloseRequest();
     // Without changes the window closes; with changes the prompt asks first, and its answer
-    // closes the window or ends a pending close.
+    // saves and closes, closes, or ends a pending close.
     void CloseWithSavePrompt();
     // Deletes the course and closes the window; a pending close of all windows goes on.
     void CloseWindow();
     // Closes the window and hands its course on; a pending close of all windows goes on.
     std::unique_ptr<CCourse> CloseKeepingCourse();
+    // The save dialog's result (kSavedCurrentFormat ...): the course is marked saved, and a
+    // pending close goes on or ends.
+    void AfterSaveDialog(int32_t result);
+    // False, after telling the user (string 2741), when another window shows the file.
+    bool IsPathOpenElsewhere(const std::wstring& path) const;
+    // Writes the course to its path, in the previous format while the course asks for it;
+    // false, after telling the user (string 2728), when the file could not be written. The
+    // file already there stays whole until the new one is complete.
+    bool SaveCourseToFile();
+    // A new window on a set-up copy of the course, titled with string 2005 around the title
+    // (cut before its last "."), unmodified and with nothing to undo.
+    void OpenSetUpCopy(const CSetUpDlg& dialog);
+    // The title is the course's, with " (3)" while the course stands for a file of the
+    // previous version; the edited mark is the course's modified state.
+    void UpdateWindowTitle();
 
     // The commands of the table that this window answers.
     void OnNew(CommandId commandId);
-    void OnClose(CommandId commandId);
+    void OnOpen(CommandId commandId);
     void OnOpenRecent(CommandId commandId);
+    void OnClose(CommandId commandId);
+    void OnSave(CommandId commandId);
+    void OnSaveAs(CommandId commandId);
+    void OnCopy(CommandId commandId);
+    void OnCopySummary(CommandId commandId);
+    void OnCopyPreviousFormat(CommandId commandId);
+    void OnPaste(CommandId commandId);
     void UpdateCanOpenWindow(CCommand* command);
+    // Open needs the platform's panel too.
+    void UpdateOpen(CCommand* command);
     // Visible while the recent-files list holds that many entries, labelled with its path.
     void UpdateRecentFileItem(CCommand* command);
+    void UpdatePaste(CCommand* command);
 
     // CDocWindow.
     void OnNativeCloseRequested() override { OnCloseRequest(); }
@@ -55,11 +121,11 @@ public:
     // The view takes the keyboard; the title and the course text go to the crash trail.
     void OnActivated() override;
 
-    // CCourseListener: the views that these refresh come with the course view.
-    void Invalidate2D(uint32_t) override {}
-    void Invalidate3D(uint32_t) override {}
-    void SettingsChanged() override {}
-    void StateChanged() override {}
+    // CCourseListener.
+    void Invalidate2D(uint32_t layer) override;
+    void Invalidate3D(uint32_t layer) override;
+    void SettingsChanged() override;
+    void StateChanged() override;
 
 private:
     explicit CCourseWindow(std::unique_ptr<CCourse> course);
@@ -67,23 +133,58 @@ private:
     void OnSavePromptAnswer(CMessageBox::Button answer);
     // After the course left: closes the native window, then the next one of a close-all.
     void FinishClose();
+    void OnSpecListChosen(CPopupList* popup);
+    void OnSpecListMenuClosed(CPopupList* popup);
+    void OnPaletteToolChosen(CShapePalette* palette);
+    // The strip laid out again in its frame, after the palette changed.
+    void RelayoutPanelStrip();
+    CSize GetViewSize() const;
 
     std::unique_ptr<CCourse> m_course;
+    CMapScene m_mapScene;
+    CPerspectiveScene m_perspectiveScene;
+    CCourseScene* m_currentScene;
     CMenu m_contextMenu;
-    CCourseMapPanel m_view;
+    CPopupList m_specLists { false };
+    CShapePalette m_palette;
+    CButton m_propertiesButton;
+    CButton m_coloursButton;
+    CCameraBar m_cameraBar;
+    CPanelStrip m_panelStrip;
+    CCourseView m_view;
+    CCourseScroller m_scroller;
+    CGrid m_viewGrid { 1, 1 };
+    CSplitter m_splitter;
 };
 
-// Opens the file in a window: a course already open shows (from another window it moves into
-// a new one), else the file is read into a new window. `window` is where the request came
-// from, or null for the front window. False when the file could not be read: the reader's
-// message showed and the path left the recent files.
+// Opens the file in a window: a course open already shows (from another window it moves into
+// a new one), else the file is read into a new window; the path goes to the top of the recent
+// files. Two paths name the same file when they do so on the file system (NamesSameFile).
+// `window` is where the request came from, or null for the front window. False when the file
+// could not be read: the reader's message showed and the path left the recent files.
 bool OpenCourseFile(const std::wstring& path, CCourseWindow* window);
 // The emergency memory reserve is still held and fewer than 40 document windows are open.
 bool CanOpenAnotherWindow();
 // Closes the windows front to back, asking to save each changed course; a cancelled prompt
-// stops with the rest open.
+// (or save) stops the rest.
 void CloseAllCourseWindows();
 // The course title, with " *" while it has changes; empty without a course.
 std::wstring GetWindowListLabel(const CCourseWindow& window);
 // The recent files, loaded when the first window opens.
 CRecentFiles& GetRecentFiles();
+// The course text of the "new from template" command, read from the preference "Template"
+// each time a window opens.
+const std::string& GetTemplateText();
+
+// A walk over the course windows open when it was made, skipping each that has closed or
+// shows another course since: a walk may close and open windows on its way.
+class CCourseWindowIterator {
+public:
+    CCourseWindowIterator();
+    // The next window that is still open on its course, or null at the end.
+    CCourseWindow* Next();
+
+private:
+    std::vector<std::pair<CCourseWindow*, CCourse*>> m_snapshot;
+    size_t m_index { 0 };
+};

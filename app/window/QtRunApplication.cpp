@@ -2,7 +2,9 @@
 
 #include "PlatformApp.h"
 #include "QtAppDelegate.h"
+#include "QtOpenPanel.h"
 #include "window/AppStartup.h"
+#include "window/OpenPanel.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -64,6 +66,7 @@ std::vector<std::wstring> CommandLinePaths()
 int RunApplication(int& argc, char** argv)
 {
     StartPlatform(argc, argv);
+    SetOpenPanelRunner(RunQtOpenPanel);
     StartApplication();
     const QtAppDelegate delegate(CommandLinePaths());
     return QApplication::exec();

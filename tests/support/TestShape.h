@@ -24,6 +24,7 @@ public:
     std::vector<CPoint> m_handles;
     std::vector<int> m_handleKinds;
     CSize m_size { 100, 40 };
+    bool m_visible { true };
     float m_rotationOffset { 0 };
     // The outside state the drawing depends on.
     std::string m_outsideState;
@@ -42,6 +43,7 @@ public:
     mutable CRoles m_roles2D;
     mutable CRoles m_roles3D;
 
+    bool IsVisible() const override { return m_visible; }
     EditLevel GetEditLevel() const override { return m_editLevel; }
     ShapeCategory GetCategory() const override { return m_category; }
     int GetHandleCount() const override { return static_cast<int>(m_handles.size()); }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <locale>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +88,27 @@ void OpenOutputFile(std::ofstream& stream, const std::wstring& path, FileMode mo
 {
     const std::ios::openmode binary = mode == FileMode::Binary ? std::ios::binary : std::ios::openmode();
     stream.open(CFilePath(path).GetFileSystemRepresentation(), std::ios::out | std::ios::trunc | binary);
+}
+
+namespace {
+
+// Empty for a path the system cannot take.
+std::string CanonicalForm(const std::wstring& path)
+{
+    const std::string bytes = CFilePath(path).GetFileSystemRepresentation();
+    if (bytes.empty())
+        return {};
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(bytes, error), error);
+    return error ? std::string() : canonical.string();
+}
+
+}
+
+bool NamesSameFile(const std::wstring& a, const std::wstring& b)
+{
+    const std::string first = CanonicalForm(a);
+    return !first.empty() && first == CanonicalForm(b);
 }
 
 bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::ostream&)>& write)

@@ -40,8 +40,11 @@ public:
         m_stamp = FileStamp();
     }
 
+    // A value the file holds already is not written again: every write syncs the file to disk.
     void Write(const QString& key, const QString& value)
     {
+        if (Read(key) == value && m_settings.contains(key))
+            return;
         m_settings.setValue(key, value);
         m_settings.sync();
         m_stamp = FileStamp();

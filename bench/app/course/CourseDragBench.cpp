@@ -34,7 +34,7 @@ constexpr CSize kViewSize { 2000, 1500 };
 // The map of the whole course in an off-screen image of the view's size.
 class CMapView {
 public:
-    CMapView(const CCourse& course, bool useQtGraphics) : m_scene(course), m_useQtGraphics(useQtGraphics)
+    CMapView(CCourse& course, bool useQtGraphics) : m_scene(course), m_useQtGraphics(useQtGraphics)
     {
         m_scene.FitToImage(kViewSize, {});
     }

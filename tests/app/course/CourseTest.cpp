@@ -389,7 +389,12 @@ TEST(CourseTest, RefreshingTheCachesInvalidatesEveryLayer)
     CRecordingListener listener;
     course.AddListener(&listener);
     course.RefreshViewCaches();
-    EXPECT_EQ(listener.m_calls, (std::vector<CRecordingListener::CCall> { { '2', 7 }, { '3', 7 } }));
+    std::vector<CRecordingListener::CCall> expected;
+    for (uint32_t layer = 0; layer < 6; ++layer) {
+        expected.push_back({ '2', layer });
+        expected.push_back({ '3', layer });
+    }
+    EXPECT_EQ(listener.m_calls, expected);
 }
 
 TEST(CourseTest, FileFlagsStartCleared)

@@ -277,3 +277,56 @@ TEST(ViewCameraTest, ComputeFitZoomLeavesTheCameraAsItWas)
 }
 
 }
+
+namespace {
+
+// A record as a file may hold it, with what reading makes of it.
+struct CReadClampRow {
+    const char* name;
+    std::string bytes;
+    int32_t pitch;
+    int32_t heading;
+    CVector3 eye;
+};
+
+class ViewCameraReadClampTest : public testing::TestWithParam<CReadClampRow> {};
+
+TEST_P(ViewCameraReadClampTest, ReadingHoldsEveryFieldToItsRange)
+{
+    const CReadClampRow& row = GetParam();
+    const CViewCamera read = Read(row.bytes);
+    EXPECT_EQ(read.GetMode(), CViewCamera::Mode::Free);
+    EXPECT_EQ(read.GetPitch(), row.pitch);
+    EXPECT_EQ(read.GetHeading(), row.heading);
+    EXPECT_EQ(read.GetPosition().x, row.eye.x);
+    EXPECT_EQ(read.GetPosition().y, row.eye.y);
+    EXPECT_EQ(read.GetPosition().z, row.eye.z);
+}
+
+// Free records of 16 bytes: mode 0, view 800 x 600, pitch, heading, eye x and y (3 bytes
+// each), eye height - 32000.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ViewCameraReadClampTest,
+    testing::Values(
+        CReadClampRow { "InRange", std::string("\x00\x20\x03\x58\x02\x2D\x28\x00\xE8\x03\x00\x30\xF8\xFF\x58\x85", 16), 45, 40,
+                        { 1000, -2000, 600 } },
+        // Pitch 127, heading 540, x 8388607, y -8388608, height 64767.
+        CReadClampRow { "AllAbove", std::string("\x00\x20\x03\x58\x02\x7F\x1C\x02\xFF\xFF\x7F\x00\x00\x80\xFF\x7F", 16), 90, 180,
+                        { 72000, -72000, 48000 } },
+        // Pitch -10, heading -180, x -8388608, y 8388607, height -768.
+        CReadClampRow { "AllBelow", std::string("\x00\x20\x03\x58\x02\xF6\x4C\xFF\x00\x00\x80\xFF\xFF\x7F\x00\x80", 16), 0, 180,
+                        { -48000, 48000, 240 } }),
+    [](const testing::TestParamInfo<CReadClampRow>& info) { return std::string(info.param.name); });
+
+TEST(ViewCameraTest, RecordSizesFollowTheMode)
+{
+    CViewCamera camera;
+    camera.SetViewRect(CRect(0, 0, 12000, 9600));
+    EXPECT_EQ(Write(camera).size(), 2u);
+    camera.SetViewportSize({ 800, 600 });
+    EXPECT_EQ(Write(camera).size(), 6u);
+    camera.SetPosition({ 1000, -2000, 600 });
+    EXPECT_EQ(Write(camera).size(), 16u);
+}
+
+}

@@ -210,6 +210,37 @@ TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
     EXPECT_EQ(ReadAll(WidePath(L"a")), "other file");
 }
 
+// File identity is the file system's: case counts, and a link or a detour names its target.
+TEST_F(FileStreamTest, NamesSameFileComparesCanonicalPaths)
+{
+    for (const char* name : { "Ring.agl", "ring.agl" })
+        std::ofstream(m_folder / name) << name;
+    std::filesystem::create_directories(m_folder / "sub");
+    std::filesystem::create_symlink(m_folder / "Ring.agl", m_folder / "link.agl");
+    struct CRow {
+        const wchar_t* a;
+        const wchar_t* b;
+        bool same;
+    };
+    const CRow rows[] = {
+        { L"Ring.agl", L"Ring.agl", true },
+        { L"Ring.agl", L"ring.agl", false },
+        { L"Ring.agl", L"sub/../Ring.agl", true },
+        { L"Ring.agl", L"./sub/./../Ring.agl", true },
+        { L"link.agl", L"Ring.agl", true },
+        { L"link.agl", L"ring.agl", false },
+        { L"New.agl", L"sub/../New.agl", true },
+        { L"New.agl", L"new.agl", false },
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "row " << &row - rows);
+        EXPECT_EQ(NamesSameFile(WidePath(row.a), WidePath(row.b)), row.same);
+        EXPECT_EQ(NamesSameFile(WidePath(row.b), WidePath(row.a)), row.same);
+    }
+    const CExpectedCheck unusable("FilePath");
+    EXPECT_FALSE(NamesSameFile(WidePath(std::wstring(L"a\0b", 3)), WidePath(std::wstring(L"a\0b", 3))));
+}
+
 struct CaseRow {
     const wchar_t* a;
     const wchar_t* b;

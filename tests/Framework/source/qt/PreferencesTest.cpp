@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,6 +107,24 @@ TEST(Preferences, AStoreFileRemovedUnderneathLeavesNoValues)
     ASSERT_TRUE(QFile::remove(StoreFile()));
     EXPECT_EQ(GetPrefInt(L"Number", -1), -1);
     SetPrefInt(L"Number", 6);
+    EXPECT_EQ(GetPrefInt(L"Number", 0), 6);
+}
+
+// A value the store holds already leaves its file as it is (each write puts a new file in
+// place); another value writes it.
+TEST(Preferences, AnUnchangedValueIsNotWrittenAgain)
+{
+    const auto inode = [] {
+        struct stat info {};
+        return stat(StoreFile().toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    SetPrefInt(L"Number", 5);
+    const ino_t written = inode();
+    ASSERT_NE(written, 0u);
+    SetPrefInt(L"Number", 5);
+    EXPECT_EQ(inode(), written);
+    SetPrefInt(L"Number", 6);
+    EXPECT_NE(inode(), written);
     EXPECT_EQ(GetPrefInt(L"Number", 0), 6);
 }
 

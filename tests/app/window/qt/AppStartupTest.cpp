@@ -3,6 +3,8 @@
 
 #include "ShellTestSupport.h"
 
+#include "ModalTestSupport.h"
+
 #include "MessageBox.h"
 #include "PrivateHome.h"
 #include "RecentFiles.h"
@@ -10,6 +12,7 @@
 #include "files/CourseText.h"
 #include "window/AppStartup.h"
 
+#include <QFileDialog>
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
@@ -169,14 +172,20 @@ TEST_F(AppStartupTest, SaveInThePromptWritesACourseWithAPath)
     EXPECT_EQ(CourseWindows().front()->GetCourse()->GetWidth(), 20000);
 }
 
-// An untitled course has nowhere to be saved until the save dialog comes: it stays open.
-TEST_F(AppStartupTest, SaveInThePromptKeepsAnUntitledCourseOpen)
+// An untitled course asks for its name; cancelling that cancels the quit.
+TEST_F(AppStartupTest, SaveInThePromptOfAnUntitledCourseAsksForANameAndCancelStopsTheQuit)
 {
     CCourseWindow* window = OpenUntitled();
     window->GetCourse()->SetRingSize({ 20000, 15000 });
     window->GetCourse()->CheckpointUndo(L"Course Size");
     g_answers = { CMessageBox::FirstChoice };
+    bool asked = false;
+    WhenModalShows([&asked](QWidget* modal) {
+        asked = qobject_cast<QFileDialog*>(modal) != nullptr;
+        static_cast<QDialog*>(modal)->reject();
+    });
     OnQuit(2083);
+    EXPECT_TRUE(asked);
     EXPECT_EQ(CourseWindows().size(), 1u);
     EXPECT_EQ(s_terminations, 0);
 }
@@ -197,9 +206,14 @@ TEST_F(AppStartupTest, TheUntitledWindowShowsItsMenusToolbarAndMap)
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->actions().size(), 5);
     EXPECT_GT(window.GetToolbar().GetItems().size(), 20u);
-    // The map's white ground under the toolbar and its ring's black outline.
+    // The map's white ground under the toolbar, between its grid lines, and its ring's black
+    // outline.
     const QPoint centre = GetPanelWidget(window.GetView())->mapTo(widget, GetPanelWidget(window.GetView())->rect().center());
-    EXPECT_EQ(shot.pixelColor(centre), QColor(Qt::white));
+    int white = 0;
+    for (int dx = -30; dx <= 30; dx += 15)
+        for (int dy = -30; dy <= 30; dy += 15)
+            white += shot.pixelColor(centre + QPoint(dx, dy)) == QColor(Qt::white) ? 1 : 0;
+    EXPECT_GE(white, 15);
     int dark = 0;
     for (int x = 0; x < shot.width(); ++x)
         dark += shot.pixelColor(x, centre.y()).value() < 60 ? 1 : 0;

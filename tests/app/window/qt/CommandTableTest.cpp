@@ -260,9 +260,10 @@ TEST_F(CommandTableTest, CommandsStandEnabledWhereTheirWorkIsBuilt)
     CCourseWindow* window = OpenUntitled();
     CMenu& bar = window->GetMenuBar();
     bar.UpdateEnabled();
-    for (const CommandId id : { 2060, 2070, 2083, 2209, 2211, 2219, 2233, 2235, 2239 })
+    for (const CommandId id : { 2060, 2070, 2073, 2075, 2083, 2112, 2116, 2118, 2209, 2211, 2219, 2233, 2235, 2239 })
         EXPECT_TRUE(Item(bar, id)->IsEnabled()) << id;
-    for (const CommandId id : { 2062, 2066, 2073, 2104, 2107, 2110, 2122, 2146, 2150, 2158, 2186 })
+    // Open needs the platform's panel, which the tests leave out.
+    for (const CommandId id : { 2062, 2066, 2104, 2107, 2110, 2122, 2146, 2150, 2158, 2186 })
         EXPECT_FALSE(Item(bar, id)->IsEnabled()) << id;
 }
 

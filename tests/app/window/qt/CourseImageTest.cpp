@@ -4,11 +4,16 @@
 #include "Bitmap.h"
 #include "ExpectedCheck.h"
 #include "GraphicsSystems.h"
+#include "Preferences.h"
 #include "QtBitmap.h"
+#include "Camera.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
+#include "course/ViewCamera.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
+#include "window/CourseScene.h"
 
 #include "TestShape.h"
 
@@ -16,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,15 +37,18 @@ const CTestShapeType& BlockType()
 
 constexpr CColor kWhite = 0xFFFFFFFF;
 
-// A ring of 14400 x 12000 without margins: with its 10-unit border it fills a picture of
-// 1444 x 1202 at 0.1 pixel per unit. A 2000 x 1000 block stands at the centre, covering
-// pixels 621 to 821 across and 551 to 651 down.
+// A ring of 14400 x 12000 without margins and with only its outline for a grid: with its
+// 10-unit border it fills a picture of 1444 x 1202 at 0.1 pixel per unit. A 2000 x 1000
+// block stands at the centre, covering pixels 621 to 821 across and 551 to 651 down.
 class CourseImageTest : public testing::Test {
 protected:
     CourseImageTest()
     {
         m_course.SetRingSize({ 14400, 12000 });
         m_course.SetMargins({});
+        CCourseSettings settings = m_course.GetSettings();
+        settings.background = 1;
+        m_course.SetSettings(settings);
         auto* block = new CTestShape;
         block->m_size = { 2000, 1000 };
         CTransform placement;
@@ -65,21 +75,48 @@ protected:
     CColor m_fill { 0 };
 };
 
-// A course without 3D shows its map whether or not the plan is forced.
 TEST_F(CourseImageTest, OpenGLDrawsThePlan)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    for (bool forcePlan : { true, false }) {
-        CBitmap bitmap({ 1444, 1202 });
-        ASSERT_TRUE(RenderCourseImage(m_course, bitmap, forcePlan, {}, {}));
-        ExpectTheBlockOnWhite(bitmap, forcePlan ? "course-plan-opengl.png" : "course-map-opengl.png");
+    CBitmap bitmap({ 1444, 1202 });
+    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, true, {}, {}));
+    ExpectTheBlockOnWhite(bitmap, "course-plan-opengl.png");
+}
+
+// Not the whole map: the map as the course's view record sees it, from straight above. The
+// block's centre shows where a camera of the picture's size projects it from the record's eye.
+TEST_F(CourseImageTest, TheMapFollowsTheViewRecord)
+{
+    for (CourseImageDevice device : { CourseImageDevice::Preferred, CourseImageDevice::QtGraphics }) {
+        CBitmap bitmap({ 900, 600 });
+        ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}, device));
+        CViewCamera record = m_course.GetViewSettings();
+        record.SetViewportSize({ 900, 600 });
+        ASSERT_EQ(record.GetPitch(), 0);
+        CCamera camera;
+        camera.SetView({ 900, 600 }, { 900, 600 }, {});
+        camera.SetDepthRange(1, 10);
+        CPoint centre;
+        camera.ProjectPoint(record.GetTransform().InverseApply({ 7200, -6000, 0 }), &centre);
+        const CPoint corner = [&] {
+            CPoint p;
+            camera.ProjectPoint(record.GetTransform().InverseApply({ 8100, -6400, 0 }), &p);
+            return p;
+        }();
+        EXPECT_TRUE(ToPlatformImage(bitmap, false)
+                        .save(QString(TREVALLE_TEST_OUTPUT "/") + (device == CourseImageDevice::Preferred
+                                                                        ? "course-map-opengl.png"
+                                                                        : "course-map-qt.png")));
+        EXPECT_EQ(bitmap.GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y)), m_fill);
+        EXPECT_EQ(bitmap.GetPixel(static_cast<int>(corner.x) - 2, static_cast<int>(corner.y) - 2), m_fill);
+        EXPECT_EQ(bitmap.GetPixel(static_cast<int>(corner.x) + 20, static_cast<int>(corner.y) + 20), kWhite);
     }
 }
 
 TEST_F(CourseImageTest, QtGraphicsDrawThePlan)
 {
     CBitmap bitmap({ 1444, 1202 });
-    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}, CourseImageDevice::QtGraphics));
+    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, true, {}, {}, CourseImageDevice::QtGraphics));
     ExpectTheBlockOnWhite(bitmap, "course-plan-qt.png");
 }
 
@@ -116,6 +153,60 @@ TEST_F(CourseImageTest, ThreeDCoursesShowTheirView)
     const int blue = (ground >> 16) & 0xFF;
     EXPECT_GT(green, red + 20) << std::hex << ground;
     EXPECT_GT(green, blue + 20) << std::hex << ground;
+}
+
+// A UKC course with margins, its footer shown and the light grid: the fixed plan at 0.1 pixel
+// per unit shows the grey border round the margins and the white footer box of its height
+// below them; its 3D view looking across the ring shows the sky above the grass.
+TEST(CourseImageRingTest, TheBorderTheFooterAndTheSky)
+{
+    SetPrefInt(L"PrefShowLightColorGrid", 1);
+    CCourse course;
+    course.RestoreSpecList(5);
+    course.SetRingSize({ 14400, 12000 });
+    course.SetMargins({ .top = 600, .bottom = 600, .left = 600, .right = 600 });
+    CCourseSettings settings = course.GetSettings();
+    settings.background = 1;
+    settings.showUKCFooter = true;
+    settings.ukcClass = 1;
+    course.SetSettings(settings);
+    const float footer = UKCFooterHeight(15600);
+    ASSERT_GT(footer, 500);
+    const CRect area = course.GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    ASSERT_FLOAT_EQ(area.y1 - area.y0, 13220 + std::ceil(footer));
+
+    const CSize size { std::round((area.x1 - area.x0) / 10), std::round((area.y1 - area.y0) / 10) };
+    CBitmap plan(size);
+    ASSERT_TRUE(RenderCourseImage(course, plan, true, {}, {}, CourseImageDevice::QtGraphics));
+    EXPECT_TRUE(ToPlatformImage(plan, false).save(TREVALLE_TEST_OUTPUT "/course-border-footer.png"));
+    // The border's left side, 10 units in, half way down the ring.
+    const auto grey = [](CColor c) {
+        return std::abs(static_cast<int>(c & 0xFF) - 145) <= 12 && std::abs(static_cast<int>((c >> 8) & 0xFF) - 145) <= 12
+               && std::abs(static_cast<int>((c >> 16) & 0xFF) - 145) <= 12;
+    };
+    EXPECT_TRUE(grey(plan.GetPixel(1, 660)) || grey(plan.GetPixel(2, 660))) << std::hex << plan.GetPixel(1, 660);
+    // The footer: black lines at its top and bottom edge, white between, in the middle column.
+    const size_t x = static_cast<size_t>(size.width / 2);
+    std::vector<size_t> dark;
+    for (size_t y = 1310; y < static_cast<size_t>(size.height); ++y)
+        if ((plan.GetPixel(x, y) & 0xFF) < 60)
+            dark.push_back(y);
+    ASSERT_FALSE(dark.empty());
+    EXPECT_NEAR(static_cast<float>(dark.front()), 1321, 2);
+    EXPECT_NEAR(static_cast<float>(dark.back()), 1321 + footer / 10, 2);
+
+    if (HasAcceleratedSystem()) {
+        settings.show3D = true;
+        settings.camera3D = true;
+        settings.hideGrass = false;
+        course.SetSettings(settings);
+        course.GetCamera3D().SetEyeLevelView(false);
+        CBitmap view({ 800, 600 });
+        ASSERT_TRUE(RenderCourseImage(course, view, false, {}, {}));
+        EXPECT_TRUE(ToPlatformImage(view, false).save(TREVALLE_TEST_OUTPUT "/course-sky.png"));
+        EXPECT_EQ(view.GetPixel(400, 5), CPerspectiveScene::kSkyColour);
+    }
+    SetPrefInt(L"PrefShowLightColorGrid", 0);
 }
 
 // The obstacle kinds that are built, on the map and in 3D, for a look at what a user sees.

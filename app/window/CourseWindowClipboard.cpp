@@ -1,0 +1,63 @@
+// The course window's clipboard commands: Copy, Copy Summary, Copy in the previous format and
+// Paste.
+
+#include "window/CourseWindow.h"
+
+#include "course/Course.h"
+#include "course/ShellServices.h"
+#include "files/CourseText.h"
+#include "window/CourseClipboard.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr CommandId kCopy = 2112;
+constexpr CommandId kPaste = 2120;
+constexpr CStringTable::Id kCopiedHint = 2743;
+constexpr CStringTable::Id kPastedOnTopHint = 2744;
+const wchar_t* const kClipboardTopic = L"Clipboard";
+
+}
+
+void CCourseWindow::OnCopy(CommandId commandId)
+{
+    CopyCourseToClipboard(*m_course, m_course->HasSelection(), false);
+    // Cut copies too, and says nothing.
+    if (commandId == kCopy)
+        ShowHint(kCopiedHint, kClipboardTopic, 1);
+}
+
+void CCourseWindow::OnCopySummary(CommandId)
+{
+    m_course->DeselectAll();
+    CopySummaryToClipboard(*m_course);
+}
+
+void CCourseWindow::OnCopyPreviousFormat(CommandId)
+{
+    CopyCourseToClipboard(*m_course, false, true);
+}
+
+void CCourseWindow::OnPaste(CommandId)
+{
+    // 1.
+    m_palette.ClearTool();
+    std::istringstream text(GetClipboardCourseText());
+
+    // 2. Only a course that is new and untouched is replaced; any other takes the shapes in.
+    const bool replace = !m_course->IsModified() && m_course->GetPath().empty() && !m_course->IsMadeFromTemplate();
+    const bool read = ReadCourseText(*m_course, text, { .merge = !replace, .showMessages = true });
+
+    // 3.
+    if (read)
+        m_course->CheckpointUndoById(kPaste);
+    m_course->StateChanged();
+    if (read && m_course->SelectionCoincidesWithCopy())
+        ShowHint(kPastedOnTopHint, kClipboardTopic, 1);
+}
+
+void CCourseWindow::UpdatePaste(CCommand* command)
+{
+    command->SetEnabled(ClipboardHasText());
+}

@@ -1,0 +1,334 @@
+// The course window's files: opening a course file into a window, saving, the save prompt
+// and the closing of one or all windows, set-up copies, and the File menu's commands.
+
+#include "window/CourseWindow.h"
+
+#include "Check.h"
+#include "FilePath.h"
+#include "MessageBox.h"
+#include "PathUtils.h"
+#include "course/Course.h"
+#include "files/CourseText.h"
+#include "window/CourseSaveDlg.h"
+#include "window/OpenPanel.h"
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr CStringTable::Id kSetUpTitle = 2005;
+constexpr CStringTable::Id kOpenFailed = 2722;
+constexpr CStringTable::Id kSaveFailed = 2728;
+constexpr CStringTable::Id kSavePrompt = 2737;
+constexpr CStringTable::Id kPathOpenElsewhere = 2741;
+constexpr CommandId kFirstRecentFile = 2085;
+const wchar_t* const kCourseFileType = L"agl";
+
+// Whether one window or all of them are being closed.
+enum class PendingClose { None, One, All };
+PendingClose g_pendingClose = PendingClose::None;
+
+// The open windows front to back, as course windows with a course.
+std::vector<CCourseWindow*> OpenCourseWindows()
+{
+    int32_t visible = 0;
+    std::vector<CCourseWindow*> windows;
+    for (CDocWindow* window : CDocWindow::GetWindowList(visible)) {
+        auto* courseWindow = dynamic_cast<CCourseWindow*>(window);
+        if (!ZCHECK(courseWindow))
+            continue;
+        // A closed window stays in the list until its close has returned.
+        if (courseWindow->GetCourse())
+            windows.push_back(courseWindow);
+    }
+    return windows;
+}
+
+// The front window closes, or asks first; each close goes on with the next window, and a
+// cancelled prompt ends the close-all.
+void CloseNextOfAll()
+{
+    const std::vector<CCourseWindow*> windows = OpenCourseWindows();
+    if (windows.empty()) {
+        g_pendingClose = PendingClose::None;
+        return;
+    }
+    windows.front()->CloseWithSavePrompt();
+}
+
+// Whether the file can be opened for reading; the reason shows when not.
+bool CanReadFile(const std::wstring& path)
+{
+    std::ifstream in;
+    OpenInputFile(in, path);
+    if (in.is_open())
+        return true;
+    CMessageBox::Show(GetString(kOpenFailed, path, std::to_wstring(errno)), 0, {});
+    return false;
+}
+
+}
+
+void CCourseWindow::OnCloseRequest()
+{
+    g_pendingClose = PendingClose::One;
+    CloseWithSavePrompt();
+}
+
+void CCourseWindow::CloseWithSavePrompt()
+{
+    if (!m_course->IsModified()) {
+        CloseWindow();
+        return;
+    }
+    BringToFront();
+    m_course->DeselectAll();
+    CMessageBox::Show(GetString(kSavePrompt, m_course->GetTitle()), 4,
+                      MakeMemberEvent<CMessageBox::Button>(this, &CCourseWindow::OnSavePromptAnswer));
+}
+
+void CCourseWindow::OnSavePromptAnswer(CMessageBox::Button answer)
+{
+    switch (answer) {
+    case CMessageBox::SecondChoice:
+        CloseWindow();
+        return;
+    case CMessageBox::FirstChoice:
+        // An untitled course gets its name in the save dialog, which goes on with the close.
+        if (m_course->GetPath().empty()) {
+            RunCourseSaveDialog(*this, GetViewSize());
+            return;
+        }
+        if (SaveCourseToFile()) {
+            CloseWindow();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    g_pendingClose = PendingClose::None;
+}
+
+void CCourseWindow::AfterSaveDialog(int32_t result)
+{
+    const bool pending = g_pendingClose != PendingClose::None;
+    switch (result) {
+    case kSavedCurrentFormat:
+        GetRecentFiles().Add(m_course->GetPath());
+        if (pending) {
+            CloseWindow();
+        } else {
+            m_course->ResetModified(false);
+            m_course->StateChanged();
+            g_pendingClose = PendingClose::None;
+        }
+        return;
+    case kSavedPreviousFormat:
+        m_course->StateChanged();
+        break;
+    case kSaveWrittenElsewhere:
+        break;
+    case kSaveCancelled:
+    case kSaveNothingWritten:
+        g_pendingClose = PendingClose::None;
+        return;
+    default:
+        ZFAIL();
+        break;
+    }
+    // Something else was written: the course still has its changes, so the close asks again.
+    if (pending)
+        CloseWithSavePrompt();
+    else
+        g_pendingClose = PendingClose::None;
+}
+
+void CCourseWindow::CloseWindow()
+{
+    m_course->RemoveListener(this);
+    m_course.reset();
+    FinishClose();
+}
+
+std::unique_ptr<CCourse> CCourseWindow::CloseKeepingCourse()
+{
+    m_course->RemoveListener(this);
+    std::unique_ptr<CCourse> course = std::move(m_course);
+    FinishClose();
+    return course;
+}
+
+void CCourseWindow::FinishClose()
+{
+    Close();
+    if (g_pendingClose == PendingClose::All)
+        CloseNextOfAll();
+    else
+        g_pendingClose = PendingClose::None;
+}
+
+bool CCourseWindow::IsPathOpenElsewhere(const std::wstring& path) const
+{
+    for (const CCourseWindow* window : OpenCourseWindows()) {
+        if (window != this && NamesSameFile(window->GetCourse()->GetPath(), path)) {
+            CMessageBox::Show(GetString(kPathOpenElsewhere), 0, {});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCourseWindow::SaveCourseToFile()
+{
+    m_course->DeselectAll();
+    const std::wstring& path = m_course->GetPath();
+    if (WriteCourseFile(*m_course, path, { .previousVersion = m_course->WritesPreviousVersion() }))
+        return true;
+    CMessageBox::Show(GetString(kSaveFailed, path), 0, {});
+    return false;
+}
+
+void CCourseWindow::OpenSetUpCopy(const CSetUpDlg& dialog)
+{
+    // 1. The title without its suffix.
+    std::wstring name = m_course->GetTitle();
+    if (const size_t dot = name.rfind(L'.'); dot != std::wstring::npos)
+        name.erase(dot);
+
+    // 2. A copy of the whole course.
+    auto copy = std::make_unique<CCourse>(GetString(kSetUpTitle, name), std::wstring());
+    std::istringstream text(CourseText(*m_course, {}));
+    if (!ReadCourseText(*copy, text, {}))
+        return;
+
+    // 3. and 4.
+    copy->MakeSetUpCopy(dialog);
+    CCourse& course = *copy;
+    Open(std::move(copy));
+    course.ResetModified(true);
+    course.StateChanged();
+}
+
+void CCourseWindow::OnNew(CommandId)
+{
+    if (CanOpenAnotherWindow())
+        Open(std::make_unique<CCourse>());
+}
+
+void CCourseWindow::OnOpen(CommandId)
+{
+    std::vector<std::wstring> paths;
+    if (!RunOpenPanel(kCourseFileType, paths))
+        return;
+    for (const std::wstring& path : paths) {
+        if (!CanOpenAnotherWindow())
+            break;
+        OpenCourseFile(path, this);
+    }
+}
+
+void CCourseWindow::OnOpenRecent(CommandId commandId)
+{
+    const int32_t index = commandId - kFirstRecentFile;
+    CRecentFiles& recent = GetRecentFiles();
+    if (!ZCHECK(index >= 0 && index < recent.GetCount()) || !CanOpenAnotherWindow())
+        return;
+    // The path is copied: opening changes the list.
+    const std::wstring path = recent.GetPath(index);
+    OpenCourseFile(path, this);
+}
+
+void CCourseWindow::OnClose(CommandId)
+{
+    OnCloseRequest();
+}
+
+void CCourseWindow::OnSave(CommandId commandId)
+{
+    m_palette.ClearTool();
+    if (m_course->GetPath().empty()) {
+        OnSaveAs(commandId);
+        return;
+    }
+    if (!SaveCourseToFile())
+        return;
+    m_course->SetReadPreviousVersion(false);
+    m_course->ResetModified(false);
+    m_course->StateChanged();
+}
+
+void CCourseWindow::OnSaveAs(CommandId)
+{
+    m_palette.ClearTool();
+    m_course->DeselectAll();
+    g_pendingClose = PendingClose::None;
+    RunCourseSaveDialog(*this, GetViewSize());
+}
+
+void CCourseWindow::UpdateCanOpenWindow(CCommand* command)
+{
+    command->SetEnabled(CanOpenAnotherWindow());
+}
+
+void CCourseWindow::UpdateOpen(CCommand* command)
+{
+    command->SetEnabled(HasOpenPanel() && CanOpenAnotherWindow());
+}
+
+void CCourseWindow::UpdateRecentFileItem(CCommand* command)
+{
+    const int32_t index = command->GetId() - kFirstRecentFile;
+    const CRecentFiles& recent = GetRecentFiles();
+    const bool listed = index >= 0 && index < recent.GetCount();
+    command->SetVisible(listed);
+    if (listed)
+        command->SetLabelText(recent.GetPath(index));
+    command->SetEnabled(CanOpenAnotherWindow());
+}
+
+bool OpenCourseFile(const std::wstring& path, CCourseWindow* window)
+{
+    // 1.
+    if (!window) {
+        const std::vector<CCourseWindow*> windows = OpenCourseWindows();
+        window = windows.empty() ? nullptr : windows.front();
+    }
+    CRecentFiles& recent = GetRecentFiles();
+
+    // 2. A course open already shows; from another window it moves into a new one.
+    for (CCourseWindow* open : OpenCourseWindows()) {
+        if (!NamesSameFile(open->GetCourse()->GetPath(), path))
+            continue;
+        recent.Add(path);
+        if (open == window) {
+            open->BringToFront();
+        } else {
+            std::unique_ptr<CCourse> course = open->CloseKeepingCourse();
+            course->SetReadFromFile(true);
+            course->SetMoved(true);
+            CCourseWindow::Open(std::move(course));
+        }
+        return true;
+    }
+
+    // 3. Else the file is read into a new course.
+    auto course = std::make_unique<CCourse>(CFilePath(path).GetFileName(), path);
+    if (!CanReadFile(path) || !ReadCourseFile(*course, path, { .merge = false, .showMessages = true })) {
+        recent.Remove(path);
+        if (window)
+            window->UpdateCommands();
+        return false;
+    }
+    recent.Add(path);
+    CCourseWindow::Open(std::move(course));
+    return true;
+}
+
+void CloseAllCourseWindows()
+{
+    g_pendingClose = PendingClose::All;
+    CloseNextOfAll();
+}

@@ -1,0 +1,475 @@
+// The course window as the user meets it: files opened, saved and closed with the save
+// prompt (one window or all of them), the flags a file leaves on its course, the titles and
+// the window list, the clipboard, the scroll bars, and the map and 3D view on the screen.
+
+#include "ShellTestSupport.h"
+
+#include "ModalTestSupport.h"
+
+#include "CourseSamples.h"
+#include "MessageBox.h"
+#include "Pasteboard.h"
+#include "PrivateHome.h"
+#include "QtMenu.h"
+#include "course/Course.h"
+#include "course/ViewCamera.h"
+#include "files/CourseText.h"
+#include "window/AppStartup.h"
+#include "window/CourseClipboard.h"
+#include "window/OpenPanel.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::wstring> g_boxes;
+std::vector<CMessageBox::Button> g_answers;
+
+// Writes the box down and answers the next planned answer, else the first button.
+CMessageBox::Button AnswerAsPlanned(const std::wstring& text, CMessageBox::Style,
+                                    const std::vector<CMessageBox::CButtonSpec>& buttons)
+{
+    g_boxes.push_back(text);
+    if (!g_answers.empty()) {
+        const CMessageBox::Button answer = g_answers.front();
+        g_answers.erase(g_answers.begin());
+        return answer;
+    }
+    return buttons.empty() ? CMessageBox::OK : buttons.front().tag;
+}
+
+std::string Contents(const std::wstring& path)
+{
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+// A change that leaves the course modified, as an edit would.
+void Modify(CCourse& course, float width)
+{
+    course.SetRingSize({ width, 15000 });
+    course.CheckpointUndo(L"Course Size");
+}
+
+class CourseWindowTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_boxes.clear();
+        g_answers.clear();
+        CMessageBox::SetPresenter(AnswerAsPlanned);
+        m_folder = MakeTemporaryFolder("trevalle-window");
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    std::wstring PathOf(const std::string& name) const { return std::filesystem::path(m_folder + "/" + name).wstring(); }
+
+    // A course file of a ring of that width.
+    std::wstring WriteCourse(const std::string& name, float width)
+    {
+        const std::wstring path = PathOf(name);
+        CCourse course;
+        course.SetRingSize({ width, 12000 });
+        EXPECT_TRUE(WriteCourseFile(course, path, {}));
+        return path;
+    }
+
+    static CCourseWindow* Front() { return CourseWindows().empty() ? nullptr : CourseWindows().front(); }
+
+    // Opens the file as the File menu does, into a new window.
+    static CCourseWindow* OpenFile(const std::wstring& path)
+    {
+        if (!OpenCourseFile(path, Front()))
+            return nullptr;
+        return Front();
+    }
+
+    std::string m_folder;
+};
+
+// Quit with three windows, the middle one modified: the front window closes silently and the
+// prompt asks for the middle one; its answer decides what happens to it and to the last.
+struct CQuitRow {
+    const char* name;
+    CMessageBox::Button answer;
+    bool quits;
+    // The width the middle course's file holds afterwards.
+    float savedWidth;
+};
+
+class CourseWindowQuitTest : public CourseWindowTest, public testing::WithParamInterface<CQuitRow> {};
+
+TEST_P(CourseWindowQuitTest, EachAnswerHasItsOutcomeAndNoCourseIsLost)
+{
+    const CQuitRow& row = GetParam();
+    CCourseWindow* last = OpenFile(WriteCourse("Last.agl", 14000));
+    CCourseWindow* middle = OpenFile(WriteCourse("Middle.agl", 15000));
+    CCourseWindow* front = OpenFile(WriteCourse("Front.agl", 16000));
+    ASSERT_TRUE(last && middle && front);
+    const std::wstring middlePath = middle->GetCourse()->GetPath();
+    Modify(*middle->GetCourse(), 20000);
+
+    g_answers = { row.answer };
+    OnQuit(2083);
+    FlushDeletions();
+
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_NE(g_boxes.front().find(L"Middle.agl"), std::wstring::npos);
+    if (row.quits) {
+        EXPECT_TRUE(CourseWindows().empty());
+        EXPECT_EQ(s_terminations, 1);
+    } else {
+        // The modified course is still there, with its change, and so is the last one.
+        EXPECT_EQ(CourseWindows(), (std::vector<CCourseWindow*> { middle, last }));
+        EXPECT_TRUE(middle->GetCourse()->IsModified());
+        EXPECT_EQ(middle->GetCourse()->GetWidth(), 20000);
+        EXPECT_EQ(s_terminations, 0);
+    }
+    CCourse reread;
+    std::ifstream in(std::filesystem::path(middlePath), std::ios::binary);
+    ASSERT_TRUE(ReadCourseText(reread, in, {}));
+    EXPECT_EQ(reread.GetWidth(), row.savedWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CourseWindowQuitTest,
+                         testing::Values(CQuitRow { "Save", CMessageBox::FirstChoice, true, 20000 },
+                                         CQuitRow { "DontSave", CMessageBox::SecondChoice, true, 15000 },
+                                         CQuitRow { "Cancel", CMessageBox::Cancel, false, 15000 }),
+                         [](const testing::TestParamInfo<CQuitRow>& info) { return std::string(info.param.name); });
+
+// A save that cannot finish leaves the old file whole and the window open with its changes.
+// A read-only folder refuses the file beside the target (not to the superuser, who is refused
+// by a file-size limit instead: the write stops in the middle).
+TEST_F(CourseWindowTest, AFailedSaveKeepsTheOldFileAndTheWindow)
+{
+    const std::wstring path = WriteCourse("Ring.agl", 16000);
+    const std::string before = Contents(path);
+    CCourseWindow* window = OpenFile(path);
+    ASSERT_TRUE(window);
+    CCourse& course = *window->GetCourse();
+    // Enough shapes that the text outgrows the limit below.
+    for (const CShapeType* type : BuiltKinds())
+        PlaceShape(course, *type, { 3000, 3000 }, 0);
+    Modify(course, 20000);
+
+    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool superuser = geteuid() == 0;
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (superuser) {
+        rlimit small = saved;
+        small.rlim_cur = before.size();
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    g_answers = { CMessageBox::FirstChoice };
+    window->OnCloseRequest();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
+    FlushDeletions();
+
+    // The prompt, then the failure naming the file.
+    ASSERT_EQ(g_boxes.size(), 2u);
+    EXPECT_NE(g_boxes.back().find(path), std::wstring::npos);
+    EXPECT_EQ(CourseWindows(), std::vector<CCourseWindow*> { window });
+    EXPECT_TRUE(course.IsModified());
+    EXPECT_EQ(Contents(path), before);
+    // Nothing was left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), std::filesystem::directory_iterator()), 1);
+
+    // The close was cancelled: a later Save works and closes nothing.
+    window->OnSave(2073);
+    EXPECT_FALSE(course.IsModified());
+    EXPECT_EQ(CourseWindows().size(), 1u);
+}
+
+// What opening and saving a file of the previous version leaves on the course and its title.
+TEST_F(CourseWindowTest, APreviousVersionFileIsMarkedUntilItIsSaved)
+{
+    const std::wstring path = PathOf("Old.agl");
+    std::filesystem::copy_file(TREVALLE_TEST_INPUTS "/courses/five-obstacles-v3.agl", std::filesystem::path(path));
+    CCourseWindow* window = OpenFile(path);
+    ASSERT_TRUE(window);
+    CCourse& course = *window->GetCourse();
+    EXPECT_TRUE(course.IsReadFromFile());
+    EXPECT_TRUE(course.ReadPreviousVersion());
+    EXPECT_FALSE(course.WritesPreviousVersion());
+    EXPECT_FALSE(course.HasMoved());
+    EXPECT_EQ(window->GetTitle(), L"Old.agl (3)");
+    EXPECT_FALSE(window->IsDocumentEdited());
+    const size_t shapes = course.GetShapes().size();
+
+    window->OnSave(2073);
+    EXPECT_FALSE(course.ReadPreviousVersion());
+    EXPECT_FALSE(course.WritesPreviousVersion());
+    EXPECT_TRUE(course.IsReadFromFile());
+    EXPECT_EQ(window->GetTitle(), L"Old.agl");
+    EXPECT_NE(Contents(path).find("Version 4"), std::string::npos);
+
+    // Opened again from another window, the course moves into a new window.
+    CCourseWindow* other = OpenUntitled();
+    ASSERT_TRUE(OpenCourseFile(path, other));
+    FlushDeletions();
+    CCourseWindow* moved = Front();
+    ASSERT_NE(moved, window);
+    EXPECT_EQ(moved->GetCourse(), &course);
+    EXPECT_TRUE(course.HasMoved());
+    EXPECT_TRUE(course.IsReadFromFile());
+    EXPECT_EQ(course.GetShapes().size(), shapes);
+    EXPECT_EQ(CourseWindows().size(), 2u);
+}
+
+TEST_F(CourseWindowTest, TitlesAndListLabelsShowTheCourseState)
+{
+    CCourseWindow* window = OpenFile(WriteCourse("Ring.agl", 16000));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(GetWindowListLabel(*window), L"Ring.agl");
+    EXPECT_EQ(WindowWidget(*window)->windowTitle(), QStringLiteral("Ring.agl[*]"));
+    EXPECT_FALSE(WindowWidget(*window)->isWindowModified());
+    Modify(*window->GetCourse(), 20000);
+    window->GetCourse()->StateChanged();
+    EXPECT_EQ(GetWindowListLabel(*window), L"Ring.agl *");
+    EXPECT_TRUE(WindowWidget(*window)->isWindowModified());
+    window->OnSave(2073);
+    EXPECT_EQ(GetWindowListLabel(*window), L"Ring.agl");
+    EXPECT_FALSE(WindowWidget(*window)->isWindowModified());
+}
+
+// File names differ in case on Linux: two such files are two courses.
+TEST_F(CourseWindowTest, PathsDifferingOnlyInCaseOpenInTwoWindows)
+{
+    const std::wstring lower = WriteCourse("ring.agl", 14000);
+    const std::wstring upper = WriteCourse("Ring.agl", 16000);
+    ASSERT_TRUE(OpenFile(lower));
+    ASSERT_TRUE(OpenFile(upper));
+    ASSERT_EQ(CourseWindows().size(), 2u);
+    EXPECT_EQ(CourseWindows()[0]->GetCourse()->GetWidth(), 16000);
+    EXPECT_EQ(CourseWindows()[1]->GetCourse()->GetWidth(), 14000);
+    // The same file by another spelling of its path is the one already open.
+    ASSERT_TRUE(OpenFile(std::filesystem::path(m_folder + "/./ring.agl").wstring()));
+    EXPECT_EQ(CourseWindows().size(), 2u);
+    EXPECT_EQ(Front()->GetCourse()->GetWidth(), 14000);
+}
+
+TEST_F(CourseWindowTest, CloseByShortcutAsksAndStopsOnCancel)
+{
+    CCourseWindow* window = OpenFile(WriteCourse("Ring.agl", 16000));
+    ASSERT_TRUE(window);
+    Modify(*window->GetCourse(), 20000);
+    QWidget* widget = WindowWidget(*window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    // The File menu's item with Ctrl+W.
+    QAction* close = nullptr;
+    for (QAction* title : GetQMenuBar(window->GetMenuBar())->actions())
+        for (QAction* action : title->menu() ? title->menu()->actions() : QList<QAction*>())
+            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_W))
+                close = action;
+    ASSERT_TRUE(close);
+    g_answers = { CMessageBox::Cancel };
+    close->trigger();
+    FlushDeletions();
+    EXPECT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(CourseWindows().size(), 1u);
+    g_answers = { CMessageBox::SecondChoice };
+    close->trigger();
+    FlushDeletions();
+    EXPECT_TRUE(CourseWindows().empty());
+}
+
+// Save As asks for a name in the save panel; the course then stands for that file.
+TEST_F(CourseWindowTest, SaveAsWritesTheCourseUnderTheChosenName)
+{
+    CCourseWindow* window = OpenUntitled();
+    CCourse& course = *window->GetCourse();
+    Modify(course, 20000);
+    const std::wstring path = PathOf("Chosen.agl");
+    WhenModalShows([this](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->setDirectory(QString::fromStdString(m_folder));
+        dialog->selectFile(QStringLiteral("Chosen"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window->OnSaveAs(2075);
+    EXPECT_EQ(course.GetPath(), path);
+    EXPECT_EQ(course.GetTitle(), L"Chosen.agl");
+    EXPECT_FALSE(course.IsModified());
+    EXPECT_EQ(window->GetTitle(), L"Chosen.agl");
+    EXPECT_EQ(GetRecentFiles().GetPath(0), path);
+    CCourse reread;
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    ASSERT_TRUE(ReadCourseText(reread, in, {}));
+    EXPECT_EQ(reread.GetWidth(), 20000);
+}
+
+std::vector<std::wstring> g_chosenFiles;
+
+bool ChooseThePlannedFiles(const std::wstring& fileType, std::vector<std::wstring>& paths)
+{
+    EXPECT_EQ(fileType, L"agl");
+    paths = g_chosenFiles;
+    return true;
+}
+
+// Three files chosen in the open panel while 39 windows are open: only the first opens.
+TEST_F(CourseWindowTest, TheOpenPanelOpensChosenFilesUpToTheWindowLimit)
+{
+    g_chosenFiles = { WriteCourse("A.agl", 14000), WriteCourse("B.agl", 15000), WriteCourse("C.agl", 16000) };
+    SetOpenPanelRunner(ChooseThePlannedFiles);
+    for (int i = 0; i < 39; ++i)
+        OpenUntitled();
+    Front()->OnOpen(2066);
+    SetOpenPanelRunner(nullptr);
+    ASSERT_EQ(CourseWindows().size(), 40u);
+    EXPECT_EQ(Front()->GetCourse()->GetPath(), g_chosenFiles[0]);
+}
+
+class CourseClipboardTest : public CourseWindowTest {};
+
+// The clipboard holds a course text whose lines end in a carriage return alone, with only the
+// selected shapes; pasted into another window it gives them back where they stood.
+TEST_F(CourseClipboardTest, TwoCopiedShapesPasteBack)
+{
+    CCourseWindow* source = OpenUntitled();
+    CCourse& course = *source->GetCourse();
+    const std::vector<const CShapeType*> kinds = BuiltKinds();
+    ASSERT_GE(kinds.size(), 3u);
+    PlaceShape(course, *kinds[0], { 2000, 3000 }, 0).SetSelected(true);
+    PlaceShape(course, *kinds[1], { 5000, 4000 }, 0);
+    PlaceShape(course, *kinds[2], { 8000, 5000 }, 0).SetSelected(true);
+    source->OnCopy(2110);
+    const std::wstring copied = GetPasteboardString();
+    EXPECT_EQ(copied.find(L'\n'), std::wstring::npos);
+    EXPECT_NE(copied.find(L'\r'), std::wstring::npos);
+
+    CCourseWindow* target = OpenUntitled();
+    target->GetMenuBar().UpdateEnabled();
+    ASSERT_TRUE(ClipboardHasText());
+    target->OnPaste(2120);
+    std::vector<CPoint> positions;
+    for (const CShape* shape : target->GetCourse()->GetShapes())
+        positions.push_back(shape->GetPlacement().GetTranslation2D());
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions[0].x, 2000);
+    EXPECT_EQ(positions[1].x, 8000);
+}
+
+TEST_F(CourseClipboardTest, PastedCharactersBeyondAsciiBecomeBlanks)
+{
+    EXPECT_EQ(CourseTextFromPasted(L"Caf\u00e9 \u00fcber\r\u20ac1"), "Caf   ber\r 1");
+    PutPasteboardString(L"r\u00e9sum\u00e9");
+    EXPECT_EQ(GetClipboardCourseText(), "r sum ");
+    EXPECT_TRUE(CourseTextFromPasted(std::wstring(kMaxPastedCourseText + 1, L'a')).empty());
+}
+
+// Zoomed in by 2 on a drawing area 1200 wide: a line is 75, a page 600; a step past the end
+// of the range leaves the view record as it was.
+TEST_F(CourseWindowTest, TheScrollBarsStepByTheZoom)
+{
+    auto made = std::make_unique<CCourse>();
+    made->SetMargins({});
+    made->RestoreRingSize(1180, 900);
+    CCourseWindow* window = CCourseWindow::Open(std::move(made));
+    CCourse& course = *window->GetCourse();
+    CViewCamera record = course.GetViewSettings();
+    const CVector3 whole = record.GetPosition();
+    record.SetPosition({ whole.x, whole.y, whole.z / 2 });
+    course.SetViewSettings(record);
+    course.SetMotion(Motion::None);
+    course.StateChanged();
+    CCourseScroller& scroller = window->GetScroller();
+    EXPECT_EQ(scroller.GetLineStep(), 75);
+    EXPECT_EQ(scroller.GetPageStep(), 600);
+
+    QWidget* widget = WindowWidget(*window);
+    QScrollBar* horizontal = nullptr;
+    for (QScrollBar* bar : widget->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal)
+            horizontal = bar;
+    ASSERT_TRUE(horizontal);
+    const float x = course.GetViewSettings().GetPosition().x;
+    horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(course.GetViewSettings().GetPosition().x, x + 75);
+    EXPECT_EQ(course.GetMotion(), Motion::ViewSettings);
+    course.SetMotion(Motion::None);
+
+    // At the end of the range a step moves nothing and opens no motion.
+    for (int i = 0; i < 40; ++i)
+        horizontal->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    course.SetMotion(Motion::None);
+    const CVector3 end = course.GetViewSettings().GetPosition();
+    EXPECT_EQ(scroller.GetHorizontalBar().GetValue(), scroller.GetHorizontalBar().GetMax());
+    horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(course.GetViewSettings().GetPosition().x, end.x);
+    EXPECT_EQ(course.GetMotion(), Motion::None);
+}
+
+// A course of every built kind, with the grid and its numbers, as the window shows it: the
+// map with its scroll bars, then the 3D view under its sky.
+TEST_F(CourseWindowTest, ScreenshotsOfTheMapAndThe3DView)
+{
+    auto made = std::make_unique<CCourse>();
+    made->RestoreRingSize(12000, 9600);
+    made->SetMargins({ 240, 240, 240, 240 });
+    int i = 0;
+    for (const CShapeType* type : BuiltKinds()) {
+        PlaceShape(*made, *type, { 1500.0f + 2000 * static_cast<float>(i % 5), 1500.0f + 1500 * static_cast<float>(i / 5) },
+                   static_cast<float>(20 * i));
+        ++i;
+    }
+    CCourseSettings settings = made->GetSettings();
+    settings.background = 3;
+    made->SetSettings(settings);
+    CCourseWindow* window = CCourseWindow::Open(std::move(made));
+    QWidget* widget = WindowWidget(*window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    SettlePaints(GetPanelWidget(window->GetView()));
+    const QImage map = widget->grab().toImage();
+    EXPECT_TRUE(map.save(QStringLiteral(TREVALLE_TEST_OUTPUT "/course-window-map.png")));
+    EXPECT_EQ(widget->findChildren<QScrollBar*>().size(), 2);
+
+    CCourse& course = *window->GetCourse();
+    settings = course.GetSettings();
+    settings.show3D = true;
+    settings.camera3D = true;
+    course.SetSettings(settings);
+    // Looking across the ring, the sky above it, in a view of the map's size.
+    course.GetCamera3D().SetViewportSize(course.GetMapView().GetViewportSize());
+    course.GetCamera3D().SetEyeLevelView(false);
+    course.SettingsChanged();
+    EXPECT_EQ(&window->GetCurrentScene(), &window->GetPerspectiveScene());
+    SettlePaints(GetPanelWidget(window->GetView()));
+    const QImage view = widget->grab().toImage();
+    EXPECT_TRUE(view.save(QStringLiteral(TREVALLE_TEST_OUTPUT "/course-window-3d.png")));
+    // The sky at the top of the view.
+    QWidget* panel = GetPanelWidget(window->GetView());
+    const QPoint top = panel->mapTo(widget, QPoint(panel->width() / 2, 3));
+    EXPECT_EQ(view.pixelColor(top), QColor(137, 168, 253));
+}
+
+}
