@@ -92,7 +92,7 @@ CRect SquareAbout(const CRect& rect, float grow)
 }
 
 // The course's map drawn for the area, square, into a picture `pixels` wide.
-bool RenderArea(const CCourse& course, const CRect& area, float pixels, CBitmap& picture)
+bool RenderArea(CCourse& course, const CRect& area, float pixels, CBitmap& picture)
 {
     const float scale = pixels / (area.x1 - area.x0);
     const float whole = std::round((kRingSide + 2 * kBorder) * scale);

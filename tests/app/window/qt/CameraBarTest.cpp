@@ -11,6 +11,7 @@
 #include "course/ViewCamera.h"
 
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,28 @@ TEST_F(CameraBarTest, TheTimerMovesWhileTheKeyIsDown)
     const CVector3 stopped = Record().GetPosition();
     Settle(100);
     EXPECT_EQ(Record().GetPosition().y, stopped.y);
+}
+
+// Through the window: the mouse held on the forward button walks the camera until it lets go.
+TEST_F(CameraBarTest, TheMouseHoldsAButton)
+{
+    PlaceCamera({ 7200, -9000, 1000 }, 60);
+    const CVector3 eye = Record().GetPosition();
+    Place(*m_bar);
+    ASSERT_TRUE(Show());
+    QWidget* widget = GetPanelWidget(*m_bar);
+    const CRect r = m_bar->FindButton(CCameraBar::kForward)->GetRect();
+    const QPoint centre(static_cast<int>((r.x0 + r.x1) / 2), static_cast<int>((r.y0 + r.y1) / 2));
+    MoveMouse(widget, centre);
+    QTest::mousePress(widget, Qt::LeftButton, {}, centre);
+    Settle(300);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, centre);
+    const CVector3 walked = Record().GetPosition();
+    EXPECT_GT(walked.y - eye.y, 100);
+    EXPECT_EQ(walked.x, eye.x);
+    Settle(150);
+    EXPECT_FALSE(m_bar->IsTimerRunning());
+    EXPECT_EQ(Record().GetPosition().y, walked.y);
 }
 
 TEST_F(CameraBarTest, Screenshot)
