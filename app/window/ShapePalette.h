@@ -1,38 +1,66 @@
 #pragma once
-// The shape palette of a course window: the kinds the user can place, of which it holds the
-// chosen one (its display-name id, 2000 for none), and the Multiple button, which keeps a
-// kind chosen after a shape is placed. For now it shows no buttons and takes no room; it
-// keeps its place in the window's panel strip, its tool and its organisation list.
+// The shape palette of a course window: one toggle button per kind the user can place, of
+// which it holds the chosen one (its display-name id, 2000 for none), and the Multiple button,
+// which keeps a kind chosen after a shape is placed. It shows only the kinds the course's
+// organisation list allows, each under that organisation's name for it.
 
 #include "Event.h"
-#include "Panel.h"
 #include "StringTable.h"
+#include "Toolbar.h"
 
+#include <cstdint>
+#include <span>
+
+class CCommand;
 class CSpecList;
 
-class CShapePalette final : public CPanel {
+// One button of the palette, in order; a new group starts after a separator.
+struct CPaletteEntry {
+    int32_t group { 0 };
+    const wchar_t* image { nullptr };
+    CStringTable::Id titleId { 2000 };
+    CStringTable::Id toolTipId { 2000 };
+};
+
+class CShapePalette final : public CToolbar {
 public:
     static constexpr CStringTable::Id kNoTool = 2000;
+    static constexpr CStringTable::Id kMultipleId = 2599;
 
-    // No kind chosen, the generic organisation list.
+    // The 51 buttons in their 12 groups: Multiple first, then the 50 kinds.
+    static std::span<const CPaletteEntry> GetEntries();
+
+    // No kind chosen, Multiple released, the generic organisation list.
     CShapePalette();
+    ~CShapePalette() override;
 
-    // No height; as wide as the strip.
-    void ComputeSizes() override;
-
-    // Clears the tool and takes the list; fires nothing.
+    // Clears the tool, takes the list and shows and names the buttons as it says; fires
+    // nothing.
     void SetSpecList(const CSpecList& list);
     const CSpecList& GetSpecList() const { return *m_specList; }
     // No kind chosen and Multiple released; fires nothing.
     void ClearTool();
     CStringTable::Id GetTool() const { return m_currentTool; }
-    bool IsMultiple() const { return m_multiple; }
+    bool IsMultiple() const;
 
     // Fired with the palette after a click changed the tool.
     CEvent<CShapePalette*> m_toolChanged;
 
 private:
+    void AddKindButton(const CPaletteEntry& entry);
+    // The chosen kind's button checked or not; nothing while no kind is chosen.
+    void CheckCurrentButton(bool checked);
+    // Multiple and the chosen kind's button released, no kind chosen.
+    void ReleaseTool();
+
+    void OnKindClicked(CStringTable::Id id);
+    void OnMultipleClicked(CStringTable::Id id);
+    void OnUpdateKindButton(CCommand* button);
+
     const CSpecList* m_specList { nullptr };
     CStringTable::Id m_currentTool { kNoTool };
-    bool m_multiple { false };
+    // Owned by the toolbar.
+    CToolbarButton* m_multipleButton { nullptr };
+    CEvent<CStringTable::Id> m_kindClicked;
+    CEvent<CCommand*> m_kindUpdate;
 };
