@@ -207,6 +207,10 @@ bool RenderPaletteImage(const CPaletteEntry& entry, int32_t size, CBitmap& image
         CCourse course;
         course.SetRingSize({ kRingSide, kRingSide });
         course.SetMargins({});
+        // No grid: the picture shows the shape alone.
+        CCourseSettings settings = course.GetSettings();
+        settings.background = 0;
+        course.SetSettings(settings);
         const CShape* shape = PlaceShape(entry, course, angle);
         if (!shape)
             return false;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -62,16 +64,21 @@ void Number(CCourse& course, CPoint at, int style, bool inverted, const wchar_t*
     number.Rebuild();
 }
 
-// The ring fills the picture with its 10-unit border.
-CPoint Pixel(CPoint course)
+// The drawing area with its footer and 10-unit border fills the picture as far as its aspect
+// allows, centred.
+CPoint Pixel(const CCourse& course, CPoint at)
 {
-    const float scale = static_cast<float>(kWidth) / 4820;
-    return { (course.x + 10) * scale, (course.y + 10) * scale };
+    const CRect area = course.GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    const float width = area.x1 - area.x0;
+    const float height = area.y1 - area.y0;
+    const float scale = std::min(kWidth / width, kHeight / height);
+    return { (kWidth - width * scale) / 2 + (at.x - area.x0) * scale,
+             (kHeight - height * scale) / 2 + (at.y - area.y0) * scale };
 }
 
-int DrawnAround(const CBitmap& bitmap, CPoint course, int radius)
+int DrawnAround(const CCourse& course, const CBitmap& bitmap, CPoint at, int radius)
 {
-    const CPoint centre = Pixel(course);
+    const CPoint centre = Pixel(course, at);
     int drawn = 0;
     for (int y = static_cast<int>(centre.y) - radius; y <= static_cast<int>(centre.y) + radius; ++y)
         for (int x = static_cast<int>(centre.x) - radius; x <= static_cast<int>(centre.x) + radius; ++x)
@@ -111,19 +118,20 @@ TEST(PathsImageTest, ANumberedCourseWithItsLinesAndAHandlersPath)
         course.SetSettings(settings);
         course.RefreshViewCaches();
         CBitmap bitmap({ kWidth, kHeight });
-        ASSERT_TRUE(RenderCourseImage(course, bitmap, false, {}, {}));
+        // The map as a fitted plan; the 3D view through the course's camera.
+        ASSERT_TRUE(RenderCourseImage(course, bitmap, !in3D, {}, {}));
         EXPECT_TRUE(ToPlatformImage(bitmap, false)
                         .save(QString(TREVALLE_TEST_OUTPUT "/") + (in3D ? "course-paths-3d.png" : "course-paths-map.png")));
         if (in3D)
             continue;
         // The numbers, the circled letters at the lines' ends, the lines and the path.
         for (CPoint at : { CPoint { 1400, 700 }, CPoint { 2500, 600 }, CPoint { 3500, 700 }, CPoint { 3900, 1200 } })
-            EXPECT_GT(DrawnAround(bitmap, at, 5), 20) << at.x << ", " << at.y;
+            EXPECT_GT(DrawnAround(course, bitmap, at, 5), 20) << at.x << ", " << at.y;
         for (CPoint at : { CPoint { 500, 500 }, CPoint { 500, 1900 }, CPoint { 4400, 500 }, CPoint { 4400, 1200 } })
-            EXPECT_GT(DrawnAround(bitmap, at, 4), 5) << at.x << ", " << at.y;
-        EXPECT_GT(DrawnAround(bitmap, { 2400, 1950 + 250 * std::sin(2400.0f / 500) }, 3), 3);
+            EXPECT_GT(DrawnAround(course, bitmap, at, 4), 5) << at.x << ", " << at.y;
+        EXPECT_GT(DrawnAround(course, bitmap, { 2400, 1950 + 250 * std::sin(2400.0f / 500) }, 3), 3);
         // Clear ring between them.
-        EXPECT_EQ(DrawnAround(bitmap, { 1950, 1600 }, 3), 0);
+        EXPECT_EQ(DrawnAround(course, bitmap, { 1950, 1600 }, 3), 0);
     }
 }
 
