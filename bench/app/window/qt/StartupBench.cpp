@@ -38,6 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -299,24 +300,57 @@ double TimeChildToFirstFrame(const QStringList& arguments)
     return framed ? seconds : -1;
 }
 
-void TimeChildren(benchmark::State& state, const QStringList& arguments)
+// Seconds from opening the launch's untitled window to its first frame, below 0 without one.
+double TimeUntitledWindow()
 {
+    QElapsedTimer timer;
+    timer.start();
+    const bool framed = ShowUntitledWindow() != nullptr;
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    CloseCourseWindows();
+    return framed ? seconds : -1;
+}
+
+double TimeBareWindow()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QMainWindow* window = ShowBareWindow();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    CloseBareWindow(window);
+    return window ? seconds : -1;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Each iteration times the course side and its floor one after the other, the floor first in
+// every other one, so that both meet the same load of a shared machine. The iteration's time
+// is the course side's; the counters hold both medians in milliseconds.
+template <typename Course, typename Floor>
+void TimePair(benchmark::State& state, Course timeCourse, Floor timeFloor)
+{
+    std::vector<double> course;
+    std::vector<double> floor;
     for (auto _ : state) {
-        const double seconds = TimeChildToFirstFrame(arguments);
-        if (seconds < 0)
-            state.SkipWithError("the new process showed no frame");
-        state.SetIterationTime(std::max(seconds, 0.0));
+        const bool floorFirst = course.size() % 2 == 1;
+        const double floorBefore = floorFirst ? timeFloor() : 0;
+        const double courseSeconds = timeCourse();
+        const double floorSeconds = floorFirst ? floorBefore : timeFloor();
+        if (courseSeconds < 0 || floorSeconds < 0)
+            state.SkipWithError("a window showed no frame");
+        course.push_back(std::max(courseSeconds, 0.0));
+        floor.push_back(std::max(floorSeconds, 0.0));
+        state.SetIterationTime(course.back());
     }
-}
-
-void ColdUntitledCourseWindow(benchmark::State& state)
-{
-    TimeChildren(state, { QString::fromLatin1(kChildCourse) });
-}
-
-void ColdBareMainWindow(benchmark::State& state)
-{
-    TimeChildren(state, BareChildArguments());
+    state.counters["median_ms"] = Median(course) * 1e3;
+    state.counters["floor_median_ms"] = Median(floor) * 1e3;
 }
 
 void UntitledCourseWindow(benchmark::State& state)
@@ -325,48 +359,41 @@ void UntitledCourseWindow(benchmark::State& state)
     if (warmUp)
         NoteLook(*warmUp);
     CloseCourseWindows();
-    for (auto _ : state) {
-        if (!ShowUntitledWindow())
-            state.SkipWithError("the course window showed no frame");
-        state.PauseTiming();
-        CloseCourseWindows();
-        state.ResumeTiming();
-    }
-}
-
-void BareMainWindow(benchmark::State& state)
-{
     CloseBareWindow(ShowBareWindow());
-    for (auto _ : state) {
-        QMainWindow* window = ShowBareWindow();
-        if (!window)
-            state.SkipWithError("the bare window showed no frame");
-        state.PauseTiming();
-        CloseBareWindow(window);
-        state.ResumeTiming();
-    }
+    TimePair(state, TimeUntitledWindow, TimeBareWindow);
 }
 
-// The course window first: the floor copies its look.
-BENCHMARK(UntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(ColdUntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
-BENCHMARK(ColdBareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+void NewProcessUntitledCourseWindow(benchmark::State& state)
+{
+    const QStringList bare = BareChildArguments();
+    TimePair(
+        state, [] { return TimeChildToFirstFrame({ QString::fromLatin1(kChildCourse) }); },
+        [&bare] { return TimeChildToFirstFrame(bare); });
+}
+
+// The window in this process first: the floors copy its look.
+BENCHMARK(UntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(NewProcessUntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+
+void PrintPair(const CRecordingReporter& reporter, const char* name, const char* course, const char* floor)
+{
+    const CRecordingReporter::Run* run = reporter.Find(name);
+    if (!run)
+        return;
+    const double courseMs = run->counters.at("median_ms");
+    const double floorMs = run->counters.at("floor_median_ms");
+    std::printf("%s: %.1f ms (median)\n", course, courseMs);
+    std::printf("  %s: %.1f ms, ratio %.2f (goal at most 1.5)\n", floor, floorMs, Ratio(courseMs, floorMs));
+}
 
 void PrintSummary(const CRecordingReporter& reporter)
 {
-    const double course = reporter.TimeOf("UntitledCourseWindow/iterations:20");
-    const double bare = reporter.TimeOf("BareMainWindow/iterations:20");
-    std::printf("Start-up to the first painted untitled course window: %.1f ms\n", course);
-    std::printf("  bare QMainWindow with a menu bar and a QOpenGLWidget: %.1f ms, ratio %.2f (goal at most 1.5)\n",
-                bare, Ratio(course, bare));
-    const double coldCourse = reporter.TimeOf("ColdUntitledCourseWindow/iterations:10/manual_time");
-    const double coldBare = reporter.TimeOf("ColdBareMainWindow/iterations:10/manual_time");
-    std::printf("A new process to its first painted untitled course window: %.1f ms\n", coldCourse);
-    std::printf("  a new bare QApplication to that floor's first frame: %.1f ms, ratio %.2f\n", coldBare,
-                Ratio(coldCourse, coldBare));
+    PrintPair(reporter, "UntitledCourseWindow/iterations:20/manual_time",
+              "Start-up to the first painted untitled course window", "bare QMainWindow with a menu bar and a QOpenGLWidget");
+    PrintPair(reporter, "NewProcessUntitledCourseWindow/iterations:20/manual_time",
+              "A new process to its first painted untitled course window",
+              "a new bare QApplication to that floor's first frame");
 }
-
 }
 
 Q_COREAPP_STARTUP_FUNCTION(WatchCourseChild)
