@@ -367,7 +367,7 @@ GLuint COpenGL3Graphics::PrepareFramebuffer(CFramebuffer& kept, GLsizei width, G
 {
     const bool colorTexture = color == ColorStore::MultisampleTexture;
     if (kept.m_framebuffer && kept.m_width == width && kept.m_height == height && kept.m_samples == samples
-        && (kept.m_colorTexture != 0) == colorTexture)
+        && (kept.m_colorTexture != 0) == colorTexture && (kept.m_renderbuffers[1] != 0) == depth)
         return kept.m_framebuffer;
     DeleteFramebuffer(kept);
     ZTRACE_VALUE(int32_t, samples);
@@ -439,7 +439,9 @@ GLuint COpenGL3Graphics::PrepareViewFramebuffer()
         DeleteFramebuffer(m_drawTarget);
         return surface;
     }
-    return PrepareFramebuffer(m_drawTarget, width, height, samples, true, ColorStore::MultisampleTexture);
+    // Only 3D layers test depth.
+    const bool depth = m_scene && m_scene->Has3DLayers();
+    return PrepareFramebuffer(m_drawTarget, width, height, samples, depth, ColorStore::MultisampleTexture);
 }
 
 void COpenGL3Graphics::ResolveIntoView(GLsizei width, GLsizei height)

@@ -182,8 +182,8 @@ private:
     void ReleaseGL();
     void Detach();
     void RenderIntoFramebuffers(CBitmap& bitmap);
-    // The kept framebuffer when it has that size, sample count and colour store, else one made
-    // anew in its place; an incomplete one is reported as a graphics error.
+    // The kept framebuffer when it has that size, sample count, colour store and depth, else
+    // one made anew in its place; an incomplete one is reported as a graphics error.
     GLuint PrepareFramebuffer(CFramebuffer& kept, GLsizei width, GLsizei height, GLsizei samples, bool depth,
                               ColorStore color = ColorStore::Renderbuffer);
     void DeleteFramebuffer(CFramebuffer& kept);

@@ -42,6 +42,9 @@ public:
 
     void Write(const QString& key, const QString& value)
     {
+        // The file is written again only when it changes; every value holds its tag.
+        if (Read(key) == value)
+            return;
         m_settings.setValue(key, value);
         m_settings.sync();
         m_stamp = FileStamp();
