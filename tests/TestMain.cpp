@@ -95,6 +95,11 @@ extern "C" const char* __ubsan_default_options()
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", TREVALLE_TEST_PLATFORM, 0);
+#ifdef TREVALLE_TEST_WITHOUT_ACCELERATED
+    // The application's portable tests run offscreen, which offers no accelerated system:
+    // code that asks (the property dialogs do) hears so at once, not through a failed probe.
+    setenv("TREVALLE_DISABLE_OPENGL", "1", 0);
+#endif
     PinMesaDriver();
     UsePrivateHome();
     testing::InitGoogleTest(&argc, argv);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -80,21 +82,21 @@ int32_t CPartColours::GetDefaultColourIndex(int32_t part)
 
 std::pair<int32_t, int32_t>* CPartColours::Find(int32_t part)
 {
-    const auto found = std::ranges::find(m_parts, part, &std::pair<int32_t, int32_t>::first);
-    return found == m_parts.end() ? nullptr : &*found;
+    return const_cast<std::pair<int32_t, int32_t>*>(std::as_const(*this).Find(part));
 }
 
 const std::pair<int32_t, int32_t>* CPartColours::Find(int32_t part) const
 {
-    const auto found = std::ranges::find(m_parts, part, &std::pair<int32_t, int32_t>::first);
-    return found == m_parts.end() ? nullptr : &*found;
+    const std::span<const std::pair<int32_t, int32_t>> parts = GetParts();
+    const auto found = std::ranges::find(parts, part, &std::pair<int32_t, int32_t>::first);
+    return found == parts.end() ? nullptr : &*found;
 }
 
 void CPartColours::AddPart(int32_t part)
 {
-    if (!ZCHECK(IsPartId(part)) || !ZCHECK(!HasPart(part)) || !ZCHECK(m_parts.size() < kMaxParts))
+    if (!ZCHECK(IsPartId(part)) || !ZCHECK(!HasPart(part)) || !ZCHECK(m_partCount < kMaxParts))
         return;
-    m_parts.emplace_back(part, GetDefaultColourIndex(part));
+    m_parts[m_partCount++] = { part, GetDefaultColourIndex(part) };
 }
 
 bool CPartColours::HasPart(int32_t part) const
@@ -120,12 +122,13 @@ int32_t CPartColours::GetColourIndex(int32_t part) const
 
 void CPartColours::Clear()
 {
-    m_parts.clear();
+    m_parts = {};
+    m_partCount = 0;
 }
 
 void CPartColours::CopyFrom(const CPartColours& other)
 {
-    for (auto& [part, index] : m_parts) {
+    for (auto& [part, index] : std::span(m_parts.data(), m_partCount)) {
         if (const std::pair<int32_t, int32_t>* theirs = other.Find(part))
             index = theirs->second;
     }
@@ -145,13 +148,13 @@ void CPartColours::Write(CArchive& archive) const
     }
     // 1. The mask of the parts that differ from their defaults.
     int32_t mask = 0;
-    for (size_t n = 0; n < m_parts.size(); ++n) {
+    for (size_t n = 0; n < m_partCount; ++n) {
         if (m_parts[n].second != GetDefaultColourIndex(m_parts[n].first))
             mask |= 1 << n;
     }
     WriteByte(archive, mask);
     // 2. Their indices, in bit order.
-    for (size_t n = 0; n < m_parts.size(); ++n) {
+    for (size_t n = 0; n < m_partCount; ++n) {
         if (mask & (1 << n))
             WriteByte(archive, m_parts[n].second);
     }
@@ -179,7 +182,7 @@ void CPartColours::Read(CArchive& archive)
             continue;
         // A part this set does not have is skipped.
         const int32_t index = ReadByte(archive);
-        if (n < m_parts.size())
+        if (n < m_partCount)
             m_parts[n].second = index;
     }
 }

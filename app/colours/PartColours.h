@@ -9,10 +9,11 @@
 // byte with that part's palette index. In version 3 the record is the one byte of part
 // 10's index; versions below 3, and 3 with revision 0 or 1, hold an old colour code.
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
-#include <vector>
 
 class CArchive;
 
@@ -41,7 +42,7 @@ public:
     void CopyFrom(const CPartColours& other);
 
     // The parts with their palette indices, in order.
-    const std::vector<std::pair<int32_t, int32_t>>& GetParts() const { return m_parts; }
+    std::span<const std::pair<int32_t, int32_t>> GetParts() const { return { m_parts.data(), m_partCount }; }
 
     // Reads or writes the record. Reading applies each stored index to the n-th part when
     // the set has that many parts and skips the others, so a record of another version of a
@@ -70,6 +71,9 @@ private:
     std::pair<int32_t, int32_t>* Find(int32_t part);
     const std::pair<int32_t, int32_t>* Find(int32_t part) const;
 
-    // (part id, palette index) in the set's order.
-    std::vector<std::pair<int32_t, int32_t>> m_parts;
+    // (part id, palette index) in the set's order, the first m_partCount of them; held in
+    // the set itself, so that a shape's colours cost no allocation and no look elsewhere
+    // when its record is written. The entries after them stay zero.
+    std::array<std::pair<int32_t, int32_t>, kMaxParts> m_parts {};
+    size_t m_partCount { 0 };
 };

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -227,7 +229,9 @@ void CCourse::StateChanged()
 void CCourse::InsertIntoShapeSet(CShape* shape)
 {
     ZCHECK(HasRoomForShape());
-    ZCHECK(shape && m_shapes.insert(shape).second);
+    // Shapes mostly come in the set's order, as a body holds them, so the end is tried first.
+    const size_t before = m_shapes.size();
+    ZCHECK(shape && (m_shapes.insert(m_shapes.end(), shape), m_shapes.size() > before));
 }
 
 void CCourse::ShowShapeLimitMessage()
@@ -237,6 +241,7 @@ void CCourse::ShowShapeLimitMessage()
 
 void CCourse::RemoveFromShapeSet(CShape* shape)
 {
+    ++m_shapeRemovals;
     ZCHECK(shape && m_shapes.erase(shape) == 1);
 }
 
@@ -256,6 +261,7 @@ void CCourse::Clear()
 {
     m_currentShape = nullptr;
     m_shapeBeingPlaced = nullptr;
+    ++m_shapeRemovals;
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();
@@ -264,18 +270,36 @@ void CCourse::Clear()
 
 void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
 {
-    // A hook may delete other shapes through the course, so the set is walked from a copy and
-    // each shape is checked to be still there.
-    const ShapeSet shapes = m_shapes;
+    // A hook may delete other shapes through the course, so the set is walked from a copy.
+    // Once a shape has left the set, the shapes still to come are looked up by address among
+    // those left: the set's own order would read the deleted shape.
+    const std::vector<CShape*> shapes(m_shapes.begin(), m_shapes.end());
+    std::unordered_set<const CShape*> left;
+    bool lookUp = false;
+    // The removals that the copy, or `left`, takes into account.
+    uint64_t known = m_shapeRemovals;
     for (CShape* shape : shapes) {
-        if (m_shapes.contains(shape) && remove(*shape)) {
-            m_shapes.erase(shape);
-            if (m_currentShape == shape)
-                m_currentShape = nullptr;
-            if (m_shapeBeingPlaced == shape)
-                m_shapeBeingPlaced = nullptr;
-            delete shape;
+        if (m_shapeRemovals != known) {
+            left = { m_shapes.begin(), m_shapes.end() };
+            lookUp = true;
+            known = m_shapeRemovals;
         }
+        if (lookUp && !left.contains(shape))
+            continue;
+        if (!remove(*shape))
+            continue;
+        // Its own removal leaves what is known up to date, unless its hook took others out.
+        if (m_shapeRemovals == known) {
+            left.erase(shape);
+            ++known;
+        }
+        ++m_shapeRemovals;
+        m_shapes.erase(shape);
+        if (m_currentShape == shape)
+            m_currentShape = nullptr;
+        if (m_shapeBeingPlaced == shape)
+            m_shapeBeingPlaced = nullptr;
+        delete shape;
     }
 }
 

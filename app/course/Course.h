@@ -45,6 +45,7 @@ class CShapePropertiesDlg;
 class CShapeType;
 class CSpecList;
 class CTransform;
+struct CUndoBody;
 enum class DisplayState : int32_t;
 enum class ShapeCategory : int32_t;
 
@@ -356,8 +357,8 @@ public:
     // edit-on-create preference is on the dialog is shown at once and its answer returned.
     // Otherwise false.
     bool BeginCreateShape(CStringTable::Id displayNameId);
-    // Runs the creation template modally and applies it when accepted; returns whether it was
-    // accepted. No template is a failed check and answers false; an empty creation name (a
+    // Runs the creation template modally and applies it when accepted; cancelled, it drops
+    // the template and the kind (CloseCreationDialog). Returns whether it was accepted. No template is a failed check and answers false; an empty creation name (a
     // shape of the kind was placed since it was chosen) is a failed check, and the template
     // runs all the same.
     bool ShowCreationDialog();
@@ -376,7 +377,7 @@ public:
     void FinishNewShape(CPoint point);
     CShape* GetShapeBeingPlaced() const { return m_shapeBeingPlaced; }
     // Runs the property dialog of the selected shapes, fed with each of them, and applies it
-    // when accepted. Shapes of several kinds: nothing with onlyIfSingle, else a failed check;
+    // when accepted; cancelled, it drops the creation template and the kind. Shapes of several kinds: nothing with onlyIfSingle, else a failed check;
     // several shapes with onlyIfSingle, or none selected: nothing.
     void EditSelectionProperties(bool onlyIfSingle);
     // An accepted dialog, taken over. With shapes selected it is applied to each of them as
@@ -644,8 +645,8 @@ private:
 public:
 
 private:
-    // The course's body for undo, as the history stores it.
-    std::string WriteUndoState();
+    // The course's body for undo, as the history stores it, and its body for a file.
+    CUndoBody WriteUndoState();
     // Replaces the course by a state of the history.
     void LoadUndoState(const std::string& state);
     // The history starts from the course as it is, and the crash log gets its text.
@@ -671,6 +672,9 @@ private:
     std::vector<CPoint> m_coordinatePoints;
     ShapeSet m_comparisonShapes;
     ShapeSet m_shapes;
+    // How many times a shape left the main set: a walk over a copy of the set need look a
+    // shape up only after it changed.
+    uint64_t m_shapeRemovals { 0 };
     Motion m_motion { Motion::None };
     CUndoHistory m_undoHistory;
     int32_t m_editCounter { 0 };

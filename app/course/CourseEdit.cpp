@@ -318,8 +318,11 @@ bool CCourse::ShowCreationDialog()
     ZCHECK(!m_creationName.empty());
     if (!ZCHECK(m_creationDialog))
         return false;
-    if (!m_creationDialog->DoModal())
+    if (!m_creationDialog->DoModal()) {
+        // Cancel drops the kind: the palette shows none.
+        CloseCreationDialog();
         return false;
+    }
     if (HasSelection())
         ApplyToSelection(*m_creationDialog);
     else
@@ -413,6 +416,8 @@ void CCourse::EditSelectionProperties(bool onlyIfSingle)
         shape->AddToPropertiesDialog(dialog.get());
     if (dialog->DoModal())
         ApplyPropertiesDialog(std::move(dialog));
+    else
+        CloseCreationDialog();
 }
 
 void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog)
@@ -729,7 +734,7 @@ void CCourse::CollectSelectionColours(CColorSet& set) const
 {
     for (const CShape* shape : m_shapes) {
         if (shape->IsSelected())
-            set.Add(shape->GetPartColours());
+            set.Add(shape->GetType(), shape->GetVariant(), shape->GetPartColours());
     }
 }
 

@@ -6,7 +6,9 @@
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
 
+#include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -25,16 +27,35 @@ std::wstring MenuLabel(std::wstring label)
     return label;
 }
 
-void RecordCourseText(CCourse& course)
+// The course text a crash log shows, made from the file's body only when a log is written:
+// a step keeps the body it has at hand, not the compressed text.
+struct CCourseTextValue {
+    std::string fileBody;
+    bool previousVersion { false };
+};
+
+void PrintCheckpointValue(std::ostream& out, const CCourseTextValue& value)
 {
-    ZTRACE_VALUE(std::string, CourseText(course, {}));
+    if (!value.fileBody.empty())
+        PrintEscaped(out, CourseTextOfBody(value.fileBody, value.previousVersion));
+}
+
+CCourseTextValue CourseTextValue(CUndoBody& body)
+{
+    return { std::move(body.fileBody), body.previousVersion };
+}
+
+// The course text for the crash log; the state for undo is left in `body`.
+void RecordCourseText(CUndoBody& body)
+{
+    ZTRACE_VALUE(CCourseTextValue, CourseTextValue(body));
 }
 
 }
 
-std::string CCourse::WriteUndoState()
+CUndoBody CCourse::WriteUndoState()
 {
-    return WriteCourseBody(*this, { .forUndo = true });
+    return WriteUndoBody(*this);
 }
 
 void CCourse::LoadUndoState(const std::string& state)
@@ -46,8 +67,9 @@ void CCourse::LoadUndoState(const std::string& state)
 void CCourse::StartHistory()
 {
     m_undoHistory.SetStepLimit(kUndoStepLimit);
-    m_undoHistory.Reset(WriteUndoState());
-    RecordCourseText(*this);
+    CUndoBody body = WriteUndoState();
+    RecordCourseText(body);
+    m_undoHistory.Reset(std::move(body.state));
 }
 
 void CCourse::SetMotion(Motion motion)
@@ -86,10 +108,11 @@ void CCourse::CheckpointUndo(const std::wstring& label)
     }
     // 2. and 3. The label and the course for the crash log.
     ZTRACE_VALUE(std::wstring, label);
-    RecordCourseText(*this);
+    CUndoBody body = WriteUndoState();
+    RecordCourseText(body);
 
     // 4. and 5. The step.
-    m_undoHistory.Push(WriteUndoState(), MenuLabel(label));
+    m_undoHistory.Push(std::move(body.state), MenuLabel(label));
 
     // 6. The distance from the saved state.
     m_editCounter = m_editCounter < 0 ? kSavedStateLost : m_editCounter + 1;
@@ -157,8 +180,9 @@ void CCourse::ResetModified(bool asNewBase)
 {
     if (asNewBase) {
         m_motion = Motion::None;
-        m_undoHistory.Reset(WriteUndoState());
-        ZTRACE_VALUE(std::string, CourseText(*this, {}));
+        CUndoBody body = WriteUndoState();
+        ZTRACE_VALUE(CCourseTextValue, CourseTextValue(body));
+        m_undoHistory.Reset(std::move(body.state));
     } else {
         SetMotion(Motion::None);
     }

@@ -1,19 +1,74 @@
 #include "dialogs/AscendingPanel.h"
 
 #include "Check.h"
+#include "LayoutItem.h"
+#include "Preferences.h"
+#include "StringTable.h"
+#include "rules/SpecList.h"
+#include "shapes/ShapeType.h"
+
+namespace {
+
+// The spread jumps share one remembered flag, kept under this kind's prefix.
+constexpr uint32_t kRememberingTypeId = 180;
+
+}
+
+CAscendingPanel::CAscendingPanel(const CCourse* course)
+    : CJumpDataPanel(course), m_ascendingRadio(this, GetString(2432), false), m_levelRadio(this, GetString(2433), false)
+{
+    Append(&m_ascendingRadio);
+    Append(&CSpacer::VGap6);
+    Append(&m_levelRadio);
+    AppendSpacer();
+}
 
 void CAscendingPanel::SetAscending(bool ascending)
 {
-    if (!m_fed)
+    if (TakesValue(m_ascendingMixed)) {
         m_ascending = ascending;
-    else if (ascending != m_ascending)
-        m_mixed = true;
-    m_fed = true;
+        m_ascendingMixed = false;
+    } else if (!IsInitialised() && ascending != m_ascending) {
+        m_ascendingMixed = true;
+    }
 }
 
 bool CAscendingPanel::GetAscending() const
 {
-    if (!ZCHECK(!m_mixed))
+    if (!ZCHECK(!m_ascendingMixed))
         return false;
     return m_ascending;
+}
+
+std::wstring CAscendingPanel::Key() const
+{
+    return PrefPrefix(FindShapeType(kRememberingTypeId)) + L"Ascending";
+}
+
+void CAscendingPanel::LoadDefaults(const CJumpType*)
+{
+    const bool fallback = GetSpecList() ? GetSpecList()->GetAscendingDefault() : true;
+    m_ascending = GetPrefInt(Key(), fallback ? 1 : 0) != 0;
+    m_ascendingMixed = false;
+}
+
+void CAscendingPanel::ShowValues()
+{
+    if (!m_ascendingMixed)
+        (m_ascending ? m_ascendingRadio : m_levelRadio).Select();
+}
+
+void CAscendingPanel::StoreDefaults(const CJumpType*)
+{
+    if (!m_ascendingMixed)
+        SetPrefInt(Key(), m_ascending ? 1 : 0);
+}
+
+bool CAscendingPanel::Validate()
+{
+    if (m_ascendingRadio.IsSelected() || m_levelRadio.IsSelected()) {
+        m_ascending = m_ascendingRadio.IsSelected();
+        m_ascendingMixed = false;
+    }
+    return true;
 }

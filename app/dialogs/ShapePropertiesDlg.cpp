@@ -1,32 +1,195 @@
 #include "dialogs/ShapePropertiesDlg.h"
 
 #include "Check.h"
+#include "GraphicsSystems.h"
+#include "LayoutItem.h"
+#include "PopupList.h"
+#include "course/Course.h"
+#include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
 namespace {
 
-CShapePropertiesDlg::Runner g_runner = nullptr;
+constexpr CStringTable::Id kTitle = 2241;
+constexpr CStringTable::Id kEditOnCreateLabel = 2242;
+constexpr CStringTable::Id kColorsLabel = 2248;
+constexpr int32_t kCommonRowsPriority = 5;
+
+std::wstring TitleFor(const CCourse* course, CStringTable::Id nameId)
+{
+    const std::wstring name = course ? GetObstacleName(course->GetSpecList(), nameId) : GetString(nameId);
+    return GetString(kTitle, name);
+}
 
 }
 
 CShapePropertiesDlg::CShapePropertiesDlg(CCourse* course, CStringTable::Id nameId)
-    : m_course(course), m_shapeType(FindShapeTypeByNameId(nameId))
+    : CDialog(TitleFor(course, nameId)), m_course(course), m_shapeColours(HasAcceleratedSystem()),
+      m_kindColours(HasAcceleratedSystem()), m_colorsButton(GetString(kColorsLabel), false),
+      m_editOnCreateBox(L"", false, false)
 {
     ZCHECK(m_course);
-    m_colours.Clear();
+    // The course keeps the dialog, as the creation template or until it has applied it.
+    SetSelfDeleting(false);
+    SetHelpKey(L"Edit");
+    m_colorsButton.SetPriority(kCommonRowsPriority);
+    // The colour dialog is not built yet.
+    m_colorsButton.SetEnabled(false);
+    m_editOnCreateBox.SetPriority(kCommonRowsPriority);
+    SetShapeType(FindShapeTypeByNameId(nameId), true);
 }
 
-void CShapePropertiesDlg::AddShape(const CShapeType* /*type*/, int32_t /*variant*/, const CPartColours& /*colours*/)
-{
-    ++m_shapeCount;
-}
+CShapePropertiesDlg::~CShapePropertiesDlg() = default;
 
 bool CShapePropertiesDlg::DoModal()
 {
-    return g_runner && g_runner(*this);
+    if (!m_laidOut)
+        Layout(nullptr);
+    return CDialog::DoModal();
 }
 
-void CShapePropertiesDlg::SetRunner(Runner runner)
+void CShapePropertiesDlg::AddShape(const CShapeType* type, int32_t variant, const CPartColours& colours)
 {
-    g_runner = runner;
+    ++m_shapeCount;
+    if (type)
+        m_shapeColours.Add(type, variant, colours);
+    m_kindColours.Reset();
+}
+
+CCourse* CShapePropertiesDlg::GetCourse() const
+{
+    ZCHECK(m_course);
+    return m_course;
+}
+
+std::wstring CShapePropertiesDlg::GetPrefPrefix(bool withOrganisation) const
+{
+    return GetPrefPrefix(m_shapeType, withOrganisation && m_course ? &m_course->GetSpecList() : nullptr);
+}
+
+std::wstring CShapePropertiesDlg::GetPrefPrefix(const CShapeType* type, const CSpecList* list)
+{
+    if (!ZCHECK(type && type->HasTypeId()))
+        return {};
+    return type->GetPrefPrefix() + (list ? list->GetShortName() : std::wstring());
+}
+
+bool CShapePropertiesDlg::ShowsEditOnCreateBox() const
+{
+    return m_shapeType && m_shapeType->HasEditOnCreateChoice();
+}
+
+void CShapePropertiesDlg::Layout(CControl* panel)
+{
+    if (!ZCHECK(!m_laidOut))
+        return;
+    m_laidOut = true;
+    m_commonRow.SetCell(0, 0, &m_colorsButton);
+    if (panel) {
+        m_mainGrid.Append(panel);
+        m_mainGrid.Append(&CSpacer::VGap16);
+    }
+    m_mainGrid.Append(&m_commonRow);
+    if (ShowsEditOnCreateBox()) {
+        m_mainGrid.Append(&CSpacer::VGap16);
+        m_mainGrid.Append(&m_editOnCreateBox);
+    }
+    m_mainGrid.AppendSpacer();
+    SetContent(&m_mainGrid);
+}
+
+void CShapePropertiesDlg::SetShapeType(const CShapeType* type, bool loadKindColours)
+{
+    m_shapeType = type;
+    m_kindColours.Reset();
+    m_shapeColours.SetVariantOverride(-1);
+    if (!type) {
+        SetEditOnCreateName(L"");
+        m_editOnCreateBox.SetChecked(false);
+        m_editOnCreateBox.SetEnabled(false);
+        m_editOnCreateBox.SetMixed(true);
+        return;
+    }
+    if (loadKindColours && type->HasTypeId()) {
+        CPartColours remembered = type->GetPartColours();
+        remembered.LoadFromPrefs(type->GetPrefPrefix());
+        m_kindColours.Add(type, 0, remembered);
+    }
+    SetEditOnCreateName(m_course ? type->GetDisplayName(*m_course) : GetString(type->GetDisplayNameId()));
+    const bool hasChoice = type->HasEditOnCreateChoice();
+    m_editOnCreateBox.SetChecked(hasChoice && type->GetEditOnCreate());
+    m_editOnCreateBox.SetEnabled(hasChoice);
+    m_editOnCreateBox.SetMixed(false);
+}
+
+void CShapePropertiesDlg::SetEditOnCreateName(const std::wstring& name)
+{
+    const std::wstring label = GetString(kEditOnCreateLabel, name);
+    m_editOnCreateBox.FitText(label);
+    m_editOnCreateBox.SetText(label);
+}
+
+void CShapePropertiesDlg::SetColourVariant(int32_t variant)
+{
+    m_shapeColours.SetVariantOverride(variant);
+    m_kindColours.SetVariantOverride(variant);
+}
+
+void CShapePropertiesDlg::OnDefault()
+{
+    if (ShowsEditOnCreateBox() && !m_editOnCreateBox.IsMixed())
+        m_shapeType->SetEditOnCreate(m_editOnCreateBox.IsChecked());
+    CDialog::OnDefault();
+}
+
+void CShapePropertiesDlg::FeedChoice(CPopupList& list, int32_t choices, int32_t choice) const
+{
+    if (m_shapeCount < 2) {
+        list.SetSelection(choice);
+        return;
+    }
+    if (IsChoiceMixed(list, choices) || list.GetSelection() == choice)
+        return;
+    const int32_t blank = static_cast<int32_t>(list.GetItems().size()) == choices ? list.AddItem(L"") : choices;
+    list.SetSelection(blank);
+}
+
+bool CShapePropertiesDlg::IsChoiceMixed(const CPopupList& list, int32_t choices)
+{
+    return list.GetSelection() >= choices;
+}
+
+int32_t CShapePropertiesDlg::GetChoice(const CPopupList& list, int32_t choices)
+{
+    if (!ZCHECK(!IsChoiceMixed(list, choices)))
+        return 0;
+    return list.GetSelection();
+}
+
+void CShapePropertiesDlg::FeedCheck(CCheckBox& box, bool value, bool mixedValue) const
+{
+    if (m_shapeCount < 2) {
+        box.SetChecked(value);
+        box.SetMixed(false);
+        return;
+    }
+    if (box.IsMixed() || box.IsChecked() == value)
+        return;
+    box.SetChecked(mixedValue);
+    box.SetMixed(true);
+}
+
+bool CShapePropertiesDlg::GetCheck(const CCheckBox& box)
+{
+    if (!ZCHECK(!box.IsMixed()))
+        return false;
+    return box.IsChecked();
+}
+
+void CShapePropertiesDlg::FeedNumber(float& number, float value, float mixed) const
+{
+    if (m_shapeCount < 2)
+        number = value;
+    else if (number != value)
+        number = mixed;
 }

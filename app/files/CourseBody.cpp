@@ -28,8 +28,6 @@ constexpr int32_t kEndTag = 1021;
 
 // The format versions of the bodies this program writes; a reader newer than the current
 // one is needed from minor 35.
-constexpr int32_t kPreviousMajor = 3;
-constexpr int32_t kPreviousMinor = 84;
 
 // The feature levels: what an older 4.x reader cannot show.
 constexpr int32_t kPlainNumberLevel = 31;
@@ -37,10 +35,7 @@ constexpr int32_t kBarrelOrGateLevel = 15;
 constexpr uint32_t kBarrelTypeId = 25;
 constexpr uint32_t kGateTypeId = 113;
 
-// Version-3 kinds whose records a skipped record is read past (the barrel, the gate and the
-// tango mat are stored as these).
-constexpr uint32_t kObstacleNumberTypeId = 190;
-constexpr uint32_t kPauseBoxTypeId = 220;
+// The version-3 kind whose records a skipped record is read past (the gate is stored as it).
 constexpr uint32_t kUnusableAreaTypeId = 350;
 constexpr int kUnusableAreaCorners = 4;
 
@@ -109,16 +104,28 @@ bool IsPlainNumber(const CShape& shape)
     return number && number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Plain;
 }
 
-int32_t FeatureLevel(const CCourse& course)
+// The main shapes in the set's order and the feature level they need, from one walk over the
+// set: for a large course the walk itself costs more than what is done at each shape.
+struct CMainShapes {
+    std::vector<CShape*> shapes;
+    int32_t featureLevel { 0 };
+};
+
+CMainShapes ListMainShapes(const CCourse& course)
 {
+    CMainShapes main;
+    main.shapes.reserve(course.GetShapes().size());
+    bool plainNumber = false;
     bool barrelOrGate = false;
-    for (const CShape* shape : course.GetShapes()) {
-        if (IsPlainNumber(*shape))
-            return kPlainNumberLevel;
+    for (CShape* shape : course.GetShapes()) {
+        main.shapes.push_back(shape);
+        // The category first: a cast for every shape would cost more than the rest.
+        plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
         const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
         barrelOrGate = barrelOrGate || typeId == kBarrelTypeId || typeId == kGateTypeId;
     }
-    return barrelOrGate ? kBarrelOrGateLevel : 0;
+    main.featureLevel = plainNumber ? kPlainNumberLevel : barrelOrGate ? kBarrelOrGateLevel : 0;
+    return main;
 }
 
 // Version 3 knows the lists 0 to 8 and the restricted list, which it stores as 3.
@@ -180,19 +187,27 @@ void FitReadCamera(const CCourse& course, CViewCamera& camera)
         camera.SetViewportSize({ static_cast<float>(k) * size.width, static_cast<float>(k) * size.height });
 }
 
+// How many bytes a writer holds; 0 for a reader.
+size_t WrittenSize(const CArchive& archive)
+{
+    return archive.IsReading() ? 0 : static_cast<const CArchiveWriter&>(archive).GetData().size();
+}
+
 void ShowMessage(CStringTable::Id id, int kind)
 {
     CMessageBox::Show(GetString(id), kind, {});
 }
 
-void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous)
+void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous,
+               CByteSpan* viewRecord)
 {
+    const CMainShapes main = ListMainShapes(course);
     if (previous) {
-        WriteInt8(writer, kPreviousMajor);
+        WriteInt8(writer, kPreviousFormatMajor);
         WriteInt8(writer, PreviousSpecListIndex(course.GetSpecList().GetIndex()));
-        WriteInt8(writer, kPreviousMinor);
+        WriteInt8(writer, kPreviousFormatMinor);
     } else {
-        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, FeatureLevel(course) })
+        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, main.featureLevel })
             WriteInt8(writer, value);
         writer.EndRecord();
         SerializeFileStamp(writer);
@@ -203,7 +218,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
     CBodyDimensions dimensions = DimensionsOf(course);
     SerializeDimensions(writer, dimensions);
     course.SetSavedJumpHeight(course.GetJumpHeight());
-    SerializeSettings(course, writer, options.forUndo);
+    SerializeSettings(course, writer, options.forUndo, viewRecord);
     writer.EndRecord();
     if (previous) {
         SerializeFileStamp(writer);
@@ -231,7 +246,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         writer.EndRecord();
     }
 
-    for (CShape* shape : course.GetShapes())
+    for (CShape* shape : main.shapes)
         if (!options.selectedOnly || shape->IsSelected())
             WriteShapeRecord(writer, *shape);
 
@@ -284,41 +299,61 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
 }
 
 // A record of a kind whose shapes are not built, its frame already read, is read up to its
-// last point, so that a version-3 chain of points stays in step with the writer. False for a
-// kind whose record holds points this reader cannot count.
-bool ReadPastUnbuiltRecord(uint32_t typeId, CArchive& archive)
+// last point, so that a version-3 chain of points stays in step with the writer. A record
+// that ends with its frame holds no points whatever its kind (a mini chute is stored under
+// the window jump's id with nothing of its own). False for a kind whose record holds points
+// this reader cannot count.
+bool ReadPastUnbuiltRecord(uint32_t typeId, CArchiveReader& archive)
 {
-    switch (typeId) {
-    case kObstacleNumberTypeId: // number style, inverted flag, text
-    case kPauseBoxTypeId:       // nothing of its own
+    if (archive.AtRecordEnd())
         return true;
-    case kUnusableAreaTypeId: // four corners, then the rounding
-        for (int i = 0; i < kUnusableAreaCorners; ++i) {
-            CPoint corner;
-            archive.SerializePoint(corner);
-        }
-        return true;
-    default:
+    if (typeId != kUnusableAreaTypeId)
         return false;
+    for (int i = 0; i < kUnusableAreaCorners; ++i) { // four corners, then the rounding
+        CPoint corner;
+        archive.SerializePoint(corner);
     }
+    return true;
+}
+
+}
+
+namespace {
+
+// With `viewRecord`, where the map view record of an undo state lies.
+std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bool& previous, CByteSpan* viewRecord)
+{
+    // An undo state holds the whole course, which the previous version cannot.
+    previous = options.previousVersion || (course.WritesPreviousVersion() && !options.forUndo);
+    CArchiveWriter writer(course.GetBodySizeHint() + 100);
+    if (previous) {
+        writer.SetVersion(kPreviousFormatMajor, kPreviousFormatMinor);
+        writer.SetContinuousPoints(true);
+    } else {
+        writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    }
+    WriteBody(course, writer, options, previous, viewRecord);
+    course.NoteBodySize(writer.GetData().size());
+    return writer.GetData();
 }
 
 }
 
 std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
 {
-    // An undo state holds the whole course, which the previous version cannot.
-    const bool previous = options.previousVersion || (course.WritesPreviousVersion() && !options.forUndo);
-    CArchiveWriter writer(course.GetBodySizeHint() + 100);
-    if (previous) {
-        writer.SetVersion(kPreviousMajor, kPreviousMinor);
-        writer.SetContinuousPoints(true);
-    } else {
-        writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
-    }
-    WriteBody(course, writer, options, previous);
-    course.NoteBodySize(writer.GetData().size());
-    return writer.GetData();
+    bool previous = false;
+    return WriteBodyBytes(course, options, previous, nullptr);
+}
+
+CUndoBody WriteUndoBody(CCourse& course)
+{
+    CUndoBody body;
+    CByteSpan view;
+    body.state = WriteBodyBytes(course, { .forUndo = true }, body.previousVersion, &view);
+    // The view record holds no points, so nothing after it depends on its bytes.
+    body.fileBody.reserve(body.state.size() - (view.end - view.start));
+    body.fileBody.append(body.state, 0, view.start).append(body.state, view.end);
+    return body;
 }
 
 bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options)
@@ -331,7 +366,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     // Steps 2 and 3: the version, and for version 3 the organisation.
     int32_t major = 0;
     reader.SerializeInt8(major);
-    const bool previous = major == kPreviousMajor;
+    const bool previous = major == kPreviousFormatMajor;
     int32_t specListIndex = course.GetSpecList().GetIndex();
     // A version-3 body stores no jump settings: the course keeps its own.
     const float jumpHeight = course.GetJumpHeight();
@@ -505,16 +540,16 @@ void SerializeDimensions(CArchive& archive, CBodyDimensions& d)
 {
     for (float* length : { &d.width, &d.height, &d.top, &d.bottom, &d.left, &d.right })
         Float16(archive, *length);
-    if (archive.GetVersionMajor() == kPreviousMajor)
+    if (archive.GetVersionMajor() == kPreviousFormatMajor)
         return;
     Float16(archive, d.jumpHeight);
     Float16(archive, d.longJumpLength);
     archive.SerializeInt8(d.longJumpPlanks);
 }
 
-void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo)
+void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo, CByteSpan* viewRecord)
 {
-    const bool previous = archive.GetVersionMajor() == kPreviousMajor;
+    const bool previous = archive.GetVersionMajor() == kPreviousFormatMajor;
     CCourseSettings s = course.GetSettings();
     archive.SerializeInt8(s.ukcClass);
     archive.Serialize(s.showUKCFooter);
@@ -547,8 +582,12 @@ void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo)
         archive.Serialize(s.show3D);
         course.GetCamera3D().Serialize(archive);
         archive.Serialize(s.camera3D);
-        if (forUndo)
+        if (forUndo) {
+            const size_t start = WrittenSize(archive);
             course.GetMapView().Serialize(archive);
+            if (viewRecord)
+                *viewRecord = { start, WrittenSize(archive) };
+        }
         archive.Serialize(s.hideGrass);
     }
     if (!archive.IsReading())
@@ -579,7 +618,7 @@ void SerializeFileStamp(CArchive& archive)
     archive.SerializeInt32(value);
     archive.SerializeInt8(value);
     archive.SerializeInt32(value);
-    if (archive.GetVersionMajor() == kPreviousMajor) {
+    if (archive.GetVersionMajor() == kPreviousFormatMajor) {
         // The writer's own version, 4.34.
         int32_t major = kCourseFormatMajor;
         int32_t minor = kCourseFormatMinor;

@@ -41,6 +41,9 @@ class CShape;
 // part colours are also written in.
 constexpr int32_t kCourseFormatMajor = 4;
 constexpr int32_t kCourseFormatMinor = 34;
+// The previous major version's format, which the body also reads and writes.
+constexpr int32_t kPreviousFormatMajor = 3;
+constexpr int32_t kPreviousFormatMinor = 84;
 
 struct CBodyWriteOptions {
     // Only the selected shapes, and no comparison shapes.
@@ -63,15 +66,28 @@ struct CBodyReadOptions {
 };
 
 std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options);
+
+// A course's state for undo and the body a file holds for it: the two differ only in the
+// map view record, which the state holds, so one write gives both.
+struct CUndoBody {
+    // WriteCourseBody for undo.
+    std::string state;
+    // WriteCourseBody not for undo, all shapes.
+    std::string fileBody;
+    // Set when both are version-3 bodies.
+    bool previousVersion { false };
+};
+CUndoBody WriteUndoBody(CCourse& course);
 // False only when the body needs a reader newer than 4.34 (message 2735, critical): the
 // course is then unchanged but for its closed motion and its body size hint. A body whose
 // features need a newer reader is read (message 2736, warning). A record of a kind this
 // version cannot show (an unknown type id, or a kind whose shapes are not built) is left out
 // with message 2738 (warning, unless 2736 was shown). In version 3 such a record is read past
-// its points where its kind's record is known (the obstacle number, the pause box and the
-// unusable area, under which the barrel, the tango mat and the gate are stored), so the shapes
-// after it keep their places; any other stops the read there, since every later point would
-// be out of step: what was read stays, and message 2739 says so.
+// its points where its kind's record is known (the unusable area, under which the gate is
+// stored), so the shapes after it keep their places; any other stops the read there, since
+// every later point would be out of step: what was read stays, and message 2739 says so.
+// (The barrel is stored as an obstacle number and the tango mat as a pause box, and they read
+// back as those.)
 // The main shapes beyond what a course holds (CCourse::kMaxShapes) are read and left out,
 // with the course's shape-limit message when showMessages.
 // The course's own coordinate points are kept whether it shows coordinates or not; a paste
@@ -99,6 +115,12 @@ struct CBodyDimensions {
     int32_t longJumpPlanks { 0 };
 };
 void SerializeDimensions(CArchive& archive, CBodyDimensions& dimensions);
-void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo);
+// Bytes [start, end) of a body.
+struct CByteSpan {
+    size_t start { 0 };
+    size_t end { 0 };
+};
+// Writing for undo, `viewRecord` receives where the map view record lies.
+void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo, CByteSpan* viewRecord = nullptr);
 // Writes zeros; reading reads past the fields.
 void SerializeFileStamp(CArchive& archive);

@@ -104,6 +104,29 @@ std::string ViewerLine()
     return "For a free viewer, go to " + GetPrefString(kViewerAddressPreference, std::string());
 }
 
+// The envelope of the body, built in memory; false, with `text` left empty, when the body
+// cannot be compressed. Fails no check: a crash log being written makes its text with it.
+bool MakeEnvelope(const std::string& body, bool previous, std::string& text)
+{
+    // 4. The body, compressed.
+    std::string data;
+    if (!previous)
+        data.assign(3, '\0');
+    std::string block;
+    if (!CompressBlock(body, block, true, {}))
+        return false;
+    data += block;
+
+    // 2., 5. and 6. The lines around the base64.
+    text.reserve(data.size() * 4 / 3 + data.size() / 24 + 128);
+    for (std::string_view line : { "", "", "Begin Trevalle", previous ? "Version 3" : "Version 4" })
+        text.append(line).append(kLineEnd);
+    text.append(ViewerLine()).append(kLineEnd);
+    text.append(CBase64::Encode(data.data(), data.size(), kBase64LineLength)).append(kLineEnd);
+    text.append("End Trevalle").append(kLineEnd).append(kLineEnd);
+    return true;
+}
+
 }
 
 bool WriteCourseText(CCourse& course, std::ostream& out, const CCourseTextWrite& options)
@@ -112,29 +135,23 @@ bool WriteCourseText(CCourse& course, std::ostream& out, const CCourseTextWrite&
     course.SetMotion(Motion::None);
     const bool previous = options.previousVersion || course.WritesPreviousVersion();
 
-    // 3. and 4. The body, compressed. A text without its body would read as a damaged
+    // 3. to 6. The body and its envelope. A text without its body would read as a damaged
     // course, so nothing is written when compression fails.
     const std::string body = WriteCourseBody(
         course, { .selectedOnly = options.selectedOnly, .previousVersion = previous, .forUndo = false });
-    std::string data;
-    if (!previous)
-        data.assign(3, '\0');
-    std::string block;
-    if (!ZCHECK(CompressBlock(body, block, true, {})))
-        return false;
-    data += block;
-
-    // 2., 5. and 6. The lines around the base64.
     std::string text;
-    text.reserve(data.size() * 4 / 3 + data.size() / 24 + 128);
-    for (std::string_view line : { "", "", "Begin Trevalle", previous ? "Version 3" : "Version 4" })
-        text.append(line).append(kLineEnd);
-    text.append(ViewerLine()).append(kLineEnd);
-    text.append(CBase64::Encode(data.data(), data.size(), kBase64LineLength)).append(kLineEnd);
-    text.append("End Trevalle").append(kLineEnd).append(kLineEnd);
+    if (!ZCHECK(MakeEnvelope(body, previous, text)))
+        return false;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     return static_cast<bool>(out);
+}
+
+std::string CourseTextOfBody(const std::string& body, bool previousVersion)
+{
+    std::string text;
+    MakeEnvelope(body, previousVersion, text);
+    return text;
 }
 
 std::string CourseText(CCourse& course, const CCourseTextWrite& options)

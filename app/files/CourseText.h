@@ -46,6 +46,10 @@ constexpr const wchar_t* kViewerAddressPreference = L"ViewerAddress";
 bool WriteCourseText(CCourse& course, std::ostream& out, const CCourseTextWrite& options);
 // The envelope as a string; empty when it cannot be written.
 std::string CourseText(CCourse& course, const CCourseTextWrite& options);
+// The envelope of a body written for a file (WriteCourseBody, not for undo) in the version
+// given: what WriteCourseText writes for it. Empty when the body cannot be compressed; fails
+// no check, so that a crash log may be written with it.
+std::string CourseTextOfBody(const std::string& body, bool previousVersion);
 
 // Writes the course's envelope to the file through a new file moved into place: false, with a
 // file already there left whole, when the text cannot be made or the file cannot be written.

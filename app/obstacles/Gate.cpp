@@ -114,6 +114,12 @@ void CGate::Describe3D(CGraphics* graphics) const
         graphics->PushState();
         graphics->GetTransform().TranslateLocal({ side * kUprightX, 0, kFootZ });
         graphics->Subshape(&upright, kAsDrawn, 0);
+        // The upright's cap reaches down into it from the rail's height.
+        graphics->PushState();
+        graphics->GetTransform().TranslateLocal({ 0, 0, kRailZ - kFootZ });
+        graphics->GetTransform().RotateX(180);
+        graphics->Subshape(&end, kAsDrawn, 0);
+        graphics->PopState();
         graphics->PushState();
         graphics->GetTransform().RotateX(90);
         graphics->GetTransform().TranslateLocal({ 0, 0, -60 });

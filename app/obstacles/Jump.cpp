@@ -5,6 +5,7 @@
 #include "dialogs/JumpDlg.h"
 #include "course/Course.h"
 #include "rules/SpecList.h"
+#include "obstacles/ApproachZone.h"
 #include "obstacles/JumpType.h"
 
 namespace {
@@ -82,6 +83,7 @@ void CJump::AddDrawKey(CArchiveWriter& key) const
     key.SerializeFloat16(longJumpLength);
     key.SerializeInt8(planks);
     key.SerializeInt8(list);
+    AddApproachZoneKey(key);
 }
 
 void CJump::PropertiesToDialog(CShapePropertiesDlg* dialog) const
@@ -106,8 +108,8 @@ void CJump::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
     const auto* jumpDialog = dynamic_cast<const CJumpDlg*>(dialog);
     if (!ZCHECK(jumpDialog))
         return;
-    if (const CJumpType* chosen = jumpDialog->GetJumpType())
-        SetType(chosen);
+    if (!jumpDialog->IsJumpTypeMixed())
+        SetType(jumpDialog->GetJumpType());
     if (ZCHECK(m_jumpData))
         m_jumpData->FromDialog(*jumpDialog, GetJumpType());
 }

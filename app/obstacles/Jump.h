@@ -31,7 +31,8 @@ public:
     // The type's record of the jump data.
     void SerializeExtra(CArchive& archive) override;
     // The course's jump height and long-jump length (16 bits each), the long-jump plank
-    // count and the organisation list's index (8 bits each).
+    // count, the organisation list's index and whether approach zones are shown (8 bits
+    // each).
     void AddDrawKey(CArchiveWriter& key) const override;
     // The dialog must be a CJumpDlg (a failed check otherwise, and nothing moves). A jump of
     // type 160 shows the type 330.

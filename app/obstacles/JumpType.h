@@ -5,6 +5,7 @@
 
 #include "Geometry.h"
 #include "rules/JumpData.h"
+#include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
 
 #include <istream>
@@ -17,6 +18,10 @@ class CJump;
 
 class CJumpType : public CShapeType {
 public:
+    // The row's older id in a version-3 archive.
+    uint32_t GetTypeId(const CArchive* archive) const override;
+    bool IsStandardKind() const override { return m_row ? m_row->standard : true; }
+    bool GetEditOnCreateDefault() const override { return m_row && m_row->editOnCreateDefault; }
     // A new jump dialog for the course; unless the name id is 2000 (no kind) it shows this
     // type.
     std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
@@ -42,8 +47,18 @@ public:
     virtual void SerializeJumpData(CArchive& archive, CJumpData& data) const { data.Serialize(archive); }
 
 protected:
-    // Family name id 2670; the kind registers its names and parts.
+    // A kind of the kind table, its names and parts registered from its row, which answers
+    // the kind's older id, standard and edit-on-create questions. The row must outlive the
+    // type.
+    explicit CJumpType(const CShapeKindRow& row) : CShapeType(row), m_row(&row) {}
+    // A kind of no row: family name id 2670; it registers its names and parts itself.
     CJumpType(uint32_t typeId, CStringTable::Id displayNameId)
         : CShapeType(typeId, kJumpFamilyNameId, displayNameId) {}
     ~CJumpType() = default;
+
+    // Null for a kind of no row.
+    const CShapeKindRow* GetRow() const { return m_row; }
+
+private:
+    const CShapeKindRow* m_row { nullptr };
 };

@@ -13,6 +13,8 @@ public:
 
     // Moves both: the reverse portal keeps the negated direction.
     void Place(CPoint position, CPoint direction);
+    // Attaches both to their owner, or takes both out of its portals.
+    void Attach(bool attach);
 
     const CLinePortal& GetLine() const { return m_line; }
     const CReversePortal& GetReverse() const { return m_reverse; }

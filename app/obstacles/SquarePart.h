@@ -1,19 +1,23 @@
 #pragma once
-// A filled square with an outline, centred on the origin, in the colours of the shape whose
-// face draws it.
+// A square on the map, centred on the origin: filled in the background colour of the shape
+// it is made from and outlined in its line colour, hatched for a shape of the comparison
+// course. It keeps the shape's colours, not the shape.
 
 #include "Subshape.h"
+
+#include <cstdint>
 
 class CShape;
 
 class CSquarePart final : public CSubshape {
 public:
-    // The shape is not owned and must outlive the part.
     CSquarePart(const CShape& shape, float side);
 
     void Draw(CGraphics* graphics) const override;
 
 private:
-    const CShape& m_shape;
-    float m_side { 0 };
+    float m_halfSide { 0 };
+    int32_t m_fillColourIndex { 0 };
+    int32_t m_outlineColourIndex { 0 };
+    bool m_hatched { false };
 };

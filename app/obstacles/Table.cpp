@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/SquarePart.h"
+#include "obstacles/TextLabel.h"
 #include "obstacles/TubeJointPart.h"
 
 #include <array>
@@ -49,8 +50,10 @@ void CTable::Describe2D(CGraphics* graphics) const
 {
     const CSquarePart square(*this, 2 * kHalfSide);
     graphics->Subshape(&square, kAsDrawn, 0);
-    PrepareDrawingStyle(graphics);
-    graphics->DrawText(GetString(kLabelId), {});
+    CTextLabel label(false);
+    label.SetText(GetString(kLabelId));
+    label.SetFromShape(*this, false);
+    label.DrawInto(graphics, 1.0f);
 }
 
 void CTable::Describe3D(CGraphics* graphics) const

@@ -20,6 +20,10 @@ public:
     // In the palette colour of the colour index, at the current transform.
     void Draw(CGraphics* graphics) const override;
 
+    // How far the joint reaches into a pipe it caps: its size, or 1.5 times it when it has an
+    // arm along x.
+    float GetHeight() const { return m_arms.alongX ? 1.5f * m_size : m_size; }
+
 private:
     struct CArms {
         bool alongX { false };

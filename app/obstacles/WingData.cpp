@@ -7,10 +7,10 @@
 #include "dialogs/JumpDlg.h"
 #include "obstacles/BarJumpType.h"
 
+#include <algorithm>
+
 namespace {
 
-// Narrower wings than this are stored and read as none.
-constexpr float kNarrowestWing = 80;
 // The house style's one wing width.
 constexpr float kHouseWingWidth = 240;
 
@@ -19,7 +19,7 @@ constexpr CStringTable::Id kWinglessNameId = 2043;
 
 float NarrowWingAsNone(float wingWidth)
 {
-    return wingWidth < kNarrowestWing ? 0 : wingWidth;
+    return wingWidth < CWingData::kLeastWingWidth ? 0 : wingWidth;
 }
 
 }
@@ -40,7 +40,7 @@ void CWingData::FromDialog(const CJumpDlg& dialog, const CJumpType* type)
         return;
     const CWingPanel& panel = dialog.GetWingPanel();
     if (panel.HasPostWidth())
-        m_postWidth = panel.GetPostWidth();
+        m_postWidth = std::clamp(panel.GetPostWidth(), kLeastPostWidth, kMostPostWidth);
 
     const bool mixed = panel.IsWingedMixed();
     if (!mixed && !panel.GetWinged()) {
@@ -50,7 +50,7 @@ void CWingData::FromDialog(const CJumpDlg& dialog, const CJumpType* type)
     // Checked, or mixed: a mixed box leaves a wingless jump wingless.
     if (panel.HasWingWidth()) {
         if (!mixed || m_wingWidth != 0)
-            m_wingWidth = panel.GetWingWidth();
+            SetSizes(m_postWidth, panel.GetWingWidth());
         return;
     }
     if (!mixed && m_wingWidth == 0)
@@ -72,9 +72,15 @@ void CWingData::Serialize(CArchive& archive)
     if (!archive.IsReading())
         return;
     m_wingWidth = NarrowWingAsNone(wingWidth);
-    // A jump needs uprights apart; a file that holds none gets the default.
-    if (m_postWidth <= 0)
-        m_postWidth = kDefaultPostWidth;
+    // A jump needs uprights apart; a file that holds none gets the default, and sizes beyond
+    // the jump's are held to them.
+    SetSizes(m_postWidth > 0 ? m_postWidth : kDefaultPostWidth, m_wingWidth);
     if (IsHouseMode() && m_wingWidth != 0)
         m_wingWidth = kHouseWingWidth;
+}
+
+void CWingData::SetSizes(float postWidth, float wingWidth)
+{
+    m_postWidth = std::clamp(postWidth, kLeastPostWidth, kMostPostWidth);
+    m_wingWidth = wingWidth < kLeastWingWidth ? 0 : std::min(wingWidth, kMostWingWidth);
 }

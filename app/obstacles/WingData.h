@@ -8,6 +8,12 @@ class CWingData final : public CJumpData {
 public:
     static constexpr float kDefaultPostWidth = 540;
     static constexpr float kDefaultWingWidth = 240;
+    // The sizes a jump is drawn with: a wider or narrower one from a file, an old text line or
+    // the dialog is brought within them. Narrower wings than the least count as none.
+    static constexpr float kLeastPostWidth = 120;
+    static constexpr float kMostPostWidth = 2400;
+    static constexpr float kLeastWingWidth = 80;
+    static constexpr float kMostWingWidth = 1200;
 
     void ToDialog(CJumpDlg& dialog) const override;
     // The type must be a CBarJumpType (a failed check otherwise, and nothing changes). Per
@@ -18,8 +24,8 @@ public:
     // Winged or wingless.
     std::wstring GetName() const override;
     // Post width and wing width as 16-bit values. A post width read that is not above 0 gives
-    // the default. Written and read, a wing width below 80 counts as none (writing changes
-    // nothing); read in house-style mode, any wing width is 240.
+    // the default, others are kept within the sizes. Written and read, a wing width below 80
+    // counts as none; read in house-style mode, any wing width is 240.
     void Serialize(CArchive& archive) override;
     Kind GetKind() const override { return Kind::Wing; }
 
@@ -27,6 +33,8 @@ public:
     void SetPostWidth(float postWidth) { m_postWidth = postWidth; }
     float GetWingWidth() const { return m_wingWidth; }
     void SetWingWidth(float wingWidth) { m_wingWidth = wingWidth; }
+    // Both, kept within the sizes.
+    void SetSizes(float postWidth, float wingWidth);
 
 private:
     float m_postWidth { kDefaultPostWidth };

@@ -14,6 +14,7 @@ public:
     Kind GetKind() const override { return Kind::Ascending; }
 
     bool IsAscending() const { return m_ascending; }
+    void SetAscending(bool ascending) { m_ascending = ascending; }
 
 private:
     bool m_ascending { true };

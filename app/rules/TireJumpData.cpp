@@ -4,6 +4,8 @@
 
 #include "Archive.h"
 
+#include <algorithm>
+
 namespace {
 
 // A size read from a course must be a size; a file that holds none gets the default.
@@ -24,18 +26,20 @@ void CTireJumpData::ToDialog(CJumpDlg& dialog) const
 void CTireJumpData::FromDialog(const CJumpDlg& dialog, const CJumpType*)
 {
     const CTirePanel& panel = dialog.GetTirePanel();
-    if (panel.HasWidth())
-        m_width = panel.GetWidth();
-    if (panel.HasTireDiameter())
-        m_tireDiameter = panel.GetTireDiameter();
+    SetSizes(panel.HasWidth() ? panel.GetWidth() : m_width,
+             panel.HasTireDiameter() ? panel.GetTireDiameter() : m_tireDiameter);
 }
 
 void CTireJumpData::Serialize(CArchive& archive)
 {
     archive.SerializeFloat16(m_width);
     archive.SerializeFloat16(m_tireDiameter);
-    if (archive.IsReading()) {
-        m_width = SizeOrDefault(m_width, kDefaultWidth);
-        m_tireDiameter = SizeOrDefault(m_tireDiameter, kDefaultTireDiameter);
-    }
+    if (archive.IsReading())
+        SetSizes(SizeOrDefault(m_width, kDefaultWidth), SizeOrDefault(m_tireDiameter, kDefaultTireDiameter));
+}
+
+void CTireJumpData::SetSizes(float width, float tireDiameter)
+{
+    m_width = std::clamp(width, kLeastWidth, kMostWidth);
+    m_tireDiameter = std::clamp(tireDiameter, kLeastTireDiameter, kMostTireDiameter);
 }

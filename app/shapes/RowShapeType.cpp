@@ -3,24 +3,7 @@
 #include "Archive.h"
 #include "shapes/Shape.h"
 
-CRowShapeType::CRowShapeType(const CShapeKindRow& row)
-    : CShapeType(row.typeId, row.jump ? kJumpFamilyNameId : kUnsetNameId,
-                 row.barJump ? row.displayNameId : kUnsetNameId),
-      m_row(row)
-{
-    // A bar-jump kind is found by its wingless and winged names only.
-    if (row.barJump) {
-        for (CStringTable::Id id : row.furtherNameIds)
-            if (id != kUnsetNameId)
-                RegisterNameId(id);
-    } else {
-        RegisterNameId(row.displayNameId);
-    }
-    for (const char* name : row.fileNames)
-        RegisterFileName(name);
-    for (int32_t part : row.colourParts)
-        AddPart(part);
-}
+CRowShapeType::CRowShapeType(const CShapeKindRow& row) : CShapeType(row), m_row(row) {}
 
 uint32_t CRowShapeType::GetTypeId(const CArchive* archive) const
 {

@@ -249,6 +249,8 @@ private:
     friend class CShape2D;
     friend class CShape3D;
     friend class CShadow;
+    // A label takes a shape's colours as the shape's face of the label's face would.
+    friend class CTextLabel;
 
     bool Snaps() const;
     // Whether the 3D face draws and the kind has the part for it.

@@ -5,6 +5,7 @@
 #include "dialogs/ShapePropertiesDlg.h"
 #include "course/Course.h"
 #include "shapes/RowShapeType.h"
+#include "shapes/ShapeKindTable.h"
 #include "shapes/Shape.h"
 #include "rules/SpecList.h"
 #include "obstacles/ObstacleTypes.h"
@@ -68,6 +69,23 @@ CShapeType::CShapeType(uint32_t typeId, CStringTable::Id familyNameId, CStringTa
 {
     if (m_typeId != 0)
         TypeIdRegistry().try_emplace(m_typeId, this);
+}
+
+CShapeType::CShapeType(const CShapeKindRow& row)
+    : CShapeType(row.typeId, row.jump ? kJumpFamilyNameId : kUnsetNameId,
+                 row.barJump ? row.displayNameId : kUnsetNameId)
+{
+    if (row.barJump) {
+        for (CStringTable::Id id : row.furtherNameIds)
+            if (id != kUnsetNameId)
+                RegisterNameId(id);
+    } else {
+        RegisterNameId(row.displayNameId);
+    }
+    for (const char* name : row.fileNames)
+        RegisterFileName(name);
+    for (int32_t part : row.colourParts)
+        AddPart(part);
 }
 
 uint32_t CShapeType::GetTypeId(const CArchive* /*archive*/) const

@@ -18,6 +18,7 @@ class CCourse;
 class CShape;
 class CShapePropertiesDlg;
 class CTransform;
+struct CShapeKindRow;
 
 class CShapeType {
 public:
@@ -70,6 +71,10 @@ public:
     const CPartColours& GetPartColours() const { return m_partColours; }
 
 protected:
+    // The kind as its row of the kind table describes it: ids, names and colour parts
+    // registered. A bar-jump kind is found by its wingless and winged names only. The row
+    // must outlive the type.
+    explicit CShapeType(const CShapeKindRow& row);
     // Type objects are static and never deleted through the base.
     ~CShapeType() = default;
 

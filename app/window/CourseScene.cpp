@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "course/Course.h"
 #include "obstacles/GrassShape.h"
+#include "obstacles/RingFencePart.h"
 #include "course/ViewCamera.h"
 
 #include <algorithm>
@@ -140,6 +141,13 @@ void CPerspectiveScene::BuildLayers()
         m_layerDrawables.push_back(std::make_unique<CCourseLayer>([](CGraphics* g) {
             g->Subshape(&GetGrassShape(), kAsDrawn, 0);
         }));
+    // The fence round the ring, made afresh for each drawing from the course's settings.
+    m_layerDrawables.push_back(std::make_unique<CCourseLayer>([&course](CGraphics* g) {
+        if (course.GetSettings().background == 0)
+            return;
+        const CRingFencePart fence(course);
+        g->Subshape(&fence, kAsDrawn, 0);
+    }));
     m_layerDrawables.push_back(std::make_unique<CCourseLayer>(
         [&course](CGraphics* g) { course.DrawShapes(g, false, CShape::FaceMode::Scene3D, true); }));
     m_layerDrawables.push_back(std::make_unique<CCourseLayer>(

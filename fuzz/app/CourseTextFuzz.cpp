@@ -6,6 +6,9 @@
 // and data. Read as a paste into a course with shapes of its own, it leaves that course's
 // settings as they were, and the pasted course passes the same round trips.
 //
+// Every shape the reader makes draws its map symbol and its model with finite coordinates
+// only.
+//
 // An input that starts with "B" (or "b") is a bare body of version 4 (or 3): the target wraps
 // it in an envelope itself, so that the body reader sees its bytes as they are; any other
 // input is the text itself.
@@ -14,6 +17,7 @@
 #include "CompressedBlock.h"
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
+#include "FiniteGraphics.h"
 #include "FuzzSupport.h"
 #include "Preferences.h"
 #include "course/Course.h"
@@ -74,7 +78,8 @@ bool PreviousVersionKeepsTheKind(uint32_t typeId)
 // take their kind's defaults.
 void KeepLineColourOnly(CShapeFacts& facts)
 {
-    std::vector<std::pair<int32_t, int32_t>> colours = FindShapeType(facts.typeId)->GetPartColours().GetParts();
+    const auto parts = FindShapeType(facts.typeId)->GetPartColours().GetParts();
+    std::vector<std::pair<int32_t, int32_t>> colours(parts.begin(), parts.end());
     for (auto& [part, index] : colours)
         for (const auto& [storedPart, storedIndex] : facts.colours)
             if (part == CPartColours::kLinePart && storedPart == part)
@@ -82,12 +87,34 @@ void KeepLineColourOnly(CShapeFacts& facts)
     facts.colours = colours;
 }
 
-void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool storedColours)
+// The previous version stores a pipe tunnel of the arc or bendable style as one that reads back
+// as a section tunnel: its own data is not compared there, its place and colours are.
+constexpr uint32_t kPipeTunnelTypeId = 340;
+
+// What the previous version's records leave out: the weave poles' channel (the last two
+// bytes of their record) reads back as 0.
+void KeepPreviousRecordData(CShapeFacts& facts)
+{
+    constexpr uint32_t kWeavePolesTypeId = 370;
+    constexpr size_t kChannelAt = 4;
+    if (facts.typeId == kWeavePolesTypeId && facts.data.size() == kChannelAt + 2)
+        facts.data.replace(kChannelAt, 2, 2, '\0');
+}
+
+// The shapes of the kinds the previous version keeps; `asStored` also gives their colours and
+// data as its records hold them.
+void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool asStored)
 {
     std::erase_if(shapes, [](const CShapeFacts& facts) { return !PreviousVersionKeepsTheKind(facts.typeId); });
-    if (storedColours)
-        for (CShapeFacts& facts : shapes)
-            KeepLineColourOnly(facts);
+    for (CShapeFacts& facts : shapes)
+        if (facts.typeId == kPipeTunnelTypeId)
+            facts.data.clear();
+    if (!asStored)
+        return;
+    for (CShapeFacts& facts : shapes) {
+        KeepLineColourOnly(facts);
+        KeepPreviousRecordData(facts);
+    }
 }
 
 // What a course reads back of `read` once written in the previous version, read into a course
@@ -111,11 +138,23 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
     return read;
 }
 
+void RequireFiniteDrawings(const CCourse& course)
+{
+    for (const CShape* shape : course.GetShapes()) {
+        CFiniteGraphics device;
+        shape->GetFace2D().Draw(&device);
+        shape->GetFace3D().Draw(&device);
+        FuzzRequire(device.m_nonFinite == 0, "a shape read draws only finite coordinates");
+    }
+}
+
 // Written in each version and read into a new course, the course comes back as it is.
 void RequireRoundTrips(CCourse& course)
 {
-    const CCourseSnapshot read = SnapshotOf(course);
     for (bool previous : { false, true }) {
+        // The previous version may store a kind's data in a form of its own (a pipe tunnel's
+        // style, say): its shapes are compared as that version writes them.
+        const CCourseSnapshot read = SnapshotOf(course, previous);
         CCourse again(L"Fuzz", L"");
         const CCourseSnapshot fresh = SnapshotOf(again);
         std::istringstream written(CourseText(course, { .previousVersion = previous }));
@@ -123,7 +162,7 @@ void RequireRoundTrips(CCourse& course)
         CCourseSnapshot expected = previous ? AsThePreviousVersionKeepsIt(read, fresh) : read;
         // Only undo states hold the map view record.
         expected.mapView = fresh.mapView;
-        CCourseSnapshot actual = SnapshotOf(again);
+        CCourseSnapshot actual = SnapshotOf(again, previous);
         if (previous) {
             KeepPreviousVersionShapes(actual.shapes, false);
             KeepPreviousVersionShapes(actual.comparisonShapes, false);
@@ -159,8 +198,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CCourse course(L"Fuzz", L"");
     std::istringstream in(text);
-    if (ReadCourseText(course, in, {}))
+    if (ReadCourseText(course, in, {})) {
+        RequireFiniteDrawings(course);
         RequireRoundTrips(course);
+    }
 
     // As a paste, the course keeps its settings, its points and its comparison shapes.
     CCourse target(L"Fuzz", L"");

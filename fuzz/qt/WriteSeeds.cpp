@@ -21,6 +21,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "app/TunnelSeeds.h"
 
 #include <QFile>
 #include <QSettings>
@@ -213,6 +214,47 @@ void WriteCourseSeeds()
     Put("CourseTextFuzz", "selection-v4", CourseText(course, { .selectedOnly = true }));
 }
 
+// A body of one shape of the kind, its record's bytes replaced by damaged ones: sizes no
+// dialog gives (a height above the plank, a plank too short for its slope, nothing at all)
+// and codes outside their range.
+void WriteDamagedRecordSeed(const char* name, uint32_t typeId, const std::string& damaged)
+{
+    for (bool previous : { false, true }) {
+        CCourse course(L"Seed", L"");
+        course.RestoreRingSize(12000, 9600);
+        CShape& shape = PlaceShape(course, *FindShapeType(typeId), { 4321, 5678 }, 0);
+        CArchiveWriter record;
+        record.SetVersion(previous ? 3 : 4, previous ? 84 : 34);
+        shape.SerializeExtra(record);
+        std::string body = WriteCourseBody(course, { .previousVersion = previous });
+        const size_t at = body.find(record.GetData());
+        FuzzRequire(!record.GetData().empty() && at != std::string::npos
+                        && body.find(record.GetData(), at + 1) == std::string::npos,
+                    "a shape's record lies once in its body");
+        // The version-3 weave poles' record has no channel: the damaged one is cut to its size.
+        body.replace(at, record.GetData().size(), damaged.substr(0, record.GetData().size()));
+        Put("CourseTextFuzz", (std::string(name) + (previous ? "-v3" : "-v4")).c_str(), (previous ? "b" : "B") + body);
+    }
+}
+
+void WriteDamagedRecordSeeds()
+{
+    // Plank length 600, height 900; then both 0.
+    const std::string tooHigh("\x58\x02\x84\x03", 4);
+    const std::string nothing(4, '\0');
+    WriteDamagedRecordSeed("dog-walk-too-high", 100, tooHigh);
+    WriteDamagedRecordSeed("dog-walk-zero", 100, nothing);
+    WriteDamagedRecordSeed("a-frame-too-high", 10, tooHigh);
+    WriteDamagedRecordSeed("a-frame-zero", 10, nothing);
+    // A plank of 300, shorter than twice the pivot's height, in mode 7.
+    WriteDamagedRecordSeed("seesaw-short", 250, std::string("\x2C\x01\x07", 3));
+    // Layout 9, then a table of 320 at 900 on planks of 600.
+    WriteDamagedRecordSeed("crossover-too-high", 70, std::string("\x09\x40\x01\x58\x02\x84\x03", 7));
+    // No poles, a spacing of -300, a wire flag of 2, a channel of -1.
+    WriteDamagedRecordSeed("weave-no-poles", 370, std::string("\x00\xD4\xFE\x02\xFF\xFF", 6));
+    WriteDamagedRecordSeed("weave-negative-count", 370, std::string("\x80\x64\x00\x01\x00\x00", 6));
+}
+
 }
 
 // Each behind its way byte and the two selection bytes of FmtTextFuzz.
@@ -252,5 +294,7 @@ int main(int argc, char** argv)
     WritePreferencesSeeds();
     WriteFmtTextSeeds();
     WriteCourseSeeds();
+    WriteTunnelSeeds(g_folder);
+    WriteDamagedRecordSeeds();
     return 0;
 }

@@ -75,13 +75,21 @@ inline CPoint AsStored(const CPoint& point)
     return { std::clamp(whole.x, -32768.0f, 32767.0f), std::clamp(whole.y, -32768.0f, 32767.0f) };
 }
 
-inline CShapeFacts FactsOf(CShape& shape)
+// The kind's own data as a record of the current format holds it, or of the previous one where
+// `previous` (a version that may store a kind in a form of its own).
+inline CShapeFacts FactsOf(CShape& shape, bool previous = false)
 {
     CArchiveWriter data;
-    data.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    if (previous) {
+        data.SetVersion(kPreviousFormatMajor, kPreviousFormatMinor);
+        data.SetContinuousPoints(true);
+    } else {
+        data.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    }
     shape.SerializeExtra(data);
+    const auto parts = shape.GetPartColours().GetParts();
     return { shape.GetType()->GetTypeId(nullptr), AsStored(shape.GetPlacement().GetTranslation2D()),
-             WholeDegrees(shape.GetPlacement().GetRotation()), shape.GetPartColours().GetParts(), data.GetData() };
+             WholeDegrees(shape.GetPlacement().GetRotation()), { parts.begin(), parts.end() }, data.GetData() };
 }
 
 inline std::string RecordOf(CViewCamera camera)
@@ -92,7 +100,7 @@ inline std::string RecordOf(CViewCamera camera)
     return record.GetData();
 }
 
-inline CCourseSnapshot SnapshotOf(const CCourse& course)
+inline CCourseSnapshot SnapshotOf(const CCourse& course, bool previousData = false)
 {
     CCourseSnapshot snapshot { course.GetWidth(),
                                course.GetHeight(),
@@ -110,9 +118,9 @@ inline CCourseSnapshot SnapshotOf(const CCourse& course)
     for (const CPoint& point : course.GetCoordinatePoints())
         snapshot.coordinatePoints.push_back(AsStored(point));
     for (CShape* shape : course.GetShapes())
-        snapshot.shapes.push_back(FactsOf(*shape));
+        snapshot.shapes.push_back(FactsOf(*shape, previousData));
     for (CShape* shape : course.GetComparisonShapes())
-        snapshot.comparisonShapes.push_back(FactsOf(*shape));
+        snapshot.comparisonShapes.push_back(FactsOf(*shape, previousData));
     return snapshot;
 }
 

@@ -6,6 +6,7 @@
 #include "GraphicsSystems.h"
 #include "dialogs/ColorDlg.h"
 #include "dialogs/ColorSet.h"
+#include "TestShape.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,13 @@ public:
     int m_hintShows { 0 };
     Tool m_tool { Tool::Bucket };
 };
+
+// The kind of the shapes coloured: part 10, then 17 and 21.
+const CTestShapeType& Kind()
+{
+    static const CTestShapeType kind(985, CShapeType::kUnsetNameId, { 17, 21 });
+    return kind;
+}
 
 CPartColours Shape(int32_t part17, int32_t part21)
 {
@@ -57,9 +65,9 @@ class ColourPopupTest : public testing::Test {
 protected:
     ColourPopupTest()
     {
-        m_colours.Add(Shape(20, 100));
-        m_colours.Add(Shape(44, 100));
-        m_colours.Add(Shape(60, 112));
+        m_colours.Add(&Kind(), 0, Shape(20, 100));
+        m_colours.Add(&Kind(), 0, Shape(44, 100));
+        m_colours.Add(&Kind(), 0, Shape(60, 112));
         m_popup.ComputeSizes();
         m_popup.SetFrame({ 0, 0, 84, kHeight });
     }
@@ -77,7 +85,7 @@ protected:
         return bitmap;
     }
 
-    CColorSet m_colours;
+    CColorSet m_colours { true };
     CFakeColorDlg m_dialog;
     CColourPopup m_popup { m_colours, m_dialog };
 };
@@ -85,8 +93,9 @@ protected:
 TEST_F(ColourPopupTest, AsksForTwentyEightPixelsAcrossPerRow)
 {
     EXPECT_EQ(m_popup.GetHorizontalRange(), (CSizeRange { 84, 84, 84, 0 }));
-    CColorSet single;
-    single.Add(CPartColours());
+    CColorSet single(true);
+    static const CTestShapeType lineKind(986);
+    single.Add(&lineKind, 0, CPartColours());
     CColourPopup narrow(single, m_dialog);
     narrow.ComputeSizes();
     EXPECT_EQ(narrow.GetHorizontalRange(), (CSizeRange { 28, 28, 28, 0 }));
@@ -135,7 +144,7 @@ TEST_F(ColourPopupTest, TheReleaseLetsTheDialogShowItsHints)
 
 TEST_F(ColourPopupTest, AClickWithoutRowsChoosesNothing)
 {
-    const CColorSet empty;
+    const CColorSet empty(true);
     CColourPopup popup(empty, m_dialog);
     popup.NativeMouseDown({ { 5, 5 }, {} });
     popup.NativeMouseUp({ { 5, 5 }, {} });

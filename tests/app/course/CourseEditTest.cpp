@@ -1,4 +1,5 @@
 #include "Camera.h"
+#include "DialogAnswer.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
 #include "Preferences.h"
@@ -30,9 +31,46 @@ constexpr CStringTable::Id kOtherKindName = 2705;
 constexpr CStringTable::Id kAtOnceKindName = 2706;
 constexpr int32_t kLinePart = 10;
 
-const CTestShapeType& PlainType()
+// The property dialog the test kinds made last, while it lives: the one a modal run shows.
+CShapePropertiesDlg* g_lastDialog = nullptr;
+
+class CRecordedDialog : public CShapePropertiesDlg {
+public:
+    CRecordedDialog(CCourse* course, CStringTable::Id nameId) : CShapePropertiesDlg(course, nameId)
+    {
+        g_lastDialog = this;
+    }
+    ~CRecordedDialog() override
+    {
+        if (g_lastDialog == this)
+            g_lastDialog = nullptr;
+    }
+};
+
+CDialog* LastDialog()
 {
-    static const CTestShapeType type(971, kPlainKindName, { 17 });
+    return g_lastDialog;
+}
+
+// A kind of the test shape whose dialogs are recorded.
+class CPlainType final : public CShapeType {
+public:
+    CPlainType() : CShapeType(971, kUnsetNameId, kUnsetNameId)
+    {
+        RegisterNameId(kPlainKindName);
+        AddPart(17);
+    }
+    ~CPlainType() = default;
+    std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTestShape>(); }
+    std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
+    {
+        return std::make_unique<CRecordedDialog>(course, GetFamilyNameId());
+    }
+};
+
+const CPlainType& PlainType()
+{
+    static const CPlainType type;
     return type;
 }
 
@@ -43,9 +81,9 @@ const CTestShapeType& OtherType()
 }
 
 // A template placed without a click, as some kinds' dialogs are.
-class CAtOnceDialog final : public CShapePropertiesDlg {
+class CAtOnceDialog final : public CRecordedDialog {
 public:
-    using CShapePropertiesDlg::CShapePropertiesDlg;
+    using CRecordedDialog::CRecordedDialog;
     bool PlacesByClick() const override { return false; }
 };
 
@@ -99,21 +137,6 @@ void PrintTo(const CBendingShape::CBend& bend, std::ostream* out)
     *out << bend.handle << " at (" << bend.point.x << ", " << bend.point.y << ")";
 }
 
-// Modal runs that answer at once, counted.
-int g_dialogRuns = 0;
-
-bool Accept(CShapePropertiesDlg&)
-{
-    ++g_dialogRuns;
-    return true;
-}
-
-bool Cancel(CShapePropertiesDlg&)
-{
-    ++g_dialogRuns;
-    return false;
-}
-
 class CourseEditTest : public testing::Test {
 protected:
     CourseEditTest()
@@ -129,12 +152,10 @@ protected:
         settings.metric = false;
         m_course.SetSettings(settings);
         m_course.AddListener(&m_listener);
-        g_dialogRuns = 0;
     }
     ~CourseEditTest() override
     {
         m_course.RemoveListener(&m_listener);
-        CShapePropertiesDlg::SetRunner(nullptr);
     }
 
     CTestShape* Add(CPoint position, float angle = 0, EditLevel level = EditLevel::MoveAndRotate,
@@ -621,18 +642,19 @@ TEST_F(CourseEditTest, AnUnknownNameChoosesNoKind)
 TEST_F(CourseEditTest, EditOnCreateShowsTheTemplateAtOnce)
 {
     PlainType().SetEditOnCreate(true);
-    CShapePropertiesDlg::SetRunner(Cancel);
+    const CDialogAnswer answer(LastDialog, false);
     EXPECT_FALSE(m_course.BeginCreateShape(kPlainKindName));
     PlainType().SetEditOnCreate(false);
-    EXPECT_EQ(g_dialogRuns, 1);
-    // Cancelled, the template stays for placing by click.
-    EXPECT_NE(m_course.GetCreationDialog(), nullptr);
+    EXPECT_EQ(answer.m_runs, 1);
+    // Cancelled, the kind is dropped with its template: the palette shows none.
+    EXPECT_EQ(m_course.GetCreationDialog(), nullptr);
+    EXPECT_EQ(m_course.GetCreationType(), nullptr);
     EXPECT_TRUE(m_course.GetShapes().empty());
 }
 
 TEST_F(CourseEditTest, TemplateThatPlacesWithoutAClickMakesItsShapeAtOnce)
 {
-    CShapePropertiesDlg::SetRunner(Accept);
+    const CDialogAnswer answer(LastDialog, true);
     m_course.BeginCreateShape(kAtOnceKindName);
     EXPECT_TRUE(m_course.ShowCreationDialog());
     ASSERT_EQ(m_course.GetShapes().size(), 1u);
@@ -647,7 +669,7 @@ TEST_F(CourseEditTest, TemplateThatPlacesWithoutAClickMakesItsShapeAtOnce)
 
 TEST_F(CourseEditTest, AcceptedTemplateStaysForPlacingByClick)
 {
-    CShapePropertiesDlg::SetRunner(Accept);
+    const CDialogAnswer answer(LastDialog, true);
     m_course.BeginCreateShape(kPlainKindName);
     const CShapePropertiesDlg* dialog = m_course.GetCreationDialog();
     EXPECT_TRUE(m_course.ShowCreationDialog());
@@ -671,22 +693,25 @@ TEST_F(CourseEditTest, PropertiesOfTwoShapesAreOneUndoStep)
     m_course.ResetModified(true);
 
     auto dialog = std::make_unique<CShapePropertiesDlg>(&m_course, kPlainKindName);
-    dialog->GetColorSet().AddPart(17);
-    dialog->GetColorSet().SetColourIndex(17, 44);
+    first->AddToPropertiesDialog(dialog.get());
+    second->AddToPropertiesDialog(dialog.get());
+    dialog->GetColourSetInUse().SetColour(0, 44);
+    dialog->GetColourSetInUse().Commit();
     m_course.ApplyPropertiesDialog(std::move(dialog));
     EXPECT_TRUE(first->m_propertiesFromDialog);
     EXPECT_TRUE(second->m_propertiesFromDialog);
     EXPECT_FALSE(unselected->m_propertiesFromDialog);
-    EXPECT_EQ(first->GetPartColours().GetColourIndex(17), 44);
-    EXPECT_EQ(second->GetPartColours().GetColourIndex(17), 44);
+    EXPECT_EQ(first->GetPartColours().GetColourIndex(kLinePart), 44);
+    EXPECT_EQ(second->GetPartColours().GetColourIndex(kLinePart), 44);
+    EXPECT_NE(unselected->GetPartColours().GetColourIndex(kLinePart), 44);
     // String 2131 with the kind's name, without its "...".
     EXPECT_EQ(m_course.GetUndoLabel(), GetString(kPlainKindName) + L" Properties");
 
     // One undo brings both colours back.
-    const int32_t defaultColour = PlainType().GetPartColours().GetColourIndex(17);
+    const int32_t defaultColour = PlainType().GetPartColours().GetColourIndex(kLinePart);
     m_course.Undo();
     for (const CShape* shape : m_course.GetShapes())
-        EXPECT_EQ(shape->GetPartColours().GetColourIndex(17), defaultColour);
+        EXPECT_EQ(shape->GetPartColours().GetColourIndex(kLinePart), defaultColour);
     EXPECT_FALSE(m_course.CanUndo());
 }
 
@@ -713,7 +738,7 @@ TEST_F(CourseEditTest, DialogOfTheSelectionBecomesTheTemplateWhileAKindIsChosen)
 
 TEST_F(CourseEditTest, PropertyDialogIsForOneKind)
 {
-    CShapePropertiesDlg::SetRunner(Accept);
+    const CDialogAnswer answer(LastDialog, true);
     CTestShape* plain = Add({ 1000, 1000 });
     CTestShape* other = Add({ 3000, 1000 }, 0, EditLevel::MoveAndRotate, OtherType());
     plain->SetSelected(true);
@@ -723,15 +748,15 @@ TEST_F(CourseEditTest, PropertyDialogIsForOneKind)
         CExpectedCheck expected("CourseEdit");
         m_course.EditSelectionProperties(false);
     }
-    EXPECT_EQ(g_dialogRuns, 0);
+    EXPECT_EQ(answer.m_runs, 0);
 
     // Of one kind, but more than one when only one is asked for.
     other->SetSelected(false);
     Add({ 5000, 1000 })->SetSelected(true);
     m_course.EditSelectionProperties(true);
-    EXPECT_EQ(g_dialogRuns, 0);
+    EXPECT_EQ(answer.m_runs, 0);
     m_course.EditSelectionProperties(false);
-    EXPECT_EQ(g_dialogRuns, 1);
+    EXPECT_EQ(answer.m_runs, 1);
     EXPECT_TRUE(plain->m_propertiesFromDialog);
 }
 
@@ -919,7 +944,7 @@ TEST_F(CourseEditTest, ColoursGoToTheSelectionOnly)
     EXPECT_EQ(chosen->GetPartColours().GetColourIndex(kLinePart), 77);
     EXPECT_NE(other->GetPartColours().GetColourIndex(kLinePart), 77);
 
-    CColorSet set;
+    CColorSet set(true);
     m_course.CollectSelectionColours(set);
     ASSERT_EQ(set.GetShownCount(), 2);
     EXPECT_EQ(set.GetColour(0, 0), 77);

@@ -16,6 +16,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,34 @@ TEST(CourseTest, DeletesItsShapesWithoutTellingListeners)
     EXPECT_EQ(listener.m_calls.size(), 1u);
     course.reset();
     EXPECT_EQ(listener.m_calls.size(), 1u);
+}
+
+// Each hook may delete other shapes through the course: those are not asked any more, and
+// the shapes that asked to go are deleted.
+TEST(CourseTest, RemovalAsksOnlyTheShapesStillThere)
+{
+    static const CTestShapeType type(994);
+    CCourse course;
+    std::vector<CShape*> shapes;
+    for (int i = 0; i < 5; ++i) {
+        auto shape = std::make_unique<CTestShape>();
+        shape->Init(&course, &type, CTransform(), DisplayState::Normal);
+        shapes.push_back(shape.get());
+        course.InsertIntoShapeSet(shape.release());
+    }
+    std::vector<CShape*> asked;
+    course.RemoveShapesWhere([&](CShape& shape) {
+        asked.push_back(&shape);
+        // The second shape deletes the fourth, which comes later in the walk.
+        if (&shape == shapes[1]) {
+            course.RemoveFromShapeSet(shapes[3]);
+            delete shapes[3];
+        }
+        return &shape == shapes[0] || &shape == shapes[4];
+    });
+    EXPECT_EQ(asked, (std::vector<CShape*> { shapes[0], shapes[1], shapes[2], shapes[4] }));
+    EXPECT_EQ(std::vector<CShape*>(course.GetShapes().begin(), course.GetShapes().end()),
+              (std::vector<CShape*> { shapes[1], shapes[2] }));
 }
 
 TEST(CourseTest, RingMustHaveASize)

@@ -1,14 +1,19 @@
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
+#include "ErrorLog.h"
 #include "ExpectedCheck.h"
 #include "StringTable.h"
 #include "TestShape.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "files/CourseText.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -26,6 +31,70 @@ void AddShape(CCourse& course, CPoint position)
     placement.SetTranslation2D(position);
     shape->Init(&course, &UndoShapeType(), placement, DisplayState::Normal);
     course.InsertIntoShapeSet(shape.release());
+}
+
+// The crash log's lines, as the error log wrote them.
+std::string CrashLogText()
+{
+    std::ifstream in(std::string(getenv("HOME")) + "/Documents/" + CErrorLog::GetObject().m_crashLogName,
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A value as a checkpoint printed it: "\x" and two hexadecimal digits stand for a byte.
+std::string Unescaped(const std::string& printed)
+{
+    std::string bytes;
+    for (size_t i = 0; i < printed.size(); ++i) {
+        if (printed.compare(i, 2, "\\x") == 0 && i + 4 <= printed.size()) {
+            bytes += static_cast<char>(std::stoi(printed.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            bytes += printed[i];
+        }
+    }
+    return bytes;
+}
+
+// The course text of the last line of this unit's checkpoints that holds one, unescaped.
+std::string LastCourseTextInCrashLog()
+{
+    std::istringstream lines(CrashLogText());
+    std::string line;
+    std::string text;
+    while (std::getline(lines, line)) {
+        const size_t value = line.find(' ');
+        if (line.starts_with("CourseUndo:") && line.find("Begin Trevalle") != std::string::npos)
+            text = Unescaped(line.substr(value + 1));
+    }
+    return text;
+}
+
+TEST(CourseUndoTest, ACrashLogHoldsTheCourseAsTheLastStepLeftIt)
+{
+    CCourse course;
+    AddShape(course, { 100, 200 });
+    course.CheckpointUndo(L"Add");
+    const std::string atTheStep = CourseText(course, {});
+    // Changes after the step that no step recorded yet.
+    AddShape(course, { 300, 400 });
+    (*course.GetShapes().begin())->SetPlacement(CTransform());
+    {
+        // A failed check writes the crash log.
+        CExpectedCheck expected("CourseUndo");
+        course.GetRedoLabel();
+    }
+
+    const std::string logged = LastCourseTextInCrashLog();
+    EXPECT_EQ(logged, atTheStep);
+    CCourse read;
+    std::istringstream in(logged);
+    ASSERT_TRUE(ReadCourseText(read, in, {}));
+    ASSERT_EQ(read.GetShapes().size(), 1u);
+    EXPECT_EQ((*read.GetShapes().begin())->GetPosition().x, 100);
+    EXPECT_EQ((*read.GetShapes().begin())->GetPosition().y, 200);
 }
 
 TEST(CourseUndoTest, TenMovesMakeOneStepLabelledForTheMotion)

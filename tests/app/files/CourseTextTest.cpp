@@ -1,7 +1,9 @@
 #include "ArchiveWriter.h"
 #include "Base64.h"
 #include "CompressedBlock.h"
+#include "CourseSamples.h"
 #include "CourseSnapshot.h"
+#include "GeometryPrint.h"
 #include "ExpectedCheck.h"
 #include "MessageBox.h"
 #include "Preferences.h"
@@ -10,6 +12,7 @@
 #include "course/Course.h"
 #include "files/CourseText.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -500,10 +504,11 @@ TEST_P(CourseFixtureTest, Reads)
 INSTANTIATE_TEST_SUITE_P(
     Files, CourseFixtureTest,
     testing::Values(CFixtureCase { "Version4", "five-obstacles-v4.agl", true, 5, 0 },
-                    // Version 3 stores the barrel, the gate and the tango mat as older kinds
-                    // whose shapes are not built yet: only the two tables come back, and the
-                    // user is told of the others.
-                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 2, 2738 },
+                    // Version 3 stores the barrel, the gate and the tango mat as older kinds:
+                    // the two tables, the barrel as the obstacle number it is stored as
+                    // and the tango mat as a pause box come back, and the user is told
+                    // of the gate, whose kind is not built yet.
+                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 4, 2738 },
                     CFixtureCase { "QuotedTwice", "quoted-twice.txt", true, 5, 0 },
                     CFixtureCase { "DataLineContinued", "data-line-continued.agl", true, 5, 0 },
                     CFixtureCase { "DoubleQuoted", "double-quoted.agl", true, 5, 0 },
@@ -529,18 +534,22 @@ TEST(CourseFixtureFileTest, WrittenAgainGivesTheSameBytes)
     EXPECT_EQ(ReadAndWrite(current), current);
 }
 
-// The kinds, places and angles of a course's shapes, of the kinds the previous version stores
-// under their own ids.
+// The kinds, places and angles of a course's shapes as the previous version stores them: a
+// kind stored under an older id as that kind, when its shapes are built.
 std::vector<CShapeFacts> KeptByThePreviousVersion(const CCourse& course)
 {
     CArchiveWriter previous;
     previous.SetVersion(3, 84);
     std::vector<CShapeFacts> kept;
     for (CShape* shape : course.GetShapes()) {
-        if (shape->GetType()->GetTypeId(&previous) != shape->GetType()->GetTypeId(nullptr))
+        const uint32_t storedId = shape->GetType()->GetTypeId(&previous);
+        const CShapeType* stored = FindShapeType(storedId);
+        if (!stored || !stored->CreateShape())
             continue;
         CShapeFacts facts = FactsOf(*shape);
+        facts.typeId = storedId;
         facts.colours.clear();
+        facts.data.clear();
         kept.push_back(facts);
     }
     return kept;
@@ -554,11 +563,22 @@ TEST(CourseFixtureFileTest, PreviousVersionPlacesShapesAsItsCurrentTwin)
     CCourse previous;
     std::istringstream previousText(ReadFixture("five-obstacles-v3.agl"));
     ASSERT_TRUE(ReadCourseText(previous, previousText, {}));
-    // The two tables, the second after the gate's corner points.
+    // The two tables, the barrel as an obstacle number and the tango mat as a pause box, the
+    // last table after the gate's corner points.
     const std::vector<CShapeFacts> expected = KeptByThePreviousVersion(current);
-    ASSERT_EQ(expected.size(), 2u);
-    EXPECT_EQ(expected[1].position, (CPoint { 8400, 4800 }));
-    EXPECT_EQ(KeptByThePreviousVersion(previous), expected);
+    std::vector<uint32_t> ids;
+    std::ranges::transform(expected, std::back_inserter(ids), &CShapeFacts::typeId);
+    EXPECT_EQ(ids, (std::vector<uint32_t> { 300, 190, 220, 300 }));
+    EXPECT_EQ(expected[3].position, (CPoint { 8400, 4800 }));
+    // Numbers lie above obstacles in the course's order, so the barrel's number comes last.
+    std::vector<CShapeFacts> kept = KeptByThePreviousVersion(previous);
+    ASSERT_EQ(kept.size(), expected.size());
+    std::rotate(kept.begin() + 1, kept.end() - 1, kept.end());
+    EXPECT_EQ(kept, expected);
+    // The barrel comes back as an empty oval number.
+    const auto barrel = std::ranges::find_if(previous.GetShapes(), [](const CShape* shape) { return shape->GetType()->GetTypeId(nullptr) == 190; });
+    ASSERT_NE(barrel, previous.GetShapes().end());
+    EXPECT_EQ(FactsOf(**barrel).data, std::string("\x00\x00\x1D", 3));
     EXPECT_EQ(previous.GetWidth(), current.GetWidth());
     EXPECT_EQ(previous.GetHeight(), current.GetHeight());
 }
@@ -598,7 +618,9 @@ TEST(CourseFixtureFileTest, ReadingAFileMarksTheCourseAndASaveInTheCurrentFormat
     ASSERT_TRUE(ReadCourseFile(course, (inputs / "five-obstacles-v3.agl").wstring(), {}));
     EXPECT_TRUE(course.IsReadFromFile());
     EXPECT_TRUE(course.ReadPreviousVersion());
-    EXPECT_EQ(course.GetShapes().size(), 2u);
+    // The two tables, the tango mat as a pause box and the barrel as the empty obstacle
+    // number it is stored as.
+    EXPECT_EQ(course.GetShapes().size(), 4u);
 
     const std::filesystem::path saved = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-previous-mark.agl";
     ASSERT_TRUE(WriteCourseFile(course, saved.wstring(), { .previousVersion = true }));
@@ -628,6 +650,31 @@ TEST(CourseFixtureFileTest, ANegativeOrganisationIndexReadsAsTheGenericList)
     std::istringstream in(EnvelopeOfBody("negative-organisation.body"));
     EXPECT_TRUE(ReadCourseText(course, in, {}));
     EXPECT_EQ(course.GetSpecList().GetIndex(), 0);
+}
+
+// A table pasted into a course that holds a mini chute, which the previous version stores
+// under the window jump's id, not built here: written in that version and read back, the mini
+// chute is left out and the shapes after it keep their places.
+TEST(CourseFixtureFileTest, ShapesAfterAMiniChuteReadBackFromThePreviousVersion)
+{
+    CCourse course;
+    PlaceShape(course, *FindShapeType(400), { 3000, 3000 }, 45);
+    PlaceShape(course, *FindShapeType(340), { 6000, 3000 }, 45);
+    std::istringstream pasted(EnvelopeOfBody("table-at-ring-edge.body"));
+    ASSERT_TRUE(ReadCourseText(course, pasted, { .merge = true }));
+
+    CCourse read;
+    std::istringstream written(CourseText(course, { .previousVersion = true }));
+    ASSERT_TRUE(ReadCourseText(read, written, {}));
+    std::vector<std::tuple<uint32_t, CPoint, int32_t>> placed;
+    for (CShape* shape : read.GetShapes()) {
+        const CShapeFacts facts = FactsOf(*shape);
+        placed.emplace_back(facts.typeId, facts.position, facts.degrees);
+    }
+    // The previous version stores the mini chute as a window jump, which it comes back as.
+    EXPECT_EQ(placed, (std::vector<std::tuple<uint32_t, CPoint, int32_t>> { { 380, { 3000, 3000 }, 45 },
+                                                                           { 340, { 6000, 3000 }, 45 },
+                                                                           { 300, { 18, 0 }, 104 } }));
 }
 
 TEST(CourseFixtureFileTest, OldFormatPlacesShapesInFeetFromTheBottom)

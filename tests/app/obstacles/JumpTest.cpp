@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -195,6 +197,7 @@ TEST_F(JumpTest, ChangingBetweenBarJumpsKeepsTheData)
     dialog.SetJumpData(&OtherBarType());
     dialog.GetWingPanel().SetPostWidth(480);
     dialog.GetWingPanel().SetWinged(true);
+    dialog.GetWingPanel().SetWingWidth(300);
     jump->PropertiesFromDialog(&dialog);
     EXPECT_EQ(jump->GetType(), &OtherBarType());
     EXPECT_EQ(jump->GetJumpData(), before);
@@ -217,13 +220,14 @@ TEST_F(JumpTest, DialogShowsTheJumpsValues)
 TEST_F(JumpTest, SeveralTypesInOneDialogChooseNone)
 {
     CJumpDlg dialog(&m_course);
-    MakeJump(BarType())->PropertiesToDialog(&dialog);
-    MakeJump(OtherBarType())->PropertiesToDialog(&dialog);
-    EXPECT_EQ(dialog.GetJumpType(), nullptr);
+    MakeJump(BarType())->AddToPropertiesDialog(&dialog);
+    MakeJump(OtherBarType())->AddToPropertiesDialog(&dialog);
+    EXPECT_TRUE(dialog.IsJumpTypeMixed());
     EXPECT_EQ(dialog.GetShownDataKind(), CJumpData::Kind::Wing);
-    MakeJump(TireType())->PropertiesToDialog(&dialog);
+    MakeJump(TireType())->AddToPropertiesDialog(&dialog);
     EXPECT_EQ(dialog.GetShownDataKind(), CJumpData::Kind::None);
-    EXPECT_EQ(dialog.GetVariants().size(), 3u);
+    for (const CJumpType* type : std::initializer_list<const CJumpType*> { &BarType(), &OtherBarType(), &TireType() })
+        EXPECT_NE(std::ranges::find(dialog.GetJumpTypes(), type), dialog.GetJumpTypes().end());
 }
 
 TEST_F(JumpTest, AnotherDialogIsReported)
@@ -236,14 +240,19 @@ TEST_F(JumpTest, AnotherDialogIsReported)
     EXPECT_EQ(expected.GetCount(), 2);
 }
 
-// Three jumps, two winged and one not, in one dialog: the box comes out mixed.
+// A winged jump and a wingless one in one dialog: the wings come out mixed.
 class WingEditTest : public JumpTest {
 protected:
-    WingEditTest()
+    // Fed as the two jumps feed it; the winged one gives its wing width when it has one.
+    void Feed(float wingWidth)
     {
-        m_panel.SetPostWidth(540);
-        m_panel.SetWinged(true);
-        m_panel.SetWinged(false);
+        for (const bool winged : { true, false }) {
+            m_panel.CountShape();
+            m_panel.SetPostWidth(540);
+            m_panel.SetWinged(winged);
+            if (winged && wingWidth > 0)
+                m_panel.SetWingWidth(wingWidth);
+        }
     }
 
     // Applies the panel to a jump with the wing width and gives the width it ends with.
@@ -260,7 +269,7 @@ protected:
 
 TEST_F(WingEditTest, TypedWidthWithMixedBoxChangesOnlyWingedJumps)
 {
-    m_panel.SetWingWidth(360);
+    Feed(360);
     EXPECT_EQ(Apply(240), 360);
     EXPECT_EQ(Apply(300), 360);
     EXPECT_EQ(Apply(0), 0);
@@ -268,6 +277,7 @@ TEST_F(WingEditTest, TypedWidthWithMixedBoxChangesOnlyWingedJumps)
 
 TEST_F(WingEditTest, MixedBoxWithoutWidthChangesNothing)
 {
+    Feed(0);
     EXPECT_EQ(Apply(300), 300);
     EXPECT_EQ(Apply(0), 0);
 }
@@ -292,6 +302,50 @@ TEST_F(JumpTest, UncheckedBoxRemovesTheWings)
     Wings(*jump).FromDialog(dialog, &BarType());
     EXPECT_EQ(Wings(*jump).GetWingWidth(), 0);
 }
+
+// Sizes from the dialog or a file are kept within what a jump can be drawn with.
+struct CSizeCase {
+    const char* name;
+    float postWidth;
+    float wingWidth;
+    float keptPost;
+    float keptWing;
+};
+
+class WingSizeTest : public JumpTest, public testing::WithParamInterface<CSizeCase> {};
+
+TEST_P(WingSizeTest, DialogAndFileKeepTheSizesWithin)
+{
+    const CSizeCase& c = GetParam();
+    CJumpDlg dialog(&m_course);
+    dialog.GetWingPanel().SetPostWidth(c.postWidth);
+    dialog.GetWingPanel().SetWinged(true);
+    dialog.GetWingPanel().SetWingWidth(c.wingWidth);
+    const auto jump = MakeJump(BarType(), 540, 240);
+    Wings(*jump).FromDialog(dialog, &BarType());
+    EXPECT_EQ(Wings(*jump).GetPostWidth(), c.keptPost);
+    EXPECT_EQ(Wings(*jump).GetWingWidth(), c.keptWing);
+
+    CArchiveWriter writer;
+    writer.SetVersion(4, 34);
+    float post = c.postWidth;
+    float wing = c.wingWidth;
+    writer.SerializeFloat16(post);
+    writer.SerializeFloat16(wing);
+    CArchiveReader reader(writer.GetData());
+    reader.SetVersion(4, 34);
+    CWingData read;
+    read.Serialize(reader);
+    EXPECT_EQ(read.GetPostWidth(), c.keptPost);
+    EXPECT_EQ(read.GetWingWidth(), c.keptWing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WingSizeTest,
+                         testing::Values(CSizeCase { "Within", 600, 300, 600, 300 },
+                                         CSizeCase { "TooNarrow", 50, 300, 120, 300 },
+                                         CSizeCase { "TooWide", 30000, 30000, 2400, 1200 },
+                                         CSizeCase { "WingsTooNarrowAreNone", 540, 79, 540, 0 }),
+                         [](const testing::TestParamInfo<CSizeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JumpTest, WingDataOfANonBarTypeIsReported)
 {

@@ -153,8 +153,10 @@ TEST_F(JumpDataDialog, TireKeepsItsValueWhereTheShapesDiffered)
     CTireJumpData narrow;
     CArchiveReader reader = ReaderOf(Bytes({ 0x2C, 0x01, 0xF0, 0x00 }), 4);
     narrow.Serialize(reader);
-    wide.ToDialog(m_dialog);
-    narrow.ToDialog(m_dialog);
+    for (const CTireJumpData* tire : { &wide, &narrow }) {
+        m_dialog.GetTirePanel().CountShape();
+        tire->ToDialog(m_dialog);
+    }
     EXPECT_FALSE(m_dialog.GetTirePanel().HasWidth());
     EXPECT_EQ(m_dialog.GetTirePanel().GetTireDiameter(), 240);
 
@@ -194,8 +196,10 @@ TEST_F(JumpDataDialog, AscendingKeepsItsFlagWhenTheBoxIsMixed)
     CAscendingJumpData level;
     CArchiveReader reader = ReaderOf(Bytes({ 0x00 }), 4);
     level.Serialize(reader);
-    ascending.ToDialog(m_dialog);
-    level.ToDialog(m_dialog);
+    for (const CAscendingJumpData* data : { &ascending, &level }) {
+        m_dialog.GetAscendingPanel().CountShape();
+        data->ToDialog(m_dialog);
+    }
     ASSERT_TRUE(m_dialog.GetAscendingPanel().IsMixed());
 
     ascending.FromDialog(m_dialog, nullptr);
@@ -206,8 +210,10 @@ TEST_F(JumpDataDialog, AscendingKeepsItsFlagWhenTheBoxIsMixed)
 
 TEST_F(JumpDataDialog, ReadingAMixedBoxIsAFailedCheck)
 {
-    m_dialog.GetAscendingPanel().SetAscending(true);
-    m_dialog.GetAscendingPanel().SetAscending(false);
+    for (const bool ascending : { true, false }) {
+        m_dialog.GetAscendingPanel().CountShape();
+        m_dialog.GetAscendingPanel().SetAscending(ascending);
+    }
     CExpectedCheck expected("AscendingPanel");
     EXPECT_FALSE(m_dialog.GetAscendingPanel().GetAscending());
     EXPECT_EQ(expected.GetCount(), 1);

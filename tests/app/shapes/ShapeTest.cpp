@@ -572,11 +572,11 @@ TEST_F(ShapeTest, DialogTakesTheShapeAndGivesItsColours)
     EXPECT_EQ(dialog.GetShapeCount(), 1);
 
     const int32_t fill = shape->GetPartColours().GetColourIndex(25);
-    dialog.GetColorSet().AddPart(15);
-    dialog.GetColorSet().SetColourIndex(15, 33);
+    dialog.GetColourSetInUse().SetColour(0, 33);
+    dialog.GetColourSetInUse().Commit();
     shape->ApplyPropertiesDialog(&dialog);
     EXPECT_TRUE(shape->m_propertiesFromDialog);
-    EXPECT_EQ(shape->GetPartColours().GetColourIndex(15), 33);
+    EXPECT_EQ(shape->GetPartColours().GetColourIndex(10), 33);
     EXPECT_EQ(shape->GetPartColours().GetColourIndex(25), fill);
 
     CExpectedCheck expected("Shape");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <typeinfo>
 #include <utility>
@@ -144,7 +145,10 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
-    return id == 25 || id == 113 || id == 300 || id == 410;
+    static const std::set<uint32_t> built { 10,  20,  25,  30,  40,  50,  60,  70,  100, 110, 113, 115, 120, 140, 150,
+                                           160, 170, 180, 190, 200, 210, 220, 230, 240, 250, 260, 280, 290, 300, 320,
+                                           330, 340, 353, 357, 360, 370, 380, 390, 400, 410 };
+    return built.contains(id);
 }
 
 TEST_P(ShapeKindTest, CreatesAShapeOnlyWhenItsClassIsBuilt)
@@ -319,8 +323,9 @@ protected:
 TEST_F(ShapeCreationTest, AtAPlaceTakesDefaultsThenTheTemplate)
 {
     CShapePropertiesDlg dialog(&m_course, 2703);
-    dialog.GetColorSet().AddPart(17);
-    dialog.GetColorSet().SetColourIndex(17, 44);
+    // The template's colours: the kind's own, with the line part chosen.
+    dialog.GetColourSetInUse().SetColour(0, 44);
+    dialog.GetColourSetInUse().Commit();
     const std::unique_ptr<CShape> shape = CreateShapeAt(m_type, &m_course, m_placement, &dialog);
     auto* made = dynamic_cast<CTestShape*>(shape.get());
     ASSERT_NE(made, nullptr);
@@ -331,8 +336,8 @@ TEST_F(ShapeCreationTest, AtAPlaceTakesDefaultsThenTheTemplate)
     EXPECT_EQ(made->GetDisplayState(), DisplayState::Normal);
     EXPECT_TRUE(made->m_resetToDefaults);
     EXPECT_TRUE(made->m_propertiesFromDialog);
-    EXPECT_EQ(made->GetPartColours().GetColourIndex(17), 44);
-    EXPECT_EQ(made->GetPartColours().GetColourIndex(10), m_type.GetPartColours().GetColourIndex(10));
+    EXPECT_EQ(made->GetPartColours().GetColourIndex(10), 44);
+    EXPECT_EQ(made->GetPartColours().GetColourIndex(17), m_type.GetPartColours().GetColourIndex(17));
 }
 
 TEST_F(ShapeCreationTest, FromAnArchiveKeepsWhatItRead)

@@ -1,0 +1,35 @@
+#include "dialogs/CourseExtent.h"
+
+#include "MessageBox.h"
+#include "StringTable.h"
+#include "course/Course.h"
+#include "measure/Length.h"
+
+#include <string>
+
+namespace {
+
+constexpr CStringTable::Id kTooWide = 2718;
+constexpr CStringTable::Id kTooLong = 2717;
+// The limit as a metric course shows it: 76 metres, the most whole metres inside it.
+constexpr float kMetricLimit = 29921;
+constexpr int kCriticalBox = 0;
+
+}
+
+bool CheckCourseExtent(bool metric, float totalWidth, float totalHeight)
+{
+    const std::wstring limit = metric ? FormatLength(LengthUnit::kMetres, true, kMetricLimit)
+                                      : FormatLength(LengthUnit::kFeet, true, CCourse::kMaxExtent);
+    // A total that is no number is no ring that fits.
+    const auto fits = [](float total) { return total <= CCourse::kMaxExtent; };
+    if (!fits(totalWidth)) {
+        CMessageBox::Show(GetString(kTooWide, limit), kCriticalBox, {});
+        return false;
+    }
+    if (!fits(totalHeight)) {
+        CMessageBox::Show(GetString(kTooLong, limit), kCriticalBox, {});
+        return false;
+    }
+    return true;
+}

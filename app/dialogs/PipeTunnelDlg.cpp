@@ -1,0 +1,340 @@
+#include "dialogs/PipeTunnelDlg.h"
+
+#include "Check.h"
+#include "LayoutItem.h"
+#include "Preferences.h"
+#include "course/Course.h"
+#include "course/ShellServices.h"
+#include "measure/Length.h"
+#include "rules/SpecList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr CStringTable::Id kBendHint = 2760;
+// The bend style's sections are dragged on the map from this count on.
+constexpr int32_t kHintedSections = 3;
+
+// The first shape's value stands; a later different one gives the mixed value.
+template <typename Value>
+void Feed(bool first, Value& field, Value value, Value mixed)
+{
+    if (first)
+        field = value;
+    else if (value != field)
+        field = mixed;
+}
+
+bool IsMetricCourse(const CCourse* course)
+{
+    return course && course->IsMetric();
+}
+
+std::wstring LengthText(const CCourse* course, LengthUnit usUnit, float length)
+{
+    return FormatLength(IsMetricCourse(course) ? LengthUnit::kCentimetres : usUnit, true, length);
+}
+
+float StandardLength(const CCourse* course)
+{
+    return course ? course->GetSpecList().GetTunnelLength() : 1800;
+}
+
+float StandardDiameter(const CCourse* course)
+{
+    return course ? course->GetSpecList().GetTunnelDiameter() : 240;
+}
+
+// The stepper's start with an empty text.
+template <typename Field, typename Value>
+void SetStartValue(Field& field, Value value)
+{
+    field.SetValue(value);
+    field.SetText(L"");
+}
+
+// A standard button for the standard value, else the custom one with the value shown; none
+// for a mixed value.
+void ShowSize(float value, float standard, CRadioButton& standardRadio, CRadioButton& customRadio, CLengthEdit& field)
+{
+    if (value == 0) {
+        field.SetEnabled(false);
+        return;
+    }
+    if (value == standard) {
+        standardRadio.Select();
+        field.SetEnabled(false);
+        return;
+    }
+    customRadio.Select();
+    field.SetValue(value);
+    field.SetEnabled(true);
+}
+
+// The standard value, the custom field read, or the value unchanged when neither is chosen.
+bool ReadSize(float& value, float standard, const CRadioButton& standardRadio, const CRadioButton& customRadio,
+              CLengthEdit& field)
+{
+    if (standardRadio.IsSelected()) {
+        value = standard;
+        return true;
+    }
+    if (!customRadio.IsSelected())
+        return true;
+    float read = 0;
+    if (!field.GetEditedValue(read, true))
+        return false;
+    value = read;
+    return true;
+}
+
+}
+
+CPipeTunnelDlg::CPipeTunnelDlg(CCourse* course)
+    : CShapePropertiesDlg(course, kNameId), m_standardLength(StandardLength(course)),
+      m_standardDiameter(StandardDiameter(course)), m_styleHeading(GetString(2442)),
+      m_arcRadio(&m_styleColumn, GetString(2443), false), m_sectionsStyleRadio(&m_styleColumn, GetString(2444), false),
+      m_bendRadio(&m_styleColumn, GetString(2445), false), m_angleEdit(0, 270, 15), m_sectionsLabel(GetString(2446)),
+      m_sectionsEdit(1, 8, 1), m_lengthHeading(GetString(2447)),
+      m_standardLengthRadio(&m_lengthColumn, GetString(2448, LengthText(course, LengthUnit::kFeetInches, m_standardLength)),
+                            false),
+      m_customLengthRadio(&m_lengthColumn, GetString(2449), false), m_lengthEdit(36, 360, 12, 10, IsMetricCourse(course)),
+      m_diameterHeading(GetString(2450)),
+      m_standardDiameterRadio(&m_diameterColumn,
+                              GetString(2451, LengthText(course, LengthUnit::kInches, m_standardDiameter)), false),
+      m_customDiameterRadio(&m_diameterColumn, GetString(2452), false), m_diameterEdit(12, 36, 1, 5, IsMetricCourse(course))
+{
+    const std::wstring prefix = GetPrefPrefix(true);
+    m_style = GetPrefInt(prefix + L"Style", kSectionStyle);
+    m_angle = GetPrefInt(prefix + L"Angle", 0);
+    m_sections = GetPrefInt(SectionsKey(m_style), GetDefaultSections(m_style));
+    m_length = static_cast<float>(GetPrefInt(prefix + L"Len", static_cast<int32_t>(m_standardLength)));
+    m_diameter = static_cast<float>(GetPrefInt(prefix + L"Diam", static_cast<int32_t>(m_standardDiameter)));
+
+    m_standardLengthRadio.SetPriority(-1);
+    m_standardDiameterRadio.SetPriority(-1);
+    for (CStaticText* heading : { &m_styleHeading, &m_lengthHeading, &m_diameterHeading })
+        heading->SetWantsMnemonic(false);
+    for (CRadioButton* radio : { &m_arcRadio, &m_sectionsStyleRadio, &m_bendRadio, &m_standardLengthRadio,
+                                 &m_customLengthRadio, &m_standardDiameterRadio, &m_customDiameterRadio })
+        radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CPipeTunnelDlg::OnRadioClicked);
+    m_sectionsEdit.m_textChangedEvent = MakeMemberEvent<CSpinEdit*>(this, &CPipeTunnelDlg::OnSectionsChanged);
+    m_sectionsEdit.m_steppedEvent = m_sectionsEdit.m_textChangedEvent;
+    SetStartValue(m_angleEdit, m_angle);
+    SetStartValue(m_sectionsEdit, m_sections);
+    SetStartValue(m_lengthEdit, std::round(m_length));
+    SetStartValue(m_diameterEdit, std::round(m_diameter));
+
+    m_arcRow.Append(&m_arcRadio);
+    m_arcRow.Append(&CSpacer::HGap8);
+    m_arcRow.Append(&m_angleEdit);
+    m_arcRow.AppendSpacer();
+    m_styleColumn.Append(&m_arcRow);
+    m_styleColumn.Append(&CSpacer::VGap6);
+    m_styleColumn.Append(&m_sectionsStyleRadio);
+    m_styleColumn.Append(&CSpacer::VGap6);
+    m_styleColumn.Append(&m_bendRadio);
+    m_styleIndent.Append(&CSpacer::HGap14);
+    m_styleIndent.Append(&m_styleColumn);
+    m_styleIndent.AppendSpacer();
+    m_sectionsRow.SetCell(0, 0, &m_sectionsLabel);
+    m_sectionsRow.SetCell(1, 0, &CSpacer::HGap8);
+    m_sectionsRow.SetCell(2, 0, &m_sectionsEdit);
+
+    m_customLengthRow.SetCell(0, 0, &m_customLengthRadio);
+    m_customLengthRow.SetCell(1, 0, &CSpacer::HGap8);
+    m_customLengthRow.SetCell(2, 0, &m_lengthEdit);
+    m_lengthColumn.SetCellAt(0, &m_standardLengthRadio);
+    m_lengthColumn.SetCellAt(1, &CSpacer::VGap6);
+    m_lengthColumn.SetCellAt(2, &m_customLengthRow);
+    m_lengthIndent.SetCell(0, 0, &CSpacer::HGap14);
+    m_lengthIndent.SetCell(1, 0, &m_lengthColumn);
+    m_customDiameterRow.SetCell(0, 0, &m_customDiameterRadio);
+    m_customDiameterRow.SetCell(1, 0, &CSpacer::HGap8);
+    m_customDiameterRow.SetCell(2, 0, &m_diameterEdit);
+    m_diameterColumn.SetCellAt(0, &m_standardDiameterRadio);
+    m_diameterColumn.SetCellAt(1, &CSpacer::VGap6);
+    m_diameterColumn.SetCellAt(2, &m_customDiameterRow);
+    m_diameterIndent.SetCell(0, 0, &CSpacer::HGap14);
+    m_diameterIndent.SetCell(1, 0, &m_diameterColumn);
+
+    for (CLayoutItem* item : std::initializer_list<CLayoutItem*> {
+             &m_styleHeading, &CSpacer::VGap12, &m_styleIndent, &CSpacer::VGap16, &m_sectionsRow, &CSpacer::VGap16,
+             &m_lengthHeading, &CSpacer::VGap12, &m_lengthIndent, &CSpacer::VGap16, &m_diameterHeading,
+             &CSpacer::VGap12, &m_diameterIndent })
+        m_column.Append(item);
+    m_column.AppendSpacer();
+    SetHelpKey(L"OpenTunnel");
+    Layout(&m_column);
+}
+
+int32_t CPipeTunnelDlg::GetDefaultSections(int32_t style)
+{
+    switch (style) {
+    case kBendStyle:
+        return 2;
+    case kArcStyle:
+        return 1;
+    case kSectionStyle:
+        return 4;
+    default:
+        ZFAIL();
+        return 2;
+    }
+}
+
+std::wstring CPipeTunnelDlg::SectionsKey(int32_t style) const
+{
+    return GetPrefPrefix(true) + L"Sections" + std::to_wstring(style);
+}
+
+void CPipeTunnelDlg::SetStyle(int32_t style)
+{
+    if (IsFirstShape())
+        m_style = style;
+    else if (style != m_style)
+        m_styleMixed = true;
+}
+
+void CPipeTunnelDlg::SetAngle(int32_t angle)
+{
+    Feed(!m_angleSeen, m_angle, angle, -1);
+    m_angleSeen = true;
+}
+
+void CPipeTunnelDlg::SetSections(int32_t sections)
+{
+    Feed(!m_sectionsSeen, m_sections, sections, 0);
+    m_sectionsSeen = true;
+}
+
+void CPipeTunnelDlg::SetLength(float length)
+{
+    Feed(IsFirstShape(), m_length, length, 0.0f);
+}
+
+void CPipeTunnelDlg::SetDiameter(float diameter)
+{
+    Feed(IsFirstShape(), m_diameter, diameter, 0.0f);
+}
+
+int32_t CPipeTunnelDlg::GetSections() const
+{
+    ZCHECK(m_sections != 0);
+    return m_sections;
+}
+
+float CPipeTunnelDlg::GetLength() const
+{
+    ZCHECK(m_length != 0);
+    return m_length;
+}
+
+float CPipeTunnelDlg::GetDiameter() const
+{
+    ZCHECK(m_diameter != 0);
+    return m_diameter;
+}
+
+void CPipeTunnelDlg::EnableFields()
+{
+    m_angleEdit.SetEnabled(m_styleMixed || m_style == kArcStyle);
+    m_sectionsEdit.SetEnabled(m_styleMixed || m_style != kArcStyle);
+    m_lengthEdit.SetEnabled(m_customLengthRadio.IsSelected());
+    m_diameterEdit.SetEnabled(m_customDiameterRadio.IsSelected());
+}
+
+void CPipeTunnelDlg::OnRadioClicked(CRadioButton* radio)
+{
+    const int32_t style = radio == &m_arcRadio ? kArcStyle
+                          : radio == &m_sectionsStyleRadio ? kSectionStyle
+                          : radio == &m_bendRadio ? kBendStyle
+                                                  : -1;
+    if (style >= 0) {
+        m_style = style;
+        m_styleMixed = false;
+    }
+    // A count the user has not typed follows the style.
+    if (m_sections != 0 && !m_sectionsEdit.IsModified()) {
+        m_sections = GetPrefInt(SectionsKey(m_style), GetDefaultSections(m_style));
+        m_sectionsEdit.SetValue(m_sections);
+    }
+    EnableFields();
+}
+
+void CPipeTunnelDlg::OnSectionsChanged(CSpinEdit*)
+{
+    if (!m_sectionsEdit.IsModified())
+        return;
+    int32_t sections = 0;
+    if (!m_sectionsEdit.GetValue(sections, false))
+        return;
+    m_sections = sections;
+    if (!m_styleMixed && m_style == kBendStyle && sections >= kHintedSections)
+        ShowHint(kBendHint, L"OpenTunnel", 1);
+}
+
+void CPipeTunnelDlg::OnInitDialog()
+{
+    if (!m_styleMixed) {
+        switch (m_style) {
+        case kBendStyle:
+            m_bendRadio.Select();
+            break;
+        case kArcStyle:
+            m_arcRadio.Select();
+            break;
+        case kSectionStyle:
+            m_sectionsStyleRadio.Select();
+            break;
+        default:
+            ZFAIL();
+        }
+    }
+    if (m_angle >= 0)
+        m_angleEdit.SetValue(m_angle);
+    if (m_sections != 0)
+        m_sectionsEdit.SetValue(m_sections);
+    ShowSize(m_length, m_standardLength, m_standardLengthRadio, m_customLengthRadio, m_lengthEdit);
+    ShowSize(m_diameter, m_standardDiameter, m_standardDiameterRadio, m_customDiameterRadio, m_diameterEdit);
+    EnableFields();
+    CShapePropertiesDlg::OnInitDialog();
+}
+
+void CPipeTunnelDlg::OnDefault()
+{
+    int32_t angle = m_angle;
+    int32_t sections = m_sections;
+    float length = m_length;
+    float diameter = m_diameter;
+    if (m_angleEdit.IsModified() && (m_styleMixed || m_style == kArcStyle) && !m_angleEdit.GetValue(angle, true))
+        return;
+    const bool sectionsTyped = m_sectionsEdit.IsModified() && (m_styleMixed || m_style != kArcStyle);
+    if (sectionsTyped && !m_sectionsEdit.GetValue(sections, true))
+        return;
+    if (!ReadSize(length, m_standardLength, m_standardLengthRadio, m_customLengthRadio, m_lengthEdit))
+        return;
+    if (m_customLengthRadio.IsSelected() && length <= kShortTunnel && sections >= 3)
+        sections = 2;
+    if (!ReadSize(diameter, m_standardDiameter, m_standardDiameterRadio, m_customDiameterRadio, m_diameterEdit))
+        return;
+    m_angle = angle;
+    m_sections = sections;
+    m_length = length;
+    m_diameter = diameter;
+
+    const std::wstring prefix = GetPrefPrefix(true);
+    if (!m_styleMixed)
+        SetPrefInt(prefix + L"Style", m_style);
+    if (m_angle >= 0)
+        SetPrefInt(prefix + L"Angle", m_angle);
+    if (m_sections != 0 && sectionsTyped && !m_styleMixed)
+        SetPrefInt(SectionsKey(m_style), std::min(m_sections, GetDefaultSections(m_style)));
+    if (m_length != 0)
+        SetPrefInt(prefix + L"Len", static_cast<int32_t>(m_length));
+    if (m_diameter != 0)
+        SetPrefInt(prefix + L"Diam", static_cast<int32_t>(m_diameter));
+    CShapePropertiesDlg::OnDefault();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The seesaw's property dialog: the standard plank of 1440 or a custom plank length, and
+// whether the seesaw is drawn lying flat. A length whose seesaws differ is 0 (mixed); the
+// flat box has a mixed state of its own. Both are remembered per organisation.
+
+#include "CheckBox.h"
+#include "RadioButton.h"
+#include "dialogs/LengthEdit.h"
+#include "dialogs/ShapePropertiesDlg.h"
+
+class CSeeSawDlg final : public CShapePropertiesDlg {
+public:
+    static constexpr CStringTable::Id kNameId = 2623;
+    static constexpr float kStandardPlankLength = 1440;
+
+    // The remembered plank and flat choice, else the standard plank, not flat. The course is
+    // not owned and must outlive the dialog.
+    explicit CSeeSawDlg(CCourse* course);
+
+    // The first shape's value stands and is shown; a later different one gives 0, or makes
+    // the box mixed over the remembered flat choice.
+    void SetPlankLength(float plankLength);
+    void SetFlat(bool flat);
+
+    float GetRawPlankLength() const { return m_plankLength; }
+    bool IsFlatMixed() const { return m_flatBox.IsMixed(); }
+    // The same; asking for a mixed value fails a check and gives it all the same.
+    float GetPlankLength() const;
+    bool IsFlat() const;
+
+    CRadioButton& GetStandardRadio() { return m_standardRadio; }
+    CRadioButton& GetCustomRadio() { return m_customRadio; }
+    CLengthEdit& GetPlankLengthField() { return m_plankLengthEdit; }
+    CCheckBox& GetFlatBox() { return m_flatBox; }
+
+protected:
+    void OnInitDialog() override;
+    void OnDefault() override;
+
+private:
+    void OnRadioClicked(CRadioButton* radio);
+    bool RememberedFlat() const;
+
+    float m_plankLength { kStandardPlankLength };
+    CGrid m_column { 1, 5 };
+    CGrid m_customRow { 4, 1 };
+    CRadioButton m_standardRadio;
+    CRadioButton m_customRadio;
+    CLengthEdit m_plankLengthEdit;
+    CCheckBox m_flatBox;
+};

@@ -1,0 +1,170 @@
+#include "dialogs/TunnelDlg.h"
+
+#include "Check.h"
+#include "LayoutItem.h"
+#include "Preferences.h"
+#include "course/Course.h"
+#include "measure/Length.h"
+#include "rules/SpecList.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsMetricCourse(const CCourse* course)
+{
+    return course && course->IsMetric();
+}
+
+std::wstring LengthText(const CCourse* course, LengthUnit usUnit, float length)
+{
+    return FormatLength(IsMetricCourse(course) ? LengthUnit::kCentimetres : usUnit, true, length);
+}
+
+}
+
+CTunnelDlg::CTunnelDlg(CCourse* course)
+    : CShapePropertiesDlg(course, kNameId), m_lengthHeading(GetString(2299)),
+      m_customLengthRadio(&m_lengthColumn, GetString(2301), false), m_lengthEdit(96, 240, 6, 10, IsMetricCourse(course)),
+      m_diameterHeading(GetString(2450)),
+      m_standardDiameterRadio(&m_diameterColumn,
+                              GetString(2451, LengthText(course, LengthUnit::kInches,
+                                                         course ? course->GetSpecList().GetChuteDiameter() : 240)),
+                              false),
+      m_customDiameterRadio(&m_diameterColumn, GetString(2452), false), m_diameterEdit(12, 36, 1, 5, IsMetricCourse(course))
+{
+    const std::wstring prefix = GetPrefPrefix(true);
+    m_standardDiameter = course ? course->GetSpecList().GetChuteDiameter() : 240;
+    m_diameter = static_cast<float>(GetPrefInt(prefix + L"Diam", static_cast<int32_t>(m_standardDiameter)));
+    m_length = static_cast<float>(GetPrefInt(prefix + L"Len", 0));
+    const int32_t count = course ? course->GetSpecList().GetChuteLengthCount() : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        float length = 0;
+        course->GetSpecList().GetChuteLength(i, length);
+        if (i == 0 && m_length <= 0)
+            m_length = length;
+        auto radio = std::make_unique<CRadioButton>(&m_lengthColumn,
+                                                    GetString(2300, LengthText(course, LengthUnit::kFeetInches, length)), false);
+        radio->SetWantsMnemonic(false);
+        radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CTunnelDlg::OnRadioClicked);
+        m_lengthColumn.Append(radio.get());
+        m_lengthColumn.Append(&CSpacer::VGap6);
+        m_presets.push_back({ length, std::move(radio) });
+    }
+    m_customLengthRow.SetCell(0, 0, &m_customLengthRadio);
+    m_customLengthRow.SetCell(1, 0, &CSpacer::HGap8);
+    m_customLengthRow.SetCell(2, 0, &m_lengthEdit);
+    m_lengthColumn.Append(&m_customLengthRow);
+    if (m_length <= 0)
+        m_length = kDefaultLength;
+    m_lengthEdit.SetValue(m_length);
+    m_diameterEdit.SetValue(m_diameter);
+    for (CRadioButton* radio : { &m_customLengthRadio, &m_standardDiameterRadio, &m_customDiameterRadio })
+        radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CTunnelDlg::OnRadioClicked);
+    m_standardDiameterRadio.SetPriority(-1);
+    m_lengthHeading.SetWantsMnemonic(false);
+    m_diameterHeading.SetWantsMnemonic(false);
+
+    m_customDiameterRow.SetCell(0, 0, &m_customDiameterRadio);
+    m_customDiameterRow.SetCell(1, 0, &CSpacer::HGap8);
+    m_customDiameterRow.SetCell(2, 0, &m_diameterEdit);
+    m_diameterColumn.SetCellAt(0, &m_standardDiameterRadio);
+    m_diameterColumn.SetCellAt(1, &CSpacer::VGap6);
+    m_diameterColumn.SetCellAt(2, &m_customDiameterRow);
+    m_lengthIndent.SetCell(0, 0, &CSpacer::HGap14);
+    m_lengthIndent.SetCell(1, 0, &m_lengthColumn);
+    m_diameterIndent.SetCell(0, 0, &CSpacer::HGap14);
+    m_diameterIndent.SetCell(1, 0, &m_diameterColumn);
+    m_column.SetCellAt(0, &m_lengthHeading);
+    m_column.SetCellAt(1, &CSpacer::VGap12);
+    m_column.SetCellAt(2, &m_lengthIndent);
+    m_column.SetCellAt(3, &CSpacer::VGap16);
+    m_column.SetCellAt(4, &m_diameterHeading);
+    m_column.SetCellAt(5, &CSpacer::VGap12);
+    m_column.SetCellAt(6, &m_diameterIndent);
+    Layout(&m_column);
+}
+
+void CTunnelDlg::SetLength(float length)
+{
+    if (GetShapeCount() < 2) {
+        m_length = length;
+        m_lengthEdit.SetValue(length);
+    } else if (length != m_length) {
+        m_length = 0;
+    }
+}
+
+void CTunnelDlg::SetDiameter(float diameter)
+{
+    if (GetShapeCount() < 2) {
+        m_diameter = diameter;
+        m_diameterEdit.SetValue(diameter);
+    } else if (diameter != m_diameter) {
+        m_diameter = 0;
+    }
+}
+
+float CTunnelDlg::GetLength() const
+{
+    ZCHECK(m_length > 0);
+    return m_length;
+}
+
+float CTunnelDlg::GetDiameter() const
+{
+    ZCHECK(m_diameter != 0);
+    return m_diameter;
+}
+
+void CTunnelDlg::OnRadioClicked(CRadioButton* radio)
+{
+    if (radio == &m_customDiameterRadio || radio == &m_standardDiameterRadio)
+        m_diameterEdit.SetEnabled(radio == &m_customDiameterRadio);
+    else
+        m_lengthEdit.SetEnabled(radio == &m_customLengthRadio);
+}
+
+void CTunnelDlg::OnInitDialog()
+{
+    if (m_length > 0) {
+        const auto shown =
+            std::ranges::find_if(m_presets, [this](const CPreset& preset) { return preset.length == m_length; });
+        CRadioButton& radio = shown == m_presets.end() ? m_customLengthRadio : *shown->radio;
+        radio.Select();
+    }
+    m_lengthEdit.SetEnabled(m_customLengthRadio.IsSelected());
+    if (m_diameter != 0)
+        (m_diameter == m_standardDiameter ? m_standardDiameterRadio : m_customDiameterRadio).Select();
+    m_diameterEdit.SetEnabled(m_customDiameterRadio.IsSelected());
+    CShapePropertiesDlg::OnInitDialog();
+}
+
+void CTunnelDlg::OnDefault()
+{
+    float length = m_length;
+    float diameter = m_diameter;
+    if (m_customLengthRadio.IsSelected()) {
+        if (!m_lengthEdit.GetEditedValue(length, true))
+            return;
+    } else {
+        for (const CPreset& preset : m_presets) {
+            if (preset.radio->IsSelected()) {
+                length = preset.length;
+                break;
+            }
+        }
+    }
+    if (m_standardDiameterRadio.IsSelected())
+        diameter = m_standardDiameter;
+    else if (m_customDiameterRadio.IsSelected() && !m_diameterEdit.GetEditedValue(diameter, true))
+        return;
+    m_length = length;
+    m_diameter = diameter;
+    const std::wstring prefix = GetPrefPrefix(true);
+    if (m_length > 0)
+        SetPrefInt(prefix + L"Len", static_cast<int32_t>(m_length));
+    if (m_diameter != 0)
+        SetPrefInt(prefix + L"Diam", static_cast<int32_t>(m_diameter));
+    CShapePropertiesDlg::OnDefault();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The A-frame (type 10): two ramps of length L leaning against each other, their apex at
+// height H, crossed from -x to +x or back. The feet lie e = sqrt(L^2 - H^2) from the centre;
+// the ramps are 360 wide, 300 for planks of exactly 800.
+
+#include "MemberSubshape.h"
+#include "shapes/RowShapeType.h"
+#include "shapes/Shape.h"
+#include "obstacles/PortalPair.h"
+
+class CAFrame final : public CShape {
+public:
+    class CAFrameType final : public CRowShapeType {
+    public:
+        using CRowShapeType::CRowShapeType;
+        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CAFrame>(); }
+        // A CAFrameDlg.
+        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
+                                                                    CStringTable::Id nameId) const override;
+    };
+
+    EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
+    ShapeCategory GetCategory() const override { return ShapeCategory::Contact; }
+    int GetHandleCount() const override { return 2; }
+    // The two feet, (-e, 0) and (e, 0).
+    CPoint GetHandle(int handle) const override;
+    // The plank length, in feet and inches or in centimetres on a metric course.
+    std::wstring GetDetailText() const override;
+    // One word, then the size from the word or the kind's name: "T" or "AFrameFCI" 1000 at
+    // 710, "AFrameAKC9Feet" 1080 at 660, "AFrameUSDAA" 1080 at 750, "AFrameUKC" 800 at 500,
+    // any other 960 at 590.
+    void ReadLegacyText(const std::string& fileName, std::istream& line) override;
+    // L and H, 16 bits each.
+    void SerializeExtra(CArchive& archive) override;
+    // The approach zones' preference and sizes.
+    void AddDrawKey(CArchiveWriter& key) const override;
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void Describe2D(CGraphics* graphics) const override;
+    void Describe3D(CGraphics* graphics) const override;
+    // The gates at the two feet.
+    void RebuildDerived() override;
+
+    float GetPlankLength() const { return m_plankLength; }
+    float GetHeight() const { return m_height; }
+    float GetWidth() const { return m_width; }
+    // Each kept within what the shape can draw: L from 1 unit, H from 1 unit to L; the width
+    // follows L.
+    void SetSize(float plankLength, float height);
+    // How far the feet lie from the centre, e.
+    float GetHalfLength() const;
+    // The ramps' slope in 3D, in radians.
+    float GetSlope() const;
+
+private:
+    using CPart = CMemberSubshape<const CAFrame, void (CAFrame::*)(CGraphics*) const>;
+
+    // One ramp from its foot at the origin up along +x to the apex.
+    void DrawRamp(CGraphics* graphics) const;
+
+    float m_plankLength { 200 };
+    float m_height { 100 };
+    float m_width { 360 };
+    CPortalPair m_entry { this, {}, { -10000, 0 }, 180 };
+    CPortalPair m_exit { this, {}, { 10000, 0 }, 180 };
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The dog walk (type 100): three planks of length L, an up ramp, a level top plank at height
+// H and a down ramp, crossed from -x to +x or back. Each ramp's run on the ground is
+// sqrt(L^2 - H^2); the ends lie e = L/2 + that run from the centre.
+
+#include "MemberSubshape.h"
+#include "shapes/RowShapeType.h"
+#include "shapes/Shape.h"
+#include "obstacles/PortalPair.h"
+
+class CDogWalk final : public CShape {
+public:
+    class CDogWalkType final : public CRowShapeType {
+    public:
+        using CRowShapeType::CRowShapeType;
+        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CDogWalk>(); }
+        // A CDogWalkDlg.
+        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
+                                                                    CStringTable::Id nameId) const override;
+    };
+
+    EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
+    ShapeCategory GetCategory() const override { return ShapeCategory::Contact; }
+    int GetHandleCount() const override { return 2; }
+    // The two ends, (-e, 0) and (e, 0).
+    CPoint GetHandle(int handle) const override;
+    // The plank length, in feet and inches or in centimetres on a metric course.
+    std::wstring GetDetailText() const override;
+    // One number v: L = (48v + 480) / 14.2 and H = (12v + 1824) / 14.2, in whole units. A
+    // line without one stands for v = 416 (274 for "DogWalk24Feet").
+    void ReadLegacyText(const std::string& fileName, std::istream& line) override;
+    // L and H, 16 bits each.
+    void SerializeExtra(CArchive& archive) override;
+    // The approach zones' preference and sizes.
+    void AddDrawKey(CArchiveWriter& key) const override;
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void Describe2D(CGraphics* graphics) const override;
+    void Describe3D(CGraphics* graphics) const override;
+    // The gates at the two ends.
+    void RebuildDerived() override;
+
+    float GetPlankLength() const { return m_plankLength; }
+    float GetHeight() const { return m_height; }
+    // Each kept within what the shape can draw: L from 1 unit, H from 1 unit to L.
+    void SetSize(float plankLength, float height);
+    // Half the obstacle's length, e.
+    float GetHalfLength() const;
+
+private:
+    using CPart = CMemberSubshape<const CDogWalk, void (CDogWalk::*)(CGraphics*) const>;
+
+    // One leg frame at the top plank's end, its foot on the ground below the ramp.
+    void DrawLegFrame(CGraphics* graphics) const;
+
+    float m_plankLength { 200 };
+    float m_height { 100 };
+    CPortalPair m_entry { this, {}, { -10000, 0 }, 0 };
+    CPortalPair m_exit { this, {}, { 10000, 0 }, 0 };
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Writing a drawable's parameters into its key. The archive's calls take their values by
+// reference, so that one call reads or writes; a key is only written, so these take copies.
+
+#include "ArchiveWriter.h"
+
+#include <cstdint>
+
+inline void KeyInt8(CArchiveWriter& key, int32_t value)
+{
+    key.SerializeInt8(value);
+}
+
+inline void KeyInt16(CArchiveWriter& key, int32_t value)
+{
+    key.SerializeInt16(value);
+}
+
+inline void KeyFloat16(CArchiveWriter& key, float value)
+{
+    key.SerializeFloat16(value);
+}
+
+inline void KeyBool(CArchiveWriter& key, bool value)
+{
+    key.Serialize(value);
+}

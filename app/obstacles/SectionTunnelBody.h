@@ -1,0 +1,77 @@
+#pragma once
+// The pipe tunnel of sections (body kind 2): a smooth curve through a row of points that the
+// user drags one by one, drawn with the tunnel's width on both sides. While a point is
+// dragged the body keeps the points apart and the tunnel no longer than its length, and it
+// keeps its first point at the tunnel's origin, leaving along +x.
+//
+// Record: in the previous format f16 length and the marker -1 (both read by the tunnel),
+// then in both formats i8 point count n and n points. Reading gives a straight two-point
+// spine of the length for fewer than two points, and re-anchors a spine that does not start
+// at the origin.
+
+#include "obstacles/TunnelBody.h"
+
+#include <deque>
+
+class CSectionTunnelBody final : public CTunnelBody {
+public:
+    explicit CSectionTunnelBody(CTunnel* owner) : CTunnelBody(owner) {}
+
+    EditLevel GetEditLevel() const override { return EditLevel::Handles; }
+    int GetHandleKind(int /*handle*/) const override { return 3; }
+    void PropertiesToDialog(CPipeTunnelDlg& dialog) const override;
+    // A new body gets that many equal straight sections; an existing one is resampled to a
+    // new section count and shrunk towards its entry when it is longer than its length.
+    void PropertiesFromDialog(const CPipeTunnelDlg& dialog) override;
+    // x := -x for every point.
+    void Mirror() override;
+    void BeginHandleDrag(int /*handle*/) override {}
+    // The hint that the 3D view rounds the curve, while the 3D view shows.
+    void EndHandleDrag() override;
+    // Moves point i to the point (course coordinates), keeps the others apart and the tunnel
+    // within its length, and re-anchors the tunnel. An index outside the points fails a check.
+    int Bend(int handle, CPoint point) override;
+    // The points in a straight row, equally spaced over the length; the tunnel is rebuilt.
+    void Straighten() override;
+    void Serialize(CArchive& archive) override;
+    // The two outlines and the openings, and the length label.
+    void Describe2D(CGraphics* graphics) const override;
+    // Through a bendable body fitted to the curve.
+    void Describe3D(CGraphics* graphics) const override;
+    int GetHandleCount() const override { return static_cast<int>(m_spine.size()); }
+    // An index outside the points fails a check and gives the origin.
+    CPoint GetHandle(int handle) const override;
+    CPoint GetCoordinatePoint(int i) const override;
+    // The last point, and the curve's tangent there.
+    void GetExit(CPoint& position, CPoint& direction) const override;
+    // Five points along the other body's spine, spaced by its length and turn; a body without
+    // arcs gives only its length and diameter.
+    void CopyFrom(const CTunnelBody& other) override;
+    TunnelBodyKind GetKind() const override { return TunnelBodyKind::Section; }
+    float GetCentrelineLength() const override;
+
+    const std::deque<CPoint>& GetSpinePoints() const { return m_spine; }
+    const std::deque<CPoint>& GetFirstOutline() const { return m_firstOutline; }
+    const std::deque<CPoint>& GetSecondOutline() const { return m_secondOutline; }
+    // The longer outline's length along its curve.
+    float GetOutlineLength() const;
+    // Both outlines from the spine, simplified to their knots within 10 units.
+    void RebuildOutlines();
+
+private:
+    // Keeps every point half a diameter from its neighbours and a diameter from the others,
+    // visiting them outwards from point i; true when a point moved.
+    bool KeepSpacing(int i);
+    // Pulls the points towards point i when the tunnel is longer than its length.
+    bool KeepLength(int i);
+    // The first point becomes the tunnel's origin, in whole units, and the tunnel turns to
+    // leave it along +x, in whole degrees.
+    void Reanchor();
+    // The points in the whole units of 16 bits that a record holds, the first the origin.
+    void KeepInRecordRange();
+    void DrawOpening(CGraphics* graphics, CPoint b, CPoint c) const;
+
+    std::deque<CPoint> m_spine;
+    std::deque<CPoint> m_firstOutline;
+    std::deque<CPoint> m_secondOutline;
+};

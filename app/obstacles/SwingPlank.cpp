@@ -1,0 +1,154 @@
+#include "obstacles/SwingPlank.h"
+
+#include "Graphics.h"
+#include "colours/Palette.h"
+#include "obstacles/PartKey.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<CPoint, 2> kHandles { { { -240, 0 }, { 240, 0 } } };
+
+constexpr int32_t kPlankPart = 16;
+constexpr int32_t kFramePart = 2;
+constexpr int32_t kHangerPart = 4;
+
+// The corners stand at (+-235, +-175); the plank hangs between them 30 above the ground.
+constexpr float kCornerX = 235;
+constexpr float kCornerY = 175;
+constexpr float kHalfTube = 5;
+constexpr float kPostHeight = 150;
+// The hanger leans from the post's top by atan(85 / 110) down to the plank's corner.
+constexpr float kHangerTop = 145;
+constexpr float kHangerTilt = 0.6578886f;
+constexpr float kHangerLength = 139.01f;
+constexpr float kHangerRadius = 2.5f;
+constexpr float kFootLength = 80;
+// From half way up the post down to the ground.
+constexpr float kStrutLength = 95;
+
+// The map's frame sides, outside the plank.
+constexpr float kPlankHalfWidth = 100;
+constexpr float kFrameHalfWidth = 180;
+
+// Box faces left out: the bottom.
+constexpr uint32_t kBottomFace = 16;
+
+}
+
+CSwingPlank::COuterBase::COuterBase(int32_t frameColourIndex, int32_t hangerColourIndex, bool turned)
+    : m_frameColour(GetPalette().GetColor(frameColourIndex)), m_hangerColour(GetPalette().GetColor(hangerColourIndex)),
+      m_turned(turned)
+{
+    CArchiveWriter& key = SetTypeKey();
+    KeyInt8(key, frameColourIndex);
+    KeyInt8(key, hangerColourIndex);
+    KeyBool(key, turned);
+}
+
+void CSwingPlank::COuterBase::Draw(CGraphics* graphics) const
+{
+    const float t = kHalfTube;
+    graphics->SetColor(m_frameColour);
+
+    // The post.
+    graphics->DrawBox(CBox(-t, t, -t, t, 0, kPostHeight), kBottomFace);
+
+    // The foot outwards along the end and the brace from it up to the post.
+    graphics->PushState();
+    graphics->GetTransform().RotateZ(m_turned ? 180.0f : 0.0f);
+    graphics->DrawBox(CBox(-kFootLength, -t, -t, t, 0, 2 * t), 0);
+    graphics->GetTransform().TranslateLocal({ -kFootLength + 2 * t, 0, t });
+    graphics->GetTransform().RotateY(45);
+    graphics->DrawBox(CBox(-t, t, -t, t, 0, (kFootLength - 2 * t) * std::sqrt(2.0f)), 0);
+    graphics->PopState();
+
+    // The strut from the post's middle down outwards, across the plank's side.
+    graphics->PushState();
+    graphics->GetTransform().TranslateLocal({ 0, t, kPostHeight / 2 });
+    graphics->GetTransform().RotateX(-45);
+    graphics->DrawBox(CBox(-t, t, -t, t, -kStrutLength, 0), 0);
+    graphics->PopState();
+
+    // The hanger, down to the plank's corner.
+    graphics->SetColor(m_hangerColour);
+    graphics->GetTransform().TranslateLocal({ 0, 0, kHangerTop });
+    graphics->GetTransform().RotateAbout({ 1, 0, 0 }, kHangerTilt);
+    graphics->DrawCylinder(8, false, false, false, 0, 0, kHangerRadius, -kHangerLength, 0);
+}
+
+std::span<const CPoint> CSwingPlank::GetHandles() const
+{
+    return kHandles;
+}
+
+void CSwingPlank::Describe2D(CGraphics* graphics) const
+{
+    // 1. The frame's two sides, under the plank.
+    graphics->SetFillZ(0);
+    graphics->SetFillColor(GetBackgroundColour());
+    graphics->BeginPath(false, true, 0);
+    graphics->AddRect(CRect(-240, kPlankHalfWidth, 240, kFrameHalfWidth));
+    graphics->AddRect(CRect(-240, -kFrameHalfWidth, 240, -kPlankHalfWidth));
+    graphics->EndPath();
+
+    // 2. The plank.
+    graphics->SetFillZ(0.2f);
+    graphics->SetFillColor(GetFillColour());
+    graphics->BeginPath(true, true, 0);
+    graphics->AddRect(CRect(-240, -kPlankHalfWidth, 240, kPlankHalfWidth));
+    graphics->EndPath();
+
+    // 3. The frame's ends.
+    graphics->BeginPath(true, false, 0);
+    for (float x : { -240.0f, 240.0f })
+        for (float side : { -1.0f, 1.0f }) {
+            graphics->MoveTo({ x, side * kFrameHalfWidth });
+            graphics->LineTo({ x, side * kPlankHalfWidth });
+        }
+    graphics->EndPath();
+}
+
+void CSwingPlank::Describe3D(CGraphics* graphics) const
+{
+    // 1. The two corner drawables.
+    const int32_t frame = GetPartColourIndex(kFramePart);
+    const int32_t hanger = GetPartColourIndex(kHangerPart);
+    const COuterBase corner(frame, hanger, false);
+    const COuterBase turnedCorner(frame, hanger, true);
+
+    // 2. The plank.
+    graphics->SetColor(GetPartColour(kPlankPart));
+    graphics->DrawBox(CBox(-240, 240, -kPlankHalfWidth, kPlankHalfWidth, 30, 37.5f), 0);
+
+    // 3. The corners; the far side's are turned about, the hangers leaning in.
+    struct CCornerPlace {
+        const COuterBase* corner;
+        float x;
+        float y;
+        float turn;
+    };
+    for (const CCornerPlace& place : { CCornerPlace { &corner, -kCornerX, -kCornerY, 0 },
+                                       CCornerPlace { &turnedCorner, kCornerX, -kCornerY, 0 },
+                                       CCornerPlace { &turnedCorner, -kCornerX, kCornerY, 180 },
+                                       CCornerPlace { &corner, kCornerX, kCornerY, 180 } }) {
+        graphics->PushState();
+        graphics->GetTransform().TranslateLocal({ place.x, place.y, 0 });
+        graphics->GetTransform().RotateZ(place.turn);
+        graphics->Subshape(place.corner, kAsDrawn, 0);
+        graphics->PopState();
+    }
+
+    // 4. The frame's tubes on the ground: along both sides, and across both ends.
+    graphics->SetColor(GetPartColour(kFramePart));
+    const float t = kHalfTube;
+    graphics->SetShade(0.5f);
+    for (float y : { -kCornerY, kCornerY })
+        graphics->DrawBox(CBox(-kCornerX + t, kCornerX - t, y - t, y + t, 0, 2 * t), kBottomFace);
+    graphics->SetShade(0.75f);
+    for (float x : { -kCornerX, kCornerX })
+        graphics->DrawBox(CBox(x - t, x + t, -kCornerY + t, kCornerY - t, 0, 2 * t), kBottomFace);
+    graphics->SetShade(1);
+}

@@ -1,0 +1,198 @@
+#include "obstacles/Tunnel.h"
+
+#include "Archive.h"
+#include "ArchiveWriter.h"
+#include "Check.h"
+#include "StringTable.h"
+#include "course/Course.h"
+#include "dialogs/PipeTunnelDlg.h"
+#include "measure/Length.h"
+#include "obstacles/ArcTunnelBody.h"
+#include "obstacles/BendTunnelBody.h"
+#include "obstacles/SectionTunnelBody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr CStringTable::Id kDetailId = 2040;
+
+std::unique_ptr<CTunnelBody> MakeBody(TunnelBodyKind kind, CTunnel* owner)
+{
+    switch (kind) {
+    case TunnelBodyKind::Bend:
+        return std::make_unique<CBendTunnelBody>(owner);
+    case TunnelBodyKind::Arc:
+        return std::make_unique<CArcTunnelBody>(owner);
+    case TunnelBodyKind::Section:
+        return std::make_unique<CSectionTunnelBody>(owner);
+    }
+    return nullptr;
+}
+
+bool IsBodyKind(int32_t kind)
+{
+    return kind >= static_cast<int32_t>(TunnelBodyKind::Bend) && kind <= static_cast<int32_t>(TunnelBodyKind::Section);
+}
+
+}
+
+std::unique_ptr<CShapePropertiesDlg> CTunnel::CTunnelType::CreatePropertiesDialog(CCourse* course,
+                                                                                  CStringTable::Id /*nameId*/) const
+{
+    return std::make_unique<CPipeTunnelDlg>(course);
+}
+
+CTunnel::CTunnel() : m_body(std::make_unique<CArcTunnelBody>(this)) {}
+
+// The body refers to the tunnel, so it goes first.
+CTunnel::~CTunnel()
+{
+    m_body.reset();
+}
+
+void CTunnel::SetBodyKind(TunnelBodyKind kind, bool convert)
+{
+    if (m_body->GetKind() == kind)
+        return;
+    std::unique_ptr<CTunnelBody> body = MakeBody(kind, this);
+    if (!ZCHECK(body))
+        return;
+    if (convert)
+        body->CopyFrom(*m_body);
+    m_body = std::move(body);
+}
+
+CPoint CTunnel::GetPosition() const
+{
+    const CRect bounds = GetBounds();
+    return { std::floor((bounds.x0 + bounds.x1) / 2 + 0.5f), std::floor((bounds.y0 + bounds.y1) / 2 + 0.5f) };
+}
+
+std::wstring CTunnel::GetDetailText() const
+{
+    const bool metric = GetCourse()->IsMetric();
+    return GetString(kDetailId, FormatLength(metric ? LengthUnit::kCentimetres : LengthUnit::kFeetInches, true,
+                                             m_body->GetLength()));
+}
+
+CPortal* CTunnel::FindPortal(const CPortal* portal, bool& reversed) const
+{
+    reversed = false;
+    const std::vector<CPortal*>& portals = GetPortals();
+    const auto found = std::ranges::find(portals, portal);
+    if (!ZCHECK(found != portals.end()))
+        return nullptr;
+    return *found;
+}
+
+void CTunnel::ReadLegacyText(const std::string& fileName, std::istream& line)
+{
+    SetBodyKind(TunnelBodyKind::Bend, false);
+    m_body->ReadLegacyText(fileName, line);
+}
+
+void CTunnel::SerializeExtra(CArchive& archive)
+{
+    if (archive.GetVersionMajor() >= 4)
+        SerializeCurrent(archive);
+    else
+        SerializePrevious(archive);
+}
+
+void CTunnel::SerializeCurrent(CArchive& archive)
+{
+    if (!archive.IsReading()) {
+        // The outline as a bendable body's record, whatever the style.
+        if (m_body->GetKind() == TunnelBodyKind::Bend) {
+            m_body->Serialize(archive);
+        } else {
+            CBendTunnelBody bend(this);
+            bend.CopyFrom(*m_body);
+            bend.Serialize(archive);
+        }
+        int32_t kind = static_cast<int32_t>(m_body->GetKind());
+        archive.SerializeInt8(kind);
+        if (m_body->GetKind() == TunnelBodyKind::Section)
+            m_body->Serialize(archive);
+        return;
+    }
+
+    // Reading: the bendable body, converted to the stored style; the section style then reads
+    // its own points over the converted ones. A damaged kind keeps the bendable body.
+    SetBodyKind(TunnelBodyKind::Bend, false);
+    m_body->Serialize(archive);
+    int32_t kind = 0;
+    archive.SerializeInt8(kind);
+    if (!IsBodyKind(kind))
+        return;
+    SetBodyKind(static_cast<TunnelBodyKind>(kind), true);
+    if (m_body->GetKind() == TunnelBodyKind::Section)
+        m_body->Serialize(archive);
+}
+
+void CTunnel::SerializePrevious(CArchive& archive)
+{
+    if (!archive.IsReading()) {
+        if (m_body->GetKind() == TunnelBodyKind::Section) {
+            m_body->Serialize(archive);
+        } else {
+            CSectionTunnelBody sections(this);
+            sections.CopyFrom(*m_body);
+            sections.Serialize(archive);
+        }
+        return;
+    }
+    int32_t length = 0;
+    int32_t angle = 0;
+    archive.SerializeInt16(length);
+    archive.SerializeInt16(angle);
+    SetBodyKind(angle < 0 ? TunnelBodyKind::Section : TunnelBodyKind::Arc, false);
+    m_body->SetOldFields(length, angle);
+    m_body->Serialize(archive);
+}
+
+void CTunnel::AddDrawKey(CArchiveWriter& key) const
+{
+    bool showLength = ShowTunnelLength();
+    bool metric = GetCourse()->IsMetric();
+    key.Serialize(showLength);
+    key.Serialize(metric);
+}
+
+void CTunnel::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+{
+    auto* tunnelDialog = dynamic_cast<CPipeTunnelDlg*>(dialog);
+    if (!ZCHECK(tunnelDialog))
+        return;
+    tunnelDialog->SetStyle(static_cast<int32_t>(m_body->GetKind()));
+    tunnelDialog->SetLength(m_body->GetLength());
+    tunnelDialog->SetDiameter(m_body->GetDiameter());
+    m_body->PropertiesToDialog(*tunnelDialog);
+}
+
+void CTunnel::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+{
+    const auto* tunnelDialog = dynamic_cast<const CPipeTunnelDlg*>(dialog);
+    if (!ZCHECK(tunnelDialog))
+        return;
+    if (!tunnelDialog->IsStyleMixed() && ZCHECK(IsBodyKind(tunnelDialog->GetStyle())))
+        SetBodyKind(static_cast<TunnelBodyKind>(tunnelDialog->GetStyle()), true);
+    m_body->PropertiesFromDialog(*tunnelDialog);
+}
+
+void CTunnel::RebuildDerived()
+{
+    m_startLine.SetPosition({});
+    m_startLine.SetDirection({ -10000, 0 });
+    m_startReverse.SetPosition({});
+    m_startReverse.SetDirection({ 10000, 0 });
+    CPoint position;
+    CPoint direction { 10000, 0 };
+    m_body->GetExit(position, direction);
+    m_endLine.SetPosition(position);
+    m_endLine.SetDirection(direction);
+    m_endReverse.SetPosition(position);
+    m_endReverse.SetDirection(direction * -1);
+}

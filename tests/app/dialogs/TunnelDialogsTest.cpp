@@ -1,0 +1,64 @@
+// The fields of the two tunnel dialogs as the tunnels feed and read them.
+
+#include "ExpectedCheck.h"
+#include "course/Course.h"
+#include "dialogs/PipeTunnelDlg.h"
+#include "dialogs/TunnelDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TunnelDialogsTest, PipeTunnelFieldsMixWhenTheTunnelsDiffer)
+{
+    CCourse course;
+    CPipeTunnelDlg dialog(&course);
+    EXPECT_EQ(dialog.GetStyle(), CPipeTunnelDlg::kSectionStyle);
+    EXPECT_EQ(dialog.GetRawSections(), 4);
+    for (int shape = 0; shape < 2; ++shape) {
+        dialog.AddShape(nullptr, 0, {});
+        dialog.SetStyle(shape);
+        dialog.SetAngle(15 * shape);
+        dialog.SetSections(2);
+        dialog.SetLength(1800);
+        dialog.SetDiameter(240.0f + static_cast<float>(shape));
+    }
+    EXPECT_TRUE(dialog.IsStyleMixed());
+    EXPECT_EQ(dialog.GetStyle(), 0);
+    EXPECT_EQ(dialog.GetAngle(), -1);
+    EXPECT_EQ(dialog.GetSections(), 2);
+    EXPECT_EQ(dialog.GetLength(), 1800);
+    EXPECT_EQ(dialog.GetRawDiameter(), 0);
+    CExpectedCheck expected("PipeTunnelDlg");
+    EXPECT_EQ(dialog.GetDiameter(), 0);
+    EXPECT_EQ(expected.GetCount(), 1);
+}
+
+TEST(TunnelDialogsTest, DefaultSectionsFollowTheStyle)
+{
+    EXPECT_EQ(CPipeTunnelDlg::GetDefaultSections(0), 2);
+    EXPECT_EQ(CPipeTunnelDlg::GetDefaultSections(1), 1);
+    EXPECT_EQ(CPipeTunnelDlg::GetDefaultSections(2), 4);
+    CExpectedCheck expected("PipeTunnelDlg");
+    EXPECT_EQ(CPipeTunnelDlg::GetDefaultSections(3), 2);
+    EXPECT_EQ(expected.GetCount(), 1);
+}
+
+TEST(TunnelDialogsTest, CollapsedTunnelFieldsMixWhenTheTunnelsDiffer)
+{
+    CCourse course;
+    CTunnelDlg dialog(&course);
+    EXPECT_GT(dialog.GetRawLength(), 0);
+    for (float length : { 960.0f, 1200.0f }) {
+        dialog.AddShape(nullptr, 0, {});
+        dialog.SetLength(length);
+        dialog.SetDiameter(240);
+    }
+    EXPECT_EQ(dialog.GetRawLength(), 0);
+    EXPECT_EQ(dialog.GetDiameter(), 240);
+    CExpectedCheck expected("TunnelDlg");
+    dialog.GetLength();
+    EXPECT_EQ(expected.GetCount(), 1);
+}
+
+}

@@ -1,0 +1,293 @@
+// The pipe tunnel shape: its body kinds, portals, dialog exchange, flip and its record in
+// both formats, alone and in a course body.
+
+#include "ByteText.h"
+#include "ExpectedCheck.h"
+#include "GeometryMath.h"
+#include "GeometryPrint.h"
+#include "Preferences.h"
+#include "TunnelFixtures.h"
+#include "files/CourseBody.h"
+#include "measure/Length.h"
+#include "obstacles/ArcTunnelBody.h"
+#include "obstacles/BendTunnelBody.h"
+#include "obstacles/SectionTunnelBody.h"
+#include "paths/Portal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+using CPortalRow = std::tuple<uint32_t, CPoint, CPoint>;
+
+std::vector<CPortalRow> PortalsOf(const CShape& shape)
+{
+    std::vector<CPortalRow> rows;
+    for (const CPortal* portal : shape.GetPortals())
+        rows.emplace_back(portal->GetKindBits(), portal->GetPosition(), portal->GetDirection());
+    return rows;
+}
+
+CTransform Placed(CPoint at, float degrees)
+{
+    CTransform placement;
+    placement.SetTranslation2D(at);
+    placement.SetRotationZ(degrees);
+    return placement;
+}
+
+class TunnelTest : public testing::Test {
+protected:
+    TunnelTest()
+    {
+        CCourseSettings settings = m_course.GetSettings();
+        settings.metric = false;
+        m_course.SetSettings(settings);
+    }
+
+    CCourse m_course;
+};
+
+// A new tunnel has an arc body not yet bent, and its four portals in their order: line
+// portals out of the start and the end, reverse portals into them.
+TEST_F(TunnelTest, NewTunnelIsAnArcTunnelWithItsPortals)
+{
+    std::unique_ptr<CShape> shape = FindShapeType(340)->CreateShape();
+    auto& tunnel = dynamic_cast<CTunnel&>(*shape);
+    EXPECT_EQ(tunnel.GetBody().GetKind(), TunnelBodyKind::Arc);
+    EXPECT_EQ(tunnel.GetBody().GetLength(), 1800);
+    EXPECT_EQ(tunnel.GetBody().GetDiameter(), 240);
+    EXPECT_EQ(tunnel.GetCategory(), ShapeCategory::Obstacle);
+    EXPECT_EQ(PortalsOf(tunnel), (std::vector<CPortalRow> { { CPortal::kLine, {}, { -10000, 0 } },
+                                                            { CPortal::kLine, {}, { 10000, 0 } },
+                                                            { CPortal::kReverse, {}, { 10000, 0 } },
+                                                            { CPortal::kReverse, {}, { -10000, 0 } } }));
+    EXPECT_NE(dynamic_cast<CPipeTunnelDlg*>(FindShapeType(340)->CreatePropertiesDialog(&m_course, 2639).get()), nullptr);
+}
+
+TEST_F(TunnelTest, ExitPortalsFollowTheBody)
+{
+    const auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 90 });
+    CPoint position;
+    CPoint direction;
+    tunnel->GetBody().GetExit(position, direction);
+    EXPECT_EQ(tunnel->GetEndLine().GetPosition(), position);
+    EXPECT_EQ(tunnel->GetEndLine().GetDirection(), direction);
+    EXPECT_EQ(tunnel->GetEndReverse().GetPosition(), position);
+    EXPECT_EQ(tunnel->GetEndReverse().GetDirection(), direction * -1);
+    EXPECT_EQ(tunnel->GetStartLine().GetPosition(), CPoint {});
+    EXPECT_NEAR(Length2D(direction), 10000, 1);
+}
+
+TEST_F(TunnelTest, LegLengthIsTheCentreLineWhateverThePoints)
+{
+    const auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1800, 2 });
+    const float length = tunnel->LegLength({}, {});
+    EXPECT_EQ(tunnel->LegLength({ 500, 900 }, { -3000, 12 }), length);
+    EXPECT_EQ(length, tunnel->GetBody().GetCentrelineLength());
+}
+
+TEST_F(TunnelTest, DetailIsTheLengthInFeetAndInchesOrCentimetres)
+{
+    const auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Section, 1800, 4 });
+    EXPECT_EQ(tunnel->GetDetailText(), GetString(2040, FormatLength(LengthUnit::kFeetInches, true, 1800)));
+    CCourseSettings settings = m_course.GetSettings();
+    settings.metric = true;
+    m_course.SetSettings(settings);
+    EXPECT_EQ(tunnel->GetDetailText(), GetString(2040, FormatLength(LengthUnit::kCentimetres, true, 1800)));
+}
+
+TEST_F(TunnelTest, PositionIsTheCentreOfItsBounds)
+{
+    const auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1800, 1 }, Placed({ 1000, 2000 }, 0));
+    const CRect bounds = tunnel->GetBounds();
+    EXPECT_EQ(tunnel->GetPosition(), (CPoint { std::floor((bounds.x0 + bounds.x1) / 2 + 0.5f),
+                                               std::floor((bounds.y0 + bounds.y1) / 2 + 0.5f) }));
+    EXPECT_NEAR(tunnel->GetPosition().x, 1900, 20);
+}
+
+// Another style converts the outline and keeps length and diameter; with a mixed style each
+// tunnel keeps its kind and still takes the fields that are not mixed.
+TEST_F(TunnelTest, DialogStyleConvertsTheOutline)
+{
+    auto bend = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1500, 2, 300 });
+    auto arc = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 2000, 90 });
+    CPipeTunnelDlg shown(&m_course);
+    bend->AddToPropertiesDialog(&shown);
+    arc->AddToPropertiesDialog(&shown);
+    EXPECT_TRUE(shown.IsStyleMixed());
+    EXPECT_EQ(shown.GetRawLength(), 0);
+    EXPECT_EQ(shown.GetRawDiameter(), 0);
+    shown.SetDiameter(0);
+
+    CPipeTunnelDlg mixed(&m_course);
+    mixed.AddShape(nullptr, 0, {});
+    mixed.SetStyle(0);
+    mixed.AddShape(nullptr, 0, {});
+    mixed.SetStyle(1);
+    mixed.SetLength(0);
+    mixed.SetDiameter(0);
+    mixed.SetDiameter(360);
+    ASSERT_TRUE(mixed.IsStyleMixed());
+    for (CTunnel* tunnel : { bend.get(), arc.get() })
+        tunnel->PropertiesFromDialog(&mixed);
+    EXPECT_EQ(bend->GetBody().GetKind(), TunnelBodyKind::Bend);
+    EXPECT_EQ(arc->GetBody().GetKind(), TunnelBodyKind::Arc);
+    EXPECT_EQ(bend->GetBody().GetLength(), 1500);
+
+    CPipeTunnelDlg sections(&m_course);
+    sections.SetStyle(CPipeTunnelDlg::kSectionStyle);
+    sections.SetLength(0);
+    sections.SetDiameter(0);
+    sections.SetSections(0);
+    arc->PropertiesFromDialog(&sections);
+    EXPECT_EQ(arc->GetBody().GetKind(), TunnelBodyKind::Section);
+    EXPECT_EQ(arc->GetBody().GetLength(), 2000);
+    EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(arc->GetBody()).GetSpinePoints().size(), 5u);
+}
+
+TEST_F(TunnelTest, OtherDialogsFailACheckAndChangeNothing)
+{
+    auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1500, 2 });
+    CShapePropertiesDlg other(&m_course, 2569);
+    CExpectedCheck expected("Tunnel");
+    tunnel->AddToPropertiesDialog(&other);
+    tunnel->PropertiesFromDialog(&other);
+    EXPECT_EQ(expected.GetCount(), 2);
+    EXPECT_EQ(tunnel->GetBody().GetKind(), TunnelBodyKind::Bend);
+}
+
+// The map's picture follows the length label's preference and the course's units.
+TEST_F(TunnelTest, FaceKeyFollowsTheLabelPreferenceAndTheUnits)
+{
+    auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1800, 2 });
+    std::set<std::string> keys;
+    for (const auto& [label, metric] : { std::pair { false, false }, std::pair { true, false }, std::pair { true, true } }) {
+        SetPrefInt(L"PrefShowTunnelLength", label ? 1 : 0);
+        CCourseSettings settings = m_course.GetSettings();
+        settings.metric = metric;
+        m_course.SetSettings(settings);
+        tunnel->UpdateFaceKey(CShape::FaceMode::Map);
+        keys.insert(tunnel->GetFace2D().GetKey());
+    }
+    EXPECT_EQ(keys.size(), 3u);
+}
+
+// A flipped tunnel mirrors its body and keeps its four portal objects; each is its own
+// counterpart.
+TEST_F(TunnelTest, FlipMirrorsTheBodyAndKeepsThePortals)
+{
+    auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1800, 2 }, Placed({ 2000, 2000 }, 0));
+    dynamic_cast<CBendTunnelBody&>(tunnel->GetBody()).BendTo(0, { 800, 200 });
+    tunnel->Rebuild();
+    const std::vector<CPortal*> portals = tunnel->GetPortals();
+    const float angle = dynamic_cast<const CBendTunnelBody&>(tunnel->GetBody()).GetSpine()[0].GetAngle();
+    tunnel->ApplyRotationOffset();
+    tunnel->Rebuild();
+    EXPECT_EQ(tunnel->GetPortals(), portals);
+    EXPECT_EQ(dynamic_cast<const CBendTunnelBody&>(tunnel->GetBody()).GetSpine()[0].GetAngle(), -angle);
+    for (CPortal* portal : portals) {
+        bool reversed = true;
+        EXPECT_EQ(tunnel->FindPortal(portal, reversed), portal);
+        EXPECT_FALSE(reversed);
+    }
+}
+
+// The current format holds the bendable record and the kind: an arc tunnel comes back an arc
+// converted from that record, a section tunnel with its own points.
+TEST_F(TunnelTest, CurrentRecordHoldsTheBendRecordAndTheKind)
+{
+    auto arc = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 90 });
+    const std::string record = TunnelRecord(*arc, 4);
+    EXPECT_EQ(Hex(record), Hex(Bytes({ 0x08, 0x07, 0xF0, 0x00, 0x01, 0xA6, 0xFF, 0x08, 0x07, 0x01 })));
+    const auto read = ReadTunnel(m_course, record, 4);
+    ASSERT_EQ(read->GetBody().GetKind(), TunnelBodyKind::Arc);
+    EXPECT_EQ(dynamic_cast<const CArcTunnelBody&>(read->GetBody()).GetSpine().front().GetAngle(), -90);
+
+    auto sections = MakePipeTunnel(m_course, { TunnelBodyKind::Section, 1800, 2 });
+    const std::string sectionRecord = TunnelRecord(*sections, 4);
+    EXPECT_EQ(Hex(sectionRecord.substr(sectionRecord.size() - 14)),
+              Hex(Bytes({ 0x02, 0x03, 0x00, 0x00, 0x00, 0x00, 0x84, 0x03, 0x00, 0x00, 0x84, 0x03, 0x00, 0x00 })));
+    const auto readSections = ReadTunnel(m_course, sectionRecord, 4);
+    EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(readSections->GetBody()).GetSpinePoints(),
+              (std::deque<CPoint> { { 0, 0 }, { 900, 0 }, { 1800, 0 } }));
+}
+
+struct CStyleCase {
+    const char* name;
+    CPipeTunnelSpec spec;
+};
+
+class TunnelRoundTripTest : public testing::TestWithParam<std::tuple<CStyleCase, int>> {};
+
+// Every style in both formats: its ends stand where they stood, and what was read writes the
+// same record again (the previous format turns every style into sections, re-anchored).
+TEST_P(TunnelRoundTripTest, ReadsBackToTheSameTunnel)
+{
+    const auto& [style, major] = GetParam();
+    CCourse course;
+    auto tunnel = MakePipeTunnel(course, style.spec, Placed({ 4000, 3000 }, 30));
+    if (style.spec.style == TunnelBodyKind::Bend) {
+        dynamic_cast<CBendTunnelBody&>(tunnel->GetBody()).BendTo(1, { 1300, 500 });
+        tunnel->Rebuild();
+    }
+    const std::string first = TunnelRecord(*tunnel, major);
+    const auto read = ReadTunnel(course, first, major, tunnel->GetPlacement());
+    EXPECT_EQ(read->GetBody().GetKind(), major == 3 ? TunnelBodyKind::Section : style.spec.style);
+    if (major == 4) {
+        EXPECT_EQ(Hex(TunnelRecord(*read, major)), Hex(first));
+    }
+    const std::string second = TunnelRecord(*read, major);
+    const auto again = ReadTunnel(course, second, major, read->GetPlacement());
+    EXPECT_EQ(Hex(TunnelRecord(*again, major)), Hex(second));
+    EXPECT_EQ(again->GetPlacement().GetTranslation2D(), read->GetPlacement().GetTranslation2D());
+    EXPECT_EQ(again->GetPlacement().GetRotation(), read->GetPlacement().GetRotation());
+    for (int end : { 0, 1 }) {
+        const CPoint was = tunnel->GetPlacement().Apply2D(tunnel->GetCoordinatePoint(end));
+        const CPoint is = read->GetPlacement().Apply2D(read->GetCoordinatePoint(end));
+        EXPECT_NEAR(is.x, was.x, major == 3 ? 2 : 0.5) << end;
+        EXPECT_NEAR(is.y, was.y, major == 3 ? 2 : 0.5) << end;
+    }
+    EXPECT_EQ(read->GetBody().GetLength(), tunnel->GetBody().GetLength());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, TunnelRoundTripTest,
+    testing::Combine(testing::Values(CStyleCase { "Bend", { TunnelBodyKind::Bend, 1800, 3 } },
+                                     CStyleCase { "Arc", { TunnelBodyKind::Arc, 2400, 120 } },
+                                     CStyleCase { "Sections", { TunnelBodyKind::Section, 1500, 4 } }),
+                     testing::Values(4, 3)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "V" + std::to_string(std::get<1>(info.param));
+    });
+
+// A course body of tunnels: each comes back of its kind where it stood, and the body writes
+// again as it was read.
+TEST_F(TunnelTest, CourseBodyKeepsEveryTunnel)
+{
+    m_course.RestoreRingSize(12000, 9000);
+    const std::vector<CPipeTunnelSpec> specs { { TunnelBodyKind::Bend, 1800, 2 },
+                                               { TunnelBodyKind::Arc, 1800, 180 },
+                                               { TunnelBodyKind::Section, 2400, 5 } };
+    for (size_t i = 0; i < specs.size(); ++i)
+        m_course.InsertIntoShapeSet(
+            MakePipeTunnel(m_course, specs[i], Placed({ 2000 + 3000.0f * static_cast<float>(i), 4000 }, 10)).release());
+    const std::string body = WriteCourseBody(m_course, {});
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, body, {}));
+    ASSERT_EQ(read.GetShapes().size(), specs.size());
+    auto was = m_course.GetShapes().begin();
+    for (const CShape* shape : read.GetShapes()) {
+        const auto& tunnel = dynamic_cast<const CTunnel&>(*shape);
+        const auto& original = dynamic_cast<const CTunnel&>(**was++);
+        EXPECT_EQ(tunnel.GetBody().GetKind(), original.GetBody().GetKind());
+        EXPECT_EQ(tunnel.GetPlacement().GetTranslation2D(), original.GetPlacement().GetTranslation2D());
+    }
+    EXPECT_EQ(WriteCourseBody(read, {}), body);
+}
+
+}
