@@ -35,6 +35,9 @@ public:
     // it renders stays blank.
     virtual bool IsStopped() const { return false; }
     virtual void OnPanelCreated(CPanel* /*panel*/) {}
+    // Whether the renderers it makes for panels draw on a surface of their own over the
+    // panel's view, which the window must be made ready for.
+    virtual bool DrawsOnSurface() const { return false; }
 
     // Runs IsAvailable once per run; available only when it answers true and no error came
     // during the test.

@@ -40,6 +40,10 @@ constexpr const char* kDisableAcceleratedVariable = "TREVALLE_DISABLE_OPENGL";
 std::unique_ptr<CViewRenderer> CreatePanelRenderer(CGraphicsSystem* record, bool panelFlag, bool useQtGraphics,
                                                    bool force);
 
+// Whether the renderer that CreatePanelRenderer would now make for a panel with these flags
+// draws on a surface of its own (an accelerated one); the record is that of GetGraphicsSystem.
+bool WouldDrawOnSurface(bool panelFlag, bool useQtGraphics, bool force);
+
 // Whether a panel may keep that renderer; one that is not current is dropped and made anew.
 bool IsRendererCurrent(CGraphicsSystem* record, CViewRenderer* renderer, bool force);
 

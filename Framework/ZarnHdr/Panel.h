@@ -86,6 +86,9 @@ public:
     virtual void PopUpMenu(CMenu& menu, CPoint point) = 0;
     virtual void SetFocus() = 0;
     virtual void SetAcceptsFocus(bool accepts) = 0;
+    // The panel's renderer will draw on a surface of its own: a window not yet shown is made
+    // ready for it, so that adding the surface later does not make the window anew.
+    virtual void ExpectSurface() {}
 };
 
 // The platform's part: the view of a panel, inside the window's content.

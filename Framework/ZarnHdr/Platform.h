@@ -61,5 +61,5 @@
 
 // The network and other programs.
 #include "WebAccess.h"        // GetHttp, IsHostReachable, HasDefaultProgramForExtension,
-                              // HasDefaultProgramForUrl, OpenFileInDefaultProgram,
-                              // OpenUrlInDefaultProgram
+                              // AnticipateDefaultProgramForExtension, HasDefaultProgramForUrl,
+                              // OpenFileInDefaultProgram, OpenUrlInDefaultProgram

@@ -29,6 +29,9 @@ public:
     static CWebAccess& GetObject();
     // The system's answers for the host and addresses in the settings.
     static CProbes GetSystemProbes();
+    // Puts the slowest of the system's questions, the one always asked, to the system now, so
+    // that its answer comes while the caller goes on; the first GetObject takes it.
+    static void StartSystemProbes();
 
     explicit CWebAccess(const CProbes& probes);
 
@@ -60,6 +63,9 @@ public:
 bool IsHostReachable(const std::wstring& host);
 // Whether the desktop has a default program for files with the extension.
 bool HasDefaultProgramForExtension(const std::wstring& extension);
+// Puts that question for the extension to the desktop now; the next HasDefaultProgramForExtension
+// for it takes the answer.
+void AnticipateDefaultProgramForExtension(const std::wstring& extension);
 // Whether the desktop has a default program for URLs of the scheme of `url`.
 bool HasDefaultProgramForUrl(const std::wstring& url);
 // Open in the default program: 0 on success, else the status (ENOENT for a missing file,

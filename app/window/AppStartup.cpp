@@ -7,6 +7,7 @@
 #include "GraphicsSystems.h"
 #include "Menu.h"
 #include "MessageBox.h"
+#include "WebAccess.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "window/AboutDlg.h"
@@ -47,6 +48,8 @@ void StartApplication()
     ZTRACE_VALUE(const void*, &g_markerWords[1]);
     CErrorLog::GetObject().m_crashLogName = "Trevalle4CrashLog.txt";
     ZTRACE_VALUE(std::wstring, GetVersionText());
+    // The desktop answers while OpenGL is tested.
+    CWebAccess::StartSystemProbes();
 
     // What the course model asks of the shell.
     Note3DAvailable(HasAcceleratedSystem());

@@ -6,6 +6,13 @@
 #include "StringTable.h"
 #include "Utf8.h"
 
+namespace {
+
+// Help pages are HTML files.
+constexpr const wchar_t* kHelpExtension = L"html";
+
+}
+
 CWebAccess& CWebAccess::GetObject()
 {
     static CWebAccess access(GetSystemProbes());
@@ -16,13 +23,18 @@ CWebAccess::CProbes CWebAccess::GetSystemProbes()
 {
     return {
         [] { return IsHostReachable(GetPrefString(kWebReachabilityHostKey, std::wstring())); },
-        [] { return HasDefaultProgramForExtension(L"html"); },
+        [] { return HasDefaultProgramForExtension(kHelpExtension); },
         [] { return HasDefaultProgramForUrl(GetPrefString(kWebHelpUrlKey, std::wstring())); },
         [] {
             const std::wstring address = GetPrefString(kWebMailAddressKey, std::wstring());
             return !address.empty() && HasDefaultProgramForUrl(L"mailto:" + address);
         },
     };
+}
+
+void CWebAccess::StartSystemProbes()
+{
+    AnticipateDefaultProgramForExtension(kHelpExtension);
 }
 
 CWebAccess::CWebAccess(const CProbes& probes)

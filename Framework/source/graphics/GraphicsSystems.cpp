@@ -64,6 +64,16 @@ std::unique_ptr<CViewRenderer> CreatePanelRenderer(CGraphicsSystem* record, bool
     return std::make_unique<CSceneSnapshot>(useQtGraphics, GetGraphicsSystem(true)->CreateRenderer());
 }
 
+bool WouldDrawOnSurface(bool panelFlag, bool useQtGraphics, bool force)
+{
+    // The steps of CreatePanelRenderer: a snapshot draws through the Qt graphics.
+    CGraphicsSystem* record = GetGraphicsSystem(useQtGraphics);
+    if (!record || (record->HasError() && !force))
+        return false;
+    return !record->WantsSnapshot(panelFlag, useQtGraphics) && record->GetRunWorstError() == 0
+        && record->DrawsOnSurface();
+}
+
 bool IsRendererCurrent(CGraphicsSystem* record, CViewRenderer* renderer, bool force)
 {
     if (!ZCHECK(record && renderer))

@@ -36,8 +36,6 @@ void ReportFailure()
     COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
 }
 
-
-
 }
 
 std::string GetGlslVersion(int major, int minor)
@@ -47,6 +45,51 @@ std::string GetGlslVersion(int major, int minor)
     if (major == 3 && minor == 2)
         return "150";
     return std::to_string(major) + std::to_string(minor) + "0";
+}
+
+GLuint CompileGlslShader(COpenGL3Graphics& device, GLenum stage, const std::string& source, const std::string& variant)
+{
+    const GLuint shader = device.Gl([&](auto& gl) { return gl.glCreateShader(stage); });
+    const char* text = source.c_str();
+    device.Gl([&](auto& gl) { gl.glShaderSource(shader, 1, &text, nullptr); });
+    device.Gl([&](auto& gl) { gl.glCompileShader(shader); });
+    GLint compiled = GL_FALSE;
+    device.Gl([&](auto& gl) { gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled); });
+    if (compiled == GL_TRUE)
+        return shader;
+    // Skipped calls (after an error) give answers that are no failures.
+    if (!device.CanCall())
+        return 0;
+
+    // The source and the compiler's log go to the crash log.
+    GLint length = 0;
+    device.Gl([&](auto& gl) { gl.glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length); });
+    std::string log(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    device.Gl([&](auto& gl) { gl.glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data()); });
+    log.resize(log.find('\0'));
+    ZTRACE_VALUE(std::string, source);
+    ZTRACE_VALUE(std::string, log);
+    CGlslProgram::SetShaderError(variant + (stage == GL_VERTEX_SHADER ? "V" : "F") + log);
+    ReportFailure();
+    device.Gl([&](auto& gl) { gl.glDeleteShader(shader); });
+    return 0;
+}
+
+void LinkGlslProgram(COpenGL3Graphics& device, GLuint program)
+{
+    device.Gl([&](auto& gl) { gl.glLinkProgram(program); });
+    GLint linked = GL_FALSE;
+    device.Gl([&](auto& gl) { gl.glGetProgramiv(program, GL_LINK_STATUS, &linked); });
+    if (linked == GL_TRUE || !device.CanCall())
+        return;
+
+    GLint length = 0;
+    device.Gl([&](auto& gl) { gl.glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length); });
+    std::string log(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    device.Gl([&](auto& gl) { gl.glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data()); });
+    log.resize(log.find('\0'));
+    ZTRACE_VALUE(std::string, log);
+    ReportFailure();
 }
 
 void CGlslProgram::SetShaderError(const std::string& text)
@@ -127,36 +170,10 @@ std::string CGlslProgram::MakeFragmentSource(const std::string& version) const
 
 GLuint CGlslProgram::Compile(GLenum stage, const std::string& source)
 {
-    const GLuint shader = m_device.Gl([&](auto& gl) { return gl.glCreateShader(stage); });
-    const char* text = source.c_str();
-    m_device.Gl([&](auto& gl) { gl.glShaderSource(shader, 1, &text, nullptr); });
-    m_device.Gl([&](auto& gl) { gl.glCompileShader(shader); });
-    GLint compiled = GL_FALSE;
-    m_device.Gl([&](auto& gl) { gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled); });
-    if (compiled == GL_TRUE)
-        return shader;
-    // Skipped calls (after an error) give answers that are no failures.
-    if (!m_device.CanCall())
-        return 0;
-
-    // The source and the compiler's log go to the crash log.
-    GLint length = 0;
-    m_device.Gl([&](auto& gl) { gl.glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length); });
-    std::string log(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
-    m_device.Gl([&](auto& gl) {
-        gl.glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    });
-    log.resize(log.find('\0'));
-    ZTRACE_VALUE(std::string, source);
-    ZTRACE_VALUE(std::string, log);
-    std::string error = m_perVertexColor ? "C" : "";
+    std::string variant = m_perVertexColor ? "C" : "";
     if (m_textured)
-        error += "T";
-    error += stage == GL_VERTEX_SHADER ? "V" : "F";
-    SetShaderError(error + log);
-    ReportFailure();
-    m_device.Gl([&](auto& gl) { gl.glDeleteShader(shader); });
-    return 0;
+        variant += "T";
+    return CompileGlslShader(m_device, stage, source, variant);
 }
 
 void CGlslProgram::Link()
@@ -170,21 +187,7 @@ void CGlslProgram::Link()
     if (m_textured)
         m_device.Gl([&](auto& gl) { gl.glBindAttribLocation(m_program, kTextureCoordAttribute, "textureCoord"); });
     m_device.Gl([&](auto& gl) { gl.glBindFragDataLocation(m_program, 0, "fragColor"); });
-    m_device.Gl([&](auto& gl) { gl.glLinkProgram(m_program); });
-    GLint linked = GL_FALSE;
-    m_device.Gl([&](auto& gl) { gl.glGetProgramiv(m_program, GL_LINK_STATUS, &linked); });
-    if (linked == GL_TRUE || !m_device.CanCall())
-        return;
-
-    GLint length = 0;
-    m_device.Gl([&](auto& gl) { gl.glGetProgramiv(m_program, GL_INFO_LOG_LENGTH, &length); });
-    std::string log(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
-    m_device.Gl([&](auto& gl) {
-        gl.glGetProgramInfoLog(m_program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    });
-    log.resize(log.find('\0'));
-    ZTRACE_VALUE(std::string, log);
-    ReportFailure();
+    LinkGlslProgram(m_device, m_program);
 }
 
 GLint CGlslProgram::FindUniform(const char* name)

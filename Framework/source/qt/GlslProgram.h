@@ -17,6 +17,14 @@ class CTransform;
 // otherwise the major and minor digits followed by 0.
 std::string GetGlslVersion(int major, int minor);
 
+// One stage compiled in the device's current context; zero on failure, which passes the
+// variant's letters, "V" or "F" for the stage, and the compiler's log to SetShaderError and
+// reports severity 3.
+GLuint CompileGlslShader(COpenGL3Graphics& device, GLenum stage, const std::string& source, const std::string& variant);
+// Links the program with its shaders attached; a failure keeps the log for the crash log and
+// reports severity 3.
+void LinkGlslProgram(COpenGL3Graphics& device, GLuint program);
+
 class CGlslProgram {
 public:
     // Builds the program in the device's current context.

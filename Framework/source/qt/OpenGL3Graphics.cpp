@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Check.h"
 #include "GlslProgram.h"
+#include "GlslResolveProgram.h"
 #include "OpenGL3Mesh.h"
 #include "OpenGL3Texture.h"
 #include "QtGLContext.h"
@@ -54,6 +55,8 @@ void COpenGL3Graphics::AttachToView(CViewHost* view)
 
     // On a view, Qt makes the surface's context when it is first shown.
     if (m_viewHost) {
+        if (AdoptReservedSurface())
+            return;
         if (!m_viewHost->GetPainter()) {
             AddViewSurface();
             return;
@@ -74,12 +77,28 @@ void COpenGL3Graphics::AttachToView(CViewHost* view)
         SetUpState();
 }
 
+bool COpenGL3Graphics::AdoptReservedSurface()
+{
+    QWidget* widget = m_viewHost->GetWidget();
+    if (!widget)
+        return false;
+    for (QObject* child : widget->children()) {
+        auto* surface = dynamic_cast<CQtGLView*>(child);
+        if (surface && !surface->HasDevice()) {
+            m_view = surface;
+            m_view->Adopt(*this);
+            return true;
+        }
+    }
+    return false;
+}
+
 void COpenGL3Graphics::AddViewSurface()
 {
     m_pendingSurface.reset();
     if (!ZCHECK(m_viewHost && m_viewHost->GetWidget()))
         return;
-    m_view = new CQtGLView(m_viewHost->GetWidget(), *this);
+    m_view = new CQtGLView(m_viewHost->GetWidget(), this);
     m_view->show();
 }
 
@@ -136,6 +155,9 @@ void COpenGL3Graphics::SetUpState()
     GLint samples = 0;
     Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAX_SAMPLES, &samples); });
     m_maxSamples = samples;
+    GLint textureSamples = 0;
+    Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAX_COLOR_TEXTURE_SAMPLES, &textureSamples); });
+    m_maxTextureSamples = textureSamples;
     m_stateSetUp = true;
 }
 
@@ -146,6 +168,8 @@ void COpenGL3Graphics::ReleaseGL()
     if (!m_stateSetUp || !MakeCurrent())
         m_gl = nullptr;
     ClearCaches();
+    // Its vertex array goes back to the pool before the pool goes.
+    m_resolveProgram.reset();
     for (size_t pool = 0; pool < m_pools.size(); ++pool) {
         std::vector<GLuint>& names = m_pools[pool];
         const GLsizei count = static_cast<GLsizei>(names.size());
@@ -176,7 +200,7 @@ void COpenGL3Graphics::Render()
     else if (m_view && m_viewHost->GetPainter())
         m_view->RenderNow();
     else if (m_view)
-        m_view->update();
+        m_view->RequestFrame();
 }
 
 void COpenGL3Graphics::BeginFrame()
@@ -218,15 +242,8 @@ void COpenGL3Graphics::EndFrame()
     if (!m_view || !m_gl)
         return;
     if (std::exchange(m_resolveIntoView, false)) {
-        const GLuint surface = m_view->defaultFramebufferObject();
-        const GLsizei width = m_drawTarget.m_width;
-        const GLsizei height = m_drawTarget.m_height;
-        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_drawTarget.m_framebuffer); });
-        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface); });
-        Gl([&](auto& gl) {
-            gl.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        });
-        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, surface); });
+        Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, m_view->defaultFramebufferObject()); });
+        ResolveIntoView(m_drawTarget.m_width, m_drawTarget.m_height);
     }
     Invoke([](auto& gl) { gl.glFlush(); });
     const GLenum code = Invoke([](auto& gl) { return gl.glGetError(); });
@@ -277,8 +294,9 @@ std::unique_ptr<CMesh> COpenGL3Graphics::CreateMesh(const CMeshData& triangles, 
 CGlslProgram* COpenGL3Graphics::GetProgram(bool perVertexColor, bool textured)
 {
     std::unique_ptr<CGlslProgram>& program = m_programs[(textured ? 1u : 0u) + (perVertexColor ? 2u : 0u)];
-    if (!program)
+    if (!program) {
         program = std::make_unique<CGlslProgram>(*this, perVertexColor, textured);
+    }
     return program.get();
 }
 
@@ -345,9 +363,11 @@ void COpenGL3Graphics::ClearCaches()
 }
 
 GLuint COpenGL3Graphics::PrepareFramebuffer(CFramebuffer& kept, GLsizei width, GLsizei height, GLsizei samples,
-                                            bool depth)
+                                            bool depth, ColorStore color)
 {
-    if (kept.m_framebuffer && kept.m_width == width && kept.m_height == height && kept.m_samples == samples)
+    const bool colorTexture = color == ColorStore::MultisampleTexture;
+    if (kept.m_framebuffer && kept.m_width == width && kept.m_height == height && kept.m_samples == samples
+        && (kept.m_colorTexture != 0) == colorTexture && (kept.m_renderbuffers[1] != 0) == depth)
         return kept.m_framebuffer;
     DeleteFramebuffer(kept);
     ZTRACE_VALUE(int32_t, samples);
@@ -355,14 +375,31 @@ GLuint COpenGL3Graphics::PrepareFramebuffer(CFramebuffer& kept, GLsizei width, G
     kept.m_height = height;
     kept.m_samples = samples;
     Gl([&](auto& gl) { gl.glGenFramebuffers(1, &kept.m_framebuffer); });
-    Gl([&](auto& gl) { gl.glGenRenderbuffers(depth ? 2 : 1, kept.m_renderbuffers.data()); });
+    if (!colorTexture)
+        Gl([&](auto& gl) { gl.glGenRenderbuffers(1, &kept.m_renderbuffers[0]); });
+    if (depth)
+        Gl([&](auto& gl) { gl.glGenRenderbuffers(1, &kept.m_renderbuffers[1]); });
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, kept.m_framebuffer); });
     auto attach = [&](GLenum attachment, GLuint renderbuffer, GLenum format) {
         Gl([&](auto& gl) { gl.glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer); });
         Gl([&](auto& gl) { gl.glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height); });
         Gl([&](auto& gl) { gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer); });
     };
-    attach(GL_COLOR_ATTACHMENT0, kept.m_renderbuffers[0], GL_RGBA8);
+    if (colorTexture) {
+        // Fixed sample locations, as the depth renderbuffer beside it has.
+        Gl([&](auto& gl) { gl.glGenTextures(1, &kept.m_colorTexture); });
+        Gl([&](auto& gl) { gl.glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, kept.m_colorTexture); });
+        Gl([&](auto& gl) {
+            gl.glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+        });
+        Gl([](auto& gl) { gl.glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0); });
+        Gl([&](auto& gl) {
+            gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE,
+                                      kept.m_colorTexture, 0);
+        });
+    } else {
+        attach(GL_COLOR_ATTACHMENT0, kept.m_renderbuffers[0], GL_RGBA8);
+    }
     if (depth)
         attach(GL_DEPTH_ATTACHMENT, kept.m_renderbuffers[1], GL_DEPTH_COMPONENT32);
     Gl([](auto& gl) { gl.glBindRenderbuffer(GL_RENDERBUFFER, 0); });
@@ -381,7 +418,10 @@ void COpenGL3Graphics::DeleteFramebuffer(CFramebuffer& kept)
     // Without a context the names are only forgotten (Gl then makes no call).
     if (kept.m_framebuffer) {
         Gl([&](auto& gl) { gl.glDeleteFramebuffers(1, &kept.m_framebuffer); });
-        Gl([&](auto& gl) { gl.glDeleteRenderbuffers(kept.m_renderbuffers[1] ? 2 : 1, kept.m_renderbuffers.data()); });
+        // Zero names are ignored.
+        Gl([&](auto& gl) { gl.glDeleteRenderbuffers(2, kept.m_renderbuffers.data()); });
+        if (kept.m_colorTexture)
+            Gl([&](auto& gl) { gl.glDeleteTextures(1, &kept.m_colorTexture); });
     }
     kept = {};
 }
@@ -392,13 +432,23 @@ GLuint COpenGL3Graphics::PrepareViewFramebuffer()
     const qreal scale = m_view->devicePixelRatioF();
     const auto width = static_cast<GLsizei>(m_view->width() * scale);
     const auto height = static_cast<GLsizei>(m_view->height() * scale);
-    const GLsizei samples = std::min(m_scene && m_scene->Has3DLayers() ? kViewSamples3D : kViewSamples2D, m_maxSamples);
+    const GLsizei samples = std::min({ m_scene && m_scene->Has3DLayers() ? kViewSamples3D : kViewSamples2D,
+                                       m_maxSamples, m_maxTextureSamples });
     m_resolveIntoView = samples > 1 && width > 0 && height > 0;
     if (!m_resolveIntoView) {
         DeleteFramebuffer(m_drawTarget);
         return surface;
     }
-    return PrepareFramebuffer(m_drawTarget, width, height, samples, true);
+    // Only 3D layers test depth.
+    const bool depth = m_scene && m_scene->Has3DLayers();
+    return PrepareFramebuffer(m_drawTarget, width, height, samples, depth, ColorStore::MultisampleTexture);
+}
+
+void COpenGL3Graphics::ResolveIntoView(GLsizei width, GLsizei height)
+{
+    if (!m_resolveProgram || m_resolveProgram->GetSamples() != m_drawTarget.m_samples)
+        m_resolveProgram = std::make_unique<CGlslResolveProgram>(*this, m_drawTarget.m_samples);
+    m_resolveProgram->Resolve(m_drawTarget.m_colorTexture, width, height);
 }
 
 void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)

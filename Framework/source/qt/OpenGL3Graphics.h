@@ -9,8 +9,10 @@
 // Samples per pixel: off-screen renders take the most the context offers. On a view, a scene
 // without 3D layers (a map), whose thin lines and text must stay smooth, is drawn at
 // kViewSamples2D; one with 3D layers, whose many triangles cost a software renderer most, at
-// kViewSamples3D. More than one sample draws into a framebuffer of the device's own, resolved
-// into the surface's at the end of the frame; one draws straight into the surface's.
+// kViewSamples3D. More than one sample draws into a framebuffer of the device's own, whose
+// colour texture is resolved into the surface's at the end of the frame by a small program
+// (a resolving blit would cost a software renderer far more to set up in each new context);
+// one sample draws straight into the surface's.
 //
 // Every OpenGL call goes through Gl: it is made only while the "OpenGL3" record has had no
 // error and is then checked. After the first error the process makes no OpenGL call but the
@@ -31,6 +33,7 @@
 #include <vector>
 
 class CGlslProgram;
+class CGlslResolveProgram;
 class CQtGLView;
 class CQtOffscreenContext;
 class CQtViewHost;
@@ -48,9 +51,10 @@ public:
     static COpenGL3Graphics& GetShared();
 
     // With a view the device draws into a GL surface over the view's widget, rendering when
-    // Qt paints it; without one it makes an off-screen context of its own. Inside the view's
-    // paint event the surface is added right after it: Qt cannot change how a window is
-    // painted while it paints it.
+    // Qt paints it; without one it makes an off-screen context of its own. A surface that the
+    // view made ready with its window is taken at once; otherwise, inside the view's paint
+    // event, a new surface is added right after it: Qt cannot change how a window is painted
+    // while it paints it.
     void AttachToView(CViewHost* view) override;
     CGraphicsSystem* GetGraphicsSystem() override { return &COpenGL3GraphicsSystem::GetObject(); }
     // On a view, a frame is rendered when Qt paints the surface: asked outside a paint, the
@@ -146,14 +150,20 @@ public:
     bool CanCall() const { return m_gl && !COpenGL3GraphicsSystem::GetObject().IsStopped(); }
 
 private:
-    // A framebuffer of the device's own: colour and, when asked, depth renderbuffers.
+    // Where a framebuffer of the device's own keeps its colour: a renderbuffer, or a
+    // multisampled texture that a view's frame is resolved from by drawing.
+    enum class ColorStore { Renderbuffer, MultisampleTexture };
+
+    // A framebuffer of the device's own: colour in a renderbuffer or a texture and, when asked,
+    // depth in a renderbuffer.
     struct CFramebuffer {
         GLsizei m_width { 0 };
         GLsizei m_height { 0 };
         GLsizei m_samples { 0 };
         GLuint m_framebuffer { 0 };
-        // Colour, then depth or 0.
+        // Colour (0 when kept in the texture), then depth or 0.
         std::array<GLuint, 2> m_renderbuffers {};
+        GLuint m_colorTexture { 0 };
     };
 
     template <typename Call>
@@ -163,19 +173,24 @@ private:
         return call(*m_gl);
     }
 
-    // The surface over the view's widget.
+    // The surface over the view's widget: one made ready with the view's window, when there
+    // is one that no device has taken, or else a new one.
+    bool AdoptReservedSurface();
     void AddViewSurface();
     void SetUpState();
     // Everything made in the context goes, while it is current; afterwards no call is made.
     void ReleaseGL();
     void Detach();
     void RenderIntoFramebuffers(CBitmap& bitmap);
-    // The kept framebuffer when it has that size and sample count, else one made anew in its
-    // place; an incomplete one is reported as a graphics error.
-    GLuint PrepareFramebuffer(CFramebuffer& kept, GLsizei width, GLsizei height, GLsizei samples, bool depth);
+    // The kept framebuffer when it has that size, sample count, colour store and depth, else
+    // one made anew in its place; an incomplete one is reported as a graphics error.
+    GLuint PrepareFramebuffer(CFramebuffer& kept, GLsizei width, GLsizei height, GLsizei samples, bool depth,
+                              ColorStore color = ColorStore::Renderbuffer);
     void DeleteFramebuffer(CFramebuffer& kept);
     // The framebuffer a view's frame draws into: its own, or the device's multisampled one.
     GLuint PrepareViewFramebuffer();
+    // Draws the mean of each pixel's samples of m_drawTarget into the bound surface.
+    void ResolveIntoView(GLsizei width, GLsizei height);
 
     QOpenGLFunctions_3_2_Core* m_gl { nullptr };
     CGlslProgram* m_currentProgram { nullptr };
@@ -183,14 +198,17 @@ private:
     std::array<std::unique_ptr<CGlslProgram>, 4> m_programs;
     std::array<std::vector<GLuint>, 3> m_pools;
     bool m_stateSetUp { false };
-    // GL_MAX_SAMPLES of the context.
+    // GL_MAX_SAMPLES of the context, and GL_MAX_COLOR_TEXTURE_SAMPLES, which bounds a view's.
     GLsizei m_maxSamples { 0 };
+    GLsizei m_maxTextureSamples { 0 };
     // The multisampled framebuffer that frames are drawn into, and the single-sample one that
     // an off-screen render resolves into and reads.
     CFramebuffer m_drawTarget;
     CFramebuffer m_readTarget;
     // Whether the view's frame in progress is drawn into m_drawTarget.
     bool m_resolveIntoView { false };
+    // Made at the first multisampled frame of a view, for its sample count.
+    std::unique_ptr<CGlslResolveProgram> m_resolveProgram;
     uint64_t m_framebuffersMade { 0 };
     // At most one of the two.
     std::unique_ptr<CQtOffscreenContext> m_offscreen;

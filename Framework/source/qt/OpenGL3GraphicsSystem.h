@@ -15,6 +15,8 @@ public:
     std::unique_ptr<CViewRenderer> CreateRenderer() override;
     void RenderOffscreen(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset) override;
     bool IsAvailable() override;
+    // A device draws on an OpenGL surface over its panel's view.
+    bool DrawsOnSurface() const override { return true; }
 
     // After an error of this run the process makes no further OpenGL call.
     bool IsStopped() const override { return GetRunWorstError() != 0; }

@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QPaintEvent>
 
-CQtGLView::CQtGLView(QWidget* panel, COpenGL3Graphics& device) : QOpenGLWidget(panel), m_device(&device)
+CQtGLView::CQtGLView(QWidget* panel, COpenGL3Graphics* device) : QOpenGLWidget(panel), m_device(device)
 {
     setFormat(MakeGLSurfaceFormat());
+    // What the framebuffer holds stays from one paint to the next, so that a frame is kept.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(panel->rect());
     panel->installEventFilter(this);
@@ -22,18 +24,48 @@ CQtGLView::~CQtGLView()
         m_device->OnViewGone();
 }
 
+void CQtGLView::Adopt(COpenGL3Graphics& device)
+{
+    m_device = &device;
+    m_frameWanted = true;
+    if (isValid()) {
+        makeCurrent();
+        m_device->OnViewContextReady();
+    }
+}
+
 void CQtGLView::initializeGL()
 {
+    m_holdsFrame = false;
     // Clean-up needs the context current, so it runs inside the signal.
     connect(
         context(), &QOpenGLContext::aboutToBeDestroyed, this,
         [this] {
+            m_holdsFrame = false;
             if (m_device)
                 m_device->OnViewContextLost();
         },
         Qt::DirectConnection);
     if (m_device)
         m_device->OnViewContextReady();
+}
+
+void CQtGLView::resizeGL(int, int)
+{
+    m_holdsFrame = false;
+}
+
+bool CQtGLView::HoldsCurrentFrame() const
+{
+    const qreal scale = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(width() * scale), static_cast<int>(height() * scale));
+    return m_holdsFrame && !m_frameWanted && pixels == m_framePixels;
+}
+
+void CQtGLView::paintEvent(QPaintEvent* event)
+{
+    if (!HoldsCurrentFrame())
+        QOpenGLWidget::paintEvent(event);
 }
 
 void CQtGLView::paintGL()
@@ -44,12 +76,23 @@ void CQtGLView::paintGL()
     m_painting = true;
     m_device->RenderScene();
     m_painting = false;
+    const qreal scale = devicePixelRatioF();
+    m_framePixels = QSize(static_cast<int>(width() * scale), static_cast<int>(height() * scale));
+    m_holdsFrame = true;
+    m_frameWanted = false;
 }
 
 void CQtGLView::RenderNow()
 {
+    m_frameWanted = true;
     QPaintEvent event(rect());
     QOpenGLWidget::paintEvent(&event);
+}
+
+void CQtGLView::RequestFrame()
+{
+    m_frameWanted = true;
+    update();
 }
 
 bool CQtGLView::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,15 @@
 #pragma once
 // The OpenGL surface of a panel: a widget that covers the panel's widget, lets its mouse
-// events through to it, and has its device render a frame whenever Qt paints it. Qt makes
+// events through to it, and has its device render a frame whenever one is asked for. Qt makes
 // the widget's context when it is first shown and may make a new one when the widget moves to
 // another window; the device hears of both until it lets the surface go.
+//
+// A surface may be made before its device, with its panel's window, so that the window is
+// made for OpenGL composition from the start; it draws nothing until a device adopts it.
+//
+// Qt also paints the surface for reasons of its own (showing it, composing the window anew):
+// the surface keeps its last frame, and such a paint renders only when its device has asked
+// for a frame or when its framebuffer is new. A grab of the surface always renders.
 
 #include <QOpenGLWidget>
 
@@ -10,25 +17,41 @@ class COpenGL3Graphics;
 
 class CQtGLView final : public QOpenGLWidget {
 public:
-    // Hidden until shown: showing it may make its context at once.
-    CQtGLView(QWidget* panel, COpenGL3Graphics& device);
+    // Hidden until shown when the panel is: showing it may make its context at once. Without a
+    // device the surface waits for one to adopt it.
+    CQtGLView(QWidget* panel, COpenGL3Graphics* device);
     // The device releases what it made in the context while the widget can still make it current.
     ~CQtGLView() override;
 
     // Inside paintGL: the device renders into this widget's framebuffer.
     bool IsPainting() const { return m_painting; }
+    bool HasDevice() const { return m_device != nullptr; }
+    // The device draws here from now on; a context made already is ready for it at once.
+    void Adopt(COpenGL3Graphics& device);
     // Renders a frame into the surface now, as Qt's paint of it would; the window's next flush
     // shows it.
     void RenderNow();
+    // Has Qt paint the surface with a new frame.
+    void RequestFrame();
     // The device no longer draws here.
     void Forget() { m_device = nullptr; }
 
 protected:
     void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintEvent(QPaintEvent* event) override;
     void paintGL() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the framebuffer holds a frame of the device that no request has made stale.
+    bool HoldsCurrentFrame() const;
+
     COpenGL3Graphics* m_device { nullptr };
     bool m_painting { false };
+    bool m_frameWanted { true };
+    // The framebuffer and its size in pixels when the last frame was rendered into it; a
+    // framebuffer that Qt made anew (a resize, a new context, another pixel ratio) holds none.
+    bool m_holdsFrame { false };
+    QSize m_framePixels;
 };

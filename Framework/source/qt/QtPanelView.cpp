@@ -10,6 +10,7 @@
 
 #include "QtControl.h"
 #include "QtCursor.h"
+#include "QtGLView.h"
 
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -149,6 +150,16 @@ public:
 
     void Forget() { m_panel = nullptr; }
 
+    // Qt composes a window that holds an OpenGL surface through OpenGL, and makes a window that
+    // is already shown anew when the first surface comes into it, painting all of it again. A
+    // surface made before the window is, shown with it, has the window made so from the start;
+    // the renderer that the panel's first paint makes takes it.
+    void ReserveSurface()
+    {
+        if (!m_reservedSurface && !window()->testAttribute(Qt::WA_WState_Created))
+            m_reservedSurface = new CQtGLView(this, nullptr);
+    }
+
     bool GetPointer(CPoint& point) const
     {
         if (!m_pointerOver && m_buttons == Qt::NoButton)
@@ -195,6 +206,12 @@ protected:
         const CCallbackScope callback;
         if (m_panel)
             m_panel->NativeDraw(m_host);
+        // A reserved surface that no renderer took would cover the panel with nothing.
+        if (m_reservedSurface && !m_reservedSurface->HasDevice()) {
+            m_reservedSurface->hide();
+            m_reservedSurface->deleteLater();
+        }
+        m_reservedSurface = nullptr;
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -334,6 +351,8 @@ private:
 
     CPanel* m_panel { nullptr };
     CQtViewHost m_host;
+    // Until the first paint.
+    QPointer<CQtGLView> m_reservedSurface;
     QPointF m_pointer;
     bool m_pointerOver { false };
     Qt::MouseButtons m_buttons { Qt::NoButton };
@@ -417,6 +436,12 @@ public:
     {
         if (m_widget)
             m_widget->setFocusPolicy(accepts ? Qt::StrongFocus : Qt::NoFocus);
+    }
+
+    void ExpectSurface() override
+    {
+        if (m_widget)
+            m_widget->ReserveSurface();
     }
 
     QWidget* GetWidget() const { return m_widget; }

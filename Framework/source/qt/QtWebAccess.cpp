@@ -2,15 +2,18 @@
 
 #include "QtString.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QMimeDatabase>
 #include <QNetworkInformation>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -22,12 +25,18 @@ bool IsLoopback(const QString& host)
     return QHostAddress(host).isLoopback() || host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0;
 }
 
-// Whether the desktop names a default program for the MIME type (a URL scheme's handler is
-// the type "x-scheme-handler/<scheme>"). No answer, or no xdg-mime, means none.
-bool HasDesktopHandler(const QString& mimeType)
+// Asks the desktop for the default program of a MIME type (a URL scheme's handler is the type
+// "x-scheme-handler/<scheme>"); HandlerAnswer waits for the answer.
+QProcess* StartHandlerQuery(const QString& mimeType, QObject* parent)
 {
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"), mimeType });
+    auto* query = new QProcess(parent);
+    query->start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"), mimeType });
+    return query;
+}
+
+// Whether the query named a program. No answer, or no xdg-mime, means none.
+bool HandlerAnswer(QProcess& query)
+{
     if (!query.waitForStarted())
         return false;
     if (!query.waitForFinished(kQueryTimeoutMs)) {
@@ -37,6 +46,39 @@ bool HasDesktopHandler(const QString& mimeType)
     }
     return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
         && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// The query started ahead of need, for the next question about its type; one never asked for
+// goes with the application.
+struct CAnticipatedQuery {
+    QString mimeType;
+    QPointer<QProcess> process;
+};
+
+CAnticipatedQuery& AnticipatedQuery()
+{
+    static CAnticipatedQuery query;
+    return query;
+}
+
+bool HasDesktopHandler(const QString& mimeType)
+{
+    CAnticipatedQuery& anticipated = AnticipatedQuery();
+    if (anticipated.process && anticipated.mimeType == mimeType) {
+        const std::unique_ptr<QProcess> query(anticipated.process.data());
+        anticipated = {};
+        return HandlerAnswer(*query);
+    }
+    const std::unique_ptr<QProcess> query(StartHandlerQuery(mimeType, nullptr));
+    return HandlerAnswer(*query);
+}
+
+// The type of files with the extension, or the empty text when the database knows none.
+QString MimeTypeOfExtension(const std::wstring& extension)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + ToQString(extension),
+                                                           QMimeDatabase::MatchExtension);
+    return type.isValid() && !type.isDefault() ? type.name() : QString();
 }
 
 }
@@ -59,9 +101,18 @@ bool IsHostReachable(const std::wstring& host)
 
 bool HasDefaultProgramForExtension(const std::wstring& extension)
 {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + ToQString(extension),
-                                                           QMimeDatabase::MatchExtension);
-    return type.isValid() && !type.isDefault() && HasDesktopHandler(type.name());
+    const QString type = MimeTypeOfExtension(extension);
+    return !type.isEmpty() && HasDesktopHandler(type);
+}
+
+void AnticipateDefaultProgramForExtension(const std::wstring& extension)
+{
+    const QString type = MimeTypeOfExtension(extension);
+    CAnticipatedQuery& anticipated = AnticipatedQuery();
+    if (type.isEmpty() || anticipated.process || !QCoreApplication::instance())
+        return;
+    anticipated.mimeType = type;
+    anticipated.process = StartHandlerQuery(type, QCoreApplication::instance());
 }
 
 bool HasDefaultProgramForUrl(const std::wstring& url)

@@ -5,6 +5,7 @@
 #include "DocWindow.h"
 #include "ErrorLog.h"
 #include "GraphicsSystem.h"
+#include "GraphicsSystems.h"
 #include "Menu.h"
 #include "MessageBox.h"
 #include "PathUtils.h"
@@ -134,6 +135,9 @@ void CPanel::Create(CWindow* window)
     std::unique_ptr<CPanelView> view = CreatePanelView(*this, *window, GetFrame());
     view->SetAcceptsFocus(m_acceptsFocus);
     view->SetVisible(IsVisible());
+    // The renderer comes with the first paint, after the window is shown.
+    if (m_scene && WouldDrawOnSurface(m_flag, m_useQtGraphics, SceneHas3DLayers()))
+        view->ExpectSurface();
     SetNativeView(std::move(view));
 }
 

@@ -1,7 +1,16 @@
 // Start-up to the first painted untitled course window, once the application object exists:
-// the launch's untitled window with its menu bar, toolbar, context menu and map, until its
-// OpenGL view has painted. Floor: a bare QMainWindow of the same size with a menu bar of the
-// same menus and a QOpenGLWidget that clears itself, until it has painted.
+// the launch's untitled window with its menu bar, toolbar, context menu and map, until the
+// window has shown its map's first OpenGL frame (the surface's first frameSwapped: Qt has
+// composed the window and swapped it to the screen). Floor: a bare QMainWindow of the same
+// size with a menu bar of the same menus (the same titles and as many items) and a
+// QOpenGLWidget of the map's size and place that clears itself, until its first frameSwapped.
+// Each side first opens one window untimed, so that neither pays the process's one-time costs
+// (loading the OpenGL driver, the first fonts) in its figure.
+//
+// The cold pair times a new process from its start to that first frame: this program run
+// again as the real start-up (the application's start with its about box, the launch's
+// untitled window), against a bare QApplication showing the floor's window. Both are this
+// program, so both load the same libraries.
 
 #include "DocWindow.h"
 #include "MessageBox.h"
@@ -9,57 +18,85 @@
 #include "QtPanelView.h"
 #include "window/AppStartup.h"
 #include "window/CourseWindow.h"
+#include "window/RunApplication.h"
 
 #include "BenchReporter.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
+#include <QProcess>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <string>
 #include <vector>
 
 namespace {
 
-// Runs the loop until the widget has handled a paint event, at most 10 s.
-class CFirstPaint final : public QObject {
+// Runs the loop until a surface of the widget, or one that a child of it gains later, has
+// swapped its first frame, at most 10 s.
+class CFirstFrame final : public QObject {
 public:
-    explicit CFirstPaint(QWidget* widget) { widget->installEventFilter(this); }
+    explicit CFirstFrame(QWidget* widget)
+    {
+        if (auto* surface = qobject_cast<QOpenGLWidget*>(widget))
+            Watch(surface);
+        for (QOpenGLWidget* surface : widget->findChildren<QOpenGLWidget*>())
+            Watch(surface);
+        widget->installEventFilter(this);
+    }
 
     bool Wait()
     {
-        if (!m_painted) {
+        if (!m_swapped) {
             QTimer::singleShot(10000, &m_loop, &QEventLoop::quit);
             m_loop.exec();
         }
-        return m_painted;
+        return m_swapped;
     }
 
 protected:
+    // A child is polished when it is first shown, by then made in full.
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            // After this paint has been handled.
-            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* surface = qobject_cast<QOpenGLWidget*>(static_cast<QChildEvent*>(event)->child()))
+                Watch(surface);
         }
         return false;
     }
 
 private:
+    void Watch(QOpenGLWidget* surface)
+    {
+        connect(surface, &QOpenGLWidget::frameSwapped, this, [this] {
+            m_swapped = true;
+            m_loop.quit();
+        });
+    }
+
     QEventLoop m_loop;
-    bool m_painted { false };
+    bool m_swapped { false };
 };
 
 class CClearingView final : public QOpenGLWidget, protected QOpenGLFunctions {
+public:
+    explicit CClearingView(QWidget* parent) : QOpenGLWidget(parent) {}
+
 protected:
     void initializeGL() override { initializeOpenGLFunctions(); }
     void paintGL() override
@@ -74,56 +111,87 @@ void FlushDeletions()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QSize g_viewSize;
+// What the floor copies of the course window: its size, where its map lies in the content, and
+// its menus.
+struct CCourseWindowLook {
+    QSize windowSize { 900, 700 };
+    QRect mapRect { 0, 0, 900, 640 };
+    std::vector<std::pair<QString, int>> menus;
+};
 
-void UntitledCourseWindow(benchmark::State& state)
+CCourseWindowLook g_look;
+
+// Opens the launch's untitled window and waits for its map's first frame; null when no frame
+// came.
+CCourseWindow* ShowUntitledWindow()
 {
-    for (auto _ : state) {
-        OnLaunchFinished({});
-        int visible = 0;
-        auto* window = dynamic_cast<CCourseWindow*>(CDocWindow::GetWindowList(visible).front());
-        QWidget* view = GetPanelWidget(window->GetView());
-        CFirstPaint paint(view);
-        if (!paint.Wait())
-            state.SkipWithError("the course window did not paint");
-        state.PauseTiming();
-        g_viewSize = view->size();
-        window->CloseWindow();
-        FlushDeletions();
-        state.ResumeTiming();
+    OnLaunchFinished({});
+    int visible = 0;
+    auto* window = dynamic_cast<CCourseWindow*>(CDocWindow::GetWindowList(visible).front());
+    QWidget* map = GetPanelWidget(window->GetView());
+    CFirstFrame frame(map);
+    return frame.Wait() ? window : nullptr;
+}
+
+void NoteLook(CCourseWindow& window)
+{
+    QWidget* map = GetPanelWidget(window.GetView());
+    QWidget* top = map->window();
+    g_look.windowSize = top->size();
+    g_look.mapRect = QRect(map->mapTo(top, QPoint()), map->size());
+    g_look.menus.clear();
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(top)) {
+        g_look.mapRect.translate(-mainWindow->centralWidget()->mapTo(top, QPoint()));
+        for (QAction* action : mainWindow->menuBar()->actions()) {
+            if (action->menu())
+                g_look.menus.emplace_back(action->text(), int(action->menu()->actions().size()));
+        }
     }
 }
 
-void BareMainWindow(benchmark::State& state)
+void CloseCourseWindows()
 {
-    for (auto _ : state) {
-        auto* window = new QMainWindow;
-        for (const char* title : { "File", "Edit", "View", "Window", "Help" })
-            window->menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
-        auto* view = new CClearingView;
-        view->setMinimumSize(g_viewSize.isEmpty() ? QSize(900, 640) : g_viewSize);
-        window->setCentralWidget(view);
-        CFirstPaint paint(view);
-        window->show();
-        if (!paint.Wait())
-            state.SkipWithError("the bare window did not paint");
-        state.PauseTiming();
-        delete window;
-        FlushDeletions();
-        state.ResumeTiming();
+    int visible = 0;
+    for (CDocWindow* window : CDocWindow::GetWindowList(visible)) {
+        if (auto* courseWindow = dynamic_cast<CCourseWindow*>(window))
+            courseWindow->CloseWindow();
     }
+    FlushDeletions();
 }
 
-BENCHMARK(UntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void PrintSummary(const CRecordingReporter& reporter)
+// The floor's window, not yet shown.
+QMainWindow* MakeBareWindow()
 {
-    const double course = reporter.TimeOf("UntitledCourseWindow/iterations:20");
-    const double bare = reporter.TimeOf("BareMainWindow/iterations:20");
-    std::printf("Start-up to the first painted untitled course window: %.1f ms\n", course);
-    std::printf("  bare QMainWindow with a menu bar and a QOpenGLWidget: %.1f ms, ratio %.2f (goal at most 1.5)\n",
-                bare, Ratio(course, bare));
+    auto* window = new QMainWindow;
+    for (const auto& [title, items] : g_look.menus) {
+        QMenu* menu = window->menuBar()->addMenu(title);
+        for (int item = 0; item < items; ++item)
+            menu->addAction(QStringLiteral("Item"));
+    }
+    auto* content = new QWidget;
+    window->setCentralWidget(content);
+    auto* view = new CClearingView(content);
+    view->setGeometry(g_look.mapRect);
+    window->resize(g_look.windowSize);
+    return window;
+}
+
+// The floor's window, shown; null when it showed no frame.
+QMainWindow* ShowBareWindow()
+{
+    QMainWindow* window = MakeBareWindow();
+    CFirstFrame frame(window->centralWidget());
+    window->show();
+    if (frame.Wait())
+        return window;
+    delete window;
+    return nullptr;
+}
+
+void CloseBareWindow(QMainWindow* window)
+{
+    delete window;
+    FlushDeletions();
 }
 
 CMessageBox::Button PrintBox(const std::wstring& text, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&)
@@ -132,10 +200,210 @@ CMessageBox::Button PrintBox(const std::wstring& text, CMessageBox::Style, const
     return CMessageBox::OK;
 }
 
+// In a child process: writes one line to the parent and ends the process at the first frame
+// that an OpenGL surface of a main window swaps.
+class CFirstFrameSignal final : public QObject {
+public:
+    CFirstFrameSignal() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* surface = event->type() == QEvent::Polish ? qobject_cast<QOpenGLWidget*>(watched) : nullptr;
+        if (surface && qobject_cast<QMainWindow*>(surface->window())) {
+            connect(surface, &QOpenGLWidget::frameSwapped, this, [] {
+                const char line[] = "frame\n";
+                [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, line, sizeof line - 1);
+                _exit(0);
+            });
+        }
+        return false;
+    }
+};
+
+constexpr const char* kChildCourse = "--first-frame-of=course";
+constexpr const char* kChildBare = "--first-frame-of=bare";
+
+// The program's own start-up, its application object watched from the moment it is made.
+bool g_courseChild = false;
+
+void WatchCourseChild()
+{
+    if (g_courseChild)
+        new CFirstFrameSignal;
 }
+
+int RunCourseChild(int argc, char** argv)
+{
+    g_courseChild = true;
+    // Without the child's flag: no path to open.
+    argv[1] = argv[0];
+    --argc;
+    return RunApplication(argc, argv + 1);
+}
+
+// The floor's look comes as "W H X Y MW MH" and then one "count title" per menu.
+int RunBareChild(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    CFirstFrameSignal signal;
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 2) {
+        const QStringList figures = arguments[2].split(u' ');
+        if (figures.size() == 6) {
+            g_look.windowSize = QSize(figures[0].toInt(), figures[1].toInt());
+            g_look.mapRect = QRect(figures[2].toInt(), figures[3].toInt(), figures[4].toInt(), figures[5].toInt());
+        }
+    }
+    for (qsizetype i = 3; i < arguments.size(); ++i) {
+        const qsizetype space = arguments[i].indexOf(u' ');
+        g_look.menus.emplace_back(arguments[i].mid(space + 1), arguments[i].left(space).toInt());
+    }
+    MakeBareWindow()->show();
+    return QApplication::exec();
+}
+
+QStringList BareChildArguments()
+{
+    QStringList arguments { QString::fromLatin1(kChildBare) };
+    const QRect& map = g_look.mapRect;
+    arguments << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(g_look.windowSize.width())
+                     .arg(g_look.windowSize.height())
+                     .arg(map.x())
+                     .arg(map.y())
+                     .arg(map.width())
+                     .arg(map.height());
+    for (const auto& [title, items] : g_look.menus)
+        arguments << QStringLiteral("%1 %2").arg(items).arg(title);
+    return arguments;
+}
+
+// Seconds from starting this program with those arguments to its first frame; below 0 when it
+// showed none within 10 s.
+double TimeChildToFirstFrame(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    while (child.canReadLine() || child.waitForReadyRead(10000)) {
+        if (child.canReadLine())
+            break;
+    }
+    const bool framed = child.readLine() == "frame\n";
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (!child.waitForFinished(5000))
+        child.kill();
+    child.waitForFinished(5000);
+    return framed ? seconds : -1;
+}
+
+// Seconds from opening the launch's untitled window to its first frame, below 0 without one.
+double TimeUntitledWindow()
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool framed = ShowUntitledWindow() != nullptr;
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    CloseCourseWindows();
+    return framed ? seconds : -1;
+}
+
+double TimeBareWindow()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QMainWindow* window = ShowBareWindow();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    CloseBareWindow(window);
+    return window ? seconds : -1;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Each iteration times the course side and its floor one after the other, the floor first in
+// every other one, so that both meet the same load of a shared machine. The iteration's time
+// is the course side's; the counters hold both medians in milliseconds.
+template <typename Course, typename Floor>
+void TimePair(benchmark::State& state, Course timeCourse, Floor timeFloor)
+{
+    std::vector<double> course;
+    std::vector<double> floor;
+    for (auto _ : state) {
+        const bool floorFirst = course.size() % 2 == 1;
+        const double floorBefore = floorFirst ? timeFloor() : 0;
+        const double courseSeconds = timeCourse();
+        const double floorSeconds = floorFirst ? floorBefore : timeFloor();
+        if (courseSeconds < 0 || floorSeconds < 0)
+            state.SkipWithError("a window showed no frame");
+        course.push_back(std::max(courseSeconds, 0.0));
+        floor.push_back(std::max(floorSeconds, 0.0));
+        state.SetIterationTime(course.back());
+    }
+    state.counters["median_ms"] = Median(course) * 1e3;
+    state.counters["floor_median_ms"] = Median(floor) * 1e3;
+}
+
+void UntitledCourseWindow(benchmark::State& state)
+{
+    CCourseWindow* warmUp = ShowUntitledWindow();
+    if (warmUp)
+        NoteLook(*warmUp);
+    CloseCourseWindows();
+    CloseBareWindow(ShowBareWindow());
+    TimePair(state, TimeUntitledWindow, TimeBareWindow);
+}
+
+void NewProcessUntitledCourseWindow(benchmark::State& state)
+{
+    const QStringList bare = BareChildArguments();
+    TimePair(
+        state, [] { return TimeChildToFirstFrame({ QString::fromLatin1(kChildCourse) }); },
+        [&bare] { return TimeChildToFirstFrame(bare); });
+}
+
+// The window in this process first: the floors copy its look.
+BENCHMARK(UntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+BENCHMARK(NewProcessUntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+
+void PrintPair(const CRecordingReporter& reporter, const char* name, const char* course, const char* floor)
+{
+    const CRecordingReporter::Run* run = reporter.Find(name);
+    if (!run)
+        return;
+    const double courseMs = run->counters.at("median_ms");
+    const double floorMs = run->counters.at("floor_median_ms");
+    std::printf("%s: %.1f ms (median)\n", course, courseMs);
+    std::printf("  %s: %.1f ms, ratio %.2f (goal at most 1.5)\n", floor, floorMs, Ratio(courseMs, floorMs));
+}
+
+void PrintSummary(const CRecordingReporter& reporter)
+{
+    PrintPair(reporter, "UntitledCourseWindow/iterations:20/manual_time",
+              "Start-up to the first painted untitled course window", "bare QMainWindow with a menu bar and a QOpenGLWidget");
+    PrintPair(reporter, "NewProcessUntitledCourseWindow/iterations:20/manual_time",
+              "A new process to its first painted untitled course window",
+              "a new bare QApplication to that floor's first frame");
+}
+}
+
+Q_COREAPP_STARTUP_FUNCTION(WatchCourseChild)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], kChildCourse) == 0)
+        return RunCourseChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], kChildBare) == 0)
+        return RunBareChild(argc, argv);
     CMessageBox::SetPresenter(PrintBox);
     PlatformInit(argc, argv);
     // The last window's close must not end the program between runs.

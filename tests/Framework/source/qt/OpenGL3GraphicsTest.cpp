@@ -265,6 +265,17 @@ TEST(OpenGL3GraphicsTest, AMeshWhoseIndicesDoNotFitIsNotMade)
 }
 
 // On a view the device draws into the surface's own framebuffer when Qt paints it.
+// Red from the left edge to the middle of column 40.
+CDrawnShape MakeHalfPixelBar()
+{
+    return CDrawnShape([](CGraphics& g) {
+        g.SetFillColor(kRed);
+        g.BeginPath(false, true, 0);
+        g.AddRect({ -10, -10, 40.5f, 50 });
+        g.EndPath();
+    });
+}
+
 TEST(OpenGL3GraphicsTest, AViewDeviceDrawsIntoItsSurface)
 {
     QWidget panel;
@@ -294,6 +305,34 @@ TEST(OpenGL3GraphicsTest, AViewDeviceDrawsIntoItsSurface)
     EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(100, 10), QColor(Qt::blue));
     EXPECT_FALSE(device.GetCache().empty());
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// A view's 2D frame is multisampled: a column that an edge halves shows the mean of the
+// colours on its two sides, while whole pixels keep their own.
+TEST(OpenGL3GraphicsTest, AViewsFrameShowsTheMeanOfEachPixelsSamples)
+{
+    QWidget panel;
+    panel.resize(80, 40);
+    panel.show();
+    CQtViewHost host(&panel);
+    COpenGL3Graphics device;
+    device.AttachToView(&host);
+    const CDrawnShape bar = MakeHalfPixelBar();
+    CScene scene(true, 1);
+    scene.m_layers[0] = &bar;
+    scene.m_background = kBlue;
+    device.SetScene(&scene);
+    device.SetCamera({ 80, 40 }, { 80, 40 }, {});
+
+    const QImage image = device.GetViewWidget()->grabFramebuffer();
+    ASSERT_EQ(image.size(), QSize(80, 40));
+    EXPECT_EQ(image.pixelColor(10, 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(60, 20), QColor(Qt::blue));
+    const QColor edge = image.pixelColor(40, 20);
+    EXPECT_NEAR(edge.red(), 128, 40);
+    EXPECT_NEAR(edge.blue(), 128, 40);
+    EXPECT_EQ(edge.green(), 0);
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 

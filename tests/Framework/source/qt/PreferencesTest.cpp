@@ -1,7 +1,9 @@
 #include "Preferences.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -9,7 +11,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace {
 
@@ -110,22 +111,31 @@ TEST(Preferences, AStoreFileRemovedUnderneathLeavesNoValues)
     EXPECT_EQ(GetPrefInt(L"Number", 0), 6);
 }
 
-// A value the store holds already leaves its file as it is (each write puts a new file in
-// place); another value writes it.
-TEST(Preferences, AnUnchangedValueIsNotWrittenAgain)
+// What the file holds decides: the stored value set again writes nothing, any other value or
+// a file that lost it is written.
+TEST(Preferences, OnlyAChangeRewritesTheStoreFile)
 {
-    const auto inode = [] {
-        struct stat info {};
-        return stat(StoreFile().toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
+    SetPrefInt(L"Again", 7);
+    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    auto stampOld = [&] {
+        QFile file(StoreFile());
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime);
     };
-    SetPrefInt(L"Number", 5);
-    const ino_t written = inode();
-    ASSERT_NE(written, 0u);
-    SetPrefInt(L"Number", 5);
-    EXPECT_EQ(inode(), written);
-    SetPrefInt(L"Number", 6);
-    EXPECT_NE(inode(), written);
-    EXPECT_EQ(GetPrefInt(L"Number", 0), 6);
+    auto lastWritten = [] { return QFileInfo(StoreFile()).lastModified(); };
+    ASSERT_TRUE(stampOld());
+    SetPrefInt(L"Again", 7);
+    EXPECT_EQ(lastWritten(), old);
+
+    SetPrefInt(L"Again", 8);
+    EXPECT_NE(lastWritten(), old);
+    ASSERT_TRUE(stampOld());
+    SetPrefString(L"Again", L"8");
+    EXPECT_NE(lastWritten(), old);
+    EXPECT_EQ(GetPrefString(L"Again", std::wstring()), L"8");
+
+    ASSERT_TRUE(QFile::remove(StoreFile()));
+    SetPrefString(L"Again", L"8");
+    EXPECT_EQ(QSettings(StoreFile(), QSettings::IniFormat).value(QStringLiteral("Again")).toString(), QStringLiteral("s:8"));
 }
 
 // Each key must stay its own key, never a group and another key.

@@ -173,6 +173,24 @@ TEST_F(DesktopHandlersTest, FindsTheDefaultPrograms)
     EXPECT_FALSE(HasDefaultProgramForUrl(L""));
 }
 
+TEST_F(DesktopHandlersTest, AnAnticipatedQuestionAnswersOnceAndLaterOnesAskAnew)
+{
+    InstallProgram(QStringLiteral("viewer"), "text/html;");
+    AnticipateDefaultProgramForExtension(L"html");
+    EXPECT_TRUE(HasDefaultProgramForExtension(L"html"));
+
+    ASSERT_TRUE(QFile::remove(Applications() + QStringLiteral("/viewer.desktop")));
+    EXPECT_FALSE(HasDefaultProgramForExtension(L"html"));
+}
+
+TEST_F(DesktopHandlersTest, AQuestionOfAnotherTypeLeavesTheAnticipatedAnswer)
+{
+    InstallProgram(QStringLiteral("viewer"), "text/html;");
+    AnticipateDefaultProgramForExtension(L"html");
+    EXPECT_FALSE(HasDefaultProgramForUrl(L"https://help.invalid/"));
+    EXPECT_TRUE(HasDefaultProgramForExtension(L"html"));
+}
+
 TEST_F(DesktopHandlersTest, WithoutNetworkOnlyHelpStands)
 {
     InstallProgram(QStringLiteral("viewer"), "text/html;x-scheme-handler/https;");

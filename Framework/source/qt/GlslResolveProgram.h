@@ -1,0 +1,43 @@
+#pragma once
+// The program that resolves a view's multisampled frame into the surface: it draws one
+// triangle over the bound framebuffer, and each pixel takes the mean of its samples in the
+// colour texture. A software renderer builds it as one more small shader, where a resolving
+// glBlitFramebuffer costs it a set of blit shaders of its own in every new context.
+// Compile and link failures keep their text for the crash log and count as graphics failures,
+// as those of the drawing programs do.
+
+#include <QtGui/qopengl.h>
+
+#include <string>
+
+class COpenGL3Graphics;
+
+class CGlslResolveProgram {
+public:
+    // Builds the program for that number of samples in the device's current context.
+    CGlslResolveProgram(COpenGL3Graphics& device, GLsizei samples);
+    // Deletes the program and its shaders; the vertex array goes back to the device's pool.
+    ~CGlslResolveProgram();
+    CGlslResolveProgram(const CGlslResolveProgram&) = delete;
+    CGlslResolveProgram& operator=(const CGlslResolveProgram&) = delete;
+
+    GLsizei GetSamples() const { return m_samples; }
+
+    // Replaces every pixel of the bound framebuffer, width x height from (0, 0), with the mean
+    // of the samples of the multisampled colour texture; blending, depth test and culling are
+    // off afterwards and the device has no current program.
+    void Resolve(GLuint texture, GLsizei width, GLsizei height);
+
+    // The sources, for a context whose GLSL "#version" line gives that number.
+    static std::string MakeVertexSource(const std::string& version);
+    static std::string MakeFragmentSource(const std::string& version, GLsizei samples);
+
+private:
+    COpenGL3Graphics& m_device;
+    GLsizei m_samples { 0 };
+    GLuint m_vertexShader { 0 };
+    GLuint m_fragmentShader { 0 };
+    GLuint m_program { 0 };
+    // The triangle's corners come from the vertex index: the array holds no attribute.
+    GLuint m_vertexArray { 0 };
+};
