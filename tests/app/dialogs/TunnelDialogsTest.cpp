@@ -71,8 +71,7 @@ TEST(TunnelDialogsTest, AnOrganisationWithoutStandardLengthsOffersOnlyTheCustomO
         if (GetSpecList(list).GetChuteLengthCount() == 0)
             without = list;
     }
-    if (without < 0)
-        GTEST_SKIP() << "every organisation has standard lengths";
+    ASSERT_GE(without, 0);
     course.SetSpecList(without);
     const CTunnelDlg dialog(&course);
     EXPECT_EQ(dialog.GetPresetCount(), 0u);
