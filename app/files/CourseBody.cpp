@@ -35,9 +35,7 @@ constexpr int32_t kBarrelOrGateLevel = 15;
 constexpr uint32_t kBarrelTypeId = 25;
 constexpr uint32_t kGateTypeId = 113;
 
-// Version-3 kinds whose records a skipped record is read past (the barrel and the gate are
-// stored as these).
-constexpr uint32_t kObstacleNumberTypeId = 190;
+// The version-3 kind whose records a skipped record is read past (the gate is stored as it).
 constexpr uint32_t kUnusableAreaTypeId = 350;
 constexpr int kUnusableAreaCorners = 4;
 
@@ -309,18 +307,13 @@ bool ReadPastUnbuiltRecord(uint32_t typeId, CArchiveReader& archive)
 {
     if (archive.AtRecordEnd())
         return true;
-    switch (typeId) {
-    case kObstacleNumberTypeId: // number style, inverted flag, text
-        return true;
-    case kUnusableAreaTypeId: // four corners, then the rounding
-        for (int i = 0; i < kUnusableAreaCorners; ++i) {
-            CPoint corner;
-            archive.SerializePoint(corner);
-        }
-        return true;
-    default:
+    if (typeId != kUnusableAreaTypeId)
         return false;
+    for (int i = 0; i < kUnusableAreaCorners; ++i) { // four corners, then the rounding
+        CPoint corner;
+        archive.SerializePoint(corner);
     }
+    return true;
 }
 
 }

@@ -83,10 +83,11 @@ CUndoBody WriteUndoBody(CCourse& course);
 // features need a newer reader is read (message 2736, warning). A record of a kind this
 // version cannot show (an unknown type id, or a kind whose shapes are not built) is left out
 // with message 2738 (warning, unless 2736 was shown). In version 3 such a record is read past
-// its points where its kind's record is known (the obstacle number, the pause box and the
-// unusable area, under which the barrel, the tango mat and the gate are stored), so the shapes
-// after it keep their places; any other stops the read there, since every later point would
-// be out of step: what was read stays, and message 2739 says so.
+// its points where its kind's record is known (the unusable area, under which the gate is
+// stored), so the shapes after it keep their places; any other stops the read there, since
+// every later point would be out of step: what was read stays, and message 2739 says so.
+// (The barrel is stored as an obstacle number and the tango mat as a pause box, and they read
+// back as those.)
 // The main shapes beyond what a course holds (CCourse::kMaxShapes) are read and left out,
 // with the course's shape-limit message when showMessages.
 // The course's own coordinate points are kept whether it shows coordinates or not; a paste

@@ -1,10 +1,9 @@
 #include "measure/LineLength.h"
 
-#include "measure/Length.h"
-
-std::wstring FormatLineLength(bool metric, int32_t style, float length)
+std::wstring FormatLineLength(bool metric, LengthUnit style, float length)
 {
-    const LengthUnit unit = metric ? LengthUnit::kMetres : static_cast<LengthUnit>(style);
-    const bool withUnit = unit == LengthUnit::kFeetInches || unit == LengthUnit::kFeet || unit == LengthUnit::kFeetTenths;
+    const LengthUnit unit = metric ? LengthUnit::kMetres : style;
+    const bool withUnit =
+        unit == LengthUnit::kFeetInches || unit == LengthUnit::kFeet || unit == LengthUnit::kFeetTenths;
     return FormatLength(unit, withUnit, length);
 }

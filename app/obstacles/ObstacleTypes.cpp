@@ -35,19 +35,8 @@
 #include "obstacles/WeavePoles.h"
 #include "obstacles/WindowJumpType.h"
 #include "obstacles/WishingWellType.h"
-
-namespace {
-
-// One type object per kind, made from the row on the first call. A class of several kinds
-// has one object per type id.
-template <typename Type, uint32_t TypeId>
-const CShapeType* TypeOf(const CShapeKindRow& row)
-{
-    static const Type type(row);
-    return &type;
-}
-
-}
+#include "paths/PathTypes.h"
+#include "shapes/ShapeKindTable.h"
 
 const CShapeType* BuildObstacleType(const CShapeKindRow& row)
 {
@@ -127,6 +116,6 @@ const CShapeType* BuildObstacleType(const CShapeKindRow& row)
     case 410:
         return TypeOf<CTangoMat::CTangoMatType, 410>(row);
     default:
-        return nullptr;
+        return BuildPathType(row);
     }
 }

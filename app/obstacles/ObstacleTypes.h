@@ -6,6 +6,6 @@
 
 class CShapeType;
 
-// The kind's own type object, built on the first call for its row and kept for the process;
-// null for a kind whose shape class is not built.
+// The kind's own type object, built on the first call for its row and kept for the process
+// (the paths' kinds through BuildPathType); null for a kind whose shape class is not built.
 const CShapeType* BuildObstacleType(const CShapeKindRow& row);

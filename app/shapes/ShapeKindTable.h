@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+class CShapeType;
+
 struct CShapeKindRow {
     uint32_t typeId { 0 };
     // A jump kind: family name id 2670.
@@ -32,3 +34,12 @@ struct CShapeKindRow {
 
 // All 46 kinds, in construction order (150 first, so that 20 finds its legacy kind built).
 std::span<const CShapeKindRow> GetShapeKindRows();
+
+// The type object of a kind, made from its row on the first call. A class of several kinds
+// has one object per type id.
+template <typename Type, uint32_t TypeId>
+const CShapeType* TypeOf(const CShapeKindRow& row)
+{
+    static const Type type(row);
+    return &type;
+}

@@ -1,6 +1,7 @@
 #include "QtFuzzSupport.h"
 
 #include "FuzzSupport.h"
+#include "GraphicsSystems.h"
 #include "PlatformApp.h"
 #include "PrivateHome.h"
 
@@ -24,6 +25,9 @@ void StartPlatformForFuzzing(int& argc, char** argv)
     });
     UseHome(g_home);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen platform has no OpenGL context: testing for one would report a graphics
+    // failure, which stops a fuzz run.
+    setenv(kDisableAcceleratedVariable, "1", 1);
     PlatformInit(argc, argv);
 }
 

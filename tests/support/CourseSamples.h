@@ -4,6 +4,7 @@
 // that uses every part of a course body.
 
 #include "course/Course.h"
+#include "paths/ObstacleNumber.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
@@ -34,10 +35,28 @@ inline CShape& PlaceShape(CCourse& course, const CShapeType& type, CPoint positi
     return *placed;
 }
 
+// What a user gives a shape of the kinds that get their data by more than being placed: paths
+// and lines are drawn by a drag, a number gets its text.
+inline void GiveData(CShape& shape, CPoint position)
+{
+    if (shape.GetCategory() == ShapeCategory::Path || shape.GetCategory() == ShapeCategory::Line) {
+        shape.MoveTo(position);
+        shape.DragTo(position + CPoint { 1200, 400 });
+        shape.DragTo(position + CPoint { 1800, -300 });
+        shape.EndMove();
+        shape.Rebuild();
+    }
+    if (auto* number = dynamic_cast<CObstacleNumber*>(&shape)) {
+        number->SetNumberText(L"3");
+        number->JoinGroup(false);
+        number->Rebuild();
+    }
+}
+
 // Every setting away from its default (the 3D flags too, which a reader keeps only while 3D
 // is available), organisation 12 with its own jump settings, margins, both view records,
-// coordinate points while coordinates are hidden, a shape of every built kind (each turned
-// and with colours of its own), and a comparison shape.
+// coordinate points while coordinates are hidden, a shape of every built kind (each turned,
+// with colours and data of its own), and a comparison shape.
 inline void FillSampleCourse(CCourse& course)
 {
     course.RestoreSpecList(12);
@@ -74,6 +93,7 @@ inline void FillSampleCourse(CCourse& course)
     for (const CShapeType* type : BuiltKinds()) {
         const CPoint position { 1500.0f + 2000 * static_cast<float>(i % 5), 2000.0f + 1500 * static_cast<float>(i / 5) };
         CShape& shape = PlaceShape(course, *type, position, static_cast<float>(15 + 40 * i));
+        GiveData(shape, position);
         for (const auto& [part, index] : type->GetPartColours().GetParts())
             shape.GetPartColours().SetColourIndex(part, (index + 7 * (i + 1)) % 256);
         ++i;

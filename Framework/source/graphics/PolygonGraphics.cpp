@@ -189,13 +189,15 @@ void CPolygonGraphics::StrokeSubpath(bool closed)
         corners.push_back(MakeCorner(in, points[i], out, halfWidth));
     }
 
-    // One strip of rows of two; a corner that is not joined gets a bevel row.
+    // One strip of rows of two, facing up as fills do, so that a 3D view that culls the
+    // faces turned away from it shows the line. A corner that is not joined gets its bevel
+    // as two rows that meet at the corner point on the inner side.
     CDrawingState& state = GetState();
     const CColor savedColor = state.m_color;
     const float z = state.m_strokeZ;
     SetColor(state.m_strokeColor);
     SetNormal({ 0, 0, 1 }, true);
-    BeginPrimitive(kStrip, false, 2);
+    BeginPrimitive(kStrip, true, 2);
     auto addRow = [&](const CPoint& left, const CPoint& right) {
         AddVertex(left.x, -left.y, z);
         AddVertex(right.x, -right.y, z);
@@ -205,8 +207,20 @@ void CPolygonGraphics::StrokeSubpath(bool closed)
     for (size_t i = 1; i <= last; ++i) {
         const CStrokeCorner& corner = corners[i % n];
         addRow(corner.a, corner.b);
-        if (!corner.IsJoined())
-            addRow(corner.c, corner.d);
+        if (corner.IsJoined())
+            continue;
+        const CPoint& p = points[i % n];
+        const CPoint in = corner.a - corner.b;
+        const CPoint out = corner.c - corner.d;
+        // The left edge is outside when the line turns right (y down).
+        if (in.x * out.y - in.y * out.x > 0) {
+            addRow(corner.a, p);
+            addRow(corner.c, p);
+        } else {
+            addRow(p, corner.b);
+            addRow(p, corner.d);
+        }
+        addRow(corner.c, corner.d);
     }
     EndPrimitive();
     SetColor(savedColor);

@@ -86,6 +86,9 @@ bool CDialog::DoModal()
 {
     if (!ZCHECK(m_content))
         return false;
+    // A dialog that is kept (a creation template) runs again from the start.
+    m_ended = false;
+    m_accepted = false;
     m_modal = true;
     m_modelessOption = false;
     OnInitDialog();

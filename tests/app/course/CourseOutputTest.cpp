@@ -41,22 +41,6 @@ const CTestShapeType& TireType()
     return type;
 }
 
-class CTestEndLine final : public CEndLine {
-public:
-    EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
-    int GetHandleCount() const override { return 0; }
-    CPoint GetHandle(int) const override { return {}; }
-    void Describe2D(CGraphics*) const override {}
-};
-
-class CTestNumber final : public CObstacleNumber {
-public:
-    EditLevel GetEditLevel() const override { return EditLevel::MoveOnly; }
-    int GetHandleCount() const override { return 0; }
-    CPoint GetHandle(int) const override { return {}; }
-    void Describe2D(CGraphics*) const override {}
-};
-
 CTransform PlacementAt(CPoint position, float degrees = 0)
 {
     CTransform placement;
@@ -299,7 +283,7 @@ TEST_F(CourseOutputTest, CountsShapesOutsideTheRingBySide)
 TEST_F(CourseOutputTest, CountsEndLinesByKind)
 {
     for (int32_t kind : { 0, 2, 2, 1, 7 })
-        AddShape<CTestEndLine>(m_course, BoxType(), { 100, 100 }).SetLineKind(kind);
+        AddShape<CEndLine>(m_course, *FindShapeType(CEndLine::kTypeId), { 100, 100 }).SetLineKind(kind);
     EXPECT_EQ(m_course.CountEndLines(), (CEndLineCounts { 1, 2, 2 }));
 }
 
@@ -434,7 +418,7 @@ TEST_F(CourseOutputTest, TheGroupUsedLastWinsAmongThoseThatMatch)
     EXPECT_EQ(m_course.GetObsNumGroups().size(), 3u);
     EXPECT_EQ(letters.GetSeriesClass(), NumberClass::Capitals);
 
-    CTestNumber& number = AddShape<CTestNumber>(m_course, BoxType(), { 100, 100 });
+    auto& number = AddShape<CObstacleNumber>(m_course, *FindShapeType(CObstacleNumber::kTypeId), { 100, 100 });
     number.SetNumberText(L"B");
     letters.Add(&number, false);
     EXPECT_EQ(&m_course.FindOrAddObsNumGroup(nullptr, std::nullopt, nullptr), &letters);

@@ -236,11 +236,11 @@ TEST(LengthUnitChooserTest, YardsOnlyWhenOffered)
 
 TEST(FormatLineLengthTest, MetresOnAMetricCourseAndTheUnitWordOnlyForFeet)
 {
-    EXPECT_EQ(FormatLineLength(true, 2, 1200), FormatLength(LengthUnit::kMetres, false, 1200));
-    EXPECT_EQ(FormatLineLength(false, 2, 1230), FormatLength(LengthUnit::kFeetInches, true, 1230));
-    EXPECT_EQ(FormatLineLength(false, 3, 1230), FormatLength(LengthUnit::kFeet, true, 1230));
-    EXPECT_EQ(FormatLineLength(false, 5, 1230), FormatLength(LengthUnit::kFeetTenths, true, 1230));
-    EXPECT_EQ(FormatLineLength(false, 4, 1230), FormatLength(LengthUnit::kYards, false, 1230));
+    EXPECT_EQ(FormatLineLength(true, LengthUnit::kFeetInches, 1200), FormatLength(LengthUnit::kMetres, false, 1200));
+    EXPECT_EQ(FormatLineLength(false, LengthUnit::kFeetInches, 1230), FormatLength(LengthUnit::kFeetInches, true, 1230));
+    EXPECT_EQ(FormatLineLength(false, LengthUnit::kFeet, 1230), FormatLength(LengthUnit::kFeet, true, 1230));
+    EXPECT_EQ(FormatLineLength(false, LengthUnit::kFeetTenths, 1230), FormatLength(LengthUnit::kFeetTenths, true, 1230));
+    EXPECT_EQ(FormatLineLength(false, LengthUnit::kYards, 1230), FormatLength(LengthUnit::kYards, false, 1230));
 }
 
 }

@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "shapes/ShapeType.h"
+#include "numbering/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 
 #include "ArchiveWriter.h"
@@ -20,42 +21,9 @@
 
 namespace {
 
-// An obstacle number with the record of the real kind: style, inverted, text.
-class CBodyTestNumber final : public CObstacleNumber {
-public:
-    EditLevel GetEditLevel() const override { return EditLevel::MoveOnly; }
-    int GetHandleCount() const override { return 0; }
-    CPoint GetHandle(int) const override { return {}; }
-    void Describe2D(CGraphics*) const override {}
-    void SerializeExtra(CArchive& archive) override
-    {
-        int32_t style = static_cast<int32_t>(GetNumberStyle().GetIndex());
-        SerializeNumberStyle(archive, style);
-        SetNumberStyle(::GetNumberStyle(style));
-        bool inverted = IsInverted();
-        archive.Serialize(inverted);
-        SetInverted(inverted);
-        std::wstring text = GetNumberText();
-        archive.Serialize(text);
-        SetNumberText(text);
-    }
-};
-
-class CBodyTestNumberType final : public CShapeType {
-public:
-    CBodyTestNumberType() : CShapeType(902, kUnsetNameId, kUnsetNameId) {}
-    std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CBodyTestNumber>(); }
-};
-
 const CTestShapeType& BoxType()
 {
     static const CTestShapeType type(901);
-    return type;
-}
-
-const CBodyTestNumberType& NumberType()
-{
-    static const CBodyTestNumberType type;
     return type;
 }
 
@@ -81,12 +49,15 @@ CTestShape& AddBox(CCourse& course, CPoint position, float degrees = 0)
     return static_cast<CTestShape&>(AddShape(course, std::make_unique<CTestShape>(), BoxType(), PlacementAt(position, degrees)));
 }
 
-CBodyTestNumber& AddNumber(CCourse& course, CPoint position, int32_t style, const std::wstring& text)
+CObstacleNumber& AddNumber(CCourse& course, CPoint position, int32_t style, const std::wstring& text)
 {
-    auto number = std::make_unique<CBodyTestNumber>();
+    auto number = std::make_unique<CObstacleNumber>();
     number->SetNumberStyle(GetNumberStyle(style));
     number->SetNumberText(text);
-    return static_cast<CBodyTestNumber&>(AddShape(course, std::move(number), NumberType(), PlacementAt(position, 0)));
+    auto& added = static_cast<CObstacleNumber&>(
+        AddShape(course, std::move(number), *FindShapeType(CObstacleNumber::kTypeId), PlacementAt(position, 0)));
+    added.JoinGroup(false);
+    return added;
 }
 
 constexpr uint32_t kGateTypeId = 113;
@@ -135,7 +106,7 @@ void PrintTo(const CPlaced& placed, std::ostream* out)
 const std::vector<CPlaced> kPopulated { { kGateTypeId, { 6000, 5000 }, 15 },
                                         { 901, { 3000, 4000 }, 30 },
                                         { 901, { 11000, 800 }, 270 },
-                                        { 902, { 2800, 3500 }, 0 } };
+                                        { CObstacleNumber::kTypeId, { 2800, 3500 }, 0 } };
 
 std::vector<CPlaced> PlacedShapes(const CCourse::ShapeSet& shapes)
 {
@@ -503,10 +474,31 @@ TEST_P(CourseBodyUnbuiltKindTest, LaterShapesKeepTheirPlacesOrAreNotMisplaced)
 INSTANTIATE_TEST_SUITE_P(
     Rows, CourseBodyUnbuiltKindTest,
     testing::Values(CUnbuiltRow { "GateAsUnusableArea", kGateTypeId, true, 2738 },
-                    CUnbuiltRow { "BarrelAsObstacleNumber", 25, true, 2738 },
                     // A dog path's record holds points this reader cannot count yet.
                     CUnbuiltRow { "DogPathOfUnknownRecord", 90, false, 2739 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The previous version has no barrel: it is stored as an obstacle number, and comes back as
+// one, empty, in the oval style, with the shapes after it in their places.
+TEST_F(CourseBodyTest, APreviousVersionBarrelReadsBackAsAnEmptyOvalNumber)
+{
+    CCourse course;
+    course.RestoreRingSize(12000, 9600);
+    PlaceShape(course, *FindShapeType(25), { 3000, 3000 }, 0);
+    AddBox(course, { 5000, 6000 });
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = true }), { .showMessages = true }));
+    EXPECT_EQ(PlacedShapes(read.GetShapes()),
+              (std::vector<CPlaced> { { 901, { 5000, 6000 }, 0 }, { CObstacleNumber::kTypeId, { 3000, 3000 }, 0 } }));
+    const auto* number = dynamic_cast<const CObstacleNumber*>(*read.GetShapes().rbegin());
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetNumberText(), L"");
+    EXPECT_EQ(number->GetNumberStyle().GetIndex(), CNumberStyle::Index::Oval);
+    EXPECT_FALSE(number->IsInverted());
+    ASSERT_NE(number->GetGroup(), nullptr);
+    EXPECT_EQ(number->GetGroup()->GetSeriesClass(), NumberClass::None);
+    EXPECT_TRUE(Shown().empty());
+}
 
 // Values beyond what a body stores are held where they enter the model, so that the course
 // read back is the course that was shown.

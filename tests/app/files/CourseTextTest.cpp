@@ -505,9 +505,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CourseFixtureTest,
     testing::Values(CFixtureCase { "Version4", "five-obstacles-v4.agl", true, 5, 0 },
                     // Version 3 stores the barrel, the gate and the tango mat as older kinds:
-                    // the two tables and the tango mat, as a pause box, come back, and the
-                    // user is told of the others, whose shapes are not built yet.
-                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 3, 2738 },
+                    // the two tables, the barrel as the obstacle number it is stored as
+                    // and the tango mat as a pause box come back, and the user is told
+                    // of the gate, whose kind is not built yet.
+                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 4, 2738 },
                     CFixtureCase { "QuotedTwice", "quoted-twice.txt", true, 5, 0 },
                     CFixtureCase { "DataLineContinued", "data-line-continued.agl", true, 5, 0 },
                     CFixtureCase { "DoubleQuoted", "double-quoted.agl", true, 5, 0 },
@@ -562,13 +563,22 @@ TEST(CourseFixtureFileTest, PreviousVersionPlacesShapesAsItsCurrentTwin)
     CCourse previous;
     std::istringstream previousText(ReadFixture("five-obstacles-v3.agl"));
     ASSERT_TRUE(ReadCourseText(previous, previousText, {}));
-    // The two tables and the tango mat as a pause box, the last table after the gate's
-    // corner points.
+    // The two tables, the barrel as an obstacle number and the tango mat as a pause box, the
+    // last table after the gate's corner points.
     const std::vector<CShapeFacts> expected = KeptByThePreviousVersion(current);
-    ASSERT_EQ(expected.size(), 3u);
-    EXPECT_EQ(expected[1].typeId, 220u);
-    EXPECT_EQ(expected[2].position, (CPoint { 8400, 4800 }));
-    EXPECT_EQ(KeptByThePreviousVersion(previous), expected);
+    std::vector<uint32_t> ids;
+    std::ranges::transform(expected, std::back_inserter(ids), &CShapeFacts::typeId);
+    EXPECT_EQ(ids, (std::vector<uint32_t> { 300, 190, 220, 300 }));
+    EXPECT_EQ(expected[3].position, (CPoint { 8400, 4800 }));
+    // Numbers lie above obstacles in the course's order, so the barrel's number comes last.
+    std::vector<CShapeFacts> kept = KeptByThePreviousVersion(previous);
+    ASSERT_EQ(kept.size(), expected.size());
+    std::rotate(kept.begin() + 1, kept.end() - 1, kept.end());
+    EXPECT_EQ(kept, expected);
+    // The barrel comes back as an empty oval number.
+    const auto barrel = std::ranges::find_if(previous.GetShapes(), [](const CShape* shape) { return shape->GetType()->GetTypeId(nullptr) == 190; });
+    ASSERT_NE(barrel, previous.GetShapes().end());
+    EXPECT_EQ(FactsOf(**barrel).data, std::string("\x00\x00\x1D", 3));
     EXPECT_EQ(previous.GetWidth(), current.GetWidth());
     EXPECT_EQ(previous.GetHeight(), current.GetHeight());
 }
@@ -608,7 +618,9 @@ TEST(CourseFixtureFileTest, ReadingAFileMarksTheCourseAndASaveInTheCurrentFormat
     ASSERT_TRUE(ReadCourseFile(course, (inputs / "five-obstacles-v3.agl").wstring(), {}));
     EXPECT_TRUE(course.IsReadFromFile());
     EXPECT_TRUE(course.ReadPreviousVersion());
-    EXPECT_EQ(course.GetShapes().size(), 3u);
+    // The two tables, the tango mat as a pause box and the barrel as the empty obstacle
+    // number it is stored as.
+    EXPECT_EQ(course.GetShapes().size(), 4u);
 
     const std::filesystem::path saved = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-previous-mark.agl";
     ASSERT_TRUE(WriteCourseFile(course, saved.wstring(), { .previousVersion = true }));

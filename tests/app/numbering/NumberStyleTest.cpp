@@ -20,23 +20,6 @@
 
 namespace {
 
-class CTestNumber final : public CObstacleNumber {
-public:
-    EditLevel GetEditLevel() const override { return EditLevel::MoveOnly; }
-    int GetHandleCount() const override { return 0; }
-    CPoint GetHandle(int) const override { return {}; }
-    void Describe2D(CGraphics*) const override {}
-    const CPortal* FindObstacle() const override { return m_obstacle; }
-
-    const CPortal* m_obstacle { nullptr };
-};
-
-class CTestNumberType final : public CShapeType {
-public:
-    CTestNumberType() : CShapeType(906, kUnsetNameId, kUnsetNameId) {}
-    std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTestNumber>(); }
-};
-
 struct CRunRow {
     const char* name;
     NumberClass numberClass;
@@ -142,7 +125,7 @@ TEST(NumberStyleTest, PreviousCodeOtherThanOneReadsAsTheBox)
 
 TEST(NumberStyleTest, MarkerSizesFollowTheText)
 {
-    CTestNumber number;
+    CObstacleNumber number;
     CMeasureGraphics& graphics = CMeasureGraphics::GetObject();
     graphics.SetFont(CFont(false, 240));
     number.SetNumberText(L"1");
@@ -162,20 +145,19 @@ TEST(NumberStyleTest, MarkerSizesFollowTheText)
 // A course holding numbers of one series.
 class ObsNumGroupTest : public testing::Test {
 protected:
-    CTestNumber* AddNumber(const std::wstring& text)
+    CObstacleNumber* AddNumber(const std::wstring& text)
     {
-        static const CTestNumberType type;
-        auto number = std::make_unique<CTestNumber>();
-        number->Init(&m_course, &type, CTransform(), DisplayState::Normal);
+        auto number = std::make_unique<CObstacleNumber>();
+        number->Init(&m_course, FindShapeType(CObstacleNumber::kTypeId), CTransform(), DisplayState::Normal);
         number->SetNumberText(text);
-        CTestNumber* added = number.get();
+        CObstacleNumber* added = number.get();
         m_course.InsertIntoShapeSet(number.release());
         return added;
     }
 
-    CTestNumber* Join(const std::wstring& text, bool loading = true)
+    CObstacleNumber* Join(const std::wstring& text, bool loading = true)
     {
-        CTestNumber* number = AddNumber(text);
+        CObstacleNumber* number = AddNumber(text);
         m_group.Add(number, loading);
         return number;
     }
@@ -219,7 +201,7 @@ TEST_F(ObsNumGroupTest, InsertedNumberKeepsItsTextAndTheRestMoveUp)
 {
     for (const wchar_t* text : { L"1", L"2", L"3" })
         Join(text);
-    CTestNumber* inserted = Join(L"2", false);
+    CObstacleNumber* inserted = Join(L"2", false);
     EXPECT_TRUE(m_group.IsAutoNumber());
     EXPECT_EQ(inserted->GetNumberText(), L"2");
     EXPECT_EQ(Texts(), (std::vector<std::wstring> { L"1", L"2", L"3", L"4" }));
@@ -228,7 +210,7 @@ TEST_F(ObsNumGroupTest, InsertedNumberKeepsItsTextAndTheRestMoveUp)
 
 TEST_F(ObsNumGroupTest, RemovingClosesUpWhenAutomatic)
 {
-    std::vector<CTestNumber*> numbers;
+    std::vector<CObstacleNumber*> numbers;
     for (const wchar_t* text : { L"1", L"2", L"3", L"4" })
         numbers.push_back(Join(text));
     m_group.Remove(numbers[1]);
@@ -239,7 +221,7 @@ TEST_F(ObsNumGroupTest, RemovingClosesUpWhenAutomatic)
 TEST_F(ObsNumGroupTest, RemovingWithoutAutoProposesTheFirstGap)
 {
     Join(L"1");
-    CTestNumber* two = Join(L"2");
+    CObstacleNumber* two = Join(L"2");
     Join(L"4");
     Join(L"5");
     ASSERT_FALSE(m_group.IsAutoNumber());
@@ -250,7 +232,7 @@ TEST_F(ObsNumGroupTest, RemovingWithoutAutoProposesTheFirstGap)
 
 TEST_F(ObsNumGroupTest, RemovingANumberNotThereFailsACheck)
 {
-    CTestNumber* stranger = AddNumber(L"1");
+    CObstacleNumber* stranger = AddNumber(L"1");
     CExpectedCheck expected("ObsNumGroup");
     m_group.Remove(stranger);
 }
@@ -317,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ObsNumGroupTest, NumbersDrawInNumberOrder)
 {
     // The later number is made first, so its serial is the lower.
-    CTestNumber* two = AddNumber(L"2");
-    CTestNumber* one = AddNumber(L"1");
+    CObstacleNumber* two = AddNumber(L"2");
+    CObstacleNumber* one = AddNumber(L"1");
     m_group.Add(one, true);
     m_group.Add(two, true);
     EXPECT_GT(two->GetSerial(), one->GetSerial());
@@ -360,17 +342,20 @@ protected:
     void AddDogPath() { AddShape(FindShapeType(90), {}); }
 
     // A number joined to the group, standing at `at`, by a jump at `obstacle` that the dog
-    // takes running down the course.
-    CTestNumber* JoinBeside(const std::wstring& text, CPoint at, CPoint obstacle)
+    // takes running down the course: the number finds the jump's portal as the nearest.
+    CObstacleNumber* JoinBeside(const std::wstring& text, CPoint at, CPoint obstacle)
     {
         static const CTestShapeType type(907);
         CShape* owner = AddShape(&type, obstacle);
         m_portals.push_back(std::make_unique<CTestPortal>(owner, 4, CPoint {}, CPoint { 0, 10000 }));
-        CTestNumber* number = Join(text);
+        owner->AttachPortal(m_portals.back().get(), true);
+        owner->Rebuild();
+        CObstacleNumber* number = Join(text);
         CTransform placement;
         placement.SetTranslation2D(at);
         number->SetPlacement(placement);
-        number->m_obstacle = m_portals.back().get();
+        const CPortal* found = number->FindObstacle();
+        EXPECT_TRUE(found && found->GetOwner()->GetPosition() == obstacle);
         return number;
     }
 
@@ -380,10 +365,10 @@ protected:
 TEST_F(ObsNumGroupReverseTest, NumbersCrossToTheFarSideAndCountBackwards)
 {
     AddDogPath();
-    CTestNumber* one = JoinBeside(L"1", { 900, 700 }, { 1000, 1000 });
-    CTestNumber* two = JoinBeside(L"2", { 900, 2700 }, { 1000, 3000 });
-    CTestNumber* twoB = JoinBeside(L"2b", { 1150, 2800 }, { 1000, 3000 });
-    CTestNumber* three = JoinBeside(L"3", { 900, 4700 }, { 1000, 5000 });
+    CObstacleNumber* one = JoinBeside(L"1", { 900, 700 }, { 1000, 1000 });
+    CObstacleNumber* two = JoinBeside(L"2", { 900, 2700 }, { 1000, 3000 });
+    CObstacleNumber* twoB = JoinBeside(L"2b", { 1150, 2800 }, { 1000, 3000 });
+    CObstacleNumber* three = JoinBeside(L"3", { 900, 4700 }, { 1000, 5000 });
     m_group.Reverse();
     EXPECT_EQ(one->GetNumberText(), L"3");
     EXPECT_EQ(two->GetNumberText(), L"2");
@@ -399,7 +384,7 @@ TEST_F(ObsNumGroupReverseTest, NumbersCrossToTheFarSideAndCountBackwards)
 TEST_F(ObsNumGroupReverseTest, AMirroredNumberStaysInTheDrawingArea)
 {
     AddDogPath();
-    CTestNumber* number = JoinBeside(L"1", { 900, 400 }, { 1000, 100 });
+    CObstacleNumber* number = JoinBeside(L"1", { 900, 400 }, { 1000, 100 });
     m_group.Reverse();
     EXPECT_EQ(number->GetPlacement().GetTranslation2D(), (CPoint { 900, 0 }));
 }
@@ -410,7 +395,7 @@ TEST_F(ObsNumGroupReverseTest, NothingChangesWithoutAutoNumberingOrADogPath)
         SCOPED_TRACE(withDogPath);
         if (withDogPath)
             AddDogPath();
-        CTestNumber* one = JoinBeside(withDogPath ? L"2" : L"1", { 900, 700 }, { 1000, 1000 });
+        CObstacleNumber* one = JoinBeside(withDogPath ? L"2" : L"1", { 900, 700 }, { 1000, 1000 });
         ASSERT_TRUE(m_group.IsAutoNumber());
         if (withDogPath)
             m_group.SetAutoNumber(false);

@@ -222,6 +222,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, OffsetPenaltyTest,
 TEST(OffsetPenaltyContinuityTest, SlopeIsContinuousAtTheBend)
 {
     const float h = 1e-2f;
+    // The value too, on either side of |x| = m + w.
+    for (const float bend : { 12.0f, -12.0f }) {
+        const float at = CPortal::OffsetPenalty(bend, 10, 4, 2);
+        EXPECT_NEAR(CPortal::OffsetPenalty(bend - h, 10, 4, 2), at, 0.03f);
+        EXPECT_NEAR(CPortal::OffsetPenalty(bend + h, 10, 4, 2), at, 0.03f);
+    }
     const float below = (CPortal::OffsetPenalty(12, 10, 4, 2) - CPortal::OffsetPenalty(12 - h, 10, 4, 2)) / h;
     const float above = (CPortal::OffsetPenalty(12 + h, 10, 4, 2) - CPortal::OffsetPenalty(12, 10, 4, 2)) / h;
     EXPECT_NEAR(below, above, 2e-2f);

@@ -273,6 +273,25 @@ TEST_F(PolygonGraphicsTest, OpenTwoPointPolylineIsOneQuadWithSquareEnds)
     EXPECT_EQ(MapCorners(triangles), expected);
 }
 
+// A 3D view culls the triangles that face away from it: a line on the ground faces up, as a
+// fill does, whichever way it runs and turns.
+TEST_F(PolygonGraphicsTest, StrokesFaceUpWhicheverWayTheyRun)
+{
+    const CMapPoints lines[] = { { { 0, 0 }, { 10, 0 } },
+                                 { { 10, 0 }, { 0, 0 } },
+                                 { { 0, 0 }, { 0, 10 } },
+                                 { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } },
+                                 { { 0, 0 }, { 10, 0 }, { 0, 1 } } };
+    for (const CMapPoints& line : lines) {
+        CTriangleRecorder device;
+        StrokePolyline(device, line, 2);
+        ASSERT_FALSE(device.AllTriangles().empty());
+        for (const auto& t : device.AllTriangles())
+            EXPECT_GE(UpArea(t), 0) << line.size() << " points to " << line.back().x << "," << line.back().y;
+        EXPECT_GT(TotalUpArea(device.AllTriangles()), 0);
+    }
+}
+
 TEST_F(PolygonGraphicsTest, RightAngleIsMitredAtTheOuterCorner)
 {
     StrokePolyline(m_device, { { 0, 0 }, { 10, 0 }, { 10, 10 } }, 2);
@@ -282,7 +301,8 @@ TEST_F(PolygonGraphicsTest, RightAngleIsMitredAtTheOuterCorner)
     EXPECT_TRUE(corners.contains({ 9, 1 }));
 }
 
-// Turns up to 120 degrees are mitred (two quads); sharper ones get a bevel quad between them.
+// Turns up to 120 degrees are mitred (two quads); sharper ones get a bevel triangle between
+// them (the strip joins it to the quads by triangles of no area).
 struct TurnCase {
     const char* m_name;
     float m_degrees;
@@ -300,13 +320,16 @@ TEST_P(StrokeTurnTest, BevelsOnlySharpTurns)
     StrokePolyline(m_device, { { 0, 0 }, { 10, 0 }, { 10 + 10 * std::cos(a), 10 * std::sin(a) } }, 1);
 
     ASSERT_EQ(m_device.m_primitives.size(), 1u);
-    EXPECT_EQ(m_device.m_primitives[0].m_triangles.size(), c.m_triangles);
+    const auto& triangles = m_device.m_primitives[0].m_triangles;
+    const auto covering = std::count_if(triangles.begin(), triangles.end(),
+                                        [](const CTriangle& t) { return std::fabs(UpArea(t)) > 1e-4f; });
+    EXPECT_EQ(static_cast<size_t>(covering), c.m_triangles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, StrokeTurnTest,
                          ::testing::Values(TurnCase { "Straight", 0, 4 }, TurnCase { "Right", 90, 4 },
-                                           TurnCase { "Wide", 110, 4 }, TurnCase { "Sharp", 130, 6 },
-                                           TurnCase { "Hairpin", 170, 6 }),
+                                           TurnCase { "Wide", 110, 4 }, TurnCase { "Sharp", 130, 5 },
+                                           TurnCase { "Hairpin", 170, 5 }),
                          [](const auto& info) { return std::string(info.param.m_name); });
 
 TEST_F(PolygonGraphicsTest, RepeatedPointKeepsTheMitre)

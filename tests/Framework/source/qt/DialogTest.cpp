@@ -172,6 +172,22 @@ TEST_F(QtDialogTest, EscapeCancelsAndSkipsOnAccepted)
     EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "deleted" }));
 }
 
+// A dialog kept after its run (the course keeps its creation templates) runs again from the
+// start, and the second answer is its own.
+TEST_F(QtDialogTest, AKeptDialogRunsAgain)
+{
+    CLoggingDialog dialog;
+    dialog.SetSelfDeleting(false);
+    WhenModalShows([&](QWidget* window) { ButtonLabelled(window, GetString(2015))->click(); });
+    EXPECT_TRUE(dialog.DoModal());
+    WhenModalShows([&](QWidget* window) {
+        WaitActive(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.DoModal());
+    EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "accepted", "init", "shown" }));
+}
+
 // Escape belongs to the dialog whichever control has the keyboard; the text takes nothing of it.
 TEST_F(QtDialogTest, EscapeCancelsWhileAPanelHasTheKeyboard)
 {
