@@ -4,6 +4,8 @@
 #include "course/Course.h"
 #include "dialogs/PipeTunnelDlg.h"
 #include "dialogs/TunnelDlg.h"
+#include "Preferences.h"
+#include "rules/SpecList.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,30 @@ TEST(TunnelDialogsTest, CollapsedTunnelFieldsMixWhenTheTunnelsDiffer)
     CExpectedCheck expected("TunnelDlg");
     dialog.GetLength();
     EXPECT_EQ(expected.GetCount(), 1);
+}
+
+TEST(TunnelDialogsTest, AnOrganisationWithoutStandardLengthsOffersOnlyTheCustomOne)
+{
+    CCourse course;
+    int32_t without = -1;
+    for (int32_t list = 0; list < 19 && without < 0; ++list) {
+        if (GetSpecList(list).GetChuteLengthCount() == 0)
+            without = list;
+    }
+    ASSERT_GE(without, 0);
+    course.SetSpecList(without);
+    const CTunnelDlg dialog(&course);
+    EXPECT_EQ(dialog.GetPresetCount(), 0u);
+    EXPECT_EQ(dialog.GetRawLength(), CTunnelDlg::kDefaultLength);
+
+    // With standard lengths, the first is the default, and a remembered one comes first.
+    course.SetSpecList(1);
+    ASSERT_GT(course.GetSpecList().GetChuteLengthCount(), 0);
+    float first = 0;
+    course.GetSpecList().GetChuteLength(0, first);
+    EXPECT_EQ(CTunnelDlg(&course).GetRawLength(), first);
+    SetPrefInt(L"50" + course.GetSpecList().GetShortName() + L"Len", 1320);
+    EXPECT_EQ(CTunnelDlg(&course).GetRawLength(), 1320);
 }
 
 }

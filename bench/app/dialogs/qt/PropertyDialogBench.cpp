@@ -1,6 +1,8 @@
 // Opening the property dialog of 20 selected shapes: the dialog made for their kind, fed each
-// shape, laid out and run modally until its window shows. The floor is a bare QDialog with
-// the same controls, run with exec() until its window shows.
+// shape, laid out and run modally until its window shows; once for a kind with the common rows
+// only (the table) and once for the bar jumps, whose dialog has a type pop-up and the wings
+// panel. Each floor is a bare QDialog with the same controls, run with exec() until its
+// window shows.
 
 #include "PlatformApp.h"
 #include "Transform.h"
@@ -13,7 +15,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +37,9 @@ namespace {
 constexpr int kShapes = 20;
 // The table: a kind whose shapes are built and whose dialog has the common rows only.
 constexpr uint32_t kTableTypeId = 300;
+// The single bar jump, and its winged palette entry.
+constexpr uint32_t kBarJumpTypeId = 200;
+constexpr CStringTable::Id kWingedBarJumpNameId = 2653;
 
 // Once the modal window shows, `end` closes it; polled at every pass of the loop.
 void EndWhenShown(const std::function<void()>& end)
@@ -47,18 +56,22 @@ void EndWhenShown(const std::function<void()>& end)
     poll->start(0);
 }
 
-void OpenPropertyDialogOn20Shapes(benchmark::State& state)
+// The kind's dialog on 20 of its shapes, placed with the template of that palette entry
+// (none: no template).
+void OpenDialogOn20Shapes(benchmark::State& state, uint32_t typeId, CStringTable::Id paletteNameId)
 {
     CCourse course;
-    const CShapeType* type = FindShapeType(kTableTypeId);
+    const CShapeType* type = FindShapeType(typeId);
     if (!type) {
-        state.SkipWithError("no table kind");
+        state.SkipWithError("no such kind");
         return;
     }
+    const std::unique_ptr<CShapePropertiesDlg> made =
+        paletteNameId == CShapeType::kUnsetNameId ? nullptr : type->CreatePropertiesDialog(&course, paletteNameId);
     for (int i = 0; i < kShapes; ++i) {
         CTransform placement;
         placement.SetTranslation2D({ 600.0f + 600.0f * static_cast<float>(i % 5), 600.0f + 600.0f * static_cast<float>(i / 5) });
-        std::unique_ptr<CShape> shape = CreateShapeAt(*type, &course, placement, nullptr);
+        std::unique_ptr<CShape> shape = CreateShapeAt(*type, &course, placement, made.get());
         shape->SetSelected(true);
         course.InsertIntoShapeSet(shape.release());
     }
@@ -69,6 +82,40 @@ void OpenPropertyDialogOn20Shapes(benchmark::State& state)
         CShapePropertiesDlg* shown = dialog.get();
         EndWhenShown([shown] { shown->GetCancelButton().m_clickEvent.Fire(&shown->GetCancelButton()); });
         dialog->DoModal();
+    }
+}
+
+void OpenPropertyDialogOn20Shapes(benchmark::State& state)
+{
+    OpenDialogOn20Shapes(state, kTableTypeId, CShapeType::kUnsetNameId);
+}
+
+void OpenJumpDialogOn20Jumps(benchmark::State& state)
+{
+    OpenDialogOn20Shapes(state, kBarJumpTypeId, kWingedBarJumpNameId);
+}
+
+void BareJumpDialogFloor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* types = new QComboBox;
+        for (int i = 0; i < 17; ++i)
+            types->addItem(QStringLiteral("Jump type %1").arg(i));
+        layout->addWidget(new QLabel(QStringLiteral("Type:")));
+        layout->addWidget(types);
+        layout->addWidget(new QRadioButton(QStringLiteral("Without wings")));
+        layout->addWidget(new QRadioButton(QStringLiteral("With wings, wing width:")));
+        layout->addWidget(new QLineEdit(QStringLiteral("2'")));
+        layout->addWidget(new QLabel(QStringLiteral("Width between uprights:")));
+        layout->addWidget(new QLineEdit(QStringLiteral("4'6\"")));
+        layout->addWidget(new QPushButton(QStringLiteral("Colors...")));
+        layout->addWidget(new QCheckBox(QStringLiteral("Show this dialog when Single Jump is chosen for placing")));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        layout->addWidget(buttons);
+        EndWhenShown([&dialog] { dialog.reject(); });
+        dialog.exec();
     }
 }
 
@@ -89,6 +136,8 @@ void BareDialogFloor(benchmark::State& state)
 
 BENCHMARK(OpenPropertyDialogOn20Shapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareDialogFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenJumpDialogOn20Jumps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareJumpDialogFloor)->Unit(benchmark::kMillisecond);
 
 void PrintSummary(const CRecordingReporter& reporter)
 {
@@ -97,6 +146,11 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("property dialog on %d selected shapes, to the shown window: %.2f ms (goal < 100 ms), "
                 "%.2fx a bare QDialog at %.2f ms\n",
                 kShapes, dialog, Ratio(dialog, floor), floor);
+    const double jumps = reporter.TimeOf("OpenJumpDialogOn20Jumps");
+    const double jumpFloor = reporter.TimeOf("BareJumpDialogFloor");
+    std::printf("jump dialog on %d selected bar jumps, to the shown window: %.2f ms (goal < 100 ms), "
+                "%.2fx a bare QDialog of its controls at %.2f ms\n",
+                kShapes, jumps, Ratio(jumps, jumpFloor), jumpFloor);
 }
 
 }

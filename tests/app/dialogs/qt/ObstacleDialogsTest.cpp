@@ -14,6 +14,7 @@
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "StringTable.h"
+#include "colours/PartColours.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "dialogs/AFrameDlg.h"
@@ -284,6 +285,12 @@ TEST_F(ObstacleDialogsTest, ChoosingATypeChangesEveryJumpAndShowsItsPanel)
 {
     CJump* first = Add<CJump>(200);
     CJump* second = Add<CJump>(320);
+    // The tire jump's remembered colours come with the type chosen.
+    CPartColours remembered = FindShapeType(320)->GetPartColours();
+    ASSERT_FALSE(remembered.GetParts().empty());
+    const int32_t part = remembered.GetParts().front().first;
+    remembered.SetColourIndex(part, 77);
+    remembered.SaveToPrefs(L"320");
     EXPECT_TRUE(EditSelection<CJumpDlg>([&](CJumpDlg& dialog, QWidget*) {
         const auto& types = dialog.GetJumpTypes();
         const auto tire = std::ranges::find(types, JumpTypeOf(320));
@@ -294,6 +301,8 @@ TEST_F(ObstacleDialogsTest, ChoosingATypeChangesEveryJumpAndShowsItsPanel)
     }));
     EXPECT_EQ(first->GetType(), FindShapeType(320));
     EXPECT_EQ(second->GetType(), FindShapeType(320));
+    EXPECT_EQ(first->GetPartColours().GetColourIndex(part), 77);
+    EXPECT_EQ(second->GetPartColours().GetColourIndex(part), 77);
 }
 
 TEST_F(ObstacleDialogsTest, ATireMustBeMoreThanEightInchesNarrowerThanItsFrame)
@@ -348,7 +357,13 @@ TEST_F(ObstacleDialogsTest, SpreadJumpsShowTheAscendingChoice)
 {
     Add<CJump>(180);
     Shoot(QStringLiteral("dialog-jump-ascending"));
+    GetShownHints().clear();
+    GetHintCounts().clear();
     EXPECT_TRUE(EditSelection<CJumpDlg>([&](CJumpDlg& dialog, QWidget*) {
+        // The long jump's hint follows the opening.
+        Settle(300);
+        EXPECT_TRUE(GetShownHints().contains(2759));
+        EXPECT_FALSE(GetShownHints().contains(2758));
         Click(dialog.GetAscendingPanel().GetLevelRadio());
         Press(dialog.GetDefaultButton());
     }));
@@ -603,6 +618,33 @@ TEST_F(ObstacleDialogsTest, WeavePolesLeftMixedKeepTheirCountsAndATypedCountGoes
     EXPECT_EQ(twelve->GetPoleCount(), 10);
     EXPECT_EQ(six->GetPoleCount(), 10);
     EXPECT_EQ(GetPrefInt(OrgKey(370, L"Poles"), -1), 10);
+}
+
+// A count past 32 bits is out of range, never read as the little number it would wrap to.
+TEST_F(ObstacleDialogsTest, ACountTooLargeForItsFieldIsOutOfRangeNotWrapped)
+{
+    CWeavePoles* weave = Add<CWeavePoles>(370);
+    weave->SetPoleCount(12);
+    CTunnel* tunnel = AddPipeTunnel();
+    DeselectAll();
+    weave->SetSelected(true);
+    EXPECT_FALSE(EditSelection<CWeavePolesDlg>([&](CWeavePolesDlg& dialog, QWidget*) {
+        Type(dialog.GetPoleCountField(), QStringLiteral("4294967298"));
+        Press(dialog.GetDefaultButton());
+    }));
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2727, L"2", L"70") });
+    EXPECT_EQ(weave->GetPoleCount(), 12);
+
+    g_messages.clear();
+    DeselectAll();
+    tunnel->SetSelected(true);
+    EXPECT_FALSE(EditSelection<CPipeTunnelDlg>([&](CPipeTunnelDlg& dialog, QWidget*) {
+        Type(dialog.GetSectionsField(), QStringLiteral("4294967300"));
+        EXPECT_TRUE(g_messages.empty());
+        Press(dialog.GetDefaultButton());
+    }));
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2727, L"1", L"8") });
+    EXPECT_EQ(SectionsOf(m_course, *tunnel), 4);
 }
 
 TEST_F(ObstacleDialogsTest, ACrossoverOfTheStandardWidthReopensOnTheStandardButton)
