@@ -7,6 +7,9 @@
 #include "PathUtils.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "window/CourseImageDlg.h"
+#include "window/CourseSaveDlg.h"
+#include "window/PrintDlg.h"
 
 #include <cerrno>
 #include <fstream>
@@ -17,6 +20,7 @@ constexpr int32_t kMaxWindows = 40;
 constexpr CStringTable::Id kOpenFailed = 2722;
 constexpr CStringTable::Id kSaveFailed = 2728;
 constexpr CStringTable::Id kSavePrompt = 2737;
+constexpr CStringTable::Id kOpenElsewhere = 2741;
 constexpr CommandId kFirstRecentFile = 2085;
 constexpr int32_t kRecentFileCount = 16;
 
@@ -119,9 +123,11 @@ void CCourseWindow::OnSavePromptAnswer(CMessageBox::Button answer)
         CloseWindow();
         return;
     case CMessageBox::FirstChoice:
-        // An untitled course needs the save dialog, which is not built yet: it stays open.
-        if (m_course->GetPath().empty())
-            break;
+        // An untitled course needs a name: the save dialog's result goes on with the close.
+        if (m_course->GetPath().empty()) {
+            RunCourseSaveDialog(*this, *m_course, GetViewSize());
+            return;
+        }
         if (!WriteCourseFile(*m_course, m_course->GetPath(), { .previousVersion = m_course->WritesPreviousVersion() })) {
             CMessageBox::Show(GetString(kSaveFailed, m_course->GetPath()), 0, {});
             break;
@@ -178,6 +184,71 @@ void CCourseWindow::OnOpenRecent(CommandId commandId)
     // The path is copied: opening changes the list.
     const std::wstring path = recent.GetPath(index);
     OpenCourseFile(path, this);
+}
+
+void CCourseWindow::OnSaveAs(CommandId)
+{
+    m_course->DeselectAll();
+    g_pendingClose = PendingClose::None;
+    RunCourseSaveDialog(*this, *m_course, GetViewSize());
+}
+
+void CCourseWindow::OnPrint(CommandId)
+{
+    m_course->DeselectAll();
+    std::vector<CCourse*> courses;
+    for (CCourseWindow* window : OpenCourseWindows())
+        courses.push_back(window->GetCourse());
+    (new CPrintDlg(m_course.get(), courses))->DoModal();
+}
+
+void CCourseWindow::OnCopyPicture(CommandId)
+{
+    m_course->DeselectAll();
+    (new CCourseImageDlg(L"ClipboardBitmap", *m_course, GetViewSize(), nullptr, {}, nullptr))->DoModal();
+}
+
+CSize CCourseWindow::GetViewSize() const
+{
+    const CRect& frame = m_view.GetFrame();
+    return { frame.x1 - frame.x0, frame.y1 - frame.y0 };
+}
+
+bool CCourseWindow::IsPathOpenElsewhere(const std::wstring& path)
+{
+    for (CCourseWindow* window : OpenCourseWindows()) {
+        if (window != this && window->GetCourse()->GetPath() == path) {
+            CMessageBox::Show(GetString(kOpenElsewhere), 0, {});
+            return false;
+        }
+    }
+    return true;
+}
+
+void CCourseWindow::AfterSaveDialog(SaveResult result)
+{
+    SetTitle(m_course->GetTitle());
+    const bool closing = g_pendingClose != PendingClose::None;
+    if (result == SaveResult::Saved) {
+        GetRecentFiles().Add(m_course->GetPath());
+        GetRecentFiles().Save();
+        if (closing) {
+            CloseWindow();
+            return;
+        }
+        m_course->ResetModified(false);
+        m_course->StateChanged();
+    } else if (result == SaveResult::WroteCopy || result == SaveResult::SavedPreviousAdopted) {
+        if (result == SaveResult::SavedPreviousAdopted)
+            m_course->StateChanged();
+        // The course may still have changes the file could not hold: ask again.
+        if (closing) {
+            CloseWithSavePrompt();
+            return;
+        }
+    }
+    g_pendingClose = PendingClose::None;
+    SetDocumentEdited(m_course->IsModified());
 }
 
 void CCourseWindow::UpdateCanOpenWindow(CCommand* command)

@@ -12,13 +12,14 @@
 #include "course/CourseListener.h"
 #include "window/CommandTable.h"
 #include "window/CourseMapPanel.h"
+#include "window/SaveDialogOwner.h"
 
 #include <memory>
 #include <string>
 
 class CCourse;
 
-class CCourseWindow final : public CDocWindow, public CCourseListener {
+class CCourseWindow final : public CDocWindow, public CCourseListener, public CSaveDialogOwner {
 public:
     // A window on the course, which it owns from then on, shown in front with its commands up
     // to date.
@@ -44,6 +45,10 @@ public:
     void OnNew(CommandId commandId);
     void OnClose(CommandId commandId);
     void OnOpenRecent(CommandId commandId);
+    // The output commands: the save dialog, the print dialog and a picture on the clipboard.
+    void OnSaveAs(CommandId commandId);
+    void OnPrint(CommandId commandId);
+    void OnCopyPicture(CommandId commandId);
     void UpdateCanOpenWindow(CCommand* command);
     // Visible while the recent-files list holds that many entries, labelled with its path.
     void UpdateRecentFileItem(CCommand* command);
@@ -61,12 +66,20 @@ public:
     void SettingsChanged() override {}
     void StateChanged() override {}
 
+    // CSaveDialogOwner.
+    bool IsPathOpenElsewhere(const std::wstring& path) override;
+    // A saved course joins the recent files and is marked saved; a pending close goes on
+    // after a save and ends after a cancel or a failure.
+    void AfterSaveDialog(SaveResult result) override;
+
 private:
     explicit CCourseWindow(std::unique_ptr<CCourse> course);
 
     void OnSavePromptAnswer(CMessageBox::Button answer);
     // After the course left: closes the native window, then the next one of a close-all.
     void FinishClose();
+    // The size the course view shows a picture at.
+    CSize GetViewSize() const;
 
     std::unique_ptr<CCourse> m_course;
     CMenu m_contextMenu;

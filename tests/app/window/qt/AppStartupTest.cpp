@@ -3,6 +3,8 @@
 
 #include "ShellTestSupport.h"
 
+#include "ModalTestSupport.h"
+
 #include "MessageBox.h"
 #include "PrivateHome.h"
 #include "RecentFiles.h"
@@ -10,6 +12,7 @@
 #include "files/CourseText.h"
 #include "window/AppStartup.h"
 
+#include <QFileDialog>
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
@@ -170,14 +173,24 @@ TEST_F(AppStartupTest, SaveInThePromptWritesACourseWithAPath)
 }
 
 // An untitled course has nowhere to be saved until the save dialog comes: it stays open.
-TEST_F(AppStartupTest, SaveInThePromptKeepsAnUntitledCourseOpen)
+// Save in the prompt of an untitled course asks for a name; cancelling that stops the quit.
+TEST_F(AppStartupTest, SaveInThePromptKeepsAnUntitledCourseOpenWhenItsSaveDialogIsCancelled)
 {
     CCourseWindow* window = OpenUntitled();
     window->GetCourse()->SetRingSize({ 20000, 15000 });
     window->GetCourse()->CheckpointUndo(L"Course Size");
     g_answers = { CMessageBox::FirstChoice };
+    bool asked = false;
+    WhenModalShows([&asked](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        asked = true;
+        dialog->reject();
+    });
     OnQuit(2083);
+    EXPECT_TRUE(asked);
     EXPECT_EQ(CourseWindows().size(), 1u);
+    EXPECT_TRUE(window->GetCourse()->IsModified());
     EXPECT_EQ(s_terminations, 0);
 }
 
