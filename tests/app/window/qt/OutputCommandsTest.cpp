@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -104,6 +105,22 @@ TEST_F(OutputCommandsTest, SaveAsWithThePngFilterWritesThePictureWithTheSuffix)
     EXPECT_EQ(picture->GetHeight(), 50u);
     // A picture leaves the course as it was.
     EXPECT_TRUE(window->GetCourse()->GetPath().empty());
+}
+
+// The filter chosen decides the picture's type, whatever the typed name ends in.
+TEST_F(OutputCommandsTest, ALongTiffSuffixStillGivesATiffWithTheFormatsOwnSuffix)
+{
+    CCourseWindow* window = OpenUntitled();
+    AnswerSaveDialog(PathOf("Map.tiff"), QStringLiteral("TIFF"));
+    WhenModalShows([](QWidget* modal) { PressButton(modal, GetString(2015)); }, 20000);
+    FileAction(*window, kSaveAs)->trigger();
+
+    const QString written = PathOf("Map.tiff.tif");
+    ASSERT_TRUE(QFile::exists(written));
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // A little-endian TIFF begins "II*\0"; an EPS would begin "%!".
+    EXPECT_EQ(file.read(4), QByteArray("II*\0", 4));
 }
 
 TEST_F(OutputCommandsTest, SavingInThePromptOfAnUntitledCourseNamesItAndCloses)

@@ -20,6 +20,8 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,40 @@ TEST_F(PrintDlgTest, AnA4PreviewIs283By400AndAnEmptyPageTitlesTheJobWithTheCours
     dialog->OnAddToPage(nullptr);
     EXPECT_TRUE(dialog->GetDefaultButton().IsEnabled());
     delete dialog;
+}
+
+// Landscape chosen in Qt's page set-up dialog turns the preview, and the dialog follows it.
+TEST_F(PrintDlgTest, PageSetupTurnsThePreview)
+{
+    UsePdfPrinter(QStringLiteral("/dev/null"));
+    auto* dialog = new CPrintDlg(&m_courses[0], OpenCourses());
+    CSize turned;
+    int widthBefore = 0;
+    int widthAfter = 0;
+    WhenModalShows([&](QWidget* window) {
+        widthBefore = window->width();
+        WhenModalShows([](QWidget* panel) {
+            auto* landscape = panel->findChild<QRadioButton*>(QStringLiteral("landscape"));
+            ASSERT_TRUE(landscape);
+            landscape->click();
+            static_cast<QDialog*>(panel)->accept();
+        });
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text().remove('&').toStdWString() == GetString(2469))
+                button->click();
+        turned = dialog->GetPage().GetPreviewSize();
+        SettlePaints(window);
+        widthAfter = window->width();
+        const QImage shot = window->grab().toImage();
+        EXPECT_TRUE(shot.save(ShotPath(QStringLiteral("print-dialog-landscape"), shot)));
+        dialog->EndDialog();
+    });
+    dialog->DoModal();
+    EXPECT_EQ(turned.width, 400);
+    EXPECT_EQ(turned.height, 283);
+    EXPECT_GT(widthAfter, widthBefore);
+    GetSharedPrinter().setPageOrientation(QPageLayout::Portrait);
+    GetPageSetup().Update();
 }
 
 TEST_F(PrintDlgTest, FourCoursesPrintOnOnePdfPageTwoByTwo)
