@@ -15,6 +15,9 @@
 #include "window/CommandTable.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +34,8 @@ namespace {
 constexpr CommandId kFileMenu = 2058;
 constexpr CommandId kSaveAs = 2075;
 constexpr CommandId kClose = 2070;
+constexpr CommandId kEditMenu = 2102;
+constexpr CommandId kCopyPicture = 2114;
 
 QAction* FileAction(CCourseWindow& window, CommandId id)
 {
@@ -121,6 +126,32 @@ TEST_F(OutputCommandsTest, ALongTiffSuffixStillGivesATiffWithTheFormatsOwnSuffix
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // A little-endian TIFF begins "II*\0"; an EPS would begin "%!".
     EXPECT_EQ(file.read(4), QByteArray("II*\0", 4));
+}
+
+// Edit > Copy Picture: the proposed picture of the whole map on the clipboard.
+class OutputClipboardTest : public OutputCommandsTest {};
+
+TEST_F(OutputClipboardTest, CopyPicturePutsTheMapOnTheClipboard)
+{
+    CCourseWindow* window = OpenUntitled();
+    window->GetCourse()->RestoreRingSize(1180, 780);
+    window->GetCourse()->SetMargins({});
+    QGuiApplication::clipboard()->clear();
+    WhenModalShows([](QWidget* modal) { PressButton(modal, GetString(2015)); }, 20000);
+    auto* edit = dynamic_cast<CMenu*>(window->GetMenuBar().FindCommand(kEditMenu));
+    ASSERT_TRUE(edit);
+    auto* item = dynamic_cast<CMenuItem*>(edit->FindCommand(kCopyPicture));
+    ASSERT_TRUE(item);
+    const QString label = QString::fromStdWString(item->GetLabel().GetMarkedText());
+    QAction* copyPicture = nullptr;
+    for (QAction* action : GetQMenu(*edit)->actions())
+        if (action->text() == label)
+            copyPicture = action;
+    ASSERT_TRUE(copyPicture);
+    copyPicture->trigger();
+    const QImage image = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(image.size(), QSize(75, 50));
+    EXPECT_EQ(QColor(image.pixel(37, 25)), QColor(Qt::white));
 }
 
 TEST_F(OutputCommandsTest, SavingInThePromptOfAnUntitledCourseNamesItAndCloses)
