@@ -230,9 +230,12 @@ void CCourseImageDlg::OnDefault()
 
     // 4. and 5. The picture; a failure ends the run with nothing made.
     if (!MakePicture(width, height)) {
-        CMessageBox::Show(GetString(kSaveFailed, m_path), kCriticalBox, {});
-        if (m_saveDlg)
+        // A file names its path; a render that failed for the clipboard was the graphics
+        // system's to report.
+        if (m_saveDlg) {
+            CMessageBox::Show(GetString(kSaveFailed, m_path), kCriticalBox, {});
             m_saveDlg->OnPictureFailed();
+        }
         m_saveDlg = nullptr;
         EndDialog();
         return;
