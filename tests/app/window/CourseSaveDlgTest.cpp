@@ -338,6 +338,8 @@ struct CFailureCase {
     const char* name;
     const char* file;
     int32_t index;
+    // The course is kept in the previous format: its own format comes first.
+    bool writesPrevious { false };
 };
 
 void PrintTo(const CFailureCase& row, std::ostream* out)
@@ -352,11 +354,13 @@ INSTANTIATE_TEST_SUITE_P(Writers, CourseSaveFailureTest,
                                          CFailureCase { "PreviousFormat", "Kept.agl", 7 },
                                          CFailureCase { "Summary", "Kept.txt", 6 },
                                          CFailureCase { "Picture", "Kept.png", 3 },
-                                         CFailureCase { "Eps", "Kept.eps", 5 }),
+                                         CFailureCase { "Eps", "Kept.eps", 5 },
+                                         CFailureCase { "KeptInThePreviousFormat", "Kept.agl", 0, true }),
                          [](const testing::TestParamInfo<CFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_P(CourseSaveFailureTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
 {
+    m_course.SetWritePreviousVersion(GetParam().writesPrevious);
     AddCoordinatePointEdit();
     const std::wstring path = PathOf(GetParam().file);
     std::ofstream(std::filesystem::path(path), std::ios::binary) << "old file";
