@@ -20,10 +20,22 @@ void WriteCountLine(std::wostream& stream, size_t count, const std::wstring& nam
     stream << std::setw(kCountWidth) << count << L' ' << name << kLineEnd;
 }
 
+void AppendCodeUnit(std::string& bytes, uint32_t unit)
+{
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>((unit >> 8) & 0xFF);
+}
+
+// A character beyond 16 bits as its surrogate pair, so that it reads back as itself.
 void AppendUtf16(std::string& bytes, uint32_t c)
 {
-    bytes += static_cast<char>(c & 0xFF);
-    bytes += static_cast<char>((c >> 8) & 0xFF);
+    if (c <= 0xFFFF || c > 0x10FFFF) {
+        AppendCodeUnit(bytes, c);
+        return;
+    }
+    const uint32_t offset = c - 0x10000;
+    AppendCodeUnit(bytes, 0xD800 + (offset >> 10));
+    AppendCodeUnit(bytes, 0xDC00 + (offset & 0x3FF));
 }
 
 }

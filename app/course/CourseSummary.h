@@ -21,5 +21,5 @@ class CCourse;
 void WriteCourseSummary(const CCourse& course, std::wostream& stream, bool selectedOnly);
 
 // The summary file's bytes: a UTF-16 little-endian byte-order mark, then the text in UTF-16
-// little-endian; characters beyond 16 bits keep their low 16 bits.
+// little-endian; a character beyond 16 bits as its surrogate pair.
 std::string EncodeSummaryFile(const std::wstring& text);

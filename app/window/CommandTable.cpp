@@ -102,7 +102,7 @@ const CRow kFileRowsAfterRecent[] = {
     { 2075, 2076, kShiftCtrl, U'S', nullptr, false, &CCourseWindow::OnSaveAs, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2077, 2078, kNone, 0, L"FileSaveAll.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
     { 2079, 2080, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
-    { 2081, 2082, kCtrl, U'P', L"FilePrint.png", false, kNotBuilt, Update::None, nullptr, kToolbarSeparator, false },
+    { 2081, 2082, kCtrl, U'P', L"FilePrint.png", false, &CCourseWindow::OnPrint, Update::AlwaysEnabled, nullptr, kToolbarSeparator, false },
 };
 // Quit (2083) ends the File menu, with a toolbar separator.
 
@@ -111,7 +111,7 @@ const CRow kEditRows[] = {
     { kRedo, 2109, kCtrl, U'Y', L"EditRedo.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
     { 2110, 2111, kCtrl, U'X', L"EditCut.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
     { 2112, 2113, kCtrl, U'C', L"EditCopy.png", kContext, &CCourseWindow::OnCopy, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2114, 2115, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2114, 2115, kNone, 0, nullptr, kContext, &CCourseWindow::OnCopyPicture, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2116, 2117, kNone, 0, nullptr, false, &CCourseWindow::OnCopySummary, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2118, 2119, kNone, 0, nullptr, false, &CCourseWindow::OnCopyPreviousFormat, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2120, 2121, kCtrl, U'V', L"EditPaste.png", kContext, &CCourseWindow::OnPaste, Update::Window, &CCourseWindow::UpdatePaste, kNothing, false },

@@ -2,57 +2,193 @@
 
 #include "Check.h"
 #include "FilePath.h"
+#include "ImageFileType.h"
 #include "MessageBox.h"
+#include "PathUtils.h"
+#include "StringTable.h"
 #include "course/Course.h"
+#include "course/CourseSummary.h"
+#include "course/ShellServices.h"
 #include "files/CourseText.h"
-#include "window/CourseWindow.h"
+#include "window/CourseImageDlg.h"
+
+#include <sstream>
 
 namespace {
 
-constexpr CStringTable::Id kCourseFormatName = 2008;
+constexpr CStringTable::Id kCurrentFormat = 2008;
+constexpr CStringTable::Id kPreviousFormat = 2009;
+constexpr CStringTable::Id kImageFormat = 2010;
+constexpr CStringTable::Id kWholeMapFormat = 2011;
+constexpr CStringTable::Id kSummaryFormat = 2012;
 constexpr CStringTable::Id kSaveFailed = 2728;
-const wchar_t* const kCourseSuffix = L"agl";
+constexpr CStringTable::Id kPreviousFormatHint = 2751;
+constexpr int kCriticalBox = 0;
 
-std::wstring ProposedPath(const CCourse& course)
+// The picture types the panel offers: those that lose nothing.
+bool IsOffered(const CImageFileType& type)
 {
-    return course.GetPath().empty() ? course.GetTitle() : course.GetPath();
+    return !type.IsJpeg();
 }
 
-}
-
-CCourseSaveDlg::CCourseSaveDlg(CCourseWindow& window)
-    : CSaveDlg(ProposedPath(*window.GetCourse())), m_window(window), m_course(*window.GetCourse())
+std::wstring FormatName(const CImageFileType& type)
 {
-    AddFormat(kCourseSuffix, GetString(kCourseFormatName));
+    const CStringTable::Id id = type.GetPaletteMode() == CImageFileType::kPaletteRequired ? kWholeMapFormat : kImageFormat;
+    return GetString(id, type.GetShortDesc(), type.GetSuffixLower());
 }
 
-void CCourseSaveDlg::OnSave(const std::wstring& path, int32_t)
+bool WriteBytes(const std::wstring& path, const std::string& bytes)
+{
+    return WriteFileReplacing(path, [&bytes](std::ostream& out) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out);
+    });
+}
+
+// The course text as the format asks: a course that is to be written in the previous format
+// still gets the current one when that is chosen.
+std::string CourseTextInFormat(CCourse& course, bool previousFormat)
+{
+    const bool flag = course.WritesPreviousVersion();
+    course.SetWritePreviousVersion(previousFormat && flag);
+    std::string text = CourseText(course, { .previousVersion = previousFormat });
+    course.SetWritePreviousVersion(flag);
+    return text;
+}
+
+}
+
+void RunCourseSaveDialog(CSaveDialogOwner& owner, CCourse& course, CSize viewSize)
+{
+    (new CCourseSaveDlg(owner, course, viewSize))->RunPanel();
+}
+
+CCourseSaveDlg::CCourseSaveDlg(CSaveDialogOwner& owner, CCourse& course, CSize viewSize)
+    : CSaveDlg(course.GetPath().empty() ? course.GetTitle() : course.GetPath()), m_owner(owner), m_course(course),
+      m_viewSize(viewSize)
+{
+    // 1. The course's own format first, so that the panel starts with it.
+    const bool previousFirst = course.WritesPreviousVersion();
+    (previousFirst ? m_previousIndex : m_currentIndex)
+        = AddFormat(L"agl", GetString(previousFirst ? kPreviousFormat : kCurrentFormat));
+    // 2. to 4. The pictures, EPS and the summary.
+    for (int i = 0; i < kImageFileTypeCount; ++i) {
+        const CImageFileType* type = GetImageFileType(i);
+        if (type && IsOffered(*type))
+            m_imageTypes[AddFormat(type->GetSuffixLower(), FormatName(*type))] = type;
+    }
+    m_epsIndex = AddFormat(L"eps", GetString(kWholeMapFormat, L"EPS", L"eps"));
+    m_summaryIndex = AddFormat(L"txt", GetString(kSummaryFormat));
+    // 5. The other course format last.
+    (previousFirst ? m_currentIndex : m_previousIndex)
+        = AddFormat(L"agl", GetString(previousFirst ? kCurrentFormat : kPreviousFormat));
+}
+
+CCourseSaveDlg::~CCourseSaveDlg() = default;
+
+const CImageFileType* CCourseSaveDlg::GetImageType(int32_t index) const
+{
+    const auto found = m_imageTypes.find(index);
+    return found == m_imageTypes.end() ? nullptr : found->second;
+}
+
+void CCourseSaveDlg::OnSave(const std::wstring& path, int32_t formatIndex)
 {
     ZTRACE_VALUE(std::wstring, path);
-    // 1. A file that another window shows is not written over.
-    if (!m_window.IsPathOpenElsewhere(path)) {
-        m_window.AfterSaveDialog(kSaveNothingWritten);
-        return;
+    m_path = path;
+    if (formatIndex == m_currentIndex)
+        Report(WriteCourseFile(false));
+    else if (formatIndex == m_previousIndex)
+        Report(WriteCourseFile(true));
+    else if (formatIndex == m_summaryIndex)
+        Report(WriteSummary());
+    else if (formatIndex == m_epsIndex)
+        ExportPicture(nullptr);
+    else if (const CImageFileType* type = GetImageType(formatIndex))
+        ExportPicture(type);
+    else {
+        ZFAIL();
+        Report(SaveResult::NotWritten);
     }
-    // 2. and 3. The whole course, replacing the file only once it is written.
-    m_course.DeselectAll();
-    if (!WriteCourseFile(m_course, path, {})) {
-        CMessageBox::Show(GetString(kSaveFailed, path), 0, {});
-        m_window.AfterSaveDialog(kSaveNothingWritten);
-        return;
-    }
-    // 4. The course now has this file.
-    m_course.SetReadPreviousVersion(false);
-    m_course.SetTitleAndPath(CFilePath(path).GetFileName(), path);
-    m_window.AfterSaveDialog(kSavedCurrentFormat);
 }
 
-void CCourseSaveDlg::OnCancel()
+SaveResult CCourseSaveDlg::WriteCourseFile(bool previousFormat)
 {
-    m_window.AfterSaveDialog(kSaveCancelled);
+    // 1. The path must not be another window's course.
+    if (!m_owner.IsPathOpenElsewhere(m_path))
+        return SaveResult::NotWritten;
+
+    // 2. and 3. The whole text, then the file in one go.
+    const std::string text = CourseTextInFormat(m_course, previousFormat);
+    ZTRACE_VALUE(bool, previousFormat);
+    ZTRACE_VALUE(std::string, text);
+    if (text.empty() || !WriteBytes(m_path, text)) {
+        ShowWriteFailure();
+        return SaveResult::NotWritten;
+    }
+    const std::wstring title = CFilePath(m_path).GetFileName();
+
+    // 4. The current format: the course is this file now.
+    if (!previousFormat) {
+        m_course.SetReadPreviousVersion(false);
+        m_course.SetTitleAndPath(title, m_path);
+        return SaveResult::Saved;
+    }
+
+    // 5. The previous format: a copy of an unchanged course elsewhere changes nothing.
+    const bool untitled = m_course.GetPath().empty();
+    if (!m_course.IsModified() && m_path != m_course.GetPath())
+        return SaveResult::WroteCopy;
+    if (m_course.ReadPreviousVersion()) {
+        m_course.ResetModified(false);
+        m_course.StateChanged();
+    } else if (m_course.WritesPreviousVersion()) {
+        // A course kept in the previous format is this file now.
+        m_course.SetTitleAndPath(title, m_path);
+        m_course.ResetModified(true);
+        m_course.StateChanged();
+        return SaveResult::WroteCopy;
+    } else {
+        // The previous format cannot hold everything, so the course stays modified.
+        ShowHint(kPreviousFormatHint, L"VK3", 1);
+    }
+    if (untitled) {
+        m_course.SetTitleAndPath(title, m_path);
+        return SaveResult::SavedPreviousAdopted;
+    }
+    return SaveResult::WroteCopy;
 }
 
-void RunCourseSaveDialog(CCourseWindow& window, CSize /*viewSize*/)
+SaveResult CCourseSaveDlg::WriteSummary()
 {
-    (new CCourseSaveDlg(window))->RunPanel();
+    std::wostringstream text;
+    WriteCourseSummary(m_course, text, false);
+    if (!WriteBytes(m_path, EncodeSummaryFile(text.str()))) {
+        ShowWriteFailure();
+        return SaveResult::NotWritten;
+    }
+    return SaveResult::WroteCopy;
+}
+
+void CCourseSaveDlg::ExportPicture(const CImageFileType* type)
+{
+    const std::wstring suffix = type ? type->GetSuffixUpper() : L"EPS";
+    ZTRACE_VALUE(std::wstring, suffix);
+    (new CCourseImageDlg(L"File" + suffix, m_course, m_viewSize, this, m_path, type))->DoModal();
+    // A picture dialog that ended without a word (it could not run) made nothing.
+    if (!m_reported)
+        Report(SaveResult::Cancelled);
+}
+
+void CCourseSaveDlg::ShowWriteFailure() const
+{
+    CMessageBox::Show(GetString(kSaveFailed, m_path), kCriticalBox, {});
+}
+
+void CCourseSaveDlg::Report(SaveResult result)
+{
+    if (!ZCHECK(!m_reported))
+        return;
+    m_reported = true;
+    m_owner.AfterSaveDialog(result);
 }

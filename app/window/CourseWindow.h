@@ -25,6 +25,7 @@
 #include "window/CourseScroller.h"
 #include "window/CourseView.h"
 #include "window/PanelStrip.h"
+#include "window/SaveDialogOwner.h"
 #include "window/ShapePalette.h"
 #include "window/Splitter.h"
 
@@ -37,16 +38,7 @@
 class CCourse;
 class CSetUpDlg;
 
-// What a save dialog reports to the window when its run ends.
-constexpr int32_t kSavedCurrentFormat = 0;
-// Something written without changing the course's title and path, or a picture made.
-constexpr int32_t kSaveWrittenElsewhere = 1;
-// Saved in the previous format; the untitled course took the path.
-constexpr int32_t kSavedPreviousFormat = 2;
-constexpr int32_t kSaveCancelled = 3;
-constexpr int32_t kSaveNothingWritten = 4;
-
-class CCourseWindow final : public CDocWindow, public CCourseListener {
+class CCourseWindow final : public CDocWindow, public CCourseListener, public CSaveDialogOwner {
 public:
     // A window on the course, which it owns from then on, shown in front with its commands up
     // to date.
@@ -80,11 +72,11 @@ public:
     void CloseWindow();
     // Closes the window and hands its course on; a pending close of all windows goes on.
     std::unique_ptr<CCourse> CloseKeepingCourse();
-    // The save dialog's result (kSavedCurrentFormat ...): the course is marked saved, and a
-    // pending close goes on or ends.
-    void AfterSaveDialog(int32_t result);
+    // The save dialog's result: the course is marked saved, and a pending close goes on or
+    // ends.
+    void AfterSaveDialog(SaveResult result) override;
     // False, after telling the user (string 2741), when another window shows the file.
-    bool IsPathOpenElsewhere(const std::wstring& path) const;
+    bool IsPathOpenElsewhere(const std::wstring& path) override;
     // Writes the course to its path, in the previous format while the course asks for it;
     // false, after telling the user (string 2728), when the file could not be written. The
     // file already there stays whole until the new one is complete.
@@ -103,6 +95,9 @@ public:
     void OnClose(CommandId commandId);
     void OnSave(CommandId commandId);
     void OnSaveAs(CommandId commandId);
+    // The print dialog over every open course, and a picture on the clipboard.
+    void OnPrint(CommandId commandId);
+    void OnCopyPicture(CommandId commandId);
     void OnCopy(CommandId commandId);
     void OnCopySummary(CommandId commandId);
     void OnCopyPreviousFormat(CommandId commandId);

@@ -9,8 +9,10 @@
 #include "PathUtils.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"
 #include "window/OpenPanel.h"
+#include "window/PrintDlg.h"
 
 #include <cerrno>
 #include <fstream>
@@ -98,7 +100,7 @@ void CCourseWindow::OnSavePromptAnswer(CMessageBox::Button answer)
     case CMessageBox::FirstChoice:
         // An untitled course gets its name in the save dialog, which goes on with the close.
         if (m_course->GetPath().empty()) {
-            RunCourseSaveDialog(*this, GetViewSize());
+            RunCourseSaveDialog(*this, *m_course, GetViewSize());
             return;
         }
         if (SaveCourseToFile()) {
@@ -112,11 +114,11 @@ void CCourseWindow::OnSavePromptAnswer(CMessageBox::Button answer)
     g_pendingClose = PendingClose::None;
 }
 
-void CCourseWindow::AfterSaveDialog(int32_t result)
+void CCourseWindow::AfterSaveDialog(SaveResult result)
 {
     const bool pending = g_pendingClose != PendingClose::None;
     switch (result) {
-    case kSavedCurrentFormat:
+    case SaveResult::Saved:
         GetRecentFiles().Add(m_course->GetPath());
         if (pending) {
             CloseWindow();
@@ -126,13 +128,13 @@ void CCourseWindow::AfterSaveDialog(int32_t result)
             g_pendingClose = PendingClose::None;
         }
         return;
-    case kSavedPreviousFormat:
+    case SaveResult::SavedPreviousAdopted:
         m_course->StateChanged();
         break;
-    case kSaveWrittenElsewhere:
+    case SaveResult::WroteCopy:
         break;
-    case kSaveCancelled:
-    case kSaveNothingWritten:
+    case SaveResult::Cancelled:
+    case SaveResult::NotWritten:
         g_pendingClose = PendingClose::None;
         return;
     default:
@@ -170,7 +172,7 @@ void CCourseWindow::FinishClose()
         g_pendingClose = PendingClose::None;
 }
 
-bool CCourseWindow::IsPathOpenElsewhere(const std::wstring& path) const
+bool CCourseWindow::IsPathOpenElsewhere(const std::wstring& path)
 {
     for (const CCourseWindow* window : OpenCourseWindows()) {
         if (window != this && NamesSameFile(window->GetCourse()->GetPath(), path)) {
@@ -265,7 +267,22 @@ void CCourseWindow::OnSaveAs(CommandId)
     m_palette.ClearTool();
     m_course->DeselectAll();
     g_pendingClose = PendingClose::None;
-    RunCourseSaveDialog(*this, GetViewSize());
+    RunCourseSaveDialog(*this, *m_course, GetViewSize());
+}
+
+void CCourseWindow::OnPrint(CommandId)
+{
+    m_course->DeselectAll();
+    std::vector<CCourse*> courses;
+    for (CCourseWindow* window : OpenCourseWindows())
+        courses.push_back(window->GetCourse());
+    (new CPrintDlg(m_course.get(), courses))->DoModal();
+}
+
+void CCourseWindow::OnCopyPicture(CommandId)
+{
+    m_course->DeselectAll();
+    (new CCourseImageDlg(L"ClipboardBitmap", *m_course, GetViewSize(), nullptr, {}, nullptr))->DoModal();
 }
 
 void CCourseWindow::UpdateCanOpenWindow(CCommand* command)

@@ -64,5 +64,11 @@ bool CImageFileType::Write(const CBitmap& bitmap, const std::wstring& path, bool
         return false;
     const bool encoded = GetMimeType() == kGifMimeType ? palette && WriteGif(bitmap, *palette, file)
                                                        : WriteWithCodec(bitmap, GetMimeType(), hasAlpha, file);
-    return encoded && file.commit();
+    // The codecs do not all check their writes, and the last buffered bytes reach the disk
+    // only at the flush: a file cut short must not replace the old one.
+    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

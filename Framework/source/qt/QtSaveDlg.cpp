@@ -22,7 +22,9 @@ public:
         setFileMode(QFileDialog::AnyFile);
         for (size_t i = 0; i < request.suffixes.size(); ++i) {
             const QString name = i < request.names.size() ? ToQString(request.names[i]) : QString();
-            m_filters << QStringLiteral("%1 (*.%2)").arg(name, ToQString(request.suffixes[i]));
+            const QString pattern = QStringLiteral("(*.%1)").arg(ToQString(request.suffixes[i]));
+            // A name that shows its pattern already is the filter as it stands.
+            m_filters << (name.endsWith(pattern) ? name : QStringLiteral("%1 %2").arg(name, pattern));
         }
         setNameFilters(m_filters);
         connect(this, &QFileDialog::filterSelected, this, [this](const QString&) { OnFormatChosen(); });

@@ -171,6 +171,8 @@ TEST(CourseSummaryFileTest, IsUtf16LittleEndianBehindItsMark)
 {
     EXPECT_EQ(EncodeSummaryFile(L"A\u00D7\r\n"), std::string("\xFF\xFE" "A\0\xD7\0\r\0\n\0", 10));
     EXPECT_EQ(EncodeSummaryFile(L""), "\xFF\xFE");
+    // U+1F415 is D83D DC15 in UTF-16.
+    EXPECT_EQ(EncodeSummaryFile(L"\U0001F415"), std::string("\xFF\xFE" "\x3D\xD8\x15\xDC", 6));
 }
 
 // A comparison course identical to the course marks every obstacle as identical; the copies

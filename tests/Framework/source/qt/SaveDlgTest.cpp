@@ -150,3 +150,31 @@ TEST(QtSaveDlg, ReplacingAFileWithTheEnforcedSuffixIsAskedFirst)
     EXPECT_EQ(record.path, wideFolder + L"/Novice A.txt.agl");
     QDir(QString::fromStdString(folder)).removeRecursively();
 }
+
+// A format name that shows its pattern already is the filter as it stands, so two formats of
+// one suffix stay apart by their names.
+TEST(QtSaveDlg, NamesThatShowTheirPatternAreNotGivenItTwice)
+{
+    class CNamedSaveDlg final : public CSaveDlg {
+    public:
+        CNamedSaveDlg() : CSaveDlg(L"Untitled")
+        {
+            AddFormat(L"agl", L"Course (*.agl)");
+            AddFormat(L"png", L"PNG picture");
+            AddFormat(L"agl", L"Old course (*.agl)");
+        }
+
+    protected:
+        void OnSave(const std::wstring&, int32_t) override {}
+    };
+    QStringList filters;
+    WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    (new CNamedSaveDlg)->RunPanel();
+    EXPECT_EQ(filters, (QStringList { QStringLiteral("Course (*.agl)"), QStringLiteral("PNG picture (*.png)"),
+                                      QStringLiteral("Old course (*.agl)") }));
+}

@@ -1,0 +1,28 @@
+#include "window/CoursePrintJob.h"
+
+#include "StringTable.h"
+#include "course/Course.h"
+#include "window/WholeMapPrintScene.h"
+
+std::wstring CCoursePrintJob::GetTitle()
+{
+    if (m_page.CountCourses() == 1)
+        return m_page.FirstCourse()->GetTitle();
+    return GetString(2003);
+}
+
+int32_t CCoursePrintJob::GetPageCount()
+{
+    m_page.ResetForPrint();
+    return 1;
+}
+
+CScene* CCoursePrintJob::GetPageScene(int32_t)
+{
+    return &m_page;
+}
+
+bool CCoursePrintJob::LacksPageSetupPanel()
+{
+    return !HasPageSetupPanel();
+}

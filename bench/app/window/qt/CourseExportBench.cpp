@@ -1,0 +1,234 @@
+// The output of a course of 100 shapes of the built kinds, each figure beside the bare library
+// doing the same work:
+// - a 2000 x 1500 PNG of the whole map as the picture dialog makes it (rendered, then written
+//   through the replacing write), and its writer alone, against a bare QImageWriter writing
+//   the same pixels;
+// - four such courses printed on one A4 page to a PDF through the print dialog's job and Qt's
+//   print dialog, in milliseconds per page, against a bare QPainter on a QPrinter drawing the
+//   same four page-resolution pictures.
+
+#include "Bitmap.h"
+#include "ImageFileType.h"
+#include "IndexedPalette.h"
+#include "MessageBox.h"
+#include "PageSetup.h"
+#include "PlatformApp.h"
+#include "PrintJob.h"
+#include "QtBitmap.h"
+#include "QtPageSetup.h"
+#include "colours/Palette.h"
+#include "course/Course.h"
+#include "window/CourseImage.h"
+#include "window/CoursePrintJob.h"
+#include "window/WholeMapPrintScene.h"
+
+#include "BenchReporter.h"
+#include "app/course/HundredShapeCourse.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr CSize kPictureSize { 2000, 1500 };
+
+CCourse& Course()
+{
+    static const std::unique_ptr<CCourse> course = MakeHundredShapeCourse(true);
+    return *course;
+}
+
+std::string Folder()
+{
+    static const std::string folder = [] {
+        std::string pattern = "/tmp/trevalle-export-bench-XXXXXX";
+        return mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
+    }();
+    return folder;
+}
+
+std::wstring WidePath(const std::string& name)
+{
+    const std::string path = Folder() + "/" + name;
+    return { path.begin(), path.end() };
+}
+
+// The picture of the export, rendered once for the writers.
+const CBitmap& Picture()
+{
+    static const CBitmap picture = [] {
+        CBitmap bitmap(kPictureSize);
+        RenderCourseImage(Course(), bitmap, true, {}, {});
+        return bitmap;
+    }();
+    return picture;
+}
+
+void ExportPng(benchmark::State& state)
+{
+    CIndexedPalette palette = GetPalette().GetColors();
+    for (auto _ : state) {
+        CBitmap bitmap(kPictureSize);
+        if (!RenderCourseImage(Course(), bitmap, true, {}, {}) || !WriteImageFile(bitmap, WidePath("export.png"), &palette))
+            state.SkipWithError("the picture could not be made");
+    }
+}
+
+void WritePng(benchmark::State& state)
+{
+    CIndexedPalette palette = GetPalette().GetColors();
+    for (auto _ : state) {
+        if (!WriteImageFile(Picture(), WidePath("writer.png"), &palette))
+            state.SkipWithError("the picture could not be written");
+    }
+}
+
+void FloorQImageWriter(benchmark::State& state)
+{
+    const QImage image = ToPlatformImage(Picture(), false);
+    const QString path = QString::fromStdString(Folder() + "/floor.png");
+    for (auto _ : state) {
+        QImageWriter writer(path, "png");
+        if (!writer.write(image))
+            state.SkipWithError("the floor could not write");
+    }
+}
+
+// The shared printer on A4 with quarter-inch edges, printing to a PDF.
+void UsePdfPrinter()
+{
+    QPrinter& printer = GetSharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Folder() + "/page.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    GetPageSetup().Update();
+}
+
+// Accepts Qt's print dialog as soon as it shows.
+void AcceptPrintDialogWhenShown()
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            dialog->accept();
+        }
+    });
+    poll->start(1);
+}
+
+std::array<CCourse*, 4> PageCourses()
+{
+    static const std::array<std::unique_ptr<CCourse>, 3> others { MakeHundredShapeCourse(true), MakeHundredShapeCourse(),
+                                                                 MakeHundredShapeCourse(true) };
+    return { &Course(), others[0].get(), others[1].get(), others[2].get() };
+}
+
+void PrintFourCourses(benchmark::State& state)
+{
+    UsePdfPrinter();
+    CWholeMapPrintScene page(GetPageSetup());
+    for (CCourse* course : PageCourses())
+        page.AddCourse(course, true);
+    CCoursePrintJob job(page);
+    for (auto _ : state) {
+        AcceptPrintDialogWhenShown();
+        if (!RunPrint(job))
+            state.SkipWithError("the page was not printed");
+    }
+    state.counters["pages"] = benchmark::Counter(static_cast<double>(state.iterations()));
+}
+
+// The same four pictures at page resolution, drawn by a bare painter on a PDF printer.
+void FloorPrintPainter(benchmark::State& state)
+{
+    UsePdfPrinter();
+    CWholeMapPrintScene page(GetPageSetup());
+    for (CCourse* course : PageCourses())
+        page.AddCourse(course, true);
+    page.ResetForPrint();
+    std::vector<std::pair<QRectF, QImage>> pictures;
+    const std::array<CCourse*, 4> courses = PageCourses();
+    for (size_t i = 0; i < courses.size(); ++i) {
+        const CRect& rect = page.GetCells()[i].rect;
+        CBitmap bitmap({ rect.x1 - rect.x0, rect.y1 - rect.y0 });
+        RenderCourseImage(*courses[i], bitmap, true, {}, {});
+        pictures.emplace_back(QRectF(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0), ToPlatformImage(bitmap, false));
+    }
+    QPrinter& shared = GetSharedPrinter();
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(Folder() + "/floor.pdf"));
+        printer.setPageLayout(shared.pageLayout());
+        QPainter painter(&printer);
+        const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+        painter.translate(-printable.left(), -printable.top());
+        painter.scale(printer.resolution() / 300.0, printer.resolution() / 300.0);
+        for (const auto& [rect, image] : pictures)
+            painter.drawImage(rect, image);
+        painter.end();
+    }
+}
+
+void PrintSummary(const CRecordingReporter& reporter)
+{
+    const double floorWrite = reporter.TimeOf("FloorQImageWriter/real_time");
+    const double exported = reporter.TimeOf("ExportPng/real_time");
+    const double written = reporter.TimeOf("WritePng/real_time");
+    std::printf("PNG of %zu shapes at %.0f x %.0f:\n", Course().GetShapes().size(), kPictureSize.width,
+                kPictureSize.height);
+    std::printf("  the picture dialog's export (render and write): %.1f ms, %.2fx a bare QImageWriter writing the "
+                "same pixels (%.1f ms)\n",
+                exported, Ratio(exported, floorWrite), floorWrite);
+    std::printf("  its writer alone: %.1f ms, %.2fx the bare QImageWriter\n", written, Ratio(written, floorWrite));
+    const double printed = reporter.TimeOf("PrintFourCourses/real_time");
+    const double floorPrint = reporter.TimeOf("FloorPrintPainter/real_time");
+    std::printf("four courses on one A4 page to PDF: %.1f ms per page, %.2fx a bare QPainter on a QPrinter drawing "
+                "the same four pictures (%.1f ms)\n",
+                printed, Ratio(printed, floorPrint), floorPrint);
+    std::fflush(stdout);
+}
+
+CMessageBox::Button PrintBox(const std::wstring& text, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&)
+{
+    std::fprintf(stderr, "error box: %ls\n", text.c_str());
+    return CMessageBox::OK;
+}
+
+}
+
+BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FloorQImageWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PrintFourCourses)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FloorPrintPainter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    CMessageBox::SetPresenter(PrintBox);
+    PlatformInit(argc, argv);
+    const int result = RunBenchmarks(argc, argv, PrintSummary);
+    QDir(QString::fromStdString(Folder())).removeRecursively();
+    return result;
+}
