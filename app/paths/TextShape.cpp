@@ -160,6 +160,9 @@ void CTextShape::ApplyHouseFont(CFmtTextEditor& block, std::string* out)
 
 CSize CTextShape::GetFrameSize(const CFmtTextEditor& block)
 {
+    // An empty text has no lines to measure, only its margins.
+    if (CharCount(block) == 0)
+        return { kFrameWidthExtra, kFrameHeightExtra };
     return { EvenCeil(block.GetWidth() + kFrameWidthExtra), EvenCeil(block.GetHeight() + kFrameHeightExtra) };
 }
 
