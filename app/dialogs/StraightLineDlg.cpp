@@ -17,12 +17,18 @@ constexpr CStringTable::Id kShowLength = 2497;
 constexpr int32_t kDefaultPen = 1;
 constexpr int32_t kDefaultUnits = 3;
 
+// A remembered style the chooser does not offer counts as none remembered.
+int32_t OfferedUnits(int32_t style)
+{
+    return style >= 2 && style <= 5 ? style : kDefaultUnits;
+}
+
 }
 
 CStraightLineDlg::CStraightLineDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_penLabel(GetString(kPenLabel)), m_arrowLabel(GetString(kArrowLabel)),
       m_showLengthBox(GetString(kShowLength), false, false),
-      m_unitChooser(GetPrefInt(PrefKey(L"UsUnits"), kDefaultUnits), true, true)
+      m_unitChooser(OfferedUnits(GetPrefInt(PrefKey(L"UsUnits"), kDefaultUnits)), true, true)
 {
     SetHelpKey(L"StraightLine");
     m_hasUnitChooser = !(course && course->IsMetric());
