@@ -14,6 +14,7 @@
 #include "obstacles/TextLabel.h"
 #include "paths/Portal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,6 +37,8 @@ constexpr float kUnitsPerInch = 10;
 constexpr CStringTable::Id kDragHint = 2745;
 constexpr CStringTable::Id kCrossingHint = 2750;
 constexpr int32_t kChoices = CStraightLineDlg::kChoices;
+// Feet, as a new line shows its length.
+constexpr int32_t kDefaultUnits = 3;
 
 float Round(float v)
 {
@@ -240,6 +243,8 @@ int CStraightLine::Bend(int handle, CPoint point)
 void CStraightLine::ResetToDefaults()
 {
     m_ends = {};
+    // A line placed turned keeps no turn: its direction takes it.
+    Normalize();
 }
 
 void CStraightLine::ReadLegacyText(const std::string& /*fileName*/, std::istream& line)
@@ -287,6 +292,11 @@ void CStraightLine::SerializeExtra(CArchive& archive)
     archive.SerializeInt8(m_arrowHeads);
     archive.Serialize(m_showLength);
     archive.SerializeInt8(m_units);
+    // Codes no dialog gives are held to the ones the drawing knows.
+    m_pen = std::clamp(m_pen, 0, kChoices - 1);
+    m_arrowHeads = std::clamp(m_arrowHeads, 0, kChoices - 1);
+    if (m_units < 2 || m_units > 5)
+        m_units = kDefaultUnits;
     if (archive.GetVersionMajor() == 3) {
         bool axisAligned = false;
         archive.Serialize(axisAligned);

@@ -8,7 +8,8 @@
 //
 // Record: end A, end B, i8 pen, i8 arrow heads, bool show length, i8 units; version 3 then a
 // bool (axis-aligned, ignored on reading); version 4, only when the ends coincide, the
-// direction as two 16-bit floats. Old text: x1 y1 x2 y2 in inches.
+// direction as two 16-bit floats; a pen, heads or units no dialog gives read as the nearest
+// the drawing knows (units: feet). Old text: x1 y1 x2 y2 in inches.
 
 #include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"

@@ -128,16 +128,25 @@ void WriteAnnotationSeeds(const fs::path& folder)
         "UnusableArea 0 0 0 10 20 110 70 2\r\n"
         "UnusableArea 0 0 0 110 70 10 20 1\r\n"
         "End Trevalle\r\n");
+    // Records with points are not damaged byte by byte (their points are differences from
+    // the points before them): the codes no dialog gives go in through the shapes. A line of
+    // pen 9, heads 7 and units 99 ending where it starts; an area with every corner on one
+    // point.
     for (bool previous : { false, true }) {
-        const std::string version = previous ? "-v3" : "-v4";
-        // Ends far apart, pen 9, heads 7, units 99, then (v4) a direction of 0.
-        std::string line("\x80\x00\x80\x00\xFF\x7F\xFF\x7F\x09\x07\x01\x63", 12);
-        Put(folder, "line-out-of-range" + version, DamagedBody(CStraightLine::kTypeId, line + "\x00\x00\x00\x00", previous));
-        // Rounding 200 and corners all on one point.
-        Put(folder, "area-over-rounded" + version,
-            DamagedBody(CUnusableArea::kTypeId, std::string(16, '\0') + "\xC8", previous));
-        // A text that is not the serialised form, a wrap width of 0.
-        Put(folder, "text-zero-wrap" + version,
-            DamagedBody(CTextShape::kTypeId, std::string("\x05Note\x1D\x00\x00\x01\x00\x01", 11), previous));
+        CCourse damaged(L"Seed", L"");
+        damaged.RestoreRingSize(12000, 9600);
+        auto& line = Place<CStraightLine>(damaged, CStraightLine::kTypeId, { 4000, 4000 }, 0);
+        line.SetPen(9);
+        line.SetArrowHeads(7);
+        line.SetUnits(99);
+        auto& area = Place<CUnusableArea>(damaged, CUnusableArea::kTypeId, { 5000, 5000 }, 0);
+        for (int i = 0; i < CUnusableArea::kCorners; ++i)
+            area.SetCorner(i, {});
+        Put(folder, std::string("annotations-out-of-range") + (previous ? "-v3" : "-v4"),
+            (previous ? "b" : "B") + WriteCourseBody(damaged, { .previousVersion = previous }));
     }
+    // A text that is not the serialised form, with a wrap width of 0.
+    for (bool previous : { false, true })
+        Put(folder, std::string("text-zero-wrap") + (previous ? "-v3" : "-v4"),
+            DamagedBody(CTextShape::kTypeId, std::string("\x05Note\x1D\x00\x00\x01\x00\x01", 11), previous));
 }

@@ -218,3 +218,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }
+
+namespace {
+
+// A record from outside with codes no dialog gives reads as codes the drawing knows.
+TEST_F(StraightLineTest, ARecordsUnknownCodesAreHeldToKnownOnes)
+{
+    CArchiveWriter writer;
+    writer.SetVersion(4, 0);
+    CPoint a { -100, 0 };
+    CPoint b { 100, 0 };
+    int32_t pen = 9;
+    int32_t heads = 7;
+    bool show = true;
+    int32_t units = 99;
+    writer.SerializePoint(a);
+    writer.SerializePoint(b);
+    writer.SerializeInt8(pen);
+    writer.SerializeInt8(heads);
+    writer.Serialize(show);
+    writer.SerializeInt8(units);
+    CArchiveReader reader(writer.GetData());
+    reader.SetVersion(4, 0);
+    auto read = CreateShapeFromArchive(LineType(), &m_course, CTransform(), reader, false);
+    const auto& line = dynamic_cast<const CStraightLine&>(*read);
+    EXPECT_EQ(line.GetPen(), 2);
+    EXPECT_EQ(line.GetArrowHeads(), 2);
+    EXPECT_EQ(line.GetUnits(), 3);
+    CRecordingGraphics graphics;
+    line.Describe2D(&graphics);
+}
+
+// Drawn over a jump it is not linked to, the line shows hint 2750 once per run.
+TEST_F(StraightLineTest, ALineOverAnUnlinkedJumpShowsTheHint)
+{
+    constexpr CStringTable::Id kCrossingHint = 2750;
+    Jump({ 6000, 4000 });
+    const int hints = GetHintCounts()[kCrossingHint];
+    Draw({ 5000, 4000 }, { 7000, 4000 });
+    EXPECT_GT(GetHintCounts()[kCrossingHint], hints);
+}
+
+}
