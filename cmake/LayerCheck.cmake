@@ -21,7 +21,7 @@ set(APP_UPWARD
   rules>dialogs        # jump data moves its values into the jump dialog
   shapes>dialogs       # a shape type makes its kind's property dialog
   obstacles>dialogs    # an obstacle moves its values into its dialog
-  paths>dialogs        # a line, a text or an area moves its values into its dialog
+  paths>dialogs        # a number, line or path moves its values into its dialog
   course>dialogs       # the course runs property and course dialogs
   rules>shapes         # a list names the kinds it allows
   rules>obstacles      # a wing is a kind of jump data built with the jumps

@@ -23,7 +23,7 @@
 
 namespace {
 
-class AnnotationDialogScreenshotTest : public ToolkitTest {
+class LineTextAreaDialogScreenshotTest : public ToolkitTest {
 protected:
     // Runs the dialog, grabs it once it shows, and cancels it.
     template <typename Dialog>
@@ -51,7 +51,7 @@ protected:
     std::vector<std::wstring> m_labels;
 };
 
-TEST_F(AnnotationDialogScreenshotTest, StraightLine)
+TEST_F(LineTextAreaDialogScreenshotTest, StraightLine)
 {
     CCourse course;
     CStraightLineDlg dialog(&course);
@@ -60,7 +60,7 @@ TEST_F(AnnotationDialogScreenshotTest, StraightLine)
     EXPECT_TRUE(ShowsLabel(GetString(2493)));
 }
 
-TEST_F(AnnotationDialogScreenshotTest, TextOfOneShape)
+TEST_F(LineTextAreaDialogScreenshotTest, TextOfOneShape)
 {
     CCourse course;
     course.RestoreRingSize(12000, 9600);
@@ -77,7 +77,7 @@ TEST_F(AnnotationDialogScreenshotTest, TextOfOneShape)
     EXPECT_GT(shot.height(), 200);
 }
 
-TEST_F(AnnotationDialogScreenshotTest, UnusableArea)
+TEST_F(LineTextAreaDialogScreenshotTest, UnusableArea)
 {
     CCourse course;
     CUnusableAreaDlg dialog(&course);
