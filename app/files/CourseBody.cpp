@@ -35,10 +35,6 @@ constexpr int32_t kBarrelOrGateLevel = 15;
 constexpr uint32_t kBarrelTypeId = 25;
 constexpr uint32_t kGateTypeId = 113;
 
-// The version-3 kind whose records a skipped record is read past (the gate is stored as it).
-constexpr uint32_t kUnusableAreaTypeId = 350;
-constexpr int kUnusableAreaCorners = 4;
-
 // The UKC list shows its score-sheet footer under the ring.
 constexpr int32_t kUKCSpecListIndex = 5;
 // The fitted 3D view shows the drawing area with this border.
@@ -298,22 +294,13 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
     added->Rebuild();
 }
 
-// A record of a kind whose shapes are not built, its frame already read, is read up to its
-// last point, so that a version-3 chain of points stays in step with the writer. A record
-// that ends with its frame holds no points whatever its kind (a mini chute is stored under
-// the window jump's id with nothing of its own). False for a kind whose record holds points
-// this reader cannot count.
-bool ReadPastUnbuiltRecord(uint32_t typeId, CArchiveReader& archive)
+// A record of a kind whose shapes are not built, its frame already read, keeps a version-3
+// chain of points in step with the writer only when it ends with its frame: it holds no
+// points whatever its kind (a mini chute is stored under the window jump's id with nothing of
+// its own). False for a kind whose record holds points this reader cannot count.
+bool ReadPastUnbuiltRecord(CArchiveReader& archive)
 {
-    if (archive.AtRecordEnd())
-        return true;
-    if (typeId != kUnusableAreaTypeId)
-        return false;
-    for (int i = 0; i < kUnusableAreaCorners; ++i) { // four corners, then the rounding
-        CPoint corner;
-        archive.SerializePoint(corner);
-    }
-    return true;
+    return archive.AtRecordEnd();
 }
 
 }
@@ -466,7 +453,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             std::unique_ptr<CShape> shape = ReadShapeRecord(course, static_cast<uint32_t>(tag), reader, comparison);
             if (!shape) {
                 kindsLeftOut = kindsLeftOut || !(options.merge && comparison);
-                pointsInStep = !previous || ReadPastUnbuiltRecord(static_cast<uint32_t>(tag), reader);
+                pointsInStep = !previous || ReadPastUnbuiltRecord(reader);
             } else if (comparison) {
                 if (!options.merge)
                     course.AddComparisonShape(std::move(shape));

@@ -6,6 +6,7 @@
 #include "files/CourseText.h"
 #include "rules/JumpHeightTable.h"
 #include "numbering/ObsNumGroup.h"
+#include "paths/TextShape.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
@@ -168,6 +169,9 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
         else if (!ReadShapeLine(course, line, merge))
             complete = false;
     }
+
+    // The margins that header and footer texts ask for, once every line is read.
+    CTextShape::ApplyLegacyMargins(course);
 
     // Step 4: a series that runs unbroken numbers itself from now on.
     for (const std::unique_ptr<CObsNumGroup>& group : course.GetObsNumGroups())

@@ -3,6 +3,9 @@
 #include "paths/EndLine.h"
 #include "paths/HumanPath.h"
 #include "paths/ObstacleNumber.h"
+#include "paths/StraightLine.h"
+#include "paths/TextShape.h"
+#include "paths/UnusableArea.h"
 #include "shapes/ShapeKindTable.h"
 
 const CShapeType* BuildPathType(const CShapeKindRow& row)
@@ -14,6 +17,12 @@ const CShapeType* BuildPathType(const CShapeKindRow& row)
         return TypeOf<CHumanPath::CHumanPathType, CHumanPath::kTypeId>(row);
     case CObstacleNumber::kTypeId:
         return TypeOf<CObstacleNumber::CObsNumType, CObstacleNumber::kTypeId>(row);
+    case CStraightLine::kTypeId:
+        return TypeOf<CStraightLine::CStraightLineType, CStraightLine::kTypeId>(row);
+    case CTextShape::kTypeId:
+        return TypeOf<CTextShape::CTextType, CTextShape::kTypeId>(row);
+    case CUnusableArea::kTypeId:
+        return TypeOf<CUnusableArea::CUnusableType, CUnusableArea::kTypeId>(row);
     default:
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "Base64.h"
 #include "Bitmap.h"
 #include "CompressedBlock.h"
+#include "app/AnnotationSeeds.h"
 #include "CourseSamples.h"
 #include "FmtTextEditor.h"
 #include "FuzzSupport.h"
@@ -295,6 +296,7 @@ int main(int argc, char** argv)
     WriteFmtTextSeeds();
     WriteCourseSeeds();
     WriteTunnelSeeds(g_folder);
+    WriteAnnotationSeeds(g_folder);
     WriteDamagedRecordSeeds();
     return 0;
 }

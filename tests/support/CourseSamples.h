@@ -5,6 +5,7 @@
 
 #include "course/Course.h"
 #include "paths/ObstacleNumber.h"
+#include "paths/TextShape.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
@@ -36,10 +37,11 @@ inline CShape& PlaceShape(CCourse& course, const CShapeType& type, CPoint positi
 }
 
 // What a user gives a shape of the kinds that get their data by more than being placed: paths
-// and lines are drawn by a drag, a number gets its text.
+// lines and unusable areas are drawn by a drag, a number and a text get their text.
 inline void GiveData(CShape& shape, CPoint position)
 {
-    if (shape.GetCategory() == ShapeCategory::Path || shape.GetCategory() == ShapeCategory::Line) {
+    const ShapeCategory category = shape.GetCategory();
+    if (category == ShapeCategory::Path || category == ShapeCategory::Line || category == ShapeCategory::UnusableArea) {
         shape.MoveTo(position);
         shape.DragTo(position + CPoint { 1200, 400 });
         shape.DragTo(position + CPoint { 1800, -300 });
@@ -50,6 +52,12 @@ inline void GiveData(CShape& shape, CPoint position)
         number->SetNumberText(L"3");
         number->JoinGroup(false);
         number->Rebuild();
+    }
+    if (auto* text = dynamic_cast<CTextShape*>(&shape)) {
+        text->SetText(L"Ring 2\nJumpers \U0001F415");
+        text->SetHidable(true);
+        text->SetShowBox(true);
+        text->Rebuild();
     }
 }
 

@@ -438,7 +438,11 @@ TEST_F(CourseOutputTest, TextShapeJoinsAtThePoint)
     EXPECT_TRUE(m_course.GetShapes().contains(shape));
     EXPECT_EQ(shape->GetType()->GetTypeId(nullptr), 310u);
     EXPECT_EQ(shape->GetPosition(), (CPoint { 300, 400 }));
-    EXPECT_EQ(dynamic_cast<CTextShape&>(*shape).GetParagraphs(), (std::vector<std::wstring> { L"Start", L"here" }));
+    // Two paragraphs: "Start", its mark, "here" and the final mark.
+    const CFmtTextEditor& block = dynamic_cast<CTextShape&>(*shape).GetBlock();
+    ASSERT_EQ(block.GetCharCount(), 11);
+    EXPECT_EQ(block.GetCharAt(5), U'\n');
+    EXPECT_EQ(block.GetPlainText(6, 10), L"here");
 }
 
 class SetUpCopyTest : public CoursePortalTest {};
@@ -454,7 +458,8 @@ TEST_F(SetUpCopyTest, ObstaclesAreRecordedAndLaidOutApart)
     CTestShape& contact = AddShape(m_course, BoxType(), { 2000, 2000 }, 0, ShapeCategory::Contact);
     m_portals.push_back(std::make_unique<CTestPortal>(&contact, CPortal::kJump, CPoint {}, CPoint { 0, -10000 }));
     contact.AttachPortal(m_portals.back().get(), true);
-    m_course.AddTextShapeAt({ 500, 500 }, L"Note");
+    // A hidable text is an annotation; a plain one is part of the ring's furniture and stays.
+    dynamic_cast<CTextShape&>(*m_course.AddTextShapeAt({ 500, 500 }, L"Note")).SetHidable(true);
 
     CSetUpDlg dialog;
     dialog.SetReference(CSetUpDlg::Reference::TopEdge);

@@ -8,6 +8,7 @@
 #include "shapes/ShapeType.h"
 #include "numbering/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
+#include "paths/UnusableArea.h"
 
 #include "ArchiveWriter.h"
 #include "MessageBox.h"
@@ -167,18 +168,18 @@ TEST_P(CourseBodyRoundTripTest, ReadBackHoldsWhatWasWritten)
     read.RestoreRingSize(14400, 12000);
     ASSERT_TRUE(ReadCourseBody(read, body, { .merge = GetParam().merge, .showMessages = true }));
 
-    // Every shape keeps its place; the previous version has no gate, which this version
-    // cannot read back yet as the unusable area it is stored as.
+    // Every shape keeps its place; the previous version has no gate, which comes back as
+    // the unusable area it is stored as.
     std::vector<CPlaced> expected = kPopulated;
     if (GetParam().previous)
-        expected.erase(expected.begin());
+        expected.front().typeId = CUnusableArea::kTypeId;
     EXPECT_EQ(PlacedShapes(read.GetShapes()), expected);
     for (const CShape* shape : read.GetShapes()) {
         if (const auto* box = dynamic_cast<const CTestShape*>(shape); box && box->GetPosition().x == 3000) {
             EXPECT_EQ(box->m_size, (CSize { 500, 120 }));
         }
     }
-    EXPECT_EQ(Shown().size(), GetParam().previous ? 1u : 0u);
+    EXPECT_TRUE(Shown().empty());
 
     if (GetParam().merge) {
         // A paste keeps the course's ring and settings and drops the points and the
@@ -473,10 +474,30 @@ TEST_P(CourseBodyUnbuiltKindTest, LaterShapesKeepTheirPlacesOrAreNotMisplaced)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CourseBodyUnbuiltKindTest,
-    testing::Values(CUnbuiltRow { "GateAsUnusableArea", kGateTypeId, true, 2738 },
+    testing::Values(
                     // A dog path's record holds points this reader cannot count yet.
                     CUnbuiltRow { "DogPathOfUnknownRecord", 90, false, 2739 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The previous version stores a gate as an unusable area of the panel's rectangle: it comes
+// back as that area, square-cornered, and the shapes after it keep their places.
+TEST_F(CourseBodyTest, AGateOfThePreviousVersionComesBackAsItsUnusableArea)
+{
+    CCourse course;
+    course.RestoreRingSize(12000, 9600);
+    PlaceShape(course, *FindShapeType(kGateTypeId), { 3000, 3000 }, 90);
+    AddBox(course, { 5000, 6000 });
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = true }), { .showMessages = true }));
+    EXPECT_EQ(PlacedShapes(read.GetShapes()),
+              (std::vector<CPlaced> { { CUnusableArea::kTypeId, { 3000, 3000 }, 90 }, { 901, { 5000, 6000 }, 0 } }));
+    const auto* area = dynamic_cast<const CUnusableArea*>(*read.GetShapes().begin());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->GetCorner(0), (CPoint { -240, -60 }));
+    EXPECT_EQ(area->GetCorner(2), (CPoint { 240, 60 }));
+    EXPECT_EQ(area->GetPercentRounded(), 0);
+    EXPECT_TRUE(Shown().empty());
+}
 
 // The previous version has no barrel: it is stored as an obstacle number, and comes back as
 // one, empty, in the oval style, with the shapes after it in their places.

@@ -505,10 +505,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CourseFixtureTest,
     testing::Values(CFixtureCase { "Version4", "five-obstacles-v4.agl", true, 5, 0 },
                     // Version 3 stores the barrel, the gate and the tango mat as older kinds:
-                    // the two tables, the barrel as the obstacle number it is stored as
-                    // and the tango mat as a pause box come back, and the user is told
-                    // of the gate, whose kind is not built yet.
-                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 4, 2738 },
+                    // the two tables, the barrel as the obstacle number and the gate as the
+                    // unusable area they are stored as, and the tango mat as a pause box.
+                    CFixtureCase { "Version3", "five-obstacles-v3.agl", true, 5, 0 },
                     CFixtureCase { "QuotedTwice", "quoted-twice.txt", true, 5, 0 },
                     CFixtureCase { "DataLineContinued", "data-line-continued.agl", true, 5, 0 },
                     CFixtureCase { "DoubleQuoted", "double-quoted.agl", true, 5, 0 },
@@ -563,18 +562,21 @@ TEST(CourseFixtureFileTest, PreviousVersionPlacesShapesAsItsCurrentTwin)
     CCourse previous;
     std::istringstream previousText(ReadFixture("five-obstacles-v3.agl"));
     ASSERT_TRUE(ReadCourseText(previous, previousText, {}));
-    // The two tables, the barrel as an obstacle number and the tango mat as a pause box, the
-    // last table after the gate's corner points.
+    // The two tables, the barrel as an obstacle number, the gate as an unusable area and the
+    // tango mat as a pause box, the last table after the gate's corner points.
     const std::vector<CShapeFacts> expected = KeptByThePreviousVersion(current);
     std::vector<uint32_t> ids;
     std::ranges::transform(expected, std::back_inserter(ids), &CShapeFacts::typeId);
-    EXPECT_EQ(ids, (std::vector<uint32_t> { 300, 190, 220, 300 }));
-    EXPECT_EQ(expected[3].position, (CPoint { 8400, 4800 }));
-    // Numbers lie above obstacles in the course's order, so the barrel's number comes last.
+    EXPECT_EQ(ids, (std::vector<uint32_t> { 300, 190, 350, 220, 300 }));
+    EXPECT_EQ(expected[4].position, (CPoint { 8400, 4800 }));
+    // The course's order puts areas first and numbers last: compared from left to right.
     std::vector<CShapeFacts> kept = KeptByThePreviousVersion(previous);
     ASSERT_EQ(kept.size(), expected.size());
-    std::rotate(kept.begin() + 1, kept.end() - 1, kept.end());
-    EXPECT_EQ(kept, expected);
+    const auto byX = [](const CShapeFacts& a, const CShapeFacts& b) { return a.position.x < b.position.x; };
+    std::ranges::sort(kept, byX);
+    std::vector<CShapeFacts> expectedByX = expected;
+    std::ranges::sort(expectedByX, byX);
+    EXPECT_EQ(kept, expectedByX);
     // The barrel comes back as an empty oval number.
     const auto barrel = std::ranges::find_if(previous.GetShapes(), [](const CShape* shape) { return shape->GetType()->GetTypeId(nullptr) == 190; });
     ASSERT_NE(barrel, previous.GetShapes().end());
@@ -618,9 +620,9 @@ TEST(CourseFixtureFileTest, ReadingAFileMarksTheCourseAndASaveInTheCurrentFormat
     ASSERT_TRUE(ReadCourseFile(course, (inputs / "five-obstacles-v3.agl").wstring(), {}));
     EXPECT_TRUE(course.IsReadFromFile());
     EXPECT_TRUE(course.ReadPreviousVersion());
-    // The two tables, the tango mat as a pause box and the barrel as the empty obstacle
-    // number it is stored as.
-    EXPECT_EQ(course.GetShapes().size(), 4u);
+    // The two tables, the tango mat as a pause box, the barrel as the empty obstacle number
+    // and the gate as the unusable area they are stored as.
+    EXPECT_EQ(course.GetShapes().size(), 5u);
 
     const std::filesystem::path saved = std::filesystem::path(TREVALLE_TEST_OUTPUT) / "course-previous-mark.agl";
     ASSERT_TRUE(WriteCourseFile(course, saved.wstring(), { .previousVersion = true }));

@@ -1,0 +1,115 @@
+#include "dialogs/StraightLineDlg.h"
+
+#include "Check.h"
+#include "LayoutItem.h"
+#include "Preferences.h"
+#include "course/Course.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr CStringTable::Id kPenLabel = 2489;
+constexpr CStringTable::Id kFirstPen = 2490;
+constexpr CStringTable::Id kArrowLabel = 2493;
+constexpr CStringTable::Id kFirstArrow = 2494;
+constexpr CStringTable::Id kShowLength = 2497;
+constexpr int32_t kDefaultPen = 1;
+constexpr int32_t kDefaultUnits = 3;
+
+// A remembered style the chooser does not offer counts as none remembered.
+int32_t OfferedUnits(int32_t style)
+{
+    return style >= 2 && style <= 5 ? style : kDefaultUnits;
+}
+
+}
+
+CStraightLineDlg::CStraightLineDlg(CCourse* course)
+    : CShapePropertiesDlg(course, kNameId), m_penLabel(GetString(kPenLabel)), m_arrowLabel(GetString(kArrowLabel)),
+      m_showLengthBox(GetString(kShowLength), false, false),
+      m_unitChooser(OfferedUnits(GetPrefInt(PrefKey(L"UsUnits"), kDefaultUnits)), true, true)
+{
+    SetHelpKey(L"StraightLine");
+    m_hasUnitChooser = !(course && course->IsMetric());
+    m_units = m_unitChooser.GetUnits();
+    for (int32_t i = 0; i < kChoices; ++i) {
+        m_penPopup.AddItem(GetString(kFirstPen + i));
+        m_arrowPopup.AddItem(GetString(kFirstArrow + i));
+    }
+    m_penPopup.SetSelection(std::clamp(GetPrefInt(PrefKey(L"Pen"), kDefaultPen), 0, kChoices - 1));
+    m_arrowPopup.SetSelection(std::clamp(GetPrefInt(PrefKey(L"ArrowHeads"), 0), 0, kChoices - 1));
+    m_showLengthBox.SetChecked(GetPrefInt(PrefKey(L"ShowLength"), 0) != 0);
+
+    m_penRow.SetCellAt(0, &m_penLabel);
+    m_penRow.SetCellAt(1, &CSpacer::HGap8);
+    m_penRow.SetCellAt(2, &m_penPopup);
+    m_arrowRow.SetCellAt(0, &m_arrowLabel);
+    m_arrowRow.SetCellAt(1, &CSpacer::HGap8);
+    m_arrowRow.SetCellAt(2, &m_arrowPopup);
+    m_panel.Append(&m_penRow);
+    m_panel.Append(&CSpacer::VGap16);
+    m_panel.Append(&m_arrowRow);
+    m_panel.Append(&CSpacer::VGap16);
+    m_panel.Append(&m_showLengthBox);
+    if (m_hasUnitChooser) {
+        m_panel.Append(&CSpacer::VGap12);
+        m_panel.Append(&m_unitChooser);
+    }
+    m_panel.AppendSpacer();
+    Layout(&m_panel);
+}
+
+std::wstring CStraightLineDlg::PrefKey(const wchar_t* field) const
+{
+    return GetPrefPrefix(false) + field;
+}
+
+void CStraightLineDlg::SetPen(int32_t pen)
+{
+    FeedChoice(m_penPopup, kChoices, std::clamp(pen, 0, kChoices - 1));
+}
+
+void CStraightLineDlg::SetArrowHeads(int32_t heads)
+{
+    FeedChoice(m_arrowPopup, kChoices, std::clamp(heads, 0, kChoices - 1));
+}
+
+void CStraightLineDlg::SetShowLength(bool show)
+{
+    FeedCheck(m_showLengthBox, show, GetPrefInt(PrefKey(L"ShowLength"), 0) != 0);
+}
+
+void CStraightLineDlg::SetUnits(int32_t style)
+{
+    if (GetShapeCount() < 2)
+        m_units = style;
+    else if (style != m_units)
+        m_units = 0;
+    m_unitChooser.SetUnits(m_units);
+}
+
+int32_t CStraightLineDlg::GetRawUnits() const
+{
+    return m_hasUnitChooser ? m_unitChooser.GetUnits() : m_units;
+}
+
+int32_t CStraightLineDlg::GetUnits() const
+{
+    const int32_t units = GetRawUnits();
+    ZCHECK(units != 0);
+    return units;
+}
+
+void CStraightLineDlg::OnDefault()
+{
+    if (!IsPenMixed())
+        SetPrefInt(PrefKey(L"Pen"), m_penPopup.GetSelection());
+    if (!IsArrowHeadsMixed())
+        SetPrefInt(PrefKey(L"ArrowHeads"), m_arrowPopup.GetSelection());
+    if (!IsShowLengthMixed())
+        SetPrefInt(PrefKey(L"ShowLength"), m_showLengthBox.IsChecked() ? 1 : 0);
+    if (m_hasUnitChooser && m_unitChooser.GetUnits() != 0)
+        SetPrefInt(PrefKey(L"UsUnits"), m_unitChooser.GetUnits());
+    CShapePropertiesDlg::OnDefault();
+}

@@ -1,0 +1,88 @@
+// The straight line, text and unusable area dialogs as the user sees them, shown modally
+// and written to the test output folder for a look.
+
+#include "ModalTestSupport.h"
+#include "ToolkitTestSupport.h"
+
+#include "course/Course.h"
+#include "dialogs/StraightLineDlg.h"
+#include "dialogs/TextDlg.h"
+#include "dialogs/UnusableAreaDlg.h"
+#include "paths/TextShape.h"
+#include "shapes/ShapeType.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LineTextAreaDialogScreenshotTest : public ToolkitTest {
+protected:
+    // Runs the dialog, grabs it once it shows, and cancels it.
+    template <typename Dialog>
+    QImage Shoot(Dialog& dialog, const QString& name)
+    {
+        QImage shot;
+        WhenModalShows([&](QWidget* window) {
+            SettlePaints(window);
+            shot = window->grab().toImage();
+            for (QLabel* label : window->findChildren<QLabel*>())
+                m_labels.push_back(label->text().remove('&').toStdWString());
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->text().remove('&').toStdWString() == GetString(2013))
+                    button->click();
+            }
+        });
+        EXPECT_FALSE(dialog.DoModal());
+        EXPECT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(ShotPath(name, shot)));
+        return shot;
+    }
+
+    bool ShowsLabel(const std::wstring& text) const { return std::ranges::find(m_labels, text) != m_labels.end(); }
+
+    std::vector<std::wstring> m_labels;
+};
+
+TEST_F(LineTextAreaDialogScreenshotTest, StraightLine)
+{
+    CCourse course;
+    CStraightLineDlg dialog(&course);
+    Shoot(dialog, QStringLiteral("dialog-straight-line"));
+    EXPECT_TRUE(ShowsLabel(GetString(2489)));
+    EXPECT_TRUE(ShowsLabel(GetString(2493)));
+}
+
+TEST_F(LineTextAreaDialogScreenshotTest, TextOfOneShape)
+{
+    CCourse course;
+    course.RestoreRingSize(12000, 9600);
+    CTransform placement;
+    placement.SetTranslation2D({ 6000, 4000 });
+    auto shape = CreateShapeAt(*FindShapeType(CTextShape::kTypeId), &course, placement, nullptr);
+    auto& text = dynamic_cast<CTextShape&>(*shape);
+    text.SetText(L"Agility Novice\nJudge: A. Nyman");
+    CTextDlg dialog(&course);
+    text.AddToPropertiesDialog(&dialog);
+    const QImage shot = Shoot(dialog, QStringLiteral("dialog-text"));
+    EXPECT_TRUE(ShowsLabel(GetString(2499)));
+    EXPECT_TRUE(ShowsLabel(GetString(2507)));
+    EXPECT_GT(shot.height(), 200);
+}
+
+TEST_F(LineTextAreaDialogScreenshotTest, UnusableArea)
+{
+    CCourse course;
+    CUnusableAreaDlg dialog(&course);
+    dialog.SetPercentRounded(30);
+    Shoot(dialog, QStringLiteral("dialog-unusable-area"));
+}
+
+}
