@@ -11,6 +11,7 @@
 // The files live in a folder of the working directory, so that synchronising reaches a disk.
 
 #include "Base64.h"
+#include "PlatformApp.h"
 #include "StringTable.h"
 #include "Transform.h"
 #include "course/Course.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -499,6 +501,9 @@ void PrintOpen(const CRecordingReporter& reporter)
 
 int main(int argc, char** argv)
 {
+    // Jumps load their textures through the platform, which needs no display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PlatformInit(argc, argv);
     std::filesystem::create_directories(FilesFolder());
     RegisterBenchmarks();
     // Three runs of at least 0.2 s each unless the command line says otherwise.
