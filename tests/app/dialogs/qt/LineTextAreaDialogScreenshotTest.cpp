@@ -1,8 +1,7 @@
 // The straight line, text and unusable area dialogs as the user sees them, shown modally
 // and written to the test output folder for a look.
 
-#include "ModalTestSupport.h"
-#include "ToolkitTestSupport.h"
+#include "DialogScreenshotTest.h"
 
 #include "course/Course.h"
 #include "dialogs/StraightLineDlg.h"
@@ -12,8 +11,6 @@
 #include "shapes/ShapeType.h"
 
 #include <QImage>
-#include <QLabel>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -23,33 +20,7 @@
 
 namespace {
 
-class LineTextAreaDialogScreenshotTest : public ToolkitTest {
-protected:
-    // Runs the dialog, grabs it once it shows, and cancels it.
-    template <typename Dialog>
-    QImage Shoot(Dialog& dialog, const QString& name)
-    {
-        QImage shot;
-        WhenModalShows([&](QWidget* window) {
-            SettlePaints(window);
-            shot = window->grab().toImage();
-            for (QLabel* label : window->findChildren<QLabel*>())
-                m_labels.push_back(label->text().remove('&').toStdWString());
-            for (QPushButton* button : window->findChildren<QPushButton*>()) {
-                if (button->text().remove('&').toStdWString() == GetString(2013))
-                    button->click();
-            }
-        });
-        EXPECT_FALSE(dialog.DoModal());
-        EXPECT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(ShotPath(name, shot)));
-        return shot;
-    }
-
-    bool ShowsLabel(const std::wstring& text) const { return std::ranges::find(m_labels, text) != m_labels.end(); }
-
-    std::vector<std::wstring> m_labels;
-};
+class LineTextAreaDialogScreenshotTest : public DialogScreenshotTest {};
 
 TEST_F(LineTextAreaDialogScreenshotTest, StraightLine)
 {

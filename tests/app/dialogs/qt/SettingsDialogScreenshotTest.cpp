@@ -1,8 +1,7 @@
 // Each settings dialog as the user sees it, shown modally and written to the test output
 // folder for a look.
 
-#include "ModalTestSupport.h"
-#include "ToolkitTestSupport.h"
+#include "DialogScreenshotTest.h"
 
 #include "course/Course.h"
 #include "dialogs/CourseMarginsDlg.h"
@@ -15,8 +14,6 @@
 #include "shapes/ShapeType.h"
 
 #include <QImage>
-#include <QLabel>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -24,33 +21,7 @@
 
 namespace {
 
-class SettingsDialogScreenshotTest : public ToolkitTest {
-protected:
-    // Runs the dialog, grabs it once it shows, and cancels it; the labels it shows come back.
-    template <typename Dialog>
-    QImage Shoot(Dialog& dialog, const QString& name)
-    {
-        QImage shot;
-        WhenModalShows([&](QWidget* window) {
-            SettlePaints(window);
-            shot = window->grab().toImage();
-            for (QLabel* label : window->findChildren<QLabel*>())
-                m_labels.push_back(label->text().remove('&').toStdWString());
-            for (QPushButton* button : window->findChildren<QPushButton*>()) {
-                if (button->text().remove('&').toStdWString() == GetString(2013))
-                    button->click();
-            }
-        });
-        EXPECT_FALSE(dialog.DoModal());
-        EXPECT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(ShotPath(name, shot)));
-        return shot;
-    }
-
-    bool ShowsLabel(const std::wstring& text) const { return std::ranges::find(m_labels, text) != m_labels.end(); }
-
-    std::vector<std::wstring> m_labels;
-};
+class SettingsDialogScreenshotTest : public DialogScreenshotTest {};
 
 TEST_F(SettingsDialogScreenshotTest, CourseSize)
 {

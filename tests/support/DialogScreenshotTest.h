@@ -1,0 +1,45 @@
+#pragma once
+// Dialogs shown modally as the user sees them, grabbed for the test output folder and
+// cancelled, with the labels they showed.
+
+#include "ModalTestSupport.h"
+#include "StringTable.h"
+#include "ToolkitTestSupport.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class DialogScreenshotTest : public ToolkitTest {
+protected:
+    // Runs the dialog, grabs it once it shows, and cancels it; the labels it shows are kept.
+    template <typename Dialog>
+    QImage Shoot(Dialog& dialog, const QString& name)
+    {
+        QImage shot;
+        WhenModalShows([&](QWidget* window) {
+            SettlePaints(window);
+            shot = window->grab().toImage();
+            for (QLabel* label : window->findChildren<QLabel*>())
+                m_labels.push_back(label->text().remove('&').toStdWString());
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->text().remove('&').toStdWString() == GetString(2013))
+                    button->click();
+            }
+        });
+        EXPECT_FALSE(dialog.DoModal());
+        EXPECT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(ShotPath(name, shot)));
+        return shot;
+    }
+
+    bool ShowsLabel(const std::wstring& text) const { return std::ranges::find(m_labels, text) != m_labels.end(); }
+
+    std::vector<std::wstring> m_labels;
+};
