@@ -16,7 +16,7 @@ public:
     struct CNative;
 
     // The platform's standard shapes.
-    enum class Shape { Arrow, IBeam, Crosshair, ResizeLeftRight, PointingHand, ClosedHand };
+    enum class Shape { Arrow, IBeam, Crosshair, ResizeLeftRight, PointingHand, ClosedHand, SizeAll };
 
     explicit CCursor(std::shared_ptr<CNative> native) : m_native(std::move(native)) {}
     CCursor(const CCursor&) = delete;
@@ -39,6 +39,8 @@ public:
     static const CCursor& ResizeLeftRight();
     static const CCursor& PointingHand();
     static const CCursor& ClosedHand();
+    // The platform's four-way arrow for moving.
+    static const CCursor& SizeAll();
     // The four-way arrow of the picture below, hot spot (8, 8).
     static const CCursor& Move();
 

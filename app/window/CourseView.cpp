@@ -1,16 +1,42 @@
 #include "window/CourseView.h"
 
 #include "Check.h"
+#include "Cursor.h"
+#include "MessageBox.h"
+#include "PickGraphics.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
+#include "course/ViewCamera.h"
+#include "dialogs/HouseModeDlg.h"
+#include "dialogs/TroubleshootDlg.h"
+#include "rules/SpecList.h"
+#include "window/CameraBar.h"
 #include "window/CourseScene.h"
 #include "window/ShapePalette.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr float kMinimumSide = 10;
+constexpr float kPickTolerance = 0.6f;
+// A drag plane never comes nearer the eye than this.
+constexpr float kEyeClearance = 110;
+constexpr int32_t kRubberBandLayer = 5;
+constexpr CStringTable::Id kRepeatedPlacingHint = 2746;
+constexpr CStringTable::Id kDeleteCommand = 2122;
+
+float Radians(float degrees)
+{
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+
+float Degrees(float radians)
+{
+    return radians * 180 / std::numbers::pi_v<float>;
+}
 
 CSize FrameSize(const CRect& frame)
 {
@@ -45,8 +71,8 @@ CSizeRange RangeOf(float preferred)
 
 }
 
-CCourseView::CCourseView(CCourseScene& scene, CMenu& contextMenu, CShapePalette& palette)
-    : CPanel(false, false), m_scene(&scene), m_contextMenu(contextMenu), m_palette(palette)
+CCourseView::CCourseView(CCourseScene& scene, CMenu& contextMenu, CShapePalette& palette, CCameraBar& cameraBar)
+    : CPanel(false, false), m_scene(&scene), m_contextMenu(contextMenu), m_palette(palette), m_cameraBar(cameraBar)
 {
     SetScene(&scene);
     SetAcceptsFocus(true);
@@ -96,8 +122,378 @@ void CCourseView::SetFrame(const CRect& frame)
     course.StateChanged();
 }
 
-void CCourseView::OnContextClick(const CPanelEvent&)
+const CCursor& CCourseView::RotateCursor()
 {
-    if (m_palette.GetTool() == CShapePalette::kNoTool)
-        ShowContextMenu(m_contextMenu);
+    static const CCursor& cursor = *CCursor::FromArt(kRotatePicture, 8, 8).release();
+    return cursor;
+}
+
+CCourseView::CPick CCourseView::PickAt(const CPanelEvent& event)
+{
+    const CPickGraphics graphics(*m_scene, GetCamera(), event.point, kPickTolerance);
+    const uint32_t code = graphics.GetHitKind() == CPickGraphics::kNoHit ? 0 : graphics.GetHitTag();
+    CPick pick;
+    pick.point = graphics.GetHitPoint();
+    GetCourse().PickFromCode(code, pick.selected, pick.info);
+    pick.hit = GetCourse().GetCurrentShape() != nullptr;
+    pick.handle = pick.hit && GetCourse().GetCurrentHandle() >= 0;
+    return pick;
+}
+
+void CCourseView::SetDragHeight(CVector3 hit, CPoint pixel)
+{
+    m_verticalFactor = 1;
+    const float ceiling = GetCourse().GetViewSettings().GetPosition().z - kEyeClearance;
+    if (hit.z <= ceiling) {
+        m_dragHeight = hit.z;
+        return;
+    }
+    m_dragHeight = ceiling;
+    hit.z = ceiling;
+    CPoint projected;
+    GetCamera().ProjectPoint(GetSceneView().InverseApply(hit), &projected);
+    const float bottom = GetFrame().y1 - GetFrame().y0;
+    const float lowered = bottom - projected.y;
+    const float pointer = bottom - pixel.y;
+    if (lowered > 0 && pointer > 0 && lowered < pointer)
+        m_verticalFactor = lowered / pointer;
+}
+
+CPoint CCourseView::PointAtDragHeight(const CPanelEvent& event) const
+{
+    CVector3 nearPoint = event.nearPoint;
+    CVector3 farPoint = event.farPoint;
+    if (m_verticalFactor != 1) {
+        const float bottom = GetFrame().y1 - GetFrame().y0;
+        const CPoint pixel { event.point.x, bottom - (bottom - event.point.y) * m_verticalFactor };
+        const CTransform view = GetSceneView();
+        nearPoint = view.Apply(GetCamera().UnprojectPoint(0, pixel));
+        farPoint = view.Apply(GetCamera().UnprojectPoint(1, pixel));
+    }
+    constexpr float kFarthest = 0.9f;
+    float t = kFarthest;
+    if (farPoint.z != nearPoint.z)
+        t = std::clamp((m_dragHeight - nearPoint.z) / (farPoint.z - nearPoint.z), 0.0f, kFarthest);
+    const float x = nearPoint.x + (farPoint.x - nearPoint.x) * t;
+    const float y = nearPoint.y + (farPoint.y - nearPoint.y) * t;
+    return { x, -y };
+}
+
+bool CCourseView::InsideDrawingArea(CPoint point) const
+{
+    const CRect area = GetCourse().GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    return point.x >= area.x0 && point.x <= area.x1 && point.y >= area.y0 && point.y <= area.y1;
+}
+
+bool CCourseView::CanEditSelectionFromKeys() const
+{
+    CCourse& course = GetCourse();
+    return course.CountSelectedEditable() > 0 && m_dragMode == kNoDrag && m_palette.GetTool() == CShapePalette::kNoTool
+        && !course.GetShapeBeingPlaced() && !m_scene->GetRubberBand().IsRunning();
+}
+
+void CCourseView::OnMouseDown(const CPanelEvent& event)
+{
+    CCourse& course = GetCourse();
+    const bool modifier = event.command || event.shift;
+    if (m_palette.GetTool() != CShapePalette::kNoTool) {
+        m_dragHeight = 0;
+        m_verticalFactor = 1;
+        const CPoint point = PointAtDragHeight(event);
+        if (InsideDrawingArea(point))
+            course.PlaceNewShape(point);
+        course.StateChanged();
+        return;
+    }
+
+    const CPick pick = PickAt(event);
+    SetDragHeight(pick.point, event.point);
+    m_lastPoint = PointAtDragHeight(event);
+    if (!pick.hit) {
+        if (!modifier)
+            course.DeselectAll();
+        course.SaveSelectionState();
+        m_scene->GetRubberBand().Start(event.point, *this);
+        m_scene->RebuildLayer(kRubberBandLayer);
+        course.StateChanged();
+        return;
+    }
+    const bool reshapeHandle = pick.handle && pick.info == kHandleDrag;
+    if (modifier && !reshapeHandle) {
+        course.SetCurrentShapeSelected(!pick.selected);
+        if (!pick.selected && pick.info > 0)
+            m_dragMode = kMoveDrag;
+    } else if (pick.handle) {
+        m_dragMode = reshapeHandle && modifier ? kRotateDrag : static_cast<DragMode>(std::clamp(pick.info, 0, 3));
+    } else {
+        if (!pick.selected) {
+            course.DeselectAll();
+            course.SetCurrentShapeSelected(true);
+        }
+        if (pick.info > 0)
+            m_dragMode = kMoveDrag;
+    }
+    if (m_dragMode == kHandleDrag)
+        course.BeginHandleDrag();
+    else if (m_dragMode == kRotateDrag)
+        course.SetUpRotationSnap();
+    else if (m_dragMode == kMoveDrag)
+        course.BeginDragSelection();
+    course.StateChanged();
+}
+
+void CCourseView::OnMouseMove(const CPanelEvent& event)
+{
+    if (!event.buttonHeld)
+        return;
+    DragTo(event);
+}
+
+void CCourseView::DragTo(const CPanelEvent& event)
+{
+    CCourse& course = GetCourse();
+    const CPoint point = PointAtDragHeight(event);
+    if (point.x == m_lastPoint.x && point.y == m_lastPoint.y)
+        return;
+    switch (m_dragMode) {
+    case kHandleDrag:
+        course.DragHandleBy(point - m_lastPoint);
+        break;
+    case kRotateDrag: {
+        const CPoint centre = course.GetSelectionCentre();
+        const CPoint from = m_lastPoint - centre;
+        const CPoint to = point - centre;
+        course.RotateSelectionBy(Degrees(std::atan2(to.y, to.x) - std::atan2(from.y, from.x)));
+        break;
+    }
+    case kMoveDrag:
+        course.MoveSelectionBy(point - m_lastPoint);
+        break;
+    case kNoDrag:
+        if (m_scene->GetRubberBand().IsRunning())
+            UpdateRubberBand(event);
+        else if (course.GetShapeBeingPlaced())
+            course.DragNewShape(point);
+        break;
+    }
+    m_lastPoint = point;
+    course.StateChanged();
+}
+
+void CCourseView::UpdateRubberBand(const CPanelEvent& event)
+{
+    CSelectionRect& band = m_scene->GetRubberBand();
+    band.SetCurrentCorner(event.point);
+    m_scene->RebuildLayer(kRubberBandLayer);
+    Invalidate();
+    const CPoint a = band.GetStartCorner();
+    const CPoint b = band.GetCurrentCorner();
+    const CRect rect { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
+    CCamera camera = GetCamera();
+    camera.SetViewportRect(0, &rect);
+    GetCourse().SelectInRegion(camera, GetSceneView(), event.command || event.shift);
+}
+
+void CCourseView::FinishPlacing(const CPanelEvent& event)
+{
+    CCourse& course = GetCourse();
+    const bool modifier = event.command || event.shift;
+    const CStringTable::Id kind = m_palette.GetTool();
+    course.FinishNewShape(PointAtDragHeight(event));
+    const std::wstring labelBefore = course.GetUndoLabel();
+    course.CheckpointUndo(GetObstacleName(course.GetSpecList(), kind));
+    const bool keepsKind = modifier || m_palette.IsMultiple();
+    if (!keepsKind && labelBefore == course.GetUndoLabel())
+        ShowHint(kRepeatedPlacingHint, L"CreateShapes", 4);
+    else
+        GetHintCounts()[kRepeatedPlacingHint] = 0;
+    if (!keepsKind)
+        m_palette.ClearTool();
+    course.StateChanged();
+}
+
+void CCourseView::OnMouseUp(const CPanelEvent& event)
+{
+    CCourse& course = GetCourse();
+    if (course.GetShapeBeingPlaced()) {
+        FinishPlacing(event);
+        return;
+    }
+    DragTo(event);
+    switch (m_dragMode) {
+    case kHandleDrag:
+        course.EndHandleDrag();
+        break;
+    case kRotateDrag:
+        course.SnapRotation();
+        break;
+    case kMoveDrag:
+        course.EndDragSelection();
+        break;
+    case kNoDrag:
+        if (m_scene->GetRubberBand().IsRunning()) {
+            m_scene->GetRubberBand().Stop();
+            m_scene->RebuildLayer(kRubberBandLayer);
+            Invalidate();
+        }
+        break;
+    }
+    m_dragMode = kNoDrag;
+    course.StateChanged();
+}
+
+void CCourseView::OnContextClick(const CPanelEvent& event)
+{
+    if (m_palette.GetTool() != CShapePalette::kNoTool)
+        return;
+    CCourse& course = GetCourse();
+    const CPick pick = PickAt(event);
+    if (!pick.hit) {
+        course.DeselectAll();
+    } else if (!pick.selected) {
+        course.DeselectAll();
+        course.SetCurrentShapeSelected(true);
+    }
+    ShowContextMenu(m_contextMenu);
+    course.StateChanged();
+}
+
+const CCursor* CCourseView::CursorAt(const CPanelEvent& event)
+{
+    switch (m_dragMode) {
+    case kHandleDrag:
+        return &CCursor::ClosedHand();
+    case kRotateDrag:
+        return &RotateCursor();
+    case kMoveDrag:
+        return &CCursor::SizeAll();
+    case kNoDrag:
+        break;
+    }
+    CCourse& course = GetCourse();
+    if (m_scene->GetRubberBand().IsRunning() || event.buttonHeld)
+        return &CCursor::Arrow();
+    if (course.GetShapeBeingPlaced())
+        return &CCursor::Crosshair();
+    if (m_palette.GetTool() != CShapePalette::kNoTool) {
+        const CPoint point = event.groundPoint;
+        return InsideDrawingArea({ std::round(point.x), std::round(point.y) }) ? &CCursor::Crosshair() : &CCursor::Arrow();
+    }
+    const CPick pick = PickAt(event);
+    const bool modifier = event.command || event.shift;
+    if (!pick.hit)
+        return &CCursor::Arrow();
+    if (modifier && !(pick.handle && pick.info == kHandleDrag))
+        return pick.selected || pick.info <= 0 ? &CCursor::Arrow() : &CCursor::SizeAll();
+    if (pick.handle) {
+        switch (pick.info) {
+        case kMoveDrag:
+            return &CCursor::SizeAll();
+        case kRotateDrag:
+            return &RotateCursor();
+        case kHandleDrag:
+            return modifier ? &RotateCursor() : &CCursor::PointingHand();
+        default:
+            return &CCursor::Arrow();
+        }
+    }
+    return pick.info > 0 ? &CCursor::SizeAll() : &CCursor::Arrow();
+}
+
+bool CCourseView::WantsKey(KeyCode code)
+{
+    const auto value = static_cast<int32_t>(code);
+    return (value >= 0 && value <= 5) || value == 8 || value == 9 || (value >= 12 && value <= 15);
+}
+
+void CCourseView::NudgeSelection(KeyCode code, bool option)
+{
+    CCourse& course = GetCourse();
+    const float step = course.IsMetric() ? (option ? 4.0f : 40.0f) : (option ? 10.0f : 120.0f);
+    CPoint delta;
+    switch (code) {
+    case KeyCode::Up:
+        delta = { 0, -step };
+        break;
+    case KeyCode::Down:
+        delta = { 0, step };
+        break;
+    case KeyCode::Left:
+        delta = { -step, 0 };
+        break;
+    default:
+        delta = { step, 0 };
+        break;
+    }
+    // The arrows follow the screen, which the camera's heading turns.
+    const float heading = Radians(static_cast<float>(course.GetViewSettings().GetHeading()));
+    const float c = std::cos(heading);
+    const float s = std::sin(heading);
+    course.MoveSelectionBy({ std::round(delta.x * c + delta.y * s), std::round(delta.y * c - delta.x * s) });
+}
+
+void CCourseView::OnKeyDown(KeyCode code, bool option, bool shift)
+{
+    if (IsButtonHeld())
+        return;
+    CCourse& course = GetCourse();
+    if (code == KeyCode::Delete || code == KeyCode::ForwardDelete) {
+        if (course.HasSelection()) {
+            course.DeleteSelected(false);
+            course.CheckpointUndoById(kDeleteCommand);
+            course.StateChanged();
+        }
+    } else if (shift && (code == KeyCode::Up || code == KeyCode::Down || code == KeyCode::Left || code == KeyCode::Right)) {
+        if (CanEditSelectionFromKeys())
+            NudgeSelection(code, option);
+    }
+    m_cameraBar.OnKey(code, true, option, shift);
+    course.StateChanged();
+}
+
+void CCourseView::OnKeyUp(KeyCode code, bool command, bool shift)
+{
+    const bool modifierKey = code == KeyCode::Command || code == KeyCode::Shift;
+    if (modifierKey && !command && !shift && !m_palette.IsMultiple()) {
+        m_palette.ClearTool();
+        GetCourse().StateChanged();
+    }
+    if (!IsButtonHeld())
+        m_cameraBar.OnKey(code, false, command, shift);
+}
+
+void CCourseView::OnChar(char32_t c)
+{
+    CCourse& course = GetCourse();
+    switch (c) {
+    case U' ':
+        course.EditSelectionProperties(true);
+        break;
+    case U'[':
+    case U']':
+    case U'{':
+    case U'}':
+        if (CanEditSelectionFromKeys()) {
+            const float step = c == U'[' || c == U']' ? 15.0f : 1.0f;
+            course.RotateSelectionBy(c == U'[' || c == U'{' ? -step : step);
+        }
+        break;
+    case U'3':
+    case U'4':
+        if (m_previousChar == U's') {
+            course.SetWritePreviousVersion(c == U'3');
+            CMessageBox::Show(c == U'3' ? L"This file will be saved in QFVK3 format" : L"This file will be saved in QFVK4 format", 2, {});
+        }
+        break;
+    case U'r':
+        if (m_previousChar == U't')
+            (new CTroubleshootDlg)->DoModal();
+        else if (m_previousChar == U'c')
+            (new CHouseModeDlg)->DoModal();
+        break;
+    default:
+        break;
+    }
+    m_previousChar = c;
+    course.StateChanged();
 }

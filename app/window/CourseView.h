@@ -3,21 +3,41 @@
 // the 3D view, at the size of the course's view record, and the window's context menu on a
 // right click. Its size and the record's viewport size follow each other both ways: a view
 // given another size by its window resizes the record, and a record of another size (undo,
-// the camera dialog) asks the window to fit the view again. The editing with the mouse and
-// the keys comes with the palette and the camera bar.
+// the camera dialog) asks the window to fit the view again. The mouse and the keys edit the
+// course: a click places a shape of the palette's kind, others select, drag, rotate and
+// reshape; Shift-arrows nudge and brackets turn the selection; every key also goes to the
+// camera bar.
 
 #include "Geometry.h"
 #include "Menu.h"
 #include "Panel.h"
 
+#include "Vector3.h"
+
+#include <string_view>
+
+class CCameraBar;
 class CCourse;
 class CCourseScene;
+class CCursor;
 class CShapePalette;
 
 class CCourseView final : public CPanel {
 public:
     // None of these is owned; the window that owns them outlives the view.
-    CCourseView(CCourseScene& scene, CMenu& contextMenu, CShapePalette& palette);
+    CCourseView(CCourseScene& scene, CMenu& contextMenu, CShapePalette& palette, CCameraBar& cameraBar);
+
+    // What a press starts: 0 placing or the rubber band, else moving, rotating or a handle.
+    enum DragMode : int32_t { kNoDrag = 0, kMoveDrag = 1, kRotateDrag = 2, kHandleDrag = 3 };
+    DragMode GetDragMode() const { return m_dragMode; }
+    float GetDragHeight() const { return m_dragHeight; }
+
+    // The rotate cursor's picture, rows of 16 from the top; its hot spot is (8, 8).
+    static constexpr std::string_view kRotatePicture
+        = "  ~   ~~~~       ~#~ ~####~~     ~##~#~~~~##~    ~###~    ~~#~   ~####~     ~#~   ~~~~  "
+          "    ~#~              ~#~ ~           ~#~~#~           ~ ~#~              ~#~      ~~~~   "
+          "~#~     ~####~   ~#~~    ~###~    ~##~~~~#~##~     ~~####~ ~#~       ~~~~   ~  ";
+    static const CCursor& RotateCursor();
 
     // Shows another of the window's scenes, at the view's size.
     void ShowScene(CCourseScene& scene);
@@ -38,12 +58,46 @@ public:
     void SetFrame(const CRect& frame) override;
 
 protected:
+    const CCursor* CursorAt(const CPanelEvent& event) override;
+    bool WantsKey(KeyCode code) override;
+    void OnKeyDown(KeyCode code, bool option, bool shift) override;
+    void OnKeyUp(KeyCode code, bool command, bool shift) override;
+    void OnChar(char32_t c) override;
+    void OnMouseDown(const CPanelEvent& event) override;
+    void OnMouseUp(const CPanelEvent& event) override;
     // The context menu, while no kind is chosen in the palette.
     void OnContextClick(const CPanelEvent& event) override;
+    // Drags only: a move without a button changes nothing here.
+    void OnMouseMove(const CPanelEvent& event) override;
 
 private:
+    struct CPick {
+        bool hit { false };
+        bool handle { false };
+        bool selected { false };
+        int32_t info { 0 };
+        CVector3 point;
+    };
+    CPick PickAt(const CPanelEvent& event);
+    // The plane of a drag through the hit, kept 110 below the eye.
+    void SetDragHeight(CVector3 hit, CPoint pixel);
+    CPoint PointAtDragHeight(const CPanelEvent& event) const;
+    bool InsideDrawingArea(CPoint point) const;
+    // Nudging and turning from the keys: an editable selection and nothing else running.
+    bool CanEditSelectionFromKeys() const;
+    void NudgeSelection(KeyCode code, bool option);
+    void FinishPlacing(const CPanelEvent& event);
+    void DragTo(const CPanelEvent& event);
+    void UpdateRubberBand(const CPanelEvent& event);
+
     CCourseScene* m_scene;
     CMenu& m_contextMenu;
     CShapePalette& m_palette;
+    CCameraBar& m_cameraBar;
+    DragMode m_dragMode { kNoDrag };
+    CPoint m_lastPoint;
+    float m_dragHeight { 0 };
+    float m_verticalFactor { 1 };
+    char32_t m_previousChar { 0 };
     CSize m_preferredSize;
 };

@@ -54,7 +54,7 @@ CCourseWindow::CCourseWindow(std::unique_ptr<CCourse> course)
       m_contextMenu(kNoToolTip, kNoToolTip, nullptr, CMenu::Kind::ContextMenu),
       m_propertiesButton(GetString(kPropertiesLabel), false), m_coloursButton(GetString(kColoursLabel), false),
       m_cameraBar(*m_course), m_panelStrip(m_specLists, m_palette, m_propertiesButton, m_coloursButton, m_cameraBar),
-      m_view(*m_currentScene, m_contextMenu, m_palette), m_scroller(m_view), m_splitter(m_panelStrip, m_viewGrid)
+      m_view(*m_currentScene, m_contextMenu, m_palette, m_cameraBar), m_scroller(m_view), m_splitter(m_panelStrip, m_viewGrid)
 {
     // 4. The title and the edited mark.
     UpdateWindowTitle();
@@ -190,6 +190,7 @@ void CCourseWindow::StateChanged()
     UpdateWindowTitle();
     UpdateCommands();
     m_cameraBar.ApplyCameraSetting();
+    m_cameraBar.UpdateCheckedButtons();
     m_scroller.UpdateScrollBars();
 
     // 2. No kind chosen in the course: none in the palette.

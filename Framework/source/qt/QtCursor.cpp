@@ -57,6 +57,8 @@ Qt::CursorShape QtShape(CCursor::Shape shape)
         return Qt::PointingHandCursor;
     case CCursor::Shape::ClosedHand:
         return Qt::ClosedHandCursor;
+    case CCursor::Shape::SizeAll:
+        return Qt::SizeAllCursor;
     }
     return Qt::ArrowCursor;
 }

@@ -95,6 +95,12 @@ const CCursor& CCursor::ClosedHand()
     return cursor;
 }
 
+const CCursor& CCursor::SizeAll()
+{
+    static const CCursor& cursor = Standard(Shape::SizeAll);
+    return cursor;
+}
+
 const CCursor& CCursor::Move()
 {
     static const CCursor& cursor = *FromArt(kMovePicture, 8, 8).release();

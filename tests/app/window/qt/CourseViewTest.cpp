@@ -1,0 +1,238 @@
+// The course view under the mouse and the keys: placing a shape of the palette's kind, the
+// Multiple and modifier rules, selecting, nudging and turning from the keys, the two-key
+// sequences, the cursors, and a session driven through Qt's own input that is saved and read
+// back.
+
+#include "ShellTestSupport.h"
+
+#include "Cursor.h"
+#include "MessageBox.h"
+#include "PrivateHome.h"
+#include "course/Course.h"
+#include "course/ShellServices.h"
+#include "course/ViewCamera.h"
+#include "rules/SpecList.h"
+#include "shapes/Shape.h"
+#include "window/CourseView.h"
+#include "window/ShapePalette.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Id = CStringTable::Id;
+constexpr Id kTable = 2633, kTire = 2637, kWall = 2645;
+
+std::vector<std::wstring> g_boxes;
+
+CMessageBox::Button NoteBox(const std::wstring& text, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&)
+{
+    g_boxes.push_back(text);
+    return CMessageBox::OK;
+}
+
+// The shape's angle on the y-down map, where turns are clockwise: against its placement's.
+float Heading(const CShape& shape)
+{
+    CVector3 axis;
+    const float degrees = shape.GetPlacement().GetRotation(&axis);
+    return axis.z < 0 ? degrees : -degrees;
+}
+
+class CourseViewTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_boxes.clear();
+        CMessageBox::SetPresenter(NoteBox);
+        auto made = std::make_unique<CCourse>();
+        made->RestoreRingSize(3000, 2000);
+        made->SetMargins({ 200, 200, 200, 200 });
+        m_window = CCourseWindow::Open(std::move(made));
+        m_course = m_window->GetCourse();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowWidget(*m_window)));
+        SettlePaints(Widget());
+    }
+
+    void TearDown() override
+    {
+        CMessageBox::SetPresenter(nullptr);
+        ShellTest::TearDown();
+    }
+
+    CCourseView& View() { return m_window->GetView(); }
+    QWidget* Widget() { return GetPanelWidget(View()); }
+
+    // Where the view shows the course point on the ground.
+    CPoint PixelOf(CPoint point)
+    {
+        CPoint pixel;
+        View().GetCamera().ProjectPoint(View().GetSceneView().InverseApply({ point.x, -point.y, 0 }), &pixel);
+        return pixel;
+    }
+
+    void Choose(Id kind) { m_window->GetPalette().FindButton(kind)->DoCommand(); }
+
+    void Click(CPoint coursePoint, CPanel::CModifiers modifiers = {})
+    {
+        const CPoint pixel = PixelOf(coursePoint);
+        View().NativeMouseDown({ pixel, modifiers });
+        View().NativeMouseUp({ pixel, modifiers });
+    }
+
+    void Type(char32_t c, CPanel::CModifiers modifiers = {})
+    {
+        View().NativeKey({ true, false, std::u32string(1, c), modifiers }, false);
+        View().NativeKey({ false, false, std::u32string(1, c), modifiers }, false);
+    }
+
+    CShape& OnlyShape()
+    {
+        EXPECT_EQ(m_course->GetShapes().size(), 1u);
+        return **m_course->GetShapes().begin();
+    }
+
+    CCourseWindow* m_window { nullptr };
+    CCourse* m_course { nullptr };
+};
+
+TEST_F(CourseViewTest, APressUpToTenUnitsOutsideTheMarginPlacesAShape)
+{
+    const CRect area = m_course->GetDrawingBounds({ .grow10 = false, .withFooter = true });
+    const float middle = (area.y0 + area.y1) / 2;
+    const std::vector<std::pair<float, size_t>> cases { { 10, 1 }, { 11, 0 } };
+    for (const auto& [beyond, placed] : cases) {
+        SCOPED_TRACE(beyond);
+        m_course->DeselectAll();
+        while (!m_course->GetShapes().empty())
+            m_course->Undo();
+        Choose(kTable);
+        Click({ area.x1 + beyond, middle });
+        EXPECT_EQ(m_course->GetShapes().size(), placed);
+        if (placed) {
+            EXPECT_EQ(m_course->GetUndoLabel(), GetObstacleName(m_course->GetSpecList(), kTable));
+            EXPECT_EQ(m_window->GetPalette().GetTool(), CShapePalette::kNoTool);
+        }
+    }
+}
+
+TEST_F(CourseViewTest, MultipleAndAHeldShiftKeepTheKind)
+{
+    CShapePalette& palette = m_window->GetPalette();
+    Choose(CShapePalette::kMultipleId);
+    Choose(kTire);
+    Click({ 1000, 1000 });
+    Click({ 2000, 1000 });
+    EXPECT_EQ(m_course->GetShapes().size(), 2u);
+    EXPECT_EQ(palette.GetTool(), kTire);
+    palette.ClearTool();
+
+    // Shift keeps the kind while it is held; its release drops it.
+    Choose(kWall);
+    View().NativeModifiersChanged({ .shift = true });
+    Click({ 1500, 500 }, { .shift = true });
+    EXPECT_EQ(m_course->GetShapes().size(), 3u);
+    EXPECT_EQ(palette.GetTool(), kWall);
+    View().NativeModifiersChanged({});
+    EXPECT_EQ(palette.GetTool(), CShapePalette::kNoTool);
+}
+
+TEST_F(CourseViewTest, ClicksAndShiftClicksSelect)
+{
+    Choose(kTable);
+    Click({ 1500, 1000 });
+    CShape& shape = OnlyShape();
+    m_course->DeselectAll();
+    Click({ 1500, 1000 });
+    EXPECT_TRUE(shape.IsSelected());
+    // Shift on a selected shape deselects it and starts no move.
+    const CPoint pixel = PixelOf({ 1500, 1000 });
+    View().NativeMouseDown({ pixel, { .shift = true } });
+    EXPECT_FALSE(shape.IsSelected());
+    EXPECT_EQ(View().GetDragMode(), CCourseView::kNoDrag);
+    View().NativeMouseUp({ pixel, { .shift = true } });
+    // A click on empty ground clears the selection.
+    Click({ 1500, 1000 });
+    EXPECT_TRUE(shape.IsSelected());
+    Click({ 300, 300 });
+    EXPECT_FALSE(shape.IsSelected());
+}
+
+TEST_F(CourseViewTest, ShiftArrowsNudgeAlongTheScreenAndBracketsTurn)
+{
+    m_course->SetMetric(true);
+    Choose(kTable);
+    Click({ 1500, 1000 });
+    CShape& shape = OnlyShape();
+    // The 3D camera looking straight down, turned: the screen's x runs along the turned axis.
+    CCourseSettings settings = m_course->GetSettings();
+    settings.show3D = true;
+    settings.camera3D = true;
+    m_course->SetSettings(settings);
+    CViewCamera record = m_course->GetCamera3D();
+    record.SetPitch(0);
+    record.SetHeading(30);
+    m_course->SetViewSettings(record);
+    m_course->SettingsChanged();
+    SettlePaints(Widget());
+    ASSERT_EQ(m_course->GetViewSettings().GetHeading(), 30);
+
+    const struct {
+        bool option;
+        float step;
+    } cases[] { { false, 40 }, { true, 4 } };
+    for (const auto& c : cases) {
+        const CPoint before = shape.GetPosition();
+        Type(FunctionKey::Right, { .option = c.option, .shift = true });
+        const CPoint moved = shape.GetPosition() - before;
+        EXPECT_NEAR(std::hypot(moved.x, moved.y), c.step, 1) << c.step;
+        // On the screen: straight to the right.
+        const CPoint onScreen = PixelOf(shape.GetPosition()) - PixelOf(before);
+        EXPECT_GT(onScreen.x, 0) << c.step;
+        // The step is rounded to whole units.
+        EXPECT_NEAR(onScreen.y / onScreen.x, 0, 0.75 / c.step) << c.step;
+    }
+
+    const std::vector<std::pair<char32_t, float>> turns { { U'[', -15 }, { U']', 15 }, { U'{', -1 }, { U'}', 1 } };
+    for (const auto& [key, degrees] : turns) {
+        const float before = Heading(shape);
+        Type(key);
+        EXPECT_NEAR(std::remainder(Heading(shape) - before, 360.0f), degrees, 0.01f) << static_cast<char>(key);
+    }
+}
+
+TEST_F(CourseViewTest, TwoKeySequencesSwitchTheFileFormat)
+{
+    Type(U'x');
+    Type(U'3');
+    EXPECT_FALSE(m_course->WritesPreviousVersion());
+    EXPECT_TRUE(g_boxes.empty());
+    Type(U's');
+    Type(U'3');
+    EXPECT_TRUE(m_course->WritesPreviousVersion());
+    Type(U's');
+    Type(U'4');
+    EXPECT_FALSE(m_course->WritesPreviousVersion());
+    EXPECT_EQ(g_boxes, (std::vector<std::wstring> { L"This file will be saved in QFVK3 format",
+                                                    L"This file will be saved in QFVK4 format" }));
+}
+
+TEST_F(CourseViewTest, TheRotateCursorIsDrawnFromItsPicture)
+{
+    const CBitmap bitmap = CCursor::DrawArt(CCourseView::kRotatePicture);
+    EXPECT_EQ(bitmap.GetSize().width, 16);
+    // Row 2 from the top, column 3: "#"; the bitmap's rows run from the bottom.
+    EXPECT_EQ(bitmap.GetPixels()[(16 - 2) * 16 + 2], MakeColor(0, 0, 0));
+    EXPECT_EQ(bitmap.GetPixels()[(16 - 1) * 16 + 2], CBitmap::kOpaqueWhite);
+    EXPECT_EQ(bitmap.GetPixels()[(16 - 1) * 16 + 0], 0u);
+}
+
+}
