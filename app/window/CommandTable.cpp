@@ -92,7 +92,7 @@ constexpr WindowHandler kNotBuilt = nullptr;
 // clang-format off
 const CRow kFileRows[] = {
     { 2060, 2061, kCtrl, U'N', L"FileNew.png", false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kNothing, false },
-    { 2062, 2063, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2062, 2063, kNone, 0, nullptr, false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateNewFromTemplate, kNothing, false },
     { 2064, 2065, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
     { 2066, 2067, kCtrl, U'O', L"FileOpen.png", false, &CCourseWindow::OnOpen, Update::Window, &CCourseWindow::UpdateOpen, kNothing, false },
 };
@@ -101,8 +101,8 @@ const CRow kFileRowsAfterRecent[] = {
     { 2070, 2071, kCtrl, U'W', nullptr, false, &CCourseWindow::OnClose, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
     { 2073, 2074, kCtrl, U'S', L"FileSave.png", false, &CCourseWindow::OnSave, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2075, 2076, kShiftCtrl, U'S', nullptr, false, &CCourseWindow::OnSaveAs, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2077, 2078, kNone, 0, L"FileSaveAll.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
-    { 2079, 2080, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
+    { 2077, 2078, kNone, 0, L"FileSaveAll.png", false, &CCourseWindow::OnSaveAll, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
+    { 2079, 2080, kNone, 0, nullptr, false, &CCourseWindow::OnSaveAsTemplate, Update::AlwaysEnabled, nullptr, kMenuSeparator | kToolbarSeparator, false },
     { 2081, 2082, kCtrl, U'P', L"FilePrint.png", false, &CCourseWindow::OnPrint, Update::AlwaysEnabled, nullptr, kToolbarSeparator, false },
 };
 // Quit (2083) ends the File menu, with a toolbar separator.

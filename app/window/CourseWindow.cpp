@@ -275,6 +275,12 @@ const std::string& GetTemplateText()
     return g_templateText;
 }
 
+void SetTemplateText(const std::string& text)
+{
+    g_templateText = text;
+    SetPrefString(kTemplatePreference, text);
+}
+
 CCourseWindowIterator::CCourseWindowIterator()
 {
     int32_t visible = 0;

@@ -95,6 +95,11 @@ public:
     void OnClose(CommandId commandId);
     void OnSave(CommandId commandId);
     void OnSaveAs(CommandId commandId);
+    // Every open course: those with a file are written, each untitled one comes to the front
+    // with the save dialog.
+    void OnSaveAll(CommandId commandId);
+    // The course becomes the template; a modified course with a file goes untitled.
+    void OnSaveAsTemplate(CommandId commandId);
     // The print dialog over every open course, and a picture on the clipboard.
     void OnPrint(CommandId commandId);
     void OnCopyPicture(CommandId commandId);
@@ -103,6 +108,8 @@ public:
     void OnCopyPreviousFormat(CommandId commandId);
     void OnPaste(CommandId commandId);
     void UpdateCanOpenWindow(CCommand* command);
+    // Enabled while there is a template and room for a window.
+    void UpdateNewFromTemplate(CCommand* command);
     // Open needs the platform's panel too.
     void UpdateOpen(CCommand* command);
     // Visible while the recent-files list holds that many entries, labelled with its path.
@@ -228,6 +235,8 @@ CRecentFiles& GetRecentFiles();
 // The course text of the "new from template" command, read from the preference "Template"
 // each time a window opens.
 const std::string& GetTemplateText();
+// The template from now on, in the preference "Template" too.
+void SetTemplateText(const std::string& text);
 
 // A walk over the course windows open when it was made, skipping each that has closed or
 // shows another course since: a walk may close and open windows on its way.

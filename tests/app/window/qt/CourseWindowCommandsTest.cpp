@@ -6,6 +6,7 @@
 
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
+#include "PrivateHome.h"
 
 #include "Command.h"
 #include "Menu.h"
@@ -13,10 +14,12 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "files/CourseText.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -233,6 +236,59 @@ TEST_F(CourseWindowCommandsTest, ToolbarItemShowsAndHidesTheToolbar)
     Item(*window, 2158)->DoCommand();
     EXPECT_EQ(window->IsToolbarShown(), !shown);
     EXPECT_EQ(Item(*window, 2158)->IsChecked(), !shown);
+}
+
+TEST_F(CourseWindowCommandsTest, SaveAsTemplateMakesTheTemplateAndNewFromTemplateReadsIt)
+{
+    SetTemplateText({});
+    const std::string folder = MakeTemporaryFolder("trevalle-template");
+    const std::wstring path = std::filesystem::path(folder + "/Ring.agl").wstring();
+    CCourseWindow* window = OpenWithShapes();
+    EXPECT_FALSE(Item(*window, 2062)->IsEnabled());
+    CCourse& course = *window->GetCourse();
+    course.SetTitleAndPath(L"Ring", path);
+    course.SetRingSize({ 21000, 16000 });
+    course.CheckpointUndo(L"Course Size");
+
+    Item(*window, 2079)->DoCommand();
+    // The changed course no longer stands for its file.
+    EXPECT_TRUE(course.GetPath().empty());
+    EXPECT_NE(course.GetTitle(), L"Ring");
+    EXPECT_FALSE(course.IsModified());
+    EXPECT_FALSE(GetPrefString(L"Template", std::string()).empty());
+
+    ASSERT_TRUE(Item(*window, 2062)->IsEnabled());
+    Item(*window, 2062)->DoCommand();
+    CCourseWindow* made = CourseWindows().front();
+    ASSERT_NE(made, window);
+    EXPECT_TRUE(made->GetCourse()->IsMadeFromTemplate());
+    EXPECT_EQ(made->GetCourse()->GetWidth(), 21000);
+    EXPECT_EQ(made->GetCourse()->GetShapes().size(), 3u);
+    SetTemplateText({});
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(CourseWindowCommandsTest, SaveAllWritesEveryCourseWithAFile)
+{
+    const std::string folder = MakeTemporaryFolder("trevalle-saveall");
+    std::vector<std::wstring> paths;
+    for (const char* name : { "/A.agl", "/B.agl" }) {
+        paths.push_back(std::filesystem::path(folder + name).wstring());
+        CCourseWindow* window = OpenWithShapes();
+        window->GetCourse()->SetTitleAndPath(L"", paths.back());
+        window->GetCourse()->SetRingSize({ 18000, 12000 });
+        window->GetCourse()->CheckpointUndo(L"Course Size");
+    }
+    Item(*CourseWindows().front(), 2077)->DoCommand();
+    for (const std::wstring& path : paths) {
+        CCourse reread;
+        EXPECT_TRUE(ReadCourseFile(reread, path, {})) << std::filesystem::path(path);
+        EXPECT_EQ(reread.GetWidth(), 18000);
+        EXPECT_EQ(reread.GetShapes().size(), 3u);
+    }
+    for (CCourseWindow* window : CourseWindows())
+        EXPECT_FALSE(window->GetCourse()->IsModified());
+    std::filesystem::remove_all(folder);
 }
 
 }
