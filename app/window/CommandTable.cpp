@@ -254,13 +254,12 @@ void BuildWebMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
     AddCommandItem(menu, nullptr, nullptr, PlainItem(2198, 2199, OnBlogPage, MakeStaticEvent<CCommand*>(UpdateBlogCommand)));
     AddCommandItem(menu, nullptr, nullptr, PlainItem(2200, 2201, OnContactPage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
     menu->AddSeparator();
-    // The organisation's rule-book pages wait for their commands.
     for (const CommandId id : { 2202, 2204, 2206 }) {
         AddCommandItem(menu, nullptr, nullptr,
                        { .id = id,
                          .toolTipId = id + 1,
-                         .handler = MakeStaticEvent<CommandId>(ReportUnbuiltCommand),
-                         .updater = MakeStaticEvent<CCommand*>(DisableCommand) });
+                         .handler = MakeCommandHandler(&CCourseWindow::OnSpecListLink),
+                         .updater = MakeCommandUpdater(&CCourseWindow::UpdateSpecListLink) });
     }
 }
 

@@ -143,6 +143,9 @@ public:
     void OnAutoPathFit(CommandId commandId);
     void OnMetric(CommandId commandId);
     void OnToolbarShown(CommandId commandId);
+    // The organisation's rule-book pages, while it has their addresses.
+    void OnSpecListLink(CommandId commandId);
+    void UpdateSpecListLink(CCommand* command);
     // Labelled with the step to undo or redo.
     void UpdateUndo(CCommand* command);
     void UpdateRedo(CCommand* command);
@@ -189,6 +192,8 @@ private:
     void FinishClose();
     void OnSpecListChosen(CPopupList* popup);
     void OnSpecListMenuClosed(CPopupList* popup);
+    // The side button runs the Properties command.
+    void OnPropertiesButton(CButton* button);
     void OnPaletteToolChosen(CShapePalette* palette);
     // The strip laid out again in its frame, after the palette changed.
     void RelayoutPanelStrip();

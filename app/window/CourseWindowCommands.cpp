@@ -5,6 +5,7 @@
 #include "window/CourseWindow.h"
 
 #include "Preferences.h"
+#include "WebAccess.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "dialogs/CourseMarginsDlg.h"
@@ -14,6 +15,7 @@
 #include "obstacles/ApproachZone.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
+#include "window/HelpCommands.h"
 
 namespace {
 
@@ -28,6 +30,23 @@ constexpr int32_t kFooterListIndex = 5;
 const wchar_t* const kPinInPlacePreference = L"PrefPinInPlace";
 const wchar_t* const kAutoPathFitPreference = L"PrefAutoPathFit";
 const wchar_t* const kApproachZonePreference = L"PrefShowApproachSafetyZone";
+
+constexpr CommandId kFirstRuleLink = 2202;
+
+// The address of the list's rule-book page of that command; empty when the list has none.
+std::string RuleLinkOf(const CSpecList& list, CommandId commandId)
+{
+    switch ((commandId - kFirstRuleLink) / 2) {
+    case 0:
+        return list.GetRuleLink1();
+    case 1:
+        return list.GetRuleLink2();
+    case 2:
+        return list.GetRuleLink3();
+    default:
+        return {};
+    }
+}
 
 void FlipPreference(const wchar_t* key, int32_t byDefault)
 {
@@ -355,4 +374,16 @@ void CCourseWindow::UpdateToolbarShown(CCommand* command)
 {
     command->SetEnabled(true);
     command->SetChecked(IsToolbarShown());
+}
+
+void CCourseWindow::OnSpecListLink(CommandId commandId)
+{
+    const std::string address = RuleLinkOf(m_course->GetSpecList(), commandId);
+    if (!address.empty())
+        GetPageOpener().OpenURL(address);
+}
+
+void CCourseWindow::UpdateSpecListLink(CCommand* command)
+{
+    command->SetEnabled(CWebAccess::GetObject().m_web && !RuleLinkOf(m_course->GetSpecList(), command->GetId()).empty());
 }

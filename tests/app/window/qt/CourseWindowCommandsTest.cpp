@@ -15,6 +15,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "files/CourseText.h"
+#include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,26 @@ TEST_F(CourseWindowCommandsTest, SaveAllWritesEveryCourseWithAFile)
     for (CCourseWindow* window : CourseWindows())
         EXPECT_FALSE(window->GetCourse()->IsModified());
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(CourseWindowCommandsTest, RuleBookPagesOpenWhereTheListHasTheirAddress)
+{
+    SetWebFlags({ .help = true, .web = true });
+    int32_t index = 0;
+    constexpr int32_t kLists = 19;
+    while (index < kLists && !GetSpecList(index).HasRuleLink2())
+        ++index;
+    ASSERT_LT(index, kLists);
+    const std::wstring key = GetSpecList(index).GetShortName() + L"RuleLink2";
+    CCourseWindow* window = OpenWithShapes();
+    window->GetCourse()->SetSpecList(index);
+    EXPECT_FALSE(Item(*window, 2204)->IsEnabled());
+    SetPrefString(key, std::wstring(L"https://rules.example.org/book"));
+    ASSERT_TRUE(Item(*window, 2204)->IsEnabled());
+    EXPECT_FALSE(Item(*window, 2206)->IsEnabled() && !GetSpecList(index).HasRuleLink3());
+    Item(*window, 2204)->DoCommand();
+    EXPECT_EQ(m_opener.m_urls, (std::vector<std::string> { "https://rules.example.org/book" }));
+    SetPrefString(key, std::wstring());
 }
 
 }
