@@ -64,7 +64,8 @@ enum class Update : uint8_t {
 };
 
 // One command of a course-window menu. A row without a handler is a command whose work is not
-// built yet: it stands in its place, disabled.
+// built yet: it stands in its place, disabled (its window updater, when it has one, keeps it
+// disabled and decides only where it shows).
 struct CRow {
     CommandId id;
     CommandId toolTipId;
@@ -91,7 +92,7 @@ constexpr WindowHandler kNotBuilt = nullptr;
 // clang-format off
 const CRow kFileRows[] = {
     { 2060, 2061, kCtrl, U'N', L"FileNew.png", false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kNothing, false },
-    { 2062, 2063, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2062, 2063, kNone, 0, nullptr, false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateNewFromTemplate, kNothing, false },
     { 2064, 2065, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
     { 2066, 2067, kCtrl, U'O', L"FileOpen.png", false, &CCourseWindow::OnOpen, Update::Window, &CCourseWindow::UpdateOpen, kNothing, false },
 };
@@ -100,53 +101,53 @@ const CRow kFileRowsAfterRecent[] = {
     { 2070, 2071, kCtrl, U'W', nullptr, false, &CCourseWindow::OnClose, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
     { 2073, 2074, kCtrl, U'S', L"FileSave.png", false, &CCourseWindow::OnSave, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2075, 2076, kShiftCtrl, U'S', nullptr, false, &CCourseWindow::OnSaveAs, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2077, 2078, kNone, 0, L"FileSaveAll.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
-    { 2079, 2080, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
+    { 2077, 2078, kNone, 0, L"FileSaveAll.png", false, &CCourseWindow::OnSaveAll, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
+    { 2079, 2080, kNone, 0, nullptr, false, &CCourseWindow::OnSaveAsTemplate, Update::AlwaysEnabled, nullptr, kMenuSeparator | kToolbarSeparator, false },
     { 2081, 2082, kCtrl, U'P', L"FilePrint.png", false, &CCourseWindow::OnPrint, Update::AlwaysEnabled, nullptr, kToolbarSeparator, false },
 };
 // Quit (2083) ends the File menu, with a toolbar separator.
 
 const CRow kEditRows[] = {
-    { 2104, 2106, kCtrl, U'Z', L"EditUndo.png", false, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { kRedo, 2109, kCtrl, U'Y', L"EditRedo.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
-    { 2110, 2111, kCtrl, U'X', L"EditCut.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2104, 2106, kCtrl, U'Z', L"EditUndo.png", false, &CCourseWindow::OnUndo, Update::Window, &CCourseWindow::UpdateUndo, kNothing, false },
+    { kRedo, 2109, kCtrl, U'Y', L"EditRedo.png", false, &CCourseWindow::OnRedo, Update::Window, &CCourseWindow::UpdateRedo, kMenuSeparator | kToolbarSeparator, false },
+    { 2110, 2111, kCtrl, U'X', L"EditCut.png", kContext, &CCourseWindow::OnCut, Update::Window, &CCourseWindow::UpdateHasSelection, kNothing, false },
     { 2112, 2113, kCtrl, U'C', L"EditCopy.png", kContext, &CCourseWindow::OnCopy, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2114, 2115, kNone, 0, nullptr, kContext, &CCourseWindow::OnCopyPicture, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2116, 2117, kNone, 0, nullptr, false, &CCourseWindow::OnCopySummary, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2118, 2119, kNone, 0, nullptr, false, &CCourseWindow::OnCopyPreviousFormat, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2120, 2121, kCtrl, U'V', L"EditPaste.png", kContext, &CCourseWindow::OnPaste, Update::Window, &CCourseWindow::UpdatePaste, kNothing, false },
-    { 2122, 2123, kKey, kDeleteKey, L"EditDelete.png", kContext, kNotBuilt, Update::None, nullptr, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
-    { 2124, 2125, kCtrl, U'A', nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2122, 2123, kKey, kDeleteKey, L"EditDelete.png", kContext, &CCourseWindow::OnDelete, Update::Window, &CCourseWindow::UpdateHasSelection, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
+    { 2124, 2125, kCtrl, U'A', nullptr, false, &CCourseWindow::OnSelectAll, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
     { 2126, 2127, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
-    { 2128, 2130, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2128, 2130, kNone, 0, nullptr, kContext, &CCourseWindow::OnProperties, Update::Window, &CCourseWindow::UpdateProperties, kNothing, false },
     { 2132, 2133, kCtrl, U'L', nullptr, kContext, kNotBuilt, Update::None, nullptr, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
-    { 2134, 2135, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2136, 2137, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2138, 2139, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
-    { 2140, 2141, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2142, 2143, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2144, 2145, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
-    { 2146, 2147, kNone, 0, L"ViewPrefs.png", false, kNotBuilt, Update::None, nullptr, kContextSeparator | kToolbarSeparator, false },
+    { 2134, 2135, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseSize, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { 2136, 2137, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseMargins, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { 2138, 2139, kNone, 0, nullptr, kContext, &CCourseWindow::OnJumpSettings, Update::AlwaysEnabled, nullptr, kMenuSeparator | kToolbarSeparator, false },
+    { 2140, 2141, kNone, 0, nullptr, false, &CCourseWindow::OnFlip, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
+    { 2142, 2143, kNone, 0, nullptr, false, &CCourseWindow::OnFlip, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
+    { 2144, 2145, kNone, 0, nullptr, false, &CCourseWindow::OnReverse, Update::Window, &CCourseWindow::UpdateHasShapes, kMenuSeparator | kToolbarSeparator, false },
+    { 2146, 2147, kNone, 0, L"ViewPrefs.png", false, &CCourseWindow::OnPreferences, Update::AlwaysEnabled, nullptr, kContextSeparator | kToolbarSeparator, false },
 };
 
 const CRow kViewRows[] = {
-    { 2150, 2151, kNone, 0, L"View3D.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, true },
-    { 2152, 2153, kNone, 0, L"ViewMap.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, true },
-    { 2154, 2155, kNone, 0, L"View3DMap.png", kContext, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, true },
+    { 2150, 2151, kNone, 0, L"View3D.png", kContext, &CCourseWindow::OnView3D, Update::Window, &CCourseWindow::UpdateView3D, kNothing, true },
+    { 2152, 2153, kNone, 0, L"ViewMap.png", kContext, &CCourseWindow::OnView2D, Update::Window, &CCourseWindow::UpdateView2D, kNothing, true },
+    { 2154, 2155, kNone, 0, L"View3DMap.png", kContext, &CCourseWindow::OnView2DCamera, Update::Window, &CCourseWindow::UpdateView2DCamera, kMenuSeparator | kToolbarSeparator, true },
     { 2156, 2157, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kContextSeparator, false },
-    { 2162, 2163, kNone, 0, L"ViewPaths.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2168, 2169, kNone, 0, L"ViewObsNums.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2170, 2171, kNone, 0, L"ViewHidableText.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2176, 2177, kNone, 0, L"ViewCoordsSet.png", kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2172, 2173, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2174, 2175, kNone, 0, L"ViewASZone.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
-    { 2166, 2167, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2162, 2163, kNone, 0, L"ViewPaths.png", kContext, &CCourseWindow::OnShowPaths, Update::Window, &CCourseWindow::UpdateShowPaths, kNothing, false },
+    { 2168, 2169, kNone, 0, L"ViewObsNums.png", kContext, &CCourseWindow::OnShowNumbers, Update::Window, &CCourseWindow::UpdateShowNumbers, kNothing, false },
+    { 2170, 2171, kNone, 0, L"ViewHidableText.png", kContext, &CCourseWindow::OnShowHidableText, Update::Window, &CCourseWindow::UpdateShowHidableText, kNothing, false },
+    { 2176, 2177, kNone, 0, L"ViewCoordsSet.png", kContext, &CCourseWindow::OnShowObsCoords, Update::Window, &CCourseWindow::UpdateShowObsCoords, kNothing, false },
+    { 2172, 2173, kNone, 0, nullptr, kContext, &CCourseWindow::OnShowGrass, Update::Window, &CCourseWindow::UpdateShowGrass, kNothing, false },
+    { 2174, 2175, kNone, 0, L"ViewASZone.png", false, &CCourseWindow::OnShowApproachSafetyZone, Update::Window, &CCourseWindow::UpdateShowApproachSafetyZone, kMenuSeparator, false },
+    { 2166, 2167, kNone, 0, nullptr, kContext, kNotBuilt, Update::Window, &CCourseWindow::UpdateUKCFooter, kNothing, false },
     { 2180, 2181, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
-    { 2182, 2183, kNone, 0, L"PinInPlace.png", false, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2184, 2185, kNone, 0, L"AutoPathFit.png", false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kContextSeparator | kToolbarSeparator | kToolbarSeparators2, false },
+    { 2182, 2183, kNone, 0, L"PinInPlace.png", false, &CCourseWindow::OnPinInPlace, Update::Window, &CCourseWindow::UpdatePinInPlace, kNothing, false },
+    { 2184, 2185, kNone, 0, L"AutoPathFit.png", false, &CCourseWindow::OnAutoPathFit, Update::Window, &CCourseWindow::UpdateAutoPathFit, kMenuSeparator | kContextSeparator | kToolbarSeparator | kToolbarSeparators2, false },
     { 2178, 2179, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
-    { 2186, 2187, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
-    { 2158, 2159, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2186, 2187, kNone, 0, nullptr, false, &CCourseWindow::OnMetric, Update::Window, &CCourseWindow::UpdateMetric, kMenuSeparator, false },
+    { 2158, 2159, kNone, 0, nullptr, false, &CCourseWindow::OnToolbarShown, Update::Window, &CCourseWindow::UpdateToolbarShown, kNothing, false },
     { 2160, 2161, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kToolbarSeparator, false },
 };
 // clang-format on
@@ -179,7 +180,7 @@ void ReportUnbuiltCommand(CommandId)
 
 CEvent<CCommand*> RowUpdater(const CRow& row)
 {
-    if (!row.handler)
+    if (!row.handler && row.update != Update::Window)
         return MakeStaticEvent<CCommand*>(DisableCommand);
     switch (row.update) {
     case Update::None:
@@ -253,13 +254,12 @@ void BuildWebMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
     AddCommandItem(menu, nullptr, nullptr, PlainItem(2198, 2199, OnBlogPage, MakeStaticEvent<CCommand*>(UpdateBlogCommand)));
     AddCommandItem(menu, nullptr, nullptr, PlainItem(2200, 2201, OnContactPage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
     menu->AddSeparator();
-    // The organisation's rule-book pages wait for their commands.
     for (const CommandId id : { 2202, 2204, 2206 }) {
         AddCommandItem(menu, nullptr, nullptr,
                        { .id = id,
                          .toolTipId = id + 1,
-                         .handler = MakeStaticEvent<CommandId>(ReportUnbuiltCommand),
-                         .updater = MakeStaticEvent<CCommand*>(DisableCommand) });
+                         .handler = MakeCommandHandler(&CCourseWindow::OnSpecListLink),
+                         .updater = MakeCommandUpdater(&CCourseWindow::UpdateSpecListLink) });
     }
 }
 

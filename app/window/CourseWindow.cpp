@@ -18,6 +18,7 @@ constexpr int32_t kSpecListCount = 19;
 constexpr int32_t kMaxWindows = 40;
 constexpr int32_t kRecentFileCount = 16;
 constexpr const wchar_t* kTemplatePreference = L"Template";
+constexpr CommandId kPropertiesCommand = 2128;
 constexpr const wchar_t* kApproachZonePreference = L"PrefShowApproachSafetyZone";
 
 bool g_recentFilesLoaded = false;
@@ -83,6 +84,7 @@ CCourseWindow::CCourseWindow(std::unique_ptr<CCourse> course)
     m_specLists.m_changeEvent = MakeMemberEvent<CPopupList*>(this, &CCourseWindow::OnSpecListChosen);
     m_specLists.m_menuClosedEvent = MakeMemberEvent<CPopupList*>(this, &CCourseWindow::OnSpecListMenuClosed);
     m_palette.m_toolChanged = MakeMemberEvent<CShapePalette*>(this, &CCourseWindow::OnPaletteToolChosen);
+    m_propertiesButton.m_clickEvent = MakeMemberEvent<CButton*>(this, &CCourseWindow::OnPropertiesButton);
     for (CButton* button : { &m_propertiesButton, &m_coloursButton }) {
         button->SetEnabled(false);
         button->SetWantsMnemonic(false);
@@ -234,6 +236,11 @@ void CCourseWindow::OnSpecListChosen(CPopupList* popup)
     RelayoutPanelStrip();
 }
 
+void CCourseWindow::OnPropertiesButton(CButton*)
+{
+    OnProperties(kPropertiesCommand);
+}
+
 void CCourseWindow::OnSpecListMenuClosed(CPopupList*)
 {
     m_view.SetFocus();
@@ -274,6 +281,12 @@ CRecentFiles& GetRecentFiles()
 const std::string& GetTemplateText()
 {
     return g_templateText;
+}
+
+void SetTemplateText(const std::string& text)
+{
+    g_templateText = text;
+    SetPrefString(kTemplatePreference, text);
 }
 
 CCourseWindowIterator::CCourseWindowIterator()

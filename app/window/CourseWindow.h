@@ -95,6 +95,11 @@ public:
     void OnClose(CommandId commandId);
     void OnSave(CommandId commandId);
     void OnSaveAs(CommandId commandId);
+    // Every open course: those with a file are written, each untitled one comes to the front
+    // with the save dialog.
+    void OnSaveAll(CommandId commandId);
+    // The course becomes the template; a modified course with a file goes untitled.
+    void OnSaveAsTemplate(CommandId commandId);
     // The print dialog over every open course, and a picture on the clipboard.
     void OnPrint(CommandId commandId);
     void OnCopyPicture(CommandId commandId);
@@ -103,11 +108,68 @@ public:
     void OnCopyPreviousFormat(CommandId commandId);
     void OnPaste(CommandId commandId);
     void UpdateCanOpenWindow(CCommand* command);
+    // Enabled while there is a template and room for a window.
+    void UpdateNewFromTemplate(CCommand* command);
     // Open needs the platform's panel too.
     void UpdateOpen(CCommand* command);
     // Visible while the recent-files list holds that many entries, labelled with its path.
     void UpdateRecentFileItem(CCommand* command);
     void UpdatePaste(CCommand* command);
+    // Editing, the course's settings dialogs and the view switches: each command that
+    // changes the course records one undo step under its own title.
+    void OnUndo(CommandId commandId);
+    void OnRedo(CommandId commandId);
+    void OnCut(CommandId commandId);
+    void OnDelete(CommandId commandId);
+    void OnSelectAll(CommandId commandId);
+    // The selection's kind dialog, else the chosen kind's creation template.
+    void OnProperties(CommandId commandId);
+    void OnCourseSize(CommandId commandId);
+    void OnCourseMargins(CommandId commandId);
+    void OnJumpSettings(CommandId commandId);
+    void OnFlip(CommandId commandId);
+    void OnReverse(CommandId commandId);
+    void OnPreferences(CommandId commandId);
+    void OnView3D(CommandId commandId);
+    void OnView2D(CommandId commandId);
+    void OnView2DCamera(CommandId commandId);
+    void OnShowPaths(CommandId commandId);
+    void OnShowNumbers(CommandId commandId);
+    void OnShowHidableText(CommandId commandId);
+    void OnShowObsCoords(CommandId commandId);
+    void OnShowGrass(CommandId commandId);
+    void OnShowApproachSafetyZone(CommandId commandId);
+    void OnPinInPlace(CommandId commandId);
+    void OnAutoPathFit(CommandId commandId);
+    void OnMetric(CommandId commandId);
+    void OnToolbarShown(CommandId commandId);
+    // The organisation's rule-book pages, while it has their addresses.
+    void OnSpecListLink(CommandId commandId);
+    void UpdateSpecListLink(CCommand* command);
+    // Labelled with the step to undo or redo.
+    void UpdateUndo(CCommand* command);
+    void UpdateRedo(CCommand* command);
+    void UpdateHasSelection(CCommand* command);
+    void UpdateHasShapes(CCommand* command);
+    // Labelled with the kind of the selection or the chosen kind; the properties button
+    // follows.
+    void UpdateProperties(CCommand* command);
+    void UpdateView3D(CCommand* command);
+    void UpdateView2D(CCommand* command);
+    void UpdateView2DCamera(CCommand* command);
+    void UpdateShowPaths(CCommand* command);
+    void UpdateShowNumbers(CCommand* command);
+    void UpdateShowHidableText(CCommand* command);
+    void UpdateShowObsCoords(CCommand* command);
+    // Only the 3D view has grass.
+    void UpdateShowGrass(CCommand* command);
+    void UpdateShowApproachSafetyZone(CCommand* command);
+    // Shown only for the organisation list with the score-sheet footer.
+    void UpdateUKCFooter(CCommand* command);
+    void UpdatePinInPlace(CCommand* command);
+    void UpdateAutoPathFit(CCommand* command);
+    void UpdateMetric(CCommand* command);
+    void UpdateToolbarShown(CCommand* command);
 
     // CDocWindow.
     void OnNativeCloseRequested() override { OnCloseRequest(); }
@@ -130,10 +192,18 @@ private:
     void FinishClose();
     void OnSpecListChosen(CPopupList* popup);
     void OnSpecListMenuClosed(CPopupList* popup);
+    // The side button runs the Properties command.
+    void OnPropertiesButton(CButton* button);
     void OnPaletteToolChosen(CShapePalette* palette);
     // The strip laid out again in its frame, after the palette changed.
     void RelayoutPanelStrip();
     CSize GetViewSize() const;
+    // The command's undo step, then the state change.
+    void RecordCommandStep(CommandId commandId);
+    void SetViewKind(CommandId commandId, bool show3D, bool camera3D);
+    bool CanChooseView() const;
+    // The name the properties command shows, empty when it has none.
+    std::wstring GetPropertiesKindName() const;
 
     std::unique_ptr<CCourse> m_course;
     CMapScene m_mapScene;
@@ -170,6 +240,8 @@ CRecentFiles& GetRecentFiles();
 // The course text of the "new from template" command, read from the preference "Template"
 // each time a window opens.
 const std::string& GetTemplateText();
+// The template from now on, in the preference "Template" too.
+void SetTemplateText(const std::string& text);
 
 // A walk over the course windows open when it was made, skipping each that has closed or
 // shows another course since: a walk may close and open windows on its way.

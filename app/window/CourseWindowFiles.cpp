@@ -26,6 +26,8 @@ constexpr CStringTable::Id kSaveFailed = 2728;
 constexpr CStringTable::Id kSavePrompt = 2737;
 constexpr CStringTable::Id kPathOpenElsewhere = 2741;
 constexpr CommandId kFirstRecentFile = 2085;
+constexpr CommandId kNewFromTemplate = 2062;
+constexpr CommandId kSaveAs = 2075;
 const wchar_t* const kCourseFileType = L"agl";
 
 // Whether one window or all of them are being closed.
@@ -214,10 +216,22 @@ void CCourseWindow::OpenSetUpCopy(const CSetUpDlg& dialog)
     course.StateChanged();
 }
 
-void CCourseWindow::OnNew(CommandId)
+void CCourseWindow::OnNew(CommandId commandId)
 {
-    if (CanOpenAnotherWindow())
-        Open(std::make_unique<CCourse>());
+    if (!CanOpenAnotherWindow())
+        return;
+    auto course = std::make_unique<CCourse>();
+    if (commandId == kNewFromTemplate) {
+        course->SetMadeFromTemplate(true);
+        std::istringstream in(GetTemplateText());
+        ReadCourseText(*course, in, {});
+    }
+    Open(std::move(course));
+}
+
+void CCourseWindow::UpdateNewFromTemplate(CCommand* command)
+{
+    command->SetEnabled(!GetTemplateText().empty() && CanOpenAnotherWindow());
 }
 
 void CCourseWindow::OnOpen(CommandId)
@@ -268,6 +282,37 @@ void CCourseWindow::OnSaveAs(CommandId)
     m_course->DeselectAll();
     g_pendingClose = PendingClose::None;
     RunCourseSaveDialog(*this, *m_course, GetViewSize());
+}
+
+void CCourseWindow::OnSaveAll(CommandId)
+{
+    m_palette.ClearTool();
+    CCourseWindowIterator windows;
+    while (CCourseWindow* window = windows.Next()) {
+        CCourse& course = *window->GetCourse();
+        if (course.GetPath().empty()) {
+            window->BringToFront();
+            window->OnSaveAs(kSaveAs);
+        } else if (window->SaveCourseToFile()) {
+            course.SetReadPreviousVersion(false);
+            course.ResetModified(false);
+            course.StateChanged();
+        }
+    }
+    UpdateCommands();
+}
+
+void CCourseWindow::OnSaveAsTemplate(CommandId)
+{
+    m_palette.ClearTool();
+    m_course->DeselectAll();
+    SetTemplateText(CourseText(*m_course, {}));
+    // Kept as it always was: the saved file no longer holds the changes, so the course stops
+    // standing for it.
+    if (!m_course->GetPath().empty() && m_course->IsModified())
+        m_course->SetTitleAndPath({}, {});
+    m_course->ResetModified(false);
+    m_course->StateChanged();
 }
 
 void CCourseWindow::OnPrint(CommandId)

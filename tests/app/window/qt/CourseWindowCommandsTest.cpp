@@ -1,0 +1,315 @@
+// The course window's editing and view commands run from the window's own menus: each one that
+// changes the course is one undo step under its title, and undo gives the course back; the
+// updaters enable, check and label the items as the course and the palette stand.
+
+#include "ShellTestSupport.h"
+
+#include "CourseSamples.h"
+#include "CourseSnapshot.h"
+#include "PrivateHome.h"
+
+#include "Command.h"
+#include "Menu.h"
+#include "Preferences.h"
+#include "StringTable.h"
+#include "course/Course.h"
+#include "course/ShellServices.h"
+#include "files/CourseText.h"
+#include "rules/SpecList.h"
+#include "shapes/ShapeType.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+CMenuItem* Item(CCourseWindow& window, CommandId id)
+{
+    window.GetMenuBar().UpdateEnabled();
+    return dynamic_cast<CMenuItem*>(window.GetMenuBar().FindCommand(id));
+}
+
+// The step's label is the command's title without its mnemonic mark and trailing dots.
+std::wstring StepLabel(CommandId id)
+{
+    std::wstring title = GetString(id);
+    if (const size_t mark = title.find(L'&'); mark != std::wstring::npos)
+        title.erase(mark, 1);
+    if (title.size() >= 4 && title.ends_with(L"..."))
+        title.resize(title.size() - 3);
+    return title;
+}
+
+class CourseWindowCommandsTest : public ShellTest {
+protected:
+    // 3D as this machine offers it, unless a test says otherwise.
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_had3D = Is3DAvailable();
+        Note3DAvailable(true);
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        Note3DAvailable(m_had3D);
+    }
+
+    // Three shapes of the first built kinds, the first two selected, as a fresh course.
+    CCourseWindow* OpenWithShapes()
+    {
+        auto course = std::make_unique<CCourse>();
+        const std::vector<const CShapeType*> kinds = BuiltKinds();
+        for (int i = 0; i < 3; ++i) {
+            CShape& shape = PlaceShape(*course, *kinds[static_cast<size_t>(i)], { 2000.0f + 2500 * i, 3000 }, 30.0f * i);
+            shape.SetSelected(i < 2);
+        }
+        return CCourseWindow::Open(std::move(course));
+    }
+
+    bool m_had3D { false };
+};
+
+struct CChangeRow {
+    CommandId id;
+    const char* what;
+};
+
+class CourseWindowChangeTest : public CourseWindowCommandsTest, public testing::WithParamInterface<CChangeRow> {};
+
+TEST_P(CourseWindowChangeTest, IsOneUndoStepUnderItsTitleAndUndoGivesTheCourseBack)
+{
+    const CChangeRow& row = GetParam();
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    ASSERT_FALSE(course.CanUndo());
+    ASSERT_FALSE(course.IsModified());
+    const CCourseSnapshot before = SnapshotOf(course);
+
+    CMenuItem* item = Item(*window, row.id);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->IsEnabled());
+    item->DoCommand();
+
+    EXPECT_TRUE(course.IsModified());
+    ASSERT_TRUE(course.CanUndo());
+    EXPECT_EQ(course.GetUndoLabel(), StepLabel(row.id));
+    EXPECT_EQ(Item(*window, 2104)->GetLabelText(), GetString(2105, StepLabel(row.id)));
+    const CCourseSnapshot after = SnapshotOf(course);
+
+    Item(*window, 2104)->DoCommand();
+    // One step: nothing is left to undo, and the course is as it was, deleted shapes and all.
+    EXPECT_FALSE(course.CanUndo());
+    EXPECT_EQ(SnapshotOf(course), before);
+    EXPECT_FALSE(course.IsModified());
+    EXPECT_EQ(Item(*window, 2104)->GetLabelText(), GetString(2104));
+    EXPECT_FALSE(Item(*window, 2104)->IsEnabled());
+
+    ASSERT_TRUE(Item(*window, 2107)->IsEnabled());
+    EXPECT_EQ(Item(*window, 2107)->GetLabelText(), GetString(2108, StepLabel(row.id)));
+    Item(*window, 2107)->DoCommand();
+    EXPECT_EQ(SnapshotOf(course), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowChangeTest,
+                         testing::Values(CChangeRow { 2110, "Cut" }, CChangeRow { 2122, "Delete" },
+                                         CChangeRow { 2140, "FlipHorizontal" }, CChangeRow { 2142, "FlipVertical" },
+                                         CChangeRow { 2144, "Reverse" }, CChangeRow { 2150, "View3D" },
+                                         CChangeRow { 2154, "View2DCamera" }, CChangeRow { 2162, "ShowPaths" },
+                                         CChangeRow { 2168, "ShowNumbers" }, CChangeRow { 2170, "ShowHidableText" },
+                                         CChangeRow { 2176, "ShowObsCoords" }, CChangeRow { 2186, "Metric" }),
+                         [](const testing::TestParamInfo<CChangeRow>& info) { return std::string(info.param.what); });
+
+TEST_F(CourseWindowCommandsTest, DeleteTakesTheSelectedShapesAndCutCopiesThemToo)
+{
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    Item(*window, 2122)->DoCommand();
+    EXPECT_EQ(course.GetShapes().size(), 1u);
+    EXPECT_FALSE(Item(*window, 2122)->IsEnabled());
+    EXPECT_FALSE(Item(*window, 2110)->IsEnabled());
+    Item(*window, 2124)->DoCommand();
+    EXPECT_TRUE(course.HasSelection());
+    Item(*window, 2110)->DoCommand();
+    EXPECT_TRUE(course.GetShapes().empty());
+    EXPECT_FALSE(Item(*window, 2124)->IsEnabled());
+    EXPECT_FALSE(Item(*window, 2144)->IsEnabled());
+}
+
+TEST_F(CourseWindowCommandsTest, ViewItemsAreCheckedByTheViewShownAndGrassOnlyIn3D)
+{
+    CCourseWindow* window = OpenWithShapes();
+    struct CViewRow {
+        CommandId command;
+        bool map, mapCamera, threeD;
+    };
+    for (const CViewRow& row : { CViewRow { 2152, true, false, false }, CViewRow { 2154, false, true, false },
+                                 CViewRow { 2150, false, false, true } }) {
+        SCOPED_TRACE(row.command);
+        Item(*window, row.command)->DoCommand();
+        EXPECT_EQ(Item(*window, 2152)->IsChecked(), row.map);
+        EXPECT_EQ(Item(*window, 2154)->IsChecked(), row.mapCamera);
+        EXPECT_EQ(Item(*window, 2150)->IsChecked(), row.threeD);
+        EXPECT_EQ(Item(*window, 2172)->IsEnabled(), row.threeD);
+        EXPECT_EQ(&window->GetCurrentScene() == &window->GetPerspectiveScene(), row.threeD);
+    }
+    EXPECT_TRUE(Item(*window, 2172)->IsChecked());
+    Item(*window, 2172)->DoCommand();
+    EXPECT_FALSE(Item(*window, 2172)->IsChecked());
+    EXPECT_EQ(window->GetCourse()->GetUndoLabel(), StepLabel(2172));
+    // The camera's own dialog is not there yet.
+    EXPECT_FALSE(Item(*window, 2156)->IsEnabled());
+}
+
+// A course saved with the 3D camera keeps its way back to the map where there is no 3D.
+TEST_F(CourseWindowCommandsTest, ViewChoiceNeedsThreeDOrACourseSavedWithItsCamera)
+{
+    Note3DAvailable(false);
+    CCourseWindow* window = OpenWithShapes();
+    EXPECT_FALSE(Item(*window, 2152)->IsEnabled());
+    CCourseSettings settings = window->GetCourse()->GetSettings();
+    settings.camera3D = true;
+    window->GetCourse()->SetSettings(settings);
+    EXPECT_TRUE(Item(*window, 2152)->IsEnabled());
+    EXPECT_TRUE(Item(*window, 2150)->IsEnabled());
+}
+
+TEST_F(CourseWindowCommandsTest, PropertiesIsLabelledWithTheKindOfTheSelection)
+{
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    // Two kinds selected: no name, colours left to the button (its dialog is not built).
+    EXPECT_EQ(Item(*window, 2128)->GetLabelText(), GetString(2128));
+    EXPECT_FALSE(Item(*window, 2128)->IsEnabled());
+    EXPECT_FALSE(window->GetPropertiesButton().IsEnabled());
+
+    CShape* third = nullptr;
+    for (CShape* shape : course.GetShapes()) {
+        shape->SetSelected(!shape->IsSelected());
+        if (shape->IsSelected())
+            third = shape;
+    }
+    ASSERT_NE(third, nullptr);
+    const std::wstring kind = third->GetType()->GetDisplayName(course);
+    EXPECT_EQ(Item(*window, 2128)->GetLabelText(), GetString(2131, kind));
+    EXPECT_TRUE(Item(*window, 2128)->IsEnabled());
+    EXPECT_TRUE(window->GetPropertiesButton().IsEnabled());
+    EXPECT_FALSE(Item(*window, 2132)->IsEnabled());
+}
+
+TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)
+{
+    CCourseWindow* window = OpenWithShapes();
+    for (const int list : { 0, 5, 12 }) {
+        SCOPED_TRACE(list);
+        window->GetCourse()->SetSpecList(list);
+        EXPECT_EQ(Item(*window, 2166)->IsVisible(), list == 5);
+        EXPECT_FALSE(Item(*window, 2166)->IsEnabled());
+    }
+}
+
+TEST_F(CourseWindowCommandsTest, PreferenceSwitchesFlipTheirPreferencesWithoutAnUndoStep)
+{
+    CCourseWindow* window = OpenWithShapes();
+    struct CSwitch {
+        CommandId id;
+        const wchar_t* key;
+    };
+    for (const CSwitch& entry : { CSwitch { 2174, L"PrefShowApproachSafetyZone" }, CSwitch { 2182, L"PrefPinInPlace" },
+                                  CSwitch { 2184, L"PrefAutoPathFit" } }) {
+        SCOPED_TRACE(entry.id);
+        const bool was = Item(*window, entry.id)->IsChecked();
+        Item(*window, entry.id)->DoCommand();
+        EXPECT_EQ(GetPrefInt(entry.key, -1) != 0, !was);
+        EXPECT_EQ(Item(*window, entry.id)->IsChecked(), !was);
+        EXPECT_FALSE(window->GetCourse()->CanUndo());
+    }
+    EXPECT_FALSE(window->GetCourse()->HasSelection());
+}
+
+TEST_F(CourseWindowCommandsTest, ToolbarItemShowsAndHidesTheToolbar)
+{
+    CCourseWindow* window = OpenWithShapes();
+    const bool shown = window->IsToolbarShown();
+    EXPECT_EQ(Item(*window, 2158)->IsChecked(), shown);
+    Item(*window, 2158)->DoCommand();
+    EXPECT_EQ(window->IsToolbarShown(), !shown);
+    EXPECT_EQ(Item(*window, 2158)->IsChecked(), !shown);
+}
+
+TEST_F(CourseWindowCommandsTest, SaveAsTemplateMakesTheTemplateAndNewFromTemplateReadsIt)
+{
+    SetTemplateText({});
+    const std::string folder = MakeTemporaryFolder("trevalle-template");
+    const std::wstring path = std::filesystem::path(folder + "/Ring.agl").wstring();
+    CCourseWindow* window = OpenWithShapes();
+    EXPECT_FALSE(Item(*window, 2062)->IsEnabled());
+    CCourse& course = *window->GetCourse();
+    course.SetTitleAndPath(L"Ring", path);
+    course.SetRingSize({ 21000, 16000 });
+    course.CheckpointUndo(L"Course Size");
+
+    Item(*window, 2079)->DoCommand();
+    // The changed course no longer stands for its file.
+    EXPECT_TRUE(course.GetPath().empty());
+    EXPECT_NE(course.GetTitle(), L"Ring");
+    EXPECT_FALSE(course.IsModified());
+    EXPECT_FALSE(GetPrefString(L"Template", std::string()).empty());
+
+    ASSERT_TRUE(Item(*window, 2062)->IsEnabled());
+    Item(*window, 2062)->DoCommand();
+    CCourseWindow* made = CourseWindows().front();
+    ASSERT_NE(made, window);
+    EXPECT_TRUE(made->GetCourse()->IsMadeFromTemplate());
+    EXPECT_EQ(made->GetCourse()->GetWidth(), 21000);
+    EXPECT_EQ(made->GetCourse()->GetShapes().size(), 3u);
+    SetTemplateText({});
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(CourseWindowCommandsTest, SaveAllWritesEveryCourseWithAFile)
+{
+    const std::string folder = MakeTemporaryFolder("trevalle-saveall");
+    std::vector<std::wstring> paths;
+    for (const char* name : { "/A.agl", "/B.agl" }) {
+        paths.push_back(std::filesystem::path(folder + name).wstring());
+        CCourseWindow* window = OpenWithShapes();
+        window->GetCourse()->SetTitleAndPath(L"", paths.back());
+        window->GetCourse()->SetRingSize({ 18000, 12000 });
+        window->GetCourse()->CheckpointUndo(L"Course Size");
+    }
+    Item(*CourseWindows().front(), 2077)->DoCommand();
+    for (const std::wstring& path : paths) {
+        CCourse reread;
+        EXPECT_TRUE(ReadCourseFile(reread, path, {})) << std::filesystem::path(path);
+        EXPECT_EQ(reread.GetWidth(), 18000);
+        EXPECT_EQ(reread.GetShapes().size(), 3u);
+    }
+    for (CCourseWindow* window : CourseWindows())
+        EXPECT_FALSE(window->GetCourse()->IsModified());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(CourseWindowCommandsTest, RuleBookPagesOpenWhereTheListHasTheirAddress)
+{
+    SetWebFlags({ .help = true, .web = true });
+    int32_t index = 0;
+    constexpr int32_t kLists = 19;
+    while (index < kLists && !GetSpecList(index).HasRuleLink2())
+        ++index;
+    ASSERT_LT(index, kLists);
+    const std::wstring key = GetSpecList(index).GetShortName() + L"RuleLink2";
+    CCourseWindow* window = OpenWithShapes();
+    window->GetCourse()->SetSpecList(index);
+    EXPECT_FALSE(Item(*window, 2204)->IsEnabled());
+    SetPrefString(key, std::wstring(L"https://rules.example.org/book"));
+    ASSERT_TRUE(Item(*window, 2204)->IsEnabled());
+    EXPECT_FALSE(Item(*window, 2206)->IsEnabled() && !GetSpecList(index).HasRuleLink3());
+    Item(*window, 2204)->DoCommand();
+    EXPECT_EQ(m_opener.m_urls, (std::vector<std::string> { "https://rules.example.org/book" }));
+    SetPrefString(key, std::wstring());
+}
+
+}
