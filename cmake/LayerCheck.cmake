@@ -23,7 +23,6 @@ set(APP_UPWARD
   obstacles>dialogs    # an obstacle moves its values into its dialog
   paths>dialogs        # a number, line or path moves its values into its dialog
   course>dialogs       # the course runs property and course dialogs
-  window>dialogs       # the window's commands run the course's settings dialogs
   rules>shapes         # a list names the kinds it allows
   rules>obstacles      # a wing is a kind of jump data built with the jumps
   shapes>paths         # a shape holds its portals
