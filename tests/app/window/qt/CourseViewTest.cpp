@@ -5,6 +5,8 @@
 
 #include "ShellTestSupport.h"
 
+#include "CourseSamples.h"
+#include "CourseSnapshot.h"
 #include "Cursor.h"
 #include "MessageBox.h"
 #include "PrivateHome.h"
@@ -17,11 +19,13 @@
 #include "window/ShapePalette.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -233,6 +237,113 @@ TEST_F(CourseViewTest, TheRotateCursorIsDrawnFromItsPicture)
     EXPECT_EQ(bitmap.GetPixels()[(16 - 2) * 16 + 2], MakeColor(0, 0, 0));
     EXPECT_EQ(bitmap.GetPixels()[(16 - 1) * 16 + 2], CBitmap::kOpaqueWhite);
     EXPECT_EQ(bitmap.GetPixels()[(16 - 1) * 16 + 0], 0u);
+}
+
+
+QPoint Pixel(CPoint point)
+{
+    return { static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y)) };
+}
+
+// A move with the left button held, as the platform delivers it during a drag.
+void DragMouse(QWidget* widget, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+// Three kinds placed from the palette with the mouse, one dragged and one turned from the
+// keyboard, two steps undone and one redone, saved and opened again. The window's Undo and
+// Redo commands are not built yet: the course's own undo calls stand in for them.
+TEST_F(CourseViewTest, DrivenAsAUserWouldTheSavedCourseIsAsLeft)
+{
+    QWidget* view = Widget();
+    QWidget* paletteWidget = GetPanelWidget(m_window->GetPalette());
+    const auto clickPalette = [&](Id kind) {
+        const CRect r = m_window->GetPalette().FindButton(kind)->GetRect();
+        const QPoint centre(static_cast<int>((r.x0 + r.x1) / 2), static_cast<int>((r.y0 + r.y1) / 2));
+        MoveMouse(paletteWidget, centre);
+        QTest::mouseClick(paletteWidget, Qt::LeftButton, {}, centre);
+    };
+    const auto clickView = [&](CPoint coursePoint) {
+        const QPoint at = Pixel(PixelOf(coursePoint));
+        MoveMouse(view, at);
+        QTest::mouseClick(view, Qt::LeftButton, {}, at);
+    };
+    // The first three obstacles the palette shows that place without their dialog.
+    std::vector<Id> kinds;
+    const std::vector<const CShapeType*> built = BuiltKinds();
+    for (const auto& button : m_window->GetPalette().GetItems()) {
+        for (const CShapeType* type : built) {
+            if (!button || type->GetDisplayNameId() != button->GetId() || button->GetRect().x1 <= 0)
+                continue;
+            if (type->CreateShape()->GetCategory() == ShapeCategory::Obstacle && !type->GetEditOnCreate() && kinds.size() < 3)
+                kinds.push_back(type->GetDisplayNameId());
+        }
+    }
+    ASSERT_EQ(kinds.size(), 3u);
+    const CPoint first { 800, 700 };
+    const CPoint second { 1600, 1200 };
+    const CPoint third { 2300, 700 };
+    for (const auto& [kind, at] : { std::pair { kinds[0], first }, std::pair { kinds[1], second }, std::pair { kinds[2], third } }) {
+        clickPalette(kind);
+        ASSERT_EQ(m_window->GetPalette().GetTool(), kind);
+        clickView(at);
+    }
+    ASSERT_EQ(m_course->GetShapes().size(), 3u);
+    const std::vector<CShapeFacts> placed = SnapshotOf(*m_course).shapes;
+
+    // The first dragged 600 units to the right, through the drag's moves.
+    const QPoint from = Pixel(PixelOf(first));
+    const QPoint to = Pixel(PixelOf({ first.x + 600, first.y }));
+    MoveMouse(view, from);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        DragMouse(view, from + (to - from) * step / 4);
+    EXPECT_EQ(View().GetDragMode(), CCourseView::kMoveDrag);
+    SettlePaints(view);
+    const QImage midDrag = WindowWidget(*m_window)->grab().toImage();
+    EXPECT_TRUE(midDrag.save(QStringLiteral(TREVALLE_TEST_OUTPUT "/course-view-mid-drag.png")));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    const std::vector<CShapeFacts> dragged = SnapshotOf(*m_course).shapes;
+
+    // The second selected and turned by "]".
+    clickView(second);
+    QTest::keyClick(view, ']');
+    EXPECT_NE(SnapshotOf(*m_course).shapes, dragged);
+
+    m_course->Undo();
+    m_course->Undo();
+    m_course->StateChanged();
+    EXPECT_EQ(SnapshotOf(*m_course).shapes, placed);
+    m_course->Redo();
+    m_course->StateChanged();
+    const std::vector<CShapeFacts> left = SnapshotOf(*m_course).shapes;
+    EXPECT_EQ(left, dragged);
+
+    // Against the truth: only the first moved, by about the drag.
+    ASSERT_EQ(left.size(), 3u);
+    int moved = 0;
+    for (size_t i = 0; i < left.size(); ++i) {
+        if (left[i].position.x == placed[i].position.x && left[i].position.y == placed[i].position.y)
+            continue;
+        ++moved;
+        EXPECT_NEAR(left[i].position.x - placed[i].position.x, 600, 60);
+        EXPECT_NEAR(left[i].position.y, placed[i].position.y, 60);
+        EXPECT_EQ(left[i].degrees, placed[i].degrees);
+    }
+    EXPECT_EQ(moved, 1);
+
+    const std::string folder = MakeTemporaryFolder("trevalle-view");
+    const std::wstring path = std::filesystem::path(folder + "/Driven.agl").wstring();
+    m_course->SetTitleAndPath(L"Driven.agl", path);
+    m_window->OnSave(2073);
+    ASSERT_FALSE(m_course->IsModified());
+    CloseCourseWindows();
+    ASSERT_TRUE(OpenCourseFile(path, nullptr));
+    const std::vector<CCourseWindow*> windows = CourseWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(SnapshotOf(*windows.front()->GetCourse()).shapes, left);
 }
 
 }
