@@ -67,6 +67,11 @@ std::unique_ptr<CShapePropertiesDlg> CAFrame::CAFrameType::CreatePropertiesDialo
     return std::make_unique<CAFrameDlg>(course);
 }
 
+bool CAFrame::IsOwnDialog(const CShapePropertiesDlg* dialog) const
+{
+    return ZCHECK(dynamic_cast<const CAFrameDlg*>(dialog) != nullptr);
+}
+
 void CAFrame::SetSize(float plankLength, float height)
 {
     m_plankLength = ClampPlankLength(plankLength);
@@ -102,41 +107,12 @@ void CAFrame::ReadLegacyText(const std::string& fileName, std::istream& line)
     SetSize(size.plankLength, size.height);
 }
 
-void CAFrame::SerializeExtra(CArchive& archive)
-{
-    float plankLength = m_plankLength;
-    float height = m_height;
-    archive.SerializeFloat16(plankLength);
-    archive.SerializeFloat16(height);
-    if (archive.IsReading())
-        SetSize(plankLength, height);
-}
-
 void CAFrame::AddDrawKey(CArchiveWriter& key) const
 {
     float distance = 0;
     float width = 0;
     GetCourse()->GetSpecList().GetAFrameSafetyZone(distance, width);
     KeyApproachZone(key, distance, width);
-}
-
-void CAFrame::PropertiesToDialog(CShapePropertiesDlg* dialog) const
-{
-    auto* aFrame = dynamic_cast<CAFrameDlg*>(dialog);
-    if (!ZCHECK(aFrame))
-        return;
-    aFrame->SetPlankLength(m_plankLength);
-    aFrame->SetHeight(m_height);
-}
-
-void CAFrame::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
-{
-    const auto* aFrame = dynamic_cast<const CAFrameDlg*>(dialog);
-    if (!ZCHECK(aFrame))
-        return;
-    // A mixed field (0) keeps each A-frame's own value.
-    SetSize(aFrame->GetRawPlankLength() > 0 ? aFrame->GetPlankLength() : m_plankLength,
-            aFrame->GetRawHeight() > 0 ? aFrame->GetHeight() : m_height);
 }
 
 void CAFrame::RebuildDerived()

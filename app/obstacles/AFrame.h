@@ -5,10 +5,10 @@
 
 #include "MemberSubshape.h"
 #include "shapes/RowShapeType.h"
-#include "shapes/Shape.h"
+#include "obstacles/PlankObstacle.h"
 #include "obstacles/PortalPair.h"
 
-class CAFrame final : public CShape {
+class CAFrame final : public CPlankObstacle {
 public:
     class CAFrameType final : public CRowShapeType {
     public:
@@ -30,27 +30,24 @@ public:
     // 710, "AFrameAKC9Feet" 1080 at 660, "AFrameUSDAA" 1080 at 750, "AFrameUKC" 800 at 500,
     // any other 960 at 590.
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
-    // L and H, 16 bits each.
-    void SerializeExtra(CArchive& archive) override;
     // The approach zones' preference and sizes.
     void AddDrawKey(CArchiveWriter& key) const override;
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
     // The gates at the two feet.
     void RebuildDerived() override;
 
-    float GetPlankLength() const { return m_plankLength; }
-    float GetHeight() const { return m_height; }
     float GetWidth() const { return m_width; }
     // Each kept within what the shape can draw: L from 1 unit, H from 1 unit to L; the width
     // follows L.
-    void SetSize(float plankLength, float height);
+    void SetSize(float plankLength, float height) override;
     // How far the feet lie from the centre, e.
     float GetHalfLength() const;
     // The ramps' slope in 3D, in radians.
     float GetSlope() const;
+
+protected:
+    bool IsOwnDialog(const CShapePropertiesDlg* dialog) const override;
 
 private:
     using CPart = CMemberSubshape<const CAFrame, void (CAFrame::*)(CGraphics*) const>;
@@ -58,8 +55,6 @@ private:
     // One ramp from its foot at the origin up along +x to the apex.
     void DrawRamp(CGraphics* graphics) const;
 
-    float m_plankLength { 200 };
-    float m_height { 100 };
     float m_width { 360 };
     CPortalPair m_entry { this, {}, { -10000, 0 }, 180 };
     CPortalPair m_exit { this, {}, { 10000, 0 }, 180 };

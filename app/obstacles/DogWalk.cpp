@@ -48,6 +48,11 @@ std::unique_ptr<CShapePropertiesDlg> CDogWalk::CDogWalkType::CreatePropertiesDia
     return std::make_unique<CDogWalkDlg>(course);
 }
 
+bool CDogWalk::IsOwnDialog(const CShapePropertiesDlg* dialog) const
+{
+    return ZCHECK(dynamic_cast<const CDogWalkDlg*>(dialog) != nullptr);
+}
+
 void CDogWalk::SetSize(float plankLength, float height)
 {
     m_plankLength = ClampPlankLength(plankLength);
@@ -78,41 +83,12 @@ void CDogWalk::ReadLegacyText(const std::string& fileName, std::istream& line)
     SetSize(static_cast<float>((48 * v + 480) * 10 / 142), static_cast<float>((12 * v + 1824) * 10 / 142));
 }
 
-void CDogWalk::SerializeExtra(CArchive& archive)
-{
-    float plankLength = m_plankLength;
-    float height = m_height;
-    archive.SerializeFloat16(plankLength);
-    archive.SerializeFloat16(height);
-    if (archive.IsReading())
-        SetSize(plankLength, height);
-}
-
 void CDogWalk::AddDrawKey(CArchiveWriter& key) const
 {
     float distance = 0;
     float width = 0;
     GetCourse()->GetSpecList().GetDogWalkSafetyZone(distance, width);
     KeyApproachZone(key, distance, width);
-}
-
-void CDogWalk::PropertiesToDialog(CShapePropertiesDlg* dialog) const
-{
-    auto* dogWalk = dynamic_cast<CDogWalkDlg*>(dialog);
-    if (!ZCHECK(dogWalk))
-        return;
-    dogWalk->SetPlankLength(m_plankLength);
-    dogWalk->SetHeight(m_height);
-}
-
-void CDogWalk::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
-{
-    const auto* dogWalk = dynamic_cast<const CDogWalkDlg*>(dialog);
-    if (!ZCHECK(dogWalk))
-        return;
-    // A mixed field (0) keeps each dog walk's own value.
-    SetSize(dogWalk->GetRawPlankLength() > 0 ? dogWalk->GetPlankLength() : m_plankLength,
-            dogWalk->GetRawHeight() > 0 ? dogWalk->GetHeight() : m_height);
 }
 
 void CDogWalk::RebuildDerived()

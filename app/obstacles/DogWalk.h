@@ -5,10 +5,10 @@
 
 #include "MemberSubshape.h"
 #include "shapes/RowShapeType.h"
-#include "shapes/Shape.h"
+#include "obstacles/PlankObstacle.h"
 #include "obstacles/PortalPair.h"
 
-class CDogWalk final : public CShape {
+class CDogWalk final : public CPlankObstacle {
 public:
     class CDogWalkType final : public CRowShapeType {
     public:
@@ -29,23 +29,20 @@ public:
     // One number v: L = (48v + 480) / 14.2 and H = (12v + 1824) / 14.2, in whole units. A
     // line without one stands for v = 416 (274 for "DogWalk24Feet").
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
-    // L and H, 16 bits each.
-    void SerializeExtra(CArchive& archive) override;
     // The approach zones' preference and sizes.
     void AddDrawKey(CArchiveWriter& key) const override;
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
     // The gates at the two ends.
     void RebuildDerived() override;
 
-    float GetPlankLength() const { return m_plankLength; }
-    float GetHeight() const { return m_height; }
     // Each kept within what the shape can draw: L from 1 unit, H from 1 unit to L.
-    void SetSize(float plankLength, float height);
+    void SetSize(float plankLength, float height) override;
     // Half the obstacle's length, e.
     float GetHalfLength() const;
+
+protected:
+    bool IsOwnDialog(const CShapePropertiesDlg* dialog) const override;
 
 private:
     using CPart = CMemberSubshape<const CDogWalk, void (CDogWalk::*)(CGraphics*) const>;
@@ -53,8 +50,6 @@ private:
     // One leg frame at the top plank's end, its foot on the ground below the ramp.
     void DrawLegFrame(CGraphics* graphics) const;
 
-    float m_plankLength { 200 };
-    float m_height { 100 };
     CPortalPair m_entry { this, {}, { -10000, 0 }, 0 };
     CPortalPair m_exit { this, {}, { 10000, 0 }, 0 };
 };

@@ -1,0 +1,33 @@
+#include "obstacles/PlankObstacle.h"
+
+#include "Archive.h"
+#include "Check.h"
+#include "dialogs/PlankObstacleDlg.h"
+
+void CPlankObstacle::SerializeExtra(CArchive& archive)
+{
+    float plankLength = m_plankLength;
+    float height = m_height;
+    archive.SerializeFloat16(plankLength);
+    archive.SerializeFloat16(height);
+    if (archive.IsReading())
+        SetSize(plankLength, height);
+}
+
+void CPlankObstacle::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+{
+    auto* plank = dynamic_cast<CPlankObstacleDlg*>(dialog);
+    if (!IsOwnDialog(dialog) || !ZCHECK(plank))
+        return;
+    plank->SetPlankLength(m_plankLength);
+    plank->SetHeight(m_height);
+}
+
+void CPlankObstacle::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+{
+    const auto* plank = dynamic_cast<const CPlankObstacleDlg*>(dialog);
+    if (!IsOwnDialog(dialog) || !ZCHECK(plank))
+        return;
+    SetSize(plank->GetRawPlankLength() > 0 ? plank->GetPlankLength() : m_plankLength,
+            plank->GetRawHeight() > 0 ? plank->GetHeight() : m_height);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A contact obstacle sized by its plank length and its height (the dog walk, the A-frame):
+// both stored in 16 bits and exchanged with the plank dialog.
+
+#include "shapes/Shape.h"
+
+class CPlankObstacle : public CShape {
+public:
+    float GetPlankLength() const { return m_plankLength; }
+    float GetHeight() const { return m_height; }
+    // Each kept within what the shape can draw.
+    virtual void SetSize(float plankLength, float height) = 0;
+
+    // L and H, 16 bits each.
+    void SerializeExtra(CArchive& archive) override;
+    // A CPlankObstacleDlg; a mixed field (0) keeps each shape's own value.
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+
+protected:
+    // Whether the dialog is this kind's own; another fails a check in the kind's unit.
+    virtual bool IsOwnDialog(const CShapePropertiesDlg* dialog) const = 0;
+
+    float m_plankLength { 200 };
+    float m_height { 100 };
+};
