@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 
 CCourseWindow* gCommandTargetWindow = nullptr;
 
@@ -266,8 +267,10 @@ void BuildWebMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
 void BuildWindowMenu(CMenu& bar)
 {
     CMenu* menu = AddSubmenu(bar, kWindowMenu, kNoToolTip, CMenu::Kind::Menu);
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2209, 2210, OnTile, MakeCommandUpdater(AlwaysEnabled)));
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2211, 2212, OnArrange, MakeCommandUpdater(AlwaysEnabled)));
+    for (const auto& [id, handler] : { std::pair { 2209, &CCourseWindow::OnTile }, std::pair { 2211, &CCourseWindow::OnArrange } }) {
+        AddCommandItem(menu, nullptr, nullptr,
+                       { .id = id, .toolTipId = id + 1, .handler = MakeCommandHandler(handler), .updater = MakeCommandUpdater(AlwaysEnabled) });
+    }
     menu->AddSeparator();
     for (int32_t i = 0; i < kWindowItems; ++i) {
         AddCommandItem(menu, nullptr, nullptr,
@@ -443,16 +446,6 @@ void BuildMenus(CCourseWindow* window, CMenu& menuBar, CToolbar* toolbar, CMenu*
 void SetMainMenu(CMenu& menuBar)
 {
     menuBar.SetAsMainMenu();
-}
-
-void OnTile(CommandId)
-{
-    CDocWindow::TileAll();
-}
-
-void OnArrange(CommandId)
-{
-    CDocWindow::RearrangeAll();
 }
 
 void OnSelectWindow(CommandId commandId)

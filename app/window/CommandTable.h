@@ -64,9 +64,7 @@ void BuildMenus(CCourseWindow* window, CMenu& menuBar, CToolbar* toolbar, CMenu*
 // Makes the bar the application's main menu and refreshes its items.
 void SetMainMenu(CMenu& menuBar);
 
-// The Window menu's plain commands, which work without a window too.
-void OnTile(CommandId commandId);
-void OnArrange(CommandId commandId);
+// The Window menu's list of windows, which works without a window too.
 // Item k (2219 + k) brings the k-th window of the list to the front.
 void OnSelectWindow(CommandId commandId);
 // Visible while more than k windows are open, labelled with that window's list label.

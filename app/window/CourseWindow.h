@@ -143,6 +143,9 @@ public:
     void OnAutoPathFit(CommandId commandId);
     void OnMetric(CommandId commandId);
     void OnToolbarShown(CommandId commandId);
+    // Tile or cascade every document window; this window then lays itself out again.
+    void OnTile(CommandId commandId);
+    void OnArrange(CommandId commandId);
     // The organisation's rule-book pages, while it has their addresses.
     void OnSpecListLink(CommandId commandId);
     void UpdateSpecListLink(CCommand* command);

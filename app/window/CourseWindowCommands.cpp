@@ -249,6 +249,18 @@ void CCourseWindow::OnToolbarShown(CommandId)
     UpdateCommands();
 }
 
+void CCourseWindow::OnTile(CommandId)
+{
+    CDocWindow::TileAll();
+    m_course->StateChanged();
+}
+
+void CCourseWindow::OnArrange(CommandId)
+{
+    CDocWindow::RearrangeAll();
+    m_course->StateChanged();
+}
+
 void CCourseWindow::UpdateUndo(CCommand* command)
 {
     const bool can = m_course->CanUndo();

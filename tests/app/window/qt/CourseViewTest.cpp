@@ -112,14 +112,18 @@ TEST_F(CourseViewTest, APressUpToTenUnitsOutsideTheMarginPlacesAShape)
 {
     const CRect area = m_course->GetDrawingBounds({ .grow10 = false, .withFooter = true });
     const float middle = (area.y0 + area.y1) / 2;
-    const std::vector<std::pair<float, size_t>> cases { { 10, 1 }, { 11, 0 } };
+    // Negative distances lie beyond the left edge.
+    const std::vector<std::pair<float, size_t>> cases { { 10, 1 }, { 11, 0 }, { -10, 1 }, { -11, 0 }, { -9.5f, 1 } };
     for (const auto& [beyond, placed] : cases) {
         SCOPED_TRACE(beyond);
+        // A press that placed nothing leaves the kind chosen, and choosing it again would
+        // take it back.
+        m_window->GetPalette().ClearTool();
         m_course->DeselectAll();
         while (!m_course->GetShapes().empty())
             m_course->Undo();
         Choose(kTable);
-        Click({ area.x1 + beyond, middle });
+        Click({ beyond > 0 ? area.x1 + beyond : area.x0 + beyond, middle });
         EXPECT_EQ(m_course->GetShapes().size(), placed);
         if (placed) {
             EXPECT_EQ(m_course->GetUndoLabel(), GetObstacleName(m_course->GetSpecList(), kTable));
@@ -253,8 +257,8 @@ void DragMouse(QWidget* widget, QPoint point)
 }
 
 // Three kinds placed from the palette with the mouse, one dragged and one turned from the
-// keyboard, two steps undone and one redone, saved and opened again. The window's Undo and
-// Redo commands are not built yet: the course's own undo calls stand in for them.
+// keyboard, two steps undone and one redone with the window's shortcuts, saved with Ctrl+S and
+// opened again.
 TEST_F(CourseViewTest, DrivenAsAUserWouldTheSavedCourseIsAsLeft)
 {
     QWidget* view = Widget();
@@ -312,12 +316,10 @@ TEST_F(CourseViewTest, DrivenAsAUserWouldTheSavedCourseIsAsLeft)
     QTest::keyClick(view, ']');
     EXPECT_NE(SnapshotOf(*m_course).shapes, dragged);
 
-    m_course->Undo();
-    m_course->Undo();
-    m_course->StateChanged();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(SnapshotOf(*m_course).shapes, placed);
-    m_course->Redo();
-    m_course->StateChanged();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     const std::vector<CShapeFacts> left = SnapshotOf(*m_course).shapes;
     EXPECT_EQ(left, dragged);
 
@@ -337,7 +339,7 @@ TEST_F(CourseViewTest, DrivenAsAUserWouldTheSavedCourseIsAsLeft)
     const std::string folder = MakeTemporaryFolder("trevalle-view");
     const std::wstring path = std::filesystem::path(folder + "/Driven.agl").wstring();
     m_course->SetTitleAndPath(L"Driven.agl", path);
-    m_window->OnSave(2073);
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(m_course->IsModified());
     CloseCourseWindows();
     ASSERT_TRUE(OpenCourseFile(path, nullptr));

@@ -4,23 +4,33 @@
 
 #include "ShellTestSupport.h"
 
+#include "ModalTestSupport.h"
+
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
 #include "PrivateHome.h"
 
 #include "Command.h"
 #include "Menu.h"
+#include "MessageBox.h"
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "course/CourseListener.h"
 #include "course/ShellServices.h"
 #include "files/CourseText.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -32,14 +42,18 @@ CMenuItem* Item(CCourseWindow& window, CommandId id)
 }
 
 // The step's label is the command's title without its mnemonic mark and trailing dots.
-std::wstring StepLabel(CommandId id)
+std::wstring StepLabelOf(std::wstring title)
 {
-    std::wstring title = GetString(id);
     if (const size_t mark = title.find(L'&'); mark != std::wstring::npos)
         title.erase(mark, 1);
     if (title.size() >= 4 && title.ends_with(L"..."))
         title.resize(title.size() - 3);
     return title;
+}
+
+std::wstring StepLabel(CommandId id)
+{
+    return StepLabelOf(GetString(id));
 }
 
 class CourseWindowCommandsTest : public ShellTest {
@@ -122,6 +136,106 @@ INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowChangeTest,
                                          CChangeRow { 2176, "ShowObsCoords" }, CChangeRow { 2186, "Metric" }),
                          [](const testing::TestParamInfo<CChangeRow>& info) { return std::string(info.param.what); });
 
+// Keys go to the control that has the keyboard, as the user's do: Ctrl+A selects its text,
+// the text replaces it, and Return presses the default button.
+void TypeAndReturn(QWidget* dialog, const QString& text)
+{
+    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, text);
+    QTest::keyClick(focus, Qt::Key_Return);
+}
+
+void KeyAndReturn(QWidget* dialog, Qt::Key key)
+{
+    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::keyClick(focus, key);
+    QTest::keyClick(focus, Qt::Key_Return);
+}
+
+// The commands that run a dialog: the user changes a field and presses OK.
+struct CDialogRow {
+    CommandId id;
+    const char* what;
+    std::function<void(QWidget*)> change;
+    // Properties run on one kind: the first shape alone is selected.
+    bool oneShape { false };
+};
+
+class CourseWindowDialogTest : public CourseWindowCommandsTest, public testing::WithParamInterface<CDialogRow> {};
+
+TEST_P(CourseWindowDialogTest, OKIsOneUndoStepUnderItsTitleAndUndoGivesTheCourseBack)
+{
+    const CDialogRow& row = GetParam();
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    if (row.oneShape) {
+        course.DeselectAll();
+        (*course.GetShapes().begin())->SetSelected(true);
+    }
+    const CCourseSnapshot before = SnapshotOf(course);
+
+    CMenuItem* item = Item(*window, row.id);
+    ASSERT_TRUE(item->IsEnabled());
+    const std::wstring label = StepLabelOf(item->GetLabelText());
+    static std::vector<std::wstring> boxes;
+    boxes.clear();
+    CMessageBox::SetPresenter([](const std::wstring& text, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&) {
+        boxes.push_back(text);
+        return CMessageBox::OK;
+    });
+    bool shown = false;
+    WhenModalShows([&](QWidget* dialog) {
+        shown = true;
+        row.change(dialog);
+        // A dialog that refused its OK is left by Escape, so that the test ends.
+        QTimer::singleShot(3000, [] {
+            if (QWidget* still = QApplication::activeModalWidget())
+                QTest::keyClick(still->focusWidget() ? still->focusWidget() : still, Qt::Key_Escape);
+        });
+    });
+    item->DoCommand();
+    CMessageBox::SetPresenter(nullptr);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(boxes, std::vector<std::wstring> {});
+
+    EXPECT_TRUE(course.IsModified());
+    EXPECT_NE(SnapshotOf(course), before);
+    EXPECT_EQ(course.GetUndoLabel(), label);
+    Item(*window, 2104)->DoCommand();
+    EXPECT_FALSE(course.CanUndo());
+    EXPECT_EQ(SnapshotOf(course), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowDialogTest,
+                         testing::Values(CDialogRow { 2134, "CourseSize", [](QWidget* dialog) { TypeAndReturn(dialog, "40 m"); } },
+                                         CDialogRow { 2136, "CourseMargins", [](QWidget* dialog) { TypeAndReturn(dialog, "3 m"); } },
+                                         CDialogRow { 2138, "JumpSettings", [](QWidget* dialog) { KeyAndReturn(dialog, Qt::Key_Down); } },
+                                         CDialogRow { 2128, "Properties", [](QWidget* dialog) { KeyAndReturn(dialog, Qt::Key_Up); }, true }),
+                         [](const testing::TestParamInfo<CDialogRow>& info) { return std::string(info.param.what); });
+
+// The preferences are the user's, not the course's: no undo step, and the selection goes.
+TEST_F(CourseWindowCommandsTest, PreferencesFromTheMenuStoreTheBoxesAndLeaveTheCourse)
+{
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    const int32_t tunnelLength = GetPrefInt(L"PrefShowTunnelLength", 0);
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        shown = true;
+        QCheckBox* first = dialog->findChild<QCheckBox*>();
+        ASSERT_NE(first, nullptr);
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
+        QTest::keyClick(first, Qt::Key_Return);
+    });
+    Item(*window, 2146)->DoCommand();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(GetPrefInt(L"PrefShowTunnelLength", 0), tunnelLength != 0 ? 0 : 1);
+    EXPECT_FALSE(course.HasSelection());
+    EXPECT_FALSE(course.CanUndo());
+    EXPECT_FALSE(course.IsModified());
+}
+
 TEST_F(CourseWindowCommandsTest, DeleteTakesTheSelectedShapesAndCutCopiesThemToo)
 {
     CCourseWindow* window = OpenWithShapes();
@@ -136,6 +250,34 @@ TEST_F(CourseWindowCommandsTest, DeleteTakesTheSelectedShapesAndCutCopiesThemToo
     EXPECT_TRUE(course.GetShapes().empty());
     EXPECT_FALSE(Item(*window, 2124)->IsEnabled());
     EXPECT_FALSE(Item(*window, 2144)->IsEnabled());
+}
+
+// Counts the course's state notifications.
+class CStateCounter final : public CCourseListener {
+public:
+    void Invalidate2D(uint32_t) override {}
+    void Invalidate3D(uint32_t) override {}
+    void SettingsChanged() override {}
+    void StateChanged() override { ++m_count; }
+    int m_count { 0 };
+};
+
+TEST_F(CourseWindowCommandsTest, TileAndCascadeNotifyTheWindowThatRanThem)
+{
+    CCourseWindow* window = OpenWithShapes();
+    OpenWithShapes();
+    for (const CommandId id : { 2209, 2211 }) {
+        SCOPED_TRACE(id);
+        CMenuItem* item = Item(*window, id);
+        ASSERT_TRUE(item->IsEnabled());
+        // The second time no window moves, so only the command itself can notify.
+        item->DoCommand();
+        CStateCounter counter;
+        window->GetCourse()->AddListener(&counter);
+        item->DoCommand();
+        window->GetCourse()->RemoveListener(&counter);
+        EXPECT_EQ(counter.m_count, 1);
+    }
 }
 
 TEST_F(CourseWindowCommandsTest, ViewItemsAreCheckedByTheViewShownAndGrassOnlyIn3D)

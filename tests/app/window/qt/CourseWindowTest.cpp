@@ -7,6 +7,7 @@
 #include "ModalTestSupport.h"
 
 #include "CourseSamples.h"
+#include "CourseSnapshot.h"
 #include "MessageBox.h"
 #include "Pasteboard.h"
 #include "PrivateHome.h"
@@ -367,16 +368,28 @@ TEST_F(CourseClipboardTest, TwoCopiedShapesPasteBack)
     EXPECT_EQ(copied.find(L'\n'), std::wstring::npos);
     EXPECT_NE(copied.find(L'\r'), std::wstring::npos);
 
-    CCourseWindow* target = OpenUntitled();
+    auto untouched = std::make_unique<CCourse>();
+    untouched->RestoreRingSize(13000, 9000);
+    CCourseWindow* target = CCourseWindow::Open(std::move(untouched));
+    CCourse& pastedInto = *target->GetCourse();
+    const CCourseSnapshot before = SnapshotOf(pastedInto);
     target->GetMenuBar().UpdateEnabled();
-    ASSERT_TRUE(ClipboardHasText());
-    target->OnPaste(2120);
+    auto* paste = dynamic_cast<CMenuItem*>(target->GetMenuBar().FindCommand(2120));
+    ASSERT_TRUE(paste && paste->IsEnabled());
+    paste->DoCommand();
     std::vector<CPoint> positions;
-    for (const CShape* shape : target->GetCourse()->GetShapes())
+    for (const CShape* shape : pastedInto.GetShapes())
         positions.push_back(shape->GetPlacement().GetTranslation2D());
     ASSERT_EQ(positions.size(), 2u);
     EXPECT_EQ(positions[0].x, 2000);
     EXPECT_EQ(positions[1].x, 8000);
+
+    // One step under the command's name, and undo gives the course back as it was.
+    EXPECT_TRUE(pastedInto.IsModified());
+    EXPECT_EQ(pastedInto.GetUndoLabel(), L"Paste");
+    pastedInto.Undo();
+    EXPECT_FALSE(pastedInto.CanUndo());
+    EXPECT_EQ(SnapshotOf(pastedInto), before);
 }
 
 TEST_F(CourseClipboardTest, PastedCharactersBeyondAsciiBecomeBlanks)
