@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -213,6 +214,26 @@ INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowDialogTest,
                                          CDialogRow { 2138, "JumpSettings", [](QWidget* dialog) { KeyAndReturn(dialog, Qt::Key_Down); } },
                                          CDialogRow { 2128, "Properties", [](QWidget* dialog) { KeyAndReturn(dialog, Qt::Key_Up); }, true }),
                          [](const testing::TestParamInfo<CDialogRow>& info) { return std::string(info.param.what); });
+
+// The organisation chosen in the window's pop-up is one undo step under the list's short name.
+TEST_F(CourseWindowCommandsTest, ChoosingTheOrganisationIsOneUndoStepUnderItsName)
+{
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    const CCourseSnapshot before = SnapshotOf(course);
+    const int32_t index = course.GetSpecList().GetIndex();
+    QComboBox* lists = WindowWidget(*window)->findChild<QComboBox*>();
+    ASSERT_NE(lists, nullptr);
+    lists->setFocus();
+    QTest::keyClick(lists, index == 0 ? Qt::Key_Down : Qt::Key_Up);
+    const int32_t chosen = course.GetSpecList().GetIndex();
+    EXPECT_EQ(chosen, index == 0 ? 1 : index - 1);
+    EXPECT_EQ(course.GetUndoLabel(), GetSpecList(chosen).GetShortName());
+    EXPECT_TRUE(course.IsModified());
+    Item(*window, 2104)->DoCommand();
+    EXPECT_EQ(SnapshotOf(course), before);
+    EXPECT_FALSE(course.CanUndo());
+}
 
 // The preferences are the user's, not the course's: no undo step, and the selection goes.
 TEST_F(CourseWindowCommandsTest, PreferencesFromTheMenuStoreTheBoxesAndLeaveTheCourse)
