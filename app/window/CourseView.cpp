@@ -179,10 +179,13 @@ CPoint CCourseView::PointAtDragHeight(const CPanelEvent& event) const
     return { x, -y };
 }
 
+// Whole units, as the course keeps positions: a press on the edge itself is inside however the
+// pixel came back through the camera.
 bool CCourseView::InsideDrawingArea(CPoint point) const
 {
     const CRect area = GetCourse().GetDrawingBounds({ .grow10 = true, .withFooter = true });
-    return point.x >= area.x0 && point.x <= area.x1 && point.y >= area.y0 && point.y <= area.y1;
+    const CPoint unit { std::round(point.x), std::round(point.y) };
+    return unit.x >= area.x0 && unit.x <= area.x1 && unit.y >= area.y0 && unit.y <= area.y1;
 }
 
 bool CCourseView::CanEditSelectionFromKeys() const
@@ -377,7 +380,7 @@ const CCursor* CCourseView::CursorAt(const CPanelEvent& event)
         return &CCursor::Crosshair();
     if (m_palette.GetTool() != CShapePalette::kNoTool) {
         const CPoint point = event.groundPoint;
-        return InsideDrawingArea({ std::round(point.x), std::round(point.y) }) ? &CCursor::Crosshair() : &CCursor::Arrow();
+        return InsideDrawingArea(point) ? &CCursor::Crosshair() : &CCursor::Arrow();
     }
     const CPick pick = PickAt(event);
     const bool modifier = event.command || event.shift;

@@ -112,8 +112,8 @@ TEST_F(CourseViewTest, APressUpToTenUnitsOutsideTheMarginPlacesAShape)
 {
     const CRect area = m_course->GetDrawingBounds({ .grow10 = false, .withFooter = true });
     const float middle = (area.y0 + area.y1) / 2;
-    // Negative distances lie beyond the left edge.
-    const std::vector<std::pair<float, size_t>> cases { { 10, 1 }, { 11, 0 }, { -10, 1 }, { -11, 0 }, { -9.5f, 1 } };
+    // Negative distances lie beyond the left edge; the course counts in whole units.
+    const std::vector<std::pair<float, size_t>> cases { { 10, 1 }, { 11, 0 }, { -10, 1 }, { -11, 0 }, { -10.4f, 1 }, { 10.6f, 0 } };
     for (const auto& [beyond, placed] : cases) {
         SCOPED_TRACE(beyond);
         // A press that placed nothing leaves the kind chosen, and choosing it again would
@@ -316,10 +316,15 @@ TEST_F(CourseViewTest, DrivenAsAUserWouldTheSavedCourseIsAsLeft)
     QTest::keyClick(view, ']');
     EXPECT_NE(SnapshotOf(*m_course).shapes, dragged);
 
-    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    // The menus' shortcuts answer only in the active window.
+    const auto shortcut = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        ASSERT_TRUE(Activate(View()));
+        QTest::keyClick(view, key, modifiers);
+    };
+    shortcut(Qt::Key_Z, Qt::ControlModifier);
+    shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(SnapshotOf(*m_course).shapes, placed);
-    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    shortcut(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     const std::vector<CShapeFacts> left = SnapshotOf(*m_course).shapes;
     EXPECT_EQ(left, dragged);
 
@@ -339,7 +344,7 @@ TEST_F(CourseViewTest, DrivenAsAUserWouldTheSavedCourseIsAsLeft)
     const std::string folder = MakeTemporaryFolder("trevalle-view");
     const std::wstring path = std::filesystem::path(folder + "/Driven.agl").wstring();
     m_course->SetTitleAndPath(L"Driven.agl", path);
-    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    shortcut(Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(m_course->IsModified());
     CloseCourseWindows();
     ASSERT_TRUE(OpenCourseFile(path, nullptr));

@@ -22,9 +22,10 @@
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +33,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -92,6 +94,11 @@ struct CChangeRow {
     const char* what;
 };
 
+void PrintTo(const CChangeRow& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
 class CourseWindowChangeTest : public CourseWindowCommandsTest, public testing::WithParamInterface<CChangeRow> {};
 
 TEST_P(CourseWindowChangeTest, IsOneUndoStepUnderItsTitleAndUndoGivesTheCourseBack)
@@ -137,21 +144,36 @@ INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowChangeTest,
                                          CChangeRow { 2176, "ShowObsCoords" }, CChangeRow { 2186, "Metric" }),
                          [](const testing::TestParamInfo<CChangeRow>& info) { return std::string(info.param.what); });
 
-// Keys go to the control that has the keyboard, as the user's do: Ctrl+A selects its text,
-// the text replaces it, and Return presses the default button.
-void TypeAndReturn(QWidget* dialog, const QString& text)
+// The user clicks into the dialog's first text field, selects its text with Ctrl+A and types.
+// Keys and clicks go to the controls themselves, so no shortcut of the window is needed:
+// windows of the tests beside this one may hold the keyboard.
+void Retype(QWidget* dialog, const QString& text)
 {
-    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(focus, text);
-    QTest::keyClick(focus, Qt::Key_Return);
+    QLineEdit* field = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
 }
 
-void KeyAndReturn(QWidget* dialog, Qt::Key key)
+// The user steps the dialog's first pop-up to the next entry, or the one before at the end.
+void StepPopup(QWidget* dialog)
 {
-    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-    QTest::keyClick(focus, key);
-    QTest::keyClick(focus, Qt::Key_Return);
+    QComboBox* popup = dialog->findChild<QComboBox*>();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, popup->currentIndex() + 1 < popup->count() ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// Clicks the dialog's default button, or the other one (Cancel).
+void ClickButton(QWidget* dialog, bool isDefault)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->isDefault() == isDefault && button->isVisible()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no such button";
 }
 
 // The commands that run a dialog: the user changes a field and presses OK.
@@ -162,6 +184,11 @@ struct CDialogRow {
     // Properties run on one kind: the first shape alone is selected.
     bool oneShape { false };
 };
+
+void PrintTo(const CDialogRow& row, std::ostream* out)
+{
+    *out << row.what;
+}
 
 class CourseWindowDialogTest : public CourseWindowCommandsTest, public testing::WithParamInterface<CDialogRow> {};
 
@@ -185,15 +212,16 @@ TEST_P(CourseWindowDialogTest, OKIsOneUndoStepUnderItsTitleAndUndoGivesTheCourse
         boxes.push_back(text);
         return CMessageBox::OK;
     });
+    // A dialog that refused its OK is cancelled, so that the test ends.
+    QTimer cancel;
+    cancel.setSingleShot(true);
     bool shown = false;
     WhenModalShows([&](QWidget* dialog) {
         shown = true;
         row.change(dialog);
-        // A dialog that refused its OK is left by Escape, so that the test ends.
-        QTimer::singleShot(3000, [] {
-            if (QWidget* still = QApplication::activeModalWidget())
-                QTest::keyClick(still->focusWidget() ? still->focusWidget() : still, Qt::Key_Escape);
-        });
+        QObject::connect(&cancel, &QTimer::timeout, dialog, [dialog] { ClickButton(dialog, false); });
+        cancel.start(3000);
+        ClickButton(dialog, true);
     });
     item->DoCommand();
     CMessageBox::SetPresenter(nullptr);
@@ -209,10 +237,10 @@ TEST_P(CourseWindowDialogTest, OKIsOneUndoStepUnderItsTitleAndUndoGivesTheCourse
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowDialogTest,
-                         testing::Values(CDialogRow { 2134, "CourseSize", [](QWidget* dialog) { TypeAndReturn(dialog, "40 m"); } },
-                                         CDialogRow { 2136, "CourseMargins", [](QWidget* dialog) { TypeAndReturn(dialog, "3 m"); } },
-                                         CDialogRow { 2138, "JumpSettings", [](QWidget* dialog) { KeyAndReturn(dialog, Qt::Key_Down); } },
-                                         CDialogRow { 2128, "Properties", [](QWidget* dialog) { KeyAndReturn(dialog, Qt::Key_Up); }, true }),
+                         testing::Values(CDialogRow { 2134, "CourseSize", [](QWidget* dialog) { Retype(dialog, "40 m"); } },
+                                         CDialogRow { 2136, "CourseMargins", [](QWidget* dialog) { Retype(dialog, "3 m"); } },
+                                         CDialogRow { 2138, "JumpSettings", StepPopup },
+                                         CDialogRow { 2128, "Properties", StepPopup, true }),
                          [](const testing::TestParamInfo<CDialogRow>& info) { return std::string(info.param.what); });
 
 // The organisation chosen in the window's pop-up is one undo step under the list's short name.
@@ -247,7 +275,7 @@ TEST_F(CourseWindowCommandsTest, PreferencesFromTheMenuStoreTheBoxesAndLeaveTheC
         QCheckBox* first = dialog->findChild<QCheckBox*>();
         ASSERT_NE(first, nullptr);
         QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
-        QTest::keyClick(first, Qt::Key_Return);
+        ClickButton(dialog, true);
     });
     Item(*window, 2146)->DoCommand();
     ASSERT_TRUE(shown);
