@@ -315,7 +315,10 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
     }
 
     CCourse course(L"Hundred.agl", CourseFile());
-    ReadCourseFile(course, CourseFile(), {});
+    if (!ReadCourseFile(course, CourseFile(), {})) {
+        state.SkipWithError("the course file could not be read");
+        return;
+    }
     if (kind == ViewKind::ThreeD) {
         CCourseSettings settings = course.GetSettings();
         settings.show3D = true;
