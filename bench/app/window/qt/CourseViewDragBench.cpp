@@ -8,7 +8,10 @@
 //
 // Without a display the windows are on the offscreen platform and draw through the Qt
 // graphics, and the 3D view, which needs the accelerated system, is skipped; under a display
-// (xvfb-run) both views draw through the accelerated system, as a user's window does.
+// (xvfb-run) both views draw through the accelerated system, as a user's window does. On a
+// shared machine the figures wander more than the view and its floor differ: with
+// --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true the summary compares
+// the medians of runs taken in turns.
 
 #include "Camera.h"
 #include "DocWindow.h"
@@ -380,10 +383,17 @@ BENCHMARK(DragOneShapeMapFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DragOneShape3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DragOneShape3DFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The run, or with repetitions their median: a shared machine's figures wander.
+const benchmark::BenchmarkReporter::Run* FindRun(const CRecordingReporter& reporter, const std::string& name)
+{
+    const benchmark::BenchmarkReporter::Run* median = reporter.Find(name + "/real_time_median");
+    return median ? median : reporter.Find(name + "/real_time");
+}
+
 void PrintDragLine(const CRecordingReporter& reporter, const char* view, const std::string& name)
 {
-    const benchmark::BenchmarkReporter::Run* drag = reporter.Find(name + "/real_time");
-    const benchmark::BenchmarkReporter::Run* floor = reporter.Find(name + "Floor/real_time");
+    const benchmark::BenchmarkReporter::Run* drag = FindRun(reporter, name);
+    const benchmark::BenchmarkReporter::Run* floor = FindRun(reporter, name + "Floor");
     if (!drag || !floor || drag->error_occurred || floor->error_occurred)
         return;
     const double time = drag->GetAdjustedRealTime();
