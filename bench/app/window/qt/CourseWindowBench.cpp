@@ -11,15 +11,11 @@
 // All on the offscreen platform, through the Qt graphics.
 
 #include "DocWindow.h"
-#include "GraphicsSystem.h"
-#include "GraphicsSystems.h"
 #include "MeasureGraphics.h"
 #include "MessageBox.h"
 #include "Panel.h"
 #include "PlatformApp.h"
 #include "QtPanelView.h"
-#include "QtViewHost.h"
-#include "ViewRenderer.h"
 #include "course/Course.h"
 #include "course/ViewCamera.h"
 #include "files/CourseText.h"
@@ -28,6 +24,7 @@
 #include "window/CourseWindow.h"
 
 #include "BenchReporter.h"
+#include "CourseWindowBenchSupport.h"
 #include "app/course/HundredShapeCourse.h"
 
 #include <QApplication>
@@ -35,7 +32,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMainWindow>
-#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -47,89 +43,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr CSize kFrameSize { 2000, 1500 };
-
-// The folder of the benchmarks' course file, removed at the end.
-const std::filesystem::path& BenchFolder()
-{
-    static const std::filesystem::path folder
-        = std::filesystem::temp_directory_path() / ("trevalle-window-bench-" + std::to_string(getpid()));
-    return folder;
-}
-
-// The benchmarks' course file, written once.
-const std::wstring& CourseFile()
-{
-    static const std::wstring path = [] {
-        std::filesystem::create_directories(BenchFolder());
-        const std::wstring file = (BenchFolder() / "Hundred.agl").wstring();
-        const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
-        WriteCourseFile(*course, file, {});
-        return file;
-    }();
-    return path;
-}
-
-CGraphicsSystem* ViewGraphics()
-{
-    return GetGraphicsSystem(!HasAcceleratedSystem());
-}
-
-// Counts the paint events a widget gets.
-class CPaintCounter final : public QObject {
-public:
-    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int m_paints { 0 };
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_paints;
-        return false;
-    }
-};
-
-// Until the counter has seen one more paint than it had. The loop may wait, so that the
-// framework's timers, which run when it is about to, fire as they do for the user.
-void WaitForPaint(const CPaintCounter& counter, int before)
-{
-    while (counter.m_paints == before)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-// A bare widget that paints a course scene through the renderer the course view uses.
-class CBareCourseWidget final : public QWidget {
-public:
-    explicit CBareCourseWidget(CCourseScene& scene) : m_scene(scene), m_renderer(ViewGraphics()->CreateRenderer())
-    {
-        m_renderer->AttachToView(&m_host);
-    }
-
-    int m_paints { 0 };
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const CQtViewHost::CPaintScope scope(m_host, painter);
-        const CSize size { float(width()), float(height()) };
-        m_scene.FitToImage(size, {});
-        m_renderer->SetScene(&m_scene);
-        m_renderer->SetCamera(size, size, {});
-        m_renderer->Render();
-        ++m_paints;
-    }
-
-private:
-    CCourseScene& m_scene;
-    CQtViewHost m_host { this };
-    std::unique_ptr<CViewRenderer> m_renderer;
-};
 
 // Opens the file into a window and waits for its view's first paint; false when it could
 // not be read.

@@ -1,0 +1,436 @@
+// Dragging one shape of the 100-shape course in its window, on the map and in the 3D view:
+// the left button pressed on a shape through the view's widget, then each iteration one
+// pointer move of 4 pixels, to and fro, to the end of the paint that follows and, where the
+// view draws on a GL surface, to the frame swapped onto the window. Beside each its floor: a
+// bare widget of the view's size, showing the same scene (the same view, the same shape
+// selected) through the same renderer, whose move handler moves the same shape by the same
+// course distance and repaints at once, as the view does.
+//
+// Without a display the windows are on the offscreen platform and draw through the Qt
+// graphics, and the 3D view, which needs the accelerated system, is skipped; under a display
+// (xvfb-run) both views draw through the accelerated system, as a user's window does. On a
+// shared machine the figures wander more than the view and its floor differ: with
+// --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true the summary compares
+// the medians of runs taken in turns.
+
+#include "Camera.h"
+#include "DocWindow.h"
+#include "GraphicsSystem.h"
+#include "GraphicsSystems.h"
+#include "MessageBox.h"
+#include "PlatformApp.h"
+#include "QtPanelView.h"
+#include "course/Course.h"
+#include "course/ViewCamera.h"
+#include "files/CourseText.h"
+#include "shapes/Shape.h"
+#include "window/CourseScene.h"
+#include "window/CourseView.h"
+#include "window/CourseWindow.h"
+
+#include "BenchReporter.h"
+#include "CourseWindowBenchSupport.h"
+#include "app/course/HundredShapeCourse.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QOpenGLWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kDragPixels = 4;
+constexpr int kWaitMilliseconds = 5000;
+constexpr CommandId kView3DCommand = 2150;
+constexpr int32_t kShapeLayer = 2;
+constexpr int32_t kSelectionLayer = 4;
+
+enum class ViewKind { Map, ThreeD };
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void PressMouse(QWidget* widget, QPoint at)
+{
+    SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+}
+
+// A move with the left button held, as the platform delivers it during a drag.
+void DragMouse(QWidget* widget, QPoint at)
+{
+    SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+}
+
+void ReleaseMouse(QWidget* widget, QPoint at)
+{
+    SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Until a tenth of a second passes without a paint of the widget: a window just shown, or
+// fitted again to the 3D view, paints more than once.
+void SettlePaints(QWidget* widget)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const CPaintCounter counter(widget);
+        QElapsedTimer interval;
+        interval.start();
+        while (interval.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (counter.m_paints == 0)
+            return;
+    }
+}
+
+// The frames a widget shows: its paints and, when a renderer draws it on a GL surface, the
+// frames swapped onto the window.
+class CFrames {
+public:
+    explicit CFrames(QWidget* widget) : m_paints(widget), m_surface(widget->findChild<QOpenGLWidget*>())
+    {
+        if (m_surface)
+            QObject::connect(m_surface, &QOpenGLWidget::frameSwapped, &m_paints, [this] { ++m_swaps; });
+    }
+
+    struct CMark {
+        int paints;
+        int swaps;
+    };
+    CMark Mark() const { return { m_paints.m_paints, m_swaps }; }
+
+    // Until a paint, and on a surface a frame, has come since the mark; false when none came
+    // within 5 seconds.
+    bool WaitSince(CMark mark) const
+    {
+        const auto arrived = [&] { return m_paints.m_paints != mark.paints && (!m_surface || m_swaps != mark.swaps); };
+        if (arrived())
+            return true;
+        bool late = false;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [&late] { late = true; });
+        limit.start(kWaitMilliseconds);
+        while (!arrived() && !late)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return !late;
+    }
+
+    bool OnSurface() const { return m_surface != nullptr; }
+
+private:
+    CPaintCounter m_paints;
+    QOpenGLWidget* m_surface;
+    int m_swaps { 0 };
+};
+
+// The course file in a window showing the map or, through the View 3D command, the 3D view,
+// its paints settled; null when the file could not be read.
+CCourseWindow* OpenWindow(ViewKind kind)
+{
+    if (!OpenCourseFile(CourseFile(), nullptr))
+        return nullptr;
+    int visible = 0;
+    auto* window = dynamic_cast<CCourseWindow*>(CDocWindow::GetWindowList(visible).front());
+    QWidget* widget = GetPanelWidget(window->GetView());
+    const CPaintCounter counter(widget);
+    WaitForPaint(counter, 0);
+    if (kind == ViewKind::ThreeD)
+        window->OnView3D(kView3DCommand);
+    SettlePaints(widget);
+    return window;
+}
+
+void CloseWindow(CCourseWindow* window)
+{
+    window->CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Where the view shows the course point at that height above the ground.
+QPoint PixelOf(const CCourseView& view, CPoint point, float height)
+{
+    CPoint pixel;
+    view.GetCamera().ProjectPoint(view.GetSceneView().InverseApply({ point.x, -point.y, height }), &pixel);
+    return { static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y)) };
+}
+
+// A press that started a move of a shape: the shape's place in the course, the pixel, and the
+// course distance a move of kDragPixels to the right drags the shape.
+struct CGrip {
+    size_t shape { 0 };
+    QPoint pixel;
+    CPoint step;
+};
+
+std::optional<size_t> SelectedShape(CCourse& course)
+{
+    size_t index = 0;
+    for (const CShape* shape : course.GetShapes()) {
+        if (shape->IsSelected())
+            return index;
+        ++index;
+    }
+    return std::nullopt;
+}
+
+// Presses on the shapes from the middle of the course on, at their positions on the ground
+// and above it (a 3D face may stand over its ground point), until a press starts a move; the
+// button stays held there, the pointer back where it was pressed.
+std::optional<CGrip> Grip(CCourseWindow& window)
+{
+    CCourseView& view = window.GetView();
+    QWidget* widget = GetPanelWidget(view);
+    CCourse& course = *window.GetCourse();
+    const size_t count = course.GetShapes().size();
+    for (size_t k = 0; k < count; ++k) {
+        const CPoint position = NthShape(course, (count / 2 + k) % count)->GetPosition();
+        for (const float height : { 0.0f, 100.0f, 200.0f, 300.0f }) {
+            const QPoint pixel = PixelOf(view, position, height);
+            if (!widget->rect().contains(pixel) || !widget->rect().contains(pixel + QPoint(kDragPixels, 0)))
+                continue;
+            PressMouse(widget, pixel);
+            const std::optional<size_t> selected = SelectedShape(course);
+            if (view.GetDragMode() == CCourseView::kMoveDrag && selected) {
+                CShape* shape = NthShape(course, *selected);
+                const CPoint before = shape->GetPosition();
+                DragMouse(widget, pixel + QPoint(kDragPixels, 0));
+                const CPoint step = shape->GetPosition() - before;
+                DragMouse(widget, pixel);
+                return CGrip { *selected, pixel, step };
+            }
+            ReleaseMouse(widget, pixel);
+        }
+    }
+    return std::nullopt;
+}
+
+void SetViewCounters(benchmark::State& state, QWidget* widget, const CGrip& grip)
+{
+    state.counters["width"] = widget->width();
+    state.counters["height"] = widget->height();
+    state.counters["step"] = std::hypot(grip.step.x, grip.step.y);
+}
+
+bool CanDraw(benchmark::State& state, ViewKind kind)
+{
+    if (kind == ViewKind::ThreeD && !HasAcceleratedSystem()) {
+        state.SkipWithError("no accelerated system to draw the 3D view");
+        return false;
+    }
+    return true;
+}
+
+void DragOneShape(benchmark::State& state, ViewKind kind)
+{
+    if (!CanDraw(state, kind))
+        return;
+    CCourseWindow* window = OpenWindow(kind);
+    if (!window) {
+        state.SkipWithError("the course file could not be read");
+        return;
+    }
+    QWidget* widget = GetPanelWidget(window->GetView());
+    const std::optional<CGrip> grip = Grip(*window);
+    if (!grip) {
+        state.SkipWithError("no press started a move");
+        CloseWindow(window);
+        return;
+    }
+    const CFrames frames(widget);
+    bool forth = true;
+    for (auto _ : state) {
+        const CFrames::CMark mark = frames.Mark();
+        DragMouse(widget, grip->pixel + QPoint(forth ? kDragPixels : 0, 0));
+        forth = !forth;
+        if (!frames.WaitSince(mark)) {
+            state.SkipWithError("no frame came after a move");
+            break;
+        }
+    }
+    ReleaseMouse(widget, grip->pixel + QPoint(forth ? 0 : kDragPixels, 0));
+    SetViewCounters(state, widget, *grip);
+    state.counters["surface"] = frames.OnSurface();
+    CloseWindow(window);
+}
+
+// The floor's widget: each move with the button held moves the shape by the step, to and fro,
+// renews the keys of the layers it shows in (its faces and its handles), and repaints at once.
+class CBareDragWidget final : public CBareCourseWidget {
+public:
+    CBareDragWidget(CCourseScene& scene, CShape& shape, CPoint step) : CBareCourseWidget(scene), m_shape(shape), m_step(step)
+    {
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        const float sign = m_forth ? 1.0f : -1.0f;
+        m_forth = !m_forth;
+        CTransform placement = m_shape.GetPlacement();
+        const CPoint at = placement.GetTranslation2D();
+        placement.SetTranslation2D({ at.x + sign * m_step.x, at.y + sign * m_step.y });
+        m_shape.SetPlacement(placement);
+        m_scene.RebuildLayer(kShapeLayer);
+        m_scene.RebuildLayer(kSelectionLayer);
+        repaint();
+    }
+
+private:
+    CShape& m_shape;
+    CPoint m_step;
+    bool m_forth { true };
+};
+
+void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
+{
+    if (!CanDraw(state, kind))
+        return;
+    // The window's view size, view record and grip, from a window opened and closed again.
+    CCourseWindow* window = OpenWindow(kind);
+    if (!window) {
+        state.SkipWithError("the course file could not be read");
+        return;
+    }
+    QWidget* view = GetPanelWidget(window->GetView());
+    const std::optional<CGrip> grip = Grip(*window);
+    const QSize size = view->size();
+    const CViewCamera record = window->GetCourse()->GetViewSettings();
+    if (grip)
+        ReleaseMouse(view, grip->pixel);
+    CloseWindow(window);
+    if (!grip) {
+        state.SkipWithError("no press started a move");
+        return;
+    }
+
+    CCourse course(L"Hundred.agl", CourseFile());
+    if (!ReadCourseFile(course, CourseFile(), {})) {
+        state.SkipWithError("the course file could not be read");
+        return;
+    }
+    if (kind == ViewKind::ThreeD) {
+        CCourseSettings settings = course.GetSettings();
+        settings.show3D = true;
+        settings.camera3D = true;
+        course.SetSettings(settings);
+    }
+    course.SetViewSettings(record);
+    CShape& shape = *NthShape(course, grip->shape);
+    shape.SetSelected(true);
+    std::unique_ptr<CCourseScene> scene;
+    if (kind == ViewKind::Map)
+        scene = std::make_unique<CMapScene>(course);
+    else
+        scene = std::make_unique<CPerspectiveScene>(course);
+    scene->ShowSelection(true);
+    scene->SetProjection(false);
+
+    CBareDragWidget widget(*scene, shape, grip->step);
+    widget.resize(size);
+    widget.show();
+    while (widget.m_paints == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    SettlePaints(&widget);
+    const CFrames frames(&widget);
+    for (auto _ : state) {
+        const CFrames::CMark mark = frames.Mark();
+        DragMouse(&widget, grip->pixel);
+        if (!frames.WaitSince(mark)) {
+            state.SkipWithError("no frame came after a move");
+            break;
+        }
+    }
+    SetViewCounters(state, &widget, *grip);
+    state.counters["surface"] = frames.OnSurface();
+}
+
+void DragOneShapeMap(benchmark::State& state)
+{
+    DragOneShape(state, ViewKind::Map);
+}
+
+void DragOneShapeMapFloor(benchmark::State& state)
+{
+    DragOneShapeFloor(state, ViewKind::Map);
+}
+
+void DragOneShape3D(benchmark::State& state)
+{
+    DragOneShape(state, ViewKind::ThreeD);
+}
+
+void DragOneShape3DFloor(benchmark::State& state)
+{
+    DragOneShapeFloor(state, ViewKind::ThreeD);
+}
+
+BENCHMARK(DragOneShapeMap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragOneShapeMapFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragOneShape3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragOneShape3DFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The run, or with repetitions their median: a shared machine's figures wander.
+const benchmark::BenchmarkReporter::Run* FindRun(const CRecordingReporter& reporter, const std::string& name)
+{
+    const benchmark::BenchmarkReporter::Run* median = reporter.Find(name + "/real_time_median");
+    return median ? median : reporter.Find(name + "/real_time");
+}
+
+void PrintDragLine(const CRecordingReporter& reporter, const char* view, const std::string& name)
+{
+    const benchmark::BenchmarkReporter::Run* drag = FindRun(reporter, name);
+    const benchmark::BenchmarkReporter::Run* floor = FindRun(reporter, name + "Floor");
+    if (!drag || !floor || drag->error_occurred || floor->error_occurred)
+        return;
+    const double time = drag->GetAdjustedRealTime();
+    const double floorTime = floor->GetAdjustedRealTime();
+    std::printf("drag one shape of a 100-shape course in the window, %s: %.2f ms (goal < 16.7 ms), %.2fx a bare "
+                "widget at %.2f ms (goal <= 1.2x)\n",
+                view, time, Ratio(time, floorTime), floorTime);
+}
+
+void PrintSummary(const CRecordingReporter& reporter)
+{
+    if (HasAcceleratedSystem())
+        std::printf("the views drawn through the accelerated system (%ls)\n", ViewGraphics()->GetName().c_str());
+    else
+        std::printf("the views drawn through the Qt graphics on the offscreen platform; the 3D view needs the "
+                    "accelerated system (run under a display)\n");
+    PrintDragLine(reporter, "map", "DragOneShapeMap");
+    PrintDragLine(reporter, "3D", "DragOneShape3D");
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    // Without a display, windows need a platform, not a screen.
+    if (!std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The View 3D command stores the view kind among the preferences: a store of the run's own.
+    setenv("XDG_CONFIG_HOME", (BenchFolder() / "config").c_str(), 1);
+    PlatformInit(argc, argv);
+    CDocWindow::SetTerminator([] {});
+    // No box may wait for an answer.
+    CMessageBox::SetPresenter([](const std::wstring&, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&) {
+        return CMessageBox::OK;
+    });
+    const int result = RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchFolder(), ignored);
+    return result;
+}

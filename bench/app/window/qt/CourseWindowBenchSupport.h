@@ -1,0 +1,107 @@
+#pragma once
+// What the course window's benchmark programs share: the 100-shape course file they open,
+// written once into a folder of the process's own; a count of a widget's paints and a wait for
+// the next one; and the floors' bare widget, which paints a course scene through the renderer
+// the course view uses.
+
+#include "GraphicsSystem.h"
+#include "GraphicsSystems.h"
+#include "QtViewHost.h"
+#include "ViewRenderer.h"
+#include "course/Course.h"
+#include "files/CourseText.h"
+#include "window/CourseScene.h"
+
+#include "app/course/HundredShapeCourse.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPainter>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+// The folder of the benchmarks' course file, removed at the end.
+inline const std::filesystem::path& BenchFolder()
+{
+    static const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("trevalle-window-bench-" + std::to_string(getpid()));
+    return folder;
+}
+
+// The benchmarks' course file, written once.
+inline const std::wstring& CourseFile()
+{
+    static const std::wstring path = [] {
+        std::filesystem::create_directories(BenchFolder());
+        const std::wstring file = (BenchFolder() / "Hundred.agl").wstring();
+        const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
+        WriteCourseFile(*course, file, {});
+        return file;
+    }();
+    return path;
+}
+
+// The system the course view draws with: the accelerated one where there is one.
+inline CGraphicsSystem* ViewGraphics()
+{
+    return GetGraphicsSystem(!HasAcceleratedSystem());
+}
+
+// Counts the paint events a widget gets.
+class CPaintCounter final : public QObject {
+public:
+    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int m_paints { 0 };
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+};
+
+// Until the counter has seen one more paint than it had. The loop may wait, so that the
+// framework's timers, which run when it is about to, fire as they do for the user.
+inline void WaitForPaint(const CPaintCounter& counter, int before)
+{
+    while (counter.m_paints == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// A bare widget that paints a course scene through the renderer the course view uses, the
+// scene fitted to the widget at each paint.
+class CBareCourseWidget : public QWidget {
+public:
+    explicit CBareCourseWidget(CCourseScene& scene) : m_scene(scene), m_renderer(ViewGraphics()->CreateRenderer())
+    {
+        m_renderer->AttachToView(&m_host);
+    }
+
+    int m_paints { 0 };
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const CQtViewHost::CPaintScope scope(m_host, painter);
+        const CSize size { float(width()), float(height()) };
+        m_scene.FitToImage(size, {});
+        m_renderer->SetScene(&m_scene);
+        m_renderer->SetCamera(size, size, {});
+        m_renderer->Render();
+        ++m_paints;
+    }
+
+    CCourseScene& m_scene;
+
+private:
+    CQtViewHost m_host { this };
+    std::unique_ptr<CViewRenderer> m_renderer;
+};
