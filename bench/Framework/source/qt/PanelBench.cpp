@@ -13,6 +13,7 @@
 #include "ViewRenderer.h"
 
 #include "BenchReporter.h"
+#include "PaintCounter.h"
 #include "MapScene.h"
 
 #include <QApplication>
@@ -81,20 +82,6 @@ private:
     std::unique_ptr<CViewRenderer> m_renderer;
 };
 
-// Counts the paint events a widget gets.
-class CPaintCounter final : public QObject {
-public:
-    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int m_paints { 0 };
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_paints;
-        return false;
-    }
-};
 
 // A move to alternating points, so that each is a change.
 void Move(QWidget* widget, int i)

@@ -17,8 +17,6 @@
 #include "DocWindow.h"
 #include "GraphicsSystem.h"
 #include "GraphicsSystems.h"
-#include "MessageBox.h"
-#include "PlatformApp.h"
 #include "QtPanelView.h"
 #include "course/Course.h"
 #include "course/ViewCamera.h"
@@ -44,7 +42,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -423,14 +420,5 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The View 3D command stores the view kind among the preferences: a store of the run's own.
     setenv("XDG_CONFIG_HOME", (BenchFolder() / "config").c_str(), 1);
-    PlatformInit(argc, argv);
-    CDocWindow::SetTerminator([] {});
-    // No box may wait for an answer.
-    CMessageBox::SetPresenter([](const std::wstring&, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&) {
-        return CMessageBox::OK;
-    });
-    const int result = RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
-    std::error_code ignored;
-    std::filesystem::remove_all(BenchFolder(), ignored);
-    return result;
+    return RunCourseWindowBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
 }

@@ -12,9 +12,7 @@
 
 #include "DocWindow.h"
 #include "MeasureGraphics.h"
-#include "MessageBox.h"
 #include "Panel.h"
-#include "PlatformApp.h"
 #include "QtPanelView.h"
 #include "course/Course.h"
 #include "course/ViewCamera.h"
@@ -40,7 +38,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -252,14 +249,5 @@ int main(int argc, char** argv)
     // through the Qt graphics.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("DISPLAY");
-    PlatformInit(argc, argv);
-    CDocWindow::SetTerminator([] {});
-    // No box may wait for an answer.
-    CMessageBox::SetPresenter([](const std::wstring&, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&) {
-        return CMessageBox::OK;
-    });
-    const int result = RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
-    std::error_code ignored;
-    std::filesystem::remove_all(BenchFolder(), ignored);
-    return result;
+    return RunCourseWindowBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
 }

@@ -1,17 +1,22 @@
 #pragma once
 // What the course window's benchmark programs share: the 100-shape course file they open,
-// written once into a folder of the process's own; a count of a widget's paints and a wait for
-// the next one; and the floors' bare widget, which paints a course scene through the renderer
-// the course view uses.
+// written once into a folder of the process's own; a wait for a widget's next paint; the
+// floors' bare widget, which paints a course scene through the renderer the course view uses;
+// and the programs' run.
 
+#include "DocWindow.h"
 #include "GraphicsSystem.h"
 #include "GraphicsSystems.h"
+#include "MessageBox.h"
+#include "PlatformApp.h"
 #include "QtViewHost.h"
 #include "ViewRenderer.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
 #include "window/CourseScene.h"
 
+#include "BenchReporter.h"
+#include "PaintCounter.h"
 #include "app/course/HundredShapeCourse.h"
 
 #include <QCoreApplication>
@@ -24,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 // The folder of the benchmarks' course file, removed at the end.
 inline const std::filesystem::path& BenchFolder()
@@ -52,20 +58,6 @@ inline CGraphicsSystem* ViewGraphics()
     return GetGraphicsSystem(!HasAcceleratedSystem());
 }
 
-// Counts the paint events a widget gets.
-class CPaintCounter final : public QObject {
-public:
-    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int m_paints { 0 };
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_paints;
-        return false;
-    }
-};
 
 // Until the counter has seen one more paint than it had. The loop may wait, so that the
 // framework's timers, which run when it is about to, fire as they do for the user.
@@ -105,3 +97,19 @@ private:
     CQtViewHost m_host { this };
     std::unique_ptr<CViewRenderer> m_renderer;
 };
+
+// Runs the program's benchmarks with no box waiting for an answer and no window ending the
+// process, then removes the course file's folder.
+template <typename Summary>
+int RunCourseWindowBenchmarks(int argc, char** argv, Summary printSummary)
+{
+    PlatformInit(argc, argv);
+    CDocWindow::SetTerminator([] {});
+    CMessageBox::SetPresenter([](const std::wstring&, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&) {
+        return CMessageBox::OK;
+    });
+    const int result = RunBenchmarks(argc, argv, printSummary);
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchFolder(), ignored);
+    return result;
+}
