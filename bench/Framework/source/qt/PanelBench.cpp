@@ -13,7 +13,7 @@
 #include "ViewRenderer.h"
 
 #include "BenchReporter.h"
-#include "PaintCounter.h"
+#include "qt/PaintCounter.h"
 #include "MapScene.h"
 
 #include <QApplication>

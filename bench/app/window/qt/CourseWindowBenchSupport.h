@@ -16,7 +16,7 @@
 #include "window/CourseScene.h"
 
 #include "BenchReporter.h"
-#include "PaintCounter.h"
+#include "qt/PaintCounter.h"
 #include "app/course/HundredShapeCourse.h"
 
 #include <QCoreApplication>
