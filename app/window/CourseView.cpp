@@ -94,6 +94,7 @@ void CCourseView::ComputeSizesFor(CSize offered)
 {
     CCourse& course = GetCourse();
     const CSize viewport = course.GetViewSettings().GetViewportSize();
+    m_takenViewport = viewport;
     m_preferredSize = FittedSize(viewport, offered);
     m_horizontal = RangeOf(m_preferredSize.width);
     m_vertical = RangeOf(m_preferredSize.height);
@@ -110,6 +111,7 @@ void CCourseView::SetFrame(const CRect& frame)
     const bool resized = size.width != m_preferredSize.width || size.height != m_preferredSize.height;
     if (resized) {
         m_preferredSize = size;
+        m_takenViewport = size;
         m_horizontal = RangeOf(size.width);
         m_vertical = RangeOf(size.height);
     }

@@ -43,8 +43,9 @@ public:
     void ShowScene(CCourseScene& scene);
     CCourseScene& GetCourseScene() const { return *m_scene; }
     CCourse& GetCourse() const;
-    // What the view last took as its size: from the view record, or from its frame.
-    CSize GetPreferredSize() const { return m_preferredSize; }
+    // The view record's viewport size the view last took its size from, or the frame's size it
+    // last gave the record: a record of any other size needs the window fitted again.
+    CSize GetTakenViewportSize() const { return m_takenViewport; }
 
     // CControl. The view record's viewport size, scaled down with its aspect kept (to whole
     // pixels) when it does not fit into the size offered, then up so that neither side is
@@ -100,4 +101,5 @@ private:
     float m_verticalFactor { 1 };
     char32_t m_previousChar { 0 };
     CSize m_preferredSize;
+    CSize m_takenViewport;
 };

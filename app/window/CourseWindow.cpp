@@ -163,11 +163,12 @@ void CCourseWindow::Invalidate3D(uint32_t layer)
 void CCourseWindow::SettingsChanged()
 {
     // 1. and 2. A record of another size, or the camera setting changed: the window fits the
-    // view again.
+    // view again. A record fitted to the course's aspect is larger than the view it sizes, so
+    // the view compares it with the record size it took, not with its own.
     const CViewCamera& record = m_course->GetViewSettings();
     const CSize viewport = record.GetViewportSize();
-    const CSize preferred = m_view.GetPreferredSize();
-    const bool otherSize = viewport.width != preferred.width || viewport.height != preferred.height;
+    const CSize taken = m_view.GetTakenViewportSize();
+    const bool otherSize = viewport.width != taken.width || viewport.height != taken.height;
     if (otherSize || m_course->GetSettings().camera3D != m_cameraBar.ShowsCameraButtons()) {
         m_cameraBar.ApplyCameraSetting();
         if (GetContent())

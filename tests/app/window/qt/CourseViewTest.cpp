@@ -18,6 +18,7 @@
 #include "window/CourseView.h"
 #include "window/ShapePalette.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -316,9 +317,11 @@ TEST_F(CourseViewTest, DrivenAsAUserWouldTheSavedCourseIsAsLeft)
     QTest::keyClick(view, ']');
     EXPECT_NE(SnapshotOf(*m_course).shapes, dragged);
 
-    // The menus' shortcuts answer only in the active window.
+    // The menus' shortcuts answer only in the active window; the windows of the tests beside
+    // this one on the display may hold the keyboard, so the window is made the application's
+    // active one just before the keys.
     const auto shortcut = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        ASSERT_TRUE(Activate(View()));
+        QApplication::setActiveWindow(WindowWidget(*m_window));
         QTest::keyClick(view, key, modifiers);
     };
     shortcut(Qt::Key_Z, Qt::ControlModifier);
