@@ -3,17 +3,68 @@
 #include "Bitmap.h"
 #include "OpenGL3Graphics.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// A level of the chain: its size and texels, bottom row first.
+struct CLevel {
+    size_t width { 0 };
+    size_t height { 0 };
+    std::vector<CColor> texels;
+};
+
+// The mean of four texels, each 8-bit channel on its own, rounded.
+CColor MeanOf(CColor a, CColor b, CColor c, CColor d)
+{
+    CColor mean = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t sum = ((a >> shift) & 0xFF) + ((b >> shift) & 0xFF) + ((c >> shift) & 0xFF) + ((d >> shift) & 0xFF);
+        mean |= ((sum + 2) / 4) << shift;
+    }
+    return mean;
+}
+
+// The level below: each texel the mean of the 2 x 2 above it; a side of one texel stays one,
+// and the last row or column of an odd side counts twice.
+CLevel HalfLevel(const CLevel& above)
+{
+    CLevel below { std::max<size_t>(1, above.width / 2), std::max<size_t>(1, above.height / 2), {} };
+    below.texels.reserve(below.width * below.height);
+    const auto at = [&above](size_t x, size_t y) {
+        return above.texels[std::min(y, above.height - 1) * above.width + std::min(x, above.width - 1)];
+    };
+    for (size_t y = 0; y < below.height; ++y) {
+        for (size_t x = 0; x < below.width; ++x)
+            below.texels.push_back(MeanOf(at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)));
+    }
+    return below;
+}
+
+}
+
 COpenGL3Texture::COpenGL3Texture(COpenGL3Graphics& device, const CBitmap& bitmap) : m_device(device)
 {
     bitmap.IsOpaqueOrWhite(&m_opaque);
     m_device.Gl([&](auto& gl) { gl.glGenTextures(1, &m_name); });
     m_device.Gl([&](auto& gl) { gl.glBindTexture(GL_TEXTURE_2D, m_name); });
-    m_device.Gl([&](auto& gl) {
-        gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(bitmap.GetWidth()),
-                        static_cast<GLsizei>(bitmap.GetHeight()), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.GetPixels().data());
-    });
-    m_device.Gl([&](auto& gl) { gl.glGenerateMipmap(GL_TEXTURE_2D); });
+    const auto upload = [this](GLint level, size_t width, size_t height, const CColor* texels) {
+        m_device.Gl([&](auto& gl) {
+            gl.glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
+                            GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        });
+    };
+    upload(0, bitmap.GetWidth(), bitmap.GetHeight(), bitmap.GetPixels().data());
+    // The smaller levels are made here, as glGenerateMipmap would make them: a software
+    // renderer compiles a shader for that call at its first use in every context, which cost
+    // each new window a tenth of a second.
+    CLevel level { bitmap.GetWidth(), bitmap.GetHeight(), bitmap.GetPixels() };
+    for (GLint index = 1; !level.texels.empty() && (level.width > 1 || level.height > 1); ++index) {
+        level = HalfLevel(level);
+        upload(index, level.width, level.height, level.texels.data());
+    }
     m_device.Gl([&](auto& gl) { gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST); });
 }
 

@@ -5,6 +5,7 @@
 #include "ErrorLog.h"
 #include "GlslProgram.h"
 #include "OpenGL3Mesh.h"
+#include "OpenGL3Texture.h"
 #include "QtBitmap.h"
 #include "QtGraphicsGraphicsSystem.h"
 #include "QtViewHost.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -246,6 +248,38 @@ TEST(OpenGL3GraphicsTest, ATextureWithATransparentPixelIsBlended)
     const CBitmap bitmap = RenderWithOpenGL(scene, { 40, 20 });
     EXPECT_EQ(bitmap.GetPixel(10, 10), kRed);
     EXPECT_EQ(bitmap.GetPixel(30, 10), kBlue);
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// Each smaller level is the rounded mean of the 2 x 2 texels above it, channel by channel, down
+// to one texel; a side of one texel counts twice.
+TEST(OpenGL3GraphicsTest, ATexturesSmallerLevelsAreTheMeansOfTheLevelAbove)
+{
+    COpenGL3Graphics& device = COpenGL3Graphics::GetShared();
+    ASSERT_TRUE(device.MakeCurrent());
+    CBitmap bitmap({ 4, 2 });
+    bitmap.GetPixels() = { 0x00000000, 0x04040404, 0xFF000010, 0xFF000020,
+                           0x08080808, 0x0C0C0C0C, 0xFF000030, 0xFF000041 };
+    const std::unique_ptr<CTexture> texture = device.CreateTexture(bitmap);
+    ASSERT_NE(texture, nullptr);
+    const auto level = [&](GLint index) {
+        std::vector<CColor> texels;
+        device.Gl([&](auto& gl) {
+            gl.glBindTexture(GL_TEXTURE_2D, dynamic_cast<const COpenGL3Texture&>(*texture).GetName());
+            GLint width = 0;
+            GLint height = 0;
+            gl.glGetTexLevelParameteriv(GL_TEXTURE_2D, index, GL_TEXTURE_WIDTH, &width);
+            gl.glGetTexLevelParameteriv(GL_TEXTURE_2D, index, GL_TEXTURE_HEIGHT, &height);
+            texels.resize(static_cast<size_t>(width * height));
+            if (!texels.empty())
+                gl.glGetTexImage(GL_TEXTURE_2D, index, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        });
+        return texels;
+    };
+    EXPECT_EQ(level(0), bitmap.GetPixels());
+    EXPECT_EQ(level(1), (std::vector<CColor> { 0x06060606, 0xFF000028 }));
+    EXPECT_EQ(level(2), (std::vector<CColor> { 0x83030317 }));
+    EXPECT_EQ(level(3), std::vector<CColor> {});
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
