@@ -29,13 +29,11 @@ CColor MeanOf(CColor a, CColor b, CColor c, CColor d)
 
 // The level below: each texel the mean of the 2 x 2 above it; a side of one texel stays one,
 // and the last row or column of an odd side counts twice.
-CLevel HalfLevel(const CLevel& above)
+CLevel HalfLevel(size_t width, size_t height, const std::vector<CColor>& texels)
 {
-    CLevel below { std::max<size_t>(1, above.width / 2), std::max<size_t>(1, above.height / 2), {} };
+    CLevel below { std::max<size_t>(1, width / 2), std::max<size_t>(1, height / 2), {} };
     below.texels.reserve(below.width * below.height);
-    const auto at = [&above](size_t x, size_t y) {
-        return above.texels[std::min(y, above.height - 1) * above.width + std::min(x, above.width - 1)];
-    };
+    const auto at = [&](size_t x, size_t y) { return texels[std::min(y, height - 1) * width + std::min(x, width - 1)]; };
     for (size_t y = 0; y < below.height; ++y) {
         for (size_t x = 0; x < below.width; ++x)
             below.texels.push_back(MeanOf(at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)));
@@ -57,15 +55,19 @@ COpenGL3Texture::COpenGL3Texture(COpenGL3Graphics& device, const CBitmap& bitmap
         });
     };
     upload(0, bitmap.GetWidth(), bitmap.GetHeight(), bitmap.GetPixels().data());
+    m_device.Gl([&](auto& gl) { gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST); });
     // The smaller levels are made here, as glGenerateMipmap would make them: a software
     // renderer compiles a shader for that call at its first use in every context, which cost
     // each new window a tenth of a second.
-    CLevel level { bitmap.GetWidth(), bitmap.GetHeight(), bitmap.GetPixels() };
-    for (GLint index = 1; !level.texels.empty() && (level.width > 1 || level.height > 1); ++index) {
-        level = HalfLevel(level);
+    if (bitmap.GetPixels().empty())
+        return;
+    CLevel level { bitmap.GetWidth(), bitmap.GetHeight(), {} };
+    const std::vector<CColor>* above = &bitmap.GetPixels();
+    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = HalfLevel(level.width, level.height, *above);
         upload(index, level.width, level.height, level.texels.data());
+        above = &level.texels;
     }
-    m_device.Gl([&](auto& gl) { gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST); });
 }
 
 COpenGL3Texture::~COpenGL3Texture()
