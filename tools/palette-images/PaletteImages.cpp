@@ -37,6 +37,8 @@ void EndOnReport(int severity, const CSourceLoc* site)
 void UseBuildHome(const std::filesystem::path& home)
 {
     std::filesystem::create_directories(home);
+    // The runtime folder is the user's alone, as Qt checks.
+    std::filesystem::permissions(home, std::filesystem::perms::owner_all);
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
