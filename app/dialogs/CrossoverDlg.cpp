@@ -10,24 +10,6 @@
 
 namespace {
 
-bool IsMetricCourse(const CCourse* course)
-{
-    return course && course->IsMetric();
-}
-
-std::wstring LengthText(const CCourse* course, LengthUnit usUnit, float length)
-{
-    return FormatLength(IsMetricCourse(course) ? LengthUnit::kCentimetres : usUnit, true, length);
-}
-
-// The first shape's value stands; a later different one gives 0.
-void Feed(bool first, float& field, float value)
-{
-    if (first)
-        field = value;
-    else if (value != field)
-        field = 0;
-}
 
 float Checked(float value)
 {
@@ -124,21 +106,21 @@ void CCrossoverDlg::SetWhichPlanks(int32_t layout)
 
 void CCrossoverDlg::SetPlankLength(float plankLength)
 {
-    Feed(GetShapeCount() < 2, m_plankLength, plankLength);
+    FeedNumber(m_plankLength, plankLength);
     if (GetShapeCount() < 2)
         m_plankLengthEdit.SetValue(plankLength);
 }
 
 void CCrossoverDlg::SetHeight(float height)
 {
-    Feed(GetShapeCount() < 2, m_height, height);
+    FeedNumber(m_height, height);
     if (GetShapeCount() < 2)
         m_heightEdit.SetValue(height);
 }
 
 void CCrossoverDlg::SetPlatformWidth(float width)
 {
-    Feed(GetShapeCount() < 2, m_platformWidth, width);
+    FeedNumber(m_platformWidth, width);
     if (GetShapeCount() < 2)
         m_platformWidthEdit.SetValue(width);
 }

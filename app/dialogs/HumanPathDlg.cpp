@@ -17,11 +17,6 @@ constexpr int32_t kDefaultUnits = 4;
 constexpr int32_t kMetricCells = 5;
 constexpr int32_t kUsCells = 7;
 
-bool IsMetricCourse(const CCourse* course)
-{
-    return course && course->IsMetric();
-}
-
 }
 
 CHumanPathDlg::CHumanPathDlg(CCourse* course)

@@ -27,16 +27,6 @@ void Feed(bool first, Value& field, Value value, Value mixed)
         field = mixed;
 }
 
-bool IsMetricCourse(const CCourse* course)
-{
-    return course && course->IsMetric();
-}
-
-std::wstring LengthText(const CCourse* course, LengthUnit usUnit, float length)
-{
-    return FormatLength(IsMetricCourse(course) ? LengthUnit::kCentimetres : usUnit, true, length);
-}
-
 float StandardLength(const CCourse* course)
 {
     return course ? course->GetSpecList().GetTunnelLength() : 1800;
@@ -212,12 +202,12 @@ void CPipeTunnelDlg::SetSections(int32_t sections)
 
 void CPipeTunnelDlg::SetLength(float length)
 {
-    Feed(IsFirstShape(), m_length, length, 0.0f);
+    FeedNumber(m_length, length);
 }
 
 void CPipeTunnelDlg::SetDiameter(float diameter)
 {
-    Feed(IsFirstShape(), m_diameter, diameter, 0.0f);
+    FeedNumber(m_diameter, diameter);
 }
 
 int32_t CPipeTunnelDlg::GetSections() const

@@ -5,22 +5,22 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "measure/Length.h"
+#include "rules/SpecList.h"
 
 #include <algorithm>
 
-namespace {
-
-std::wstring SizeText(const CCourse* course, float length)
+std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CCourse* course, SizeCount count, SizeAt at)
 {
-    return FormatLength(course && course->IsMetric() ? LengthUnit::kCentimetres : LengthUnit::kFeetInches, true,
-                        length);
-}
-
-bool IsMetricCourse(const CCourse* course)
-{
-    return course && course->IsMetric();
-}
-
+    std::vector<CSize> sizes;
+    if (!course)
+        return sizes;
+    const CSpecList& list = course->GetSpecList();
+    for (int32_t i = 0; i < (list.*count)(); ++i) {
+        CSize size;
+        (list.*at)(i, size.plankLength, size.height);
+        sizes.push_back(size);
+    }
+    return sizes;
 }
 
 CPlankObstacleDlg::CPlankObstacleDlg(CCourse* course, const CKindSpec& spec, const std::vector<CSize>& sizes)
@@ -47,9 +47,9 @@ CPlankObstacleDlg::CPlankObstacleDlg(CCourse* course, const CKindSpec& spec, con
             m_plankLength = size.plankLength;
             m_height = size.height;
         }
-        auto radio = std::make_unique<CRadioButton>(
-            &m_presetColumn, GetString(spec.presetLabel, SizeText(course, size.plankLength), SizeText(course, size.height)),
-            false);
+        const std::wstring label = GetString(spec.presetLabel, LengthText(course, LengthUnit::kFeetInches, size.plankLength),
+                                             LengthText(course, LengthUnit::kFeetInches, size.height));
+        auto radio = std::make_unique<CRadioButton>(&m_presetColumn, label, false);
         radio->SetWantsMnemonic(false);
         radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CPlankObstacleDlg::OnRadioClicked);
         m_presetColumn.Append(radio.get());

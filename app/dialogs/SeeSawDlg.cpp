@@ -6,23 +6,8 @@
 #include "course/Course.h"
 #include "measure/Length.h"
 
-namespace {
-
-bool IsMetricCourse(const CCourse* course)
-{
-    return course && course->IsMetric();
-}
-
-std::wstring StandardLabel(const CCourse* course)
-{
-    return GetString(2472, FormatLength(IsMetricCourse(course) ? LengthUnit::kCentimetres : LengthUnit::kFeetInches,
-                                        true, CSeeSawDlg::kStandardPlankLength));
-}
-
-}
-
 CSeeSawDlg::CSeeSawDlg(CCourse* course)
-    : CShapePropertiesDlg(course, kNameId), m_standardRadio(&m_column, StandardLabel(course), false),
+    : CShapePropertiesDlg(course, kNameId), m_standardRadio(&m_column, GetString(2472, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength)), false),
       m_customRadio(&m_column, GetString(2473), false), m_plankLengthEdit(72, 192, 12, 10, IsMetricCourse(course)),
       m_flatBox(GetString(2474), false, false)
 {

@@ -186,6 +186,16 @@ bool CShapePropertiesDlg::GetCheck(const CCheckBox& box)
     return box.IsChecked();
 }
 
+bool CShapePropertiesDlg::IsMetricCourse(const CCourse* course)
+{
+    return course && course->IsMetric();
+}
+
+std::wstring CShapePropertiesDlg::LengthText(const CCourse* course, LengthUnit usUnit, float length)
+{
+    return FormatLength(IsMetricCourse(course) ? LengthUnit::kCentimetres : usUnit, true, length);
+}
+
 void CShapePropertiesDlg::FeedNumber(float& number, float value, float mixed) const
 {
     if (m_shapeCount < 2)

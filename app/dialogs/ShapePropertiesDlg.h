@@ -17,6 +17,7 @@
 #include "StringTable.h"
 #include "colours/PartColours.h"
 #include "dialogs/ColorSet.h"
+#include "measure/Length.h"
 
 #include <cstdint>
 #include <string>
@@ -80,6 +81,11 @@ public:
     bool ShowsEditOnCreateBox() const;
 
 protected:
+    // Whether the course (none: null) shows its lengths in metric units.
+    static bool IsMetricCourse(const CCourse* course);
+    // A length as the course's fields show it: centimetres on a metric course, else the unit.
+    static std::wstring LengthText(const CCourse* course, LengthUnit usUnit, float length);
+
     // Builds the content once, the panel (none: null) above the common rows; every derived
     // constructor calls it last. A second call fails a check and changes nothing.
     void Layout(CControl* panel);

@@ -9,20 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsMetricCourse(const CCourse* course)
-{
-    return course && course->IsMetric();
-}
-
-std::wstring LengthText(const CCourse* course, LengthUnit usUnit, float length)
-{
-    return FormatLength(IsMetricCourse(course) ? LengthUnit::kCentimetres : usUnit, true, length);
-}
-
-}
-
 CTunnelDlg::CTunnelDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_lengthHeading(GetString(2299)),
       m_customLengthRadio(&m_lengthColumn, GetString(2301), false), m_lengthEdit(96, 240, 6, 10, IsMetricCourse(course)),

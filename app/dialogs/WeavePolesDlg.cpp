@@ -10,11 +10,6 @@
 
 namespace {
 
-bool IsMetricCourse(const CCourse* course)
-{
-    return course && course->IsMetric();
-}
-
 // Shows the field's value as its stepper's start, the text left empty.
 void SetStartValue(CLengthEdit& field, float value)
 {
