@@ -7,86 +7,14 @@ needs nothing but the PNG files.
 Each image is drawn at 4 x 4 samples per pixel and averaged, so edges come out smooth."""
 
 import math
-import os
-import struct
-import zlib
 
-SAMPLES = 4
+from icon_drawing import Canvas, disc, line, polygon, ring
+
 SIZE = 24
 INK = (60, 60, 70, 255)
 BLUE = (50, 110, 200, 255)
 GREEN = (90, 150, 70, 255)
 PAPER = (255, 255, 255, 255)
-
-
-class Canvas:
-    """RGBA pixels, drawn by shapes that each test a sample point."""
-
-    def __init__(self):
-        self.pixels = [(0, 0, 0, 0)] * (SIZE * SIZE)
-
-    def paint(self, inside, colour):
-        """Blends the colour over every pixel by the share of its samples inside the shape."""
-        r, g, b, a = colour
-        for y in range(SIZE):
-            for x in range(SIZE):
-                hits = sum(1 for sy in range(SAMPLES) for sx in range(SAMPLES)
-                           if inside(x + (sx + 0.5) / SAMPLES, y + (sy + 0.5) / SAMPLES))
-                if not hits:
-                    continue
-                alpha = a / 255 * hits / (SAMPLES * SAMPLES)
-                dr, dg, db, da = self.pixels[y * SIZE + x]
-                da /= 255
-                out = alpha + da * (1 - alpha)
-                mix = lambda s, d: round((s * alpha + d * da * (1 - alpha)) / out) if out else 0
-                self.pixels[y * SIZE + x] = (mix(r, dr), mix(g, dg), mix(b, db), round(out * 255))
-
-    def write(self, name):
-        rows = b"".join(b"\0" + bytes(c for p in self.pixels[y * SIZE:(y + 1) * SIZE] for c in p)
-                        for y in range(SIZE))
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-        header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name), "wb") as f:
-            f.write(png)
-
-
-# Shapes: functions of a point that say whether it lies inside.
-
-def disc(cx, cy, radius):
-    return lambda x, y: math.hypot(x - cx, y - cy) <= radius
-
-
-def ring(cx, cy, outer, inner, start=0, end=360):
-    """Part of an annulus between two angles in degrees, counted clockwise from 3 o'clock."""
-    def inside(x, y):
-        d = math.hypot(x - cx, y - cy)
-        if not inner <= d <= outer:
-            return False
-        angle = math.degrees(math.atan2(y - cy, x - cx)) % 360
-        return start <= angle <= end if start <= end else angle >= start or angle <= end
-    return inside
-
-
-def polygon(*points):
-    def inside(x, y):
-        crossings = 0
-        for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
-            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
-                crossings += 1
-        return crossings % 2 == 1
-    return inside
-
-
-def line(ax, ay, bx, by, width):
-    def inside(x, y):
-        dx, dy = bx - ax, by - ay
-        t = max(0, min(1, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
-        return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= width / 2
-    return inside
 
 
 def arrow(ax, ay, bx, by, width=2.4, head=5.5):
@@ -112,7 +40,7 @@ def arc_arrow(cx, cy, radius, start, end, clockwise):
 
 
 def icon(name, *layers):
-    c = Canvas()
+    c = Canvas(SIZE, SIZE)
     for shape, colour in layers:
         c.paint(shape, colour)
     c.write(name)
