@@ -25,29 +25,13 @@
 
 namespace {
 
-std::vector<std::wstring> g_boxes;
-std::vector<CMessageBox::Button> g_answers;
-
-// Writes the box down and answers the next planned answer, else the first button.
-CMessageBox::Button AnswerAsPlanned(const std::wstring& text, CMessageBox::Style,
-                                    const std::vector<CMessageBox::CButtonSpec>& buttons)
-{
-    g_boxes.push_back(text);
-    if (!g_answers.empty()) {
-        const CMessageBox::Button answer = g_answers.front();
-        g_answers.erase(g_answers.begin());
-        return answer;
-    }
-    return buttons.empty() ? CMessageBox::OK : buttons.front().tag;
-}
-
 class AppStartupTest : public ShellTest {
 protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        g_boxes.clear();
-        g_answers.clear();
+        g_shownBoxes.clear();
+        g_plannedAnswers.clear();
         CMessageBox::SetPresenter(AnswerAsPlanned);
         m_folder = MakeTemporaryFolder("trevalle-startup");
     }
@@ -111,8 +95,8 @@ TEST_F(AppStartupTest, AFileThatCannotBeReadShowsWhyAndTheUntitledWindowOpens)
     const std::wstring missing = std::filesystem::path(m_folder + "/Missing.agl").wstring();
     GetRecentFiles().Add(missing);
     OnLaunchFinished({ missing });
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_NE(g_boxes.front().find(missing), std::wstring::npos);
+    ASSERT_EQ(g_shownBoxes.size(), 1u);
+    EXPECT_NE(g_shownBoxes.front().find(missing), std::wstring::npos);
     ASSERT_EQ(CourseWindows().size(), 1u);
     EXPECT_TRUE(CourseWindows().front()->GetCourse()->GetPath().empty());
     EXPECT_EQ(GetRecentFiles().GetCount(), 0);
@@ -139,18 +123,18 @@ TEST_F(AppStartupTest, QuitStopsAtACancelledPromptAndGoesOnAfterDontSave)
     ASSERT_TRUE(modified->GetCourse()->IsModified());
 
     // The front window closes silently, the prompt stops the rest.
-    g_answers = { CMessageBox::Cancel };
+    g_plannedAnswers = { CMessageBox::Cancel };
     EXPECT_FALSE(OnTerminateRequest());
-    EXPECT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_shownBoxes.size(), 1u);
     EXPECT_EQ(CourseWindows(), (std::vector<CCourseWindow*> { modified, last }));
     EXPECT_EQ(s_terminations, 0);
 
     // Don't Save closes it, and the last one closes without asking.
     FlushDeletions();
-    g_answers = { CMessageBox::SecondChoice };
+    g_plannedAnswers = { CMessageBox::SecondChoice };
     OnQuit(2083);
     FlushDeletions();
-    EXPECT_EQ(g_boxes.size(), 2u);
+    EXPECT_EQ(g_shownBoxes.size(), 2u);
     EXPECT_TRUE(CourseWindows().empty());
     EXPECT_EQ(s_terminations, 1);
     EXPECT_TRUE(OnTerminateRequest());
@@ -163,7 +147,7 @@ TEST_F(AppStartupTest, SaveInThePromptWritesACourseWithAPath)
     CCourse& course = *CourseWindows().front()->GetCourse();
     course.SetRingSize({ 20000, 15000 });
     course.CheckpointUndo(L"Course Size");
-    g_answers = { CMessageBox::FirstChoice };
+    g_plannedAnswers = { CMessageBox::FirstChoice };
     CourseWindows().front()->OnCloseRequest();
     FlushDeletions();
     EXPECT_TRUE(CourseWindows().empty());
@@ -178,7 +162,7 @@ TEST_F(AppStartupTest, SaveInThePromptOfAnUntitledCourseAsksForANameAndCancelSto
     CCourseWindow* window = OpenUntitled();
     window->GetCourse()->SetRingSize({ 20000, 15000 });
     window->GetCourse()->CheckpointUndo(L"Course Size");
-    g_answers = { CMessageBox::FirstChoice };
+    g_plannedAnswers = { CMessageBox::FirstChoice };
     bool asked = false;
     WhenModalShows([&asked](QWidget* modal) {
         asked = qobject_cast<QFileDialog*>(modal) != nullptr;

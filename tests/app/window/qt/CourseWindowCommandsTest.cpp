@@ -206,12 +206,8 @@ TEST_P(CourseWindowDialogTest, OKIsOneUndoStepUnderItsTitleAndUndoGivesTheCourse
     CMenuItem* item = Item(*window, row.id);
     ASSERT_TRUE(item->IsEnabled());
     const std::wstring label = StepLabelOf(item->GetLabelText());
-    static std::vector<std::wstring> boxes;
-    boxes.clear();
-    CMessageBox::SetPresenter([](const std::wstring& text, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&) {
-        boxes.push_back(text);
-        return CMessageBox::OK;
-    });
+    g_shownBoxes.clear();
+    CMessageBox::SetPresenter(AnswerAsPlanned);
     // A dialog that refused its OK is cancelled, so that the test ends.
     QTimer cancel;
     cancel.setSingleShot(true);
@@ -226,7 +222,7 @@ TEST_P(CourseWindowDialogTest, OKIsOneUndoStepUnderItsTitleAndUndoGivesTheCourse
     item->DoCommand();
     CMessageBox::SetPresenter(nullptr);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(boxes, std::vector<std::wstring> {});
+    EXPECT_EQ(g_shownBoxes, std::vector<std::wstring> {});
 
     EXPECT_TRUE(course.IsModified());
     EXPECT_NE(SnapshotOf(course), before);

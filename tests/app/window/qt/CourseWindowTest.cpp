@@ -40,22 +40,6 @@
 
 namespace {
 
-std::vector<std::wstring> g_boxes;
-std::vector<CMessageBox::Button> g_answers;
-
-// Writes the box down and answers the next planned answer, else the first button.
-CMessageBox::Button AnswerAsPlanned(const std::wstring& text, CMessageBox::Style,
-                                    const std::vector<CMessageBox::CButtonSpec>& buttons)
-{
-    g_boxes.push_back(text);
-    if (!g_answers.empty()) {
-        const CMessageBox::Button answer = g_answers.front();
-        g_answers.erase(g_answers.begin());
-        return answer;
-    }
-    return buttons.empty() ? CMessageBox::OK : buttons.front().tag;
-}
-
 std::string Contents(const std::wstring& path)
 {
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
@@ -74,8 +58,8 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        g_boxes.clear();
-        g_answers.clear();
+        g_shownBoxes.clear();
+        g_plannedAnswers.clear();
         CMessageBox::SetPresenter(AnswerAsPlanned);
         m_folder = MakeTemporaryFolder("trevalle-window");
     }
@@ -134,12 +118,12 @@ TEST_P(CourseWindowQuitTest, EachAnswerHasItsOutcomeAndNoCourseIsLost)
     const std::wstring middlePath = middle->GetCourse()->GetPath();
     Modify(*middle->GetCourse(), 20000);
 
-    g_answers = { row.answer };
+    g_plannedAnswers = { row.answer };
     OnQuit(2083);
     FlushDeletions();
 
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_NE(g_boxes.front().find(L"Middle.agl"), std::wstring::npos);
+    ASSERT_EQ(g_shownBoxes.size(), 1u);
+    EXPECT_NE(g_shownBoxes.front().find(L"Middle.agl"), std::wstring::npos);
     if (row.quits) {
         EXPECT_TRUE(CourseWindows().empty());
         EXPECT_EQ(s_terminations, 1);
@@ -187,7 +171,7 @@ TEST_F(CourseWindowTest, AFailedSaveKeepsTheOldFileAndTheWindow)
         small.rlim_cur = before.size();
         setrlimit(RLIMIT_FSIZE, &small);
     }
-    g_answers = { CMessageBox::FirstChoice };
+    g_plannedAnswers = { CMessageBox::FirstChoice };
     window->OnCloseRequest();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
@@ -195,8 +179,8 @@ TEST_F(CourseWindowTest, AFailedSaveKeepsTheOldFileAndTheWindow)
     FlushDeletions();
 
     // The prompt, then the failure naming the file.
-    ASSERT_EQ(g_boxes.size(), 2u);
-    EXPECT_NE(g_boxes.back().find(path), std::wstring::npos);
+    ASSERT_EQ(g_shownBoxes.size(), 2u);
+    EXPECT_NE(g_shownBoxes.back().find(path), std::wstring::npos);
     EXPECT_EQ(CourseWindows(), std::vector<CCourseWindow*> { window });
     EXPECT_TRUE(course.IsModified());
     EXPECT_EQ(Contents(path), before);
@@ -291,12 +275,12 @@ TEST_F(CourseWindowTest, CloseByShortcutAsksAndStopsOnCancel)
             if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_W))
                 close = action;
     ASSERT_TRUE(close);
-    g_answers = { CMessageBox::Cancel };
+    g_plannedAnswers = { CMessageBox::Cancel };
     close->trigger();
     FlushDeletions();
-    EXPECT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_shownBoxes.size(), 1u);
     EXPECT_EQ(CourseWindows().size(), 1u);
-    g_answers = { CMessageBox::SecondChoice };
+    g_plannedAnswers = { CMessageBox::SecondChoice };
     close->trigger();
     FlushDeletions();
     EXPECT_TRUE(CourseWindows().empty());

@@ -19,6 +19,24 @@
 #include <string>
 #include <vector>
 
+// The message boxes shown, in order, and the answers planned for the next ones.
+inline std::vector<std::wstring> g_shownBoxes;
+inline std::vector<CMessageBox::Button> g_plannedAnswers;
+
+// A box presenter: writes the box down and gives the next planned answer, else the first
+// button.
+inline CMessageBox::Button AnswerAsPlanned(const std::wstring& text, CMessageBox::Style,
+                                           const std::vector<CMessageBox::CButtonSpec>& buttons)
+{
+    g_shownBoxes.push_back(text);
+    if (!g_plannedAnswers.empty()) {
+        const CMessageBox::Button answer = g_plannedAnswers.front();
+        g_plannedAnswers.erase(g_plannedAnswers.begin());
+        return answer;
+    }
+    return buttons.empty() ? CMessageBox::OK : buttons.front().tag;
+}
+
 // Writes down the pages that would open.
 class CRecordingOpener final : public CPageOpener {
 public:
