@@ -33,5 +33,10 @@ bool NamesSameFile(const std::wstring& a, const std::wstring& b);
 
 // Writes a whole file through `write` into a new file beside the target (in the classic
 // locale), then moves it into place, so that the target is either the old file or the
-// complete new one. False, with the target untouched, when any step fails or `write` says so.
+// complete new one. A symbolic link is followed to the file it names, which is replaced; the
+// link stays. A file that other names share (hard links) is written over in place once the
+// new file is complete and the disk has room for it, so that every name sees the new bytes;
+// should that copy break off, the complete new file stays beside the target. False when any
+// step fails or `write` says so; the target is then untouched (but for a broken-off copy)
+// and nothing is left beside it (but for that copy's new file).
 bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::ostream&)>& write);

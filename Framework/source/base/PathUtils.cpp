@@ -39,6 +39,73 @@ bool WriteAndSync(const std::string& file, const std::function<bool(std::ostream
     return ok;
 }
 
+// The file a save replaces: a symbolic link is followed to its target, link by link, so that
+// the link stays a link. A name that is no link, or names nothing yet, is its own target;
+// empty for a chain of links that does not end.
+std::string SaveTarget(const std::string& name)
+{
+    constexpr int kMostLinks = 40;
+    std::filesystem::path target = name;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)))
+            return target.string();
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            return {};
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return {};
+}
+
+// Whether other names share the target's bytes (hard links): a move into place would leave
+// them with the old file.
+bool HasOtherNames(const std::string& target)
+{
+    struct stat existing {};
+    return stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) && existing.st_nlink > 1;
+}
+
+// Copies `size` bytes from the start of one open file over the start of the other, which
+// then ends there, and syncs it.
+bool CopyBytes(int from, int to, off_t size)
+{
+    std::string chunk(1 << 16, '\0');
+    for (off_t done = 0; done < size;) {
+        const ssize_t got = pread(from, chunk.data(), chunk.size(), done);
+        if (got <= 0)
+            return false;
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t written = pwrite(to, chunk.data() + put, static_cast<size_t>(got - put), done + put);
+            if (written <= 0)
+                return false;
+            put += written;
+        }
+        done += got;
+    }
+    return ftruncate(to, size) == 0 && fsync(to) == 0;
+}
+
+enum class CopyOutcome { Copied, Untouched, Damaged };
+
+// Writes the complete new file over the target in place, so that every name of the target
+// sees the new bytes. Room for them is taken first: a full disk refuses the copy before the
+// target is touched.
+CopyOutcome CopyOver(const std::string& finished, const std::string& target)
+{
+    const int from = open(finished.c_str(), O_RDONLY);
+    const int to = from < 0 ? -1 : open(target.c_str(), O_WRONLY);
+    struct stat written {};
+    CopyOutcome outcome = CopyOutcome::Untouched;
+    if (to >= 0 && fstat(from, &written) == 0 && (written.st_size == 0 || posix_fallocate(to, 0, written.st_size) == 0))
+        outcome = CopyBytes(from, to, written.st_size) ? CopyOutcome::Copied : CopyOutcome::Damaged;
+    if (to >= 0 && close(to) != 0 && outcome == CopyOutcome::Copied)
+        outcome = CopyOutcome::Damaged;
+    if (from >= 0)
+        close(from);
+    return outcome;
+}
+
 }
 
 void SplitPath(const std::wstring& path, std::wstring& result, int first, int last)
@@ -113,7 +180,8 @@ bool NamesSameFile(const std::wstring& a, const std::wstring& b)
 
 bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::ostream&)>& write)
 {
-    const std::string target = CFilePath(path).GetFileSystemRepresentation();
+    const std::string name = CFilePath(path).GetFileSystemRepresentation();
+    const std::string target = name.empty() ? std::string() : SaveTarget(name);
     if (target.empty())
         return false;
 
@@ -125,8 +193,21 @@ bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::
     fchmod(fd, PermissionsFor(target));
     close(fd);
 
-    const bool ok = WriteAndSync(partial, write) && std::rename(partial.c_str(), target.c_str()) == 0;
-    if (!ok)
+    if (!WriteAndSync(partial, write)) {
         std::remove(partial.c_str());
-    return ok;
+        return false;
+    }
+    if (!HasOtherNames(target)) {
+        const bool moved = std::rename(partial.c_str(), target.c_str()) == 0;
+        if (!moved)
+            std::remove(partial.c_str());
+        return moved;
+    }
+
+    // A file of several names is written over in place, since a move would part it from them.
+    const CopyOutcome outcome = CopyOver(partial, target);
+    // Once the target is damaged, the file beside it is the only whole copy.
+    if (outcome != CopyOutcome::Damaged)
+        std::remove(partial.c_str());
+    return outcome == CopyOutcome::Copied;
 }

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <iterator>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -323,4 +326,176 @@ TEST(WriteFileReplacing, ANewFileGetsTheUsualPermissionsAndAnOldOneKeepsItsOwn)
     EXPECT_EQ(std::filesystem::status(kept).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     umask(mask);
+}
+
+namespace {
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool WriteText(const std::filesystem::path& path, const std::string& text)
+{
+    return WriteFileReplacing(path.wstring(), [&text](std::ostream& out) { return static_cast<bool>(out << text); });
+}
+
+bool GiveUp(const std::filesystem::path& path)
+{
+    return WriteFileReplacing(path.wstring(), [](std::ostream& out) {
+        out << "half";
+        return false;
+    });
+}
+
+struct CLinkCase {
+    const char* name;
+    // Where the saved name lies, and each link on the way to the course, as the link reads.
+    const char* saved;
+    std::vector<std::pair<const char*, const char*>> links;
+    // The file the last link names, under real/.
+    const char* course;
+};
+
+void PrintTo(const CLinkCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WriteFileReplacingLinkTest : public testing::TestWithParam<CLinkCase> {};
+
+}
+
+// A save through a symbolic link replaces the file it names; the link stays as it was, and
+// nothing is left beside the link or the file, also when the write gives up.
+TEST_P(WriteFileReplacingLinkTest, TheLinkedFileGetsTheNewBytesAndTheLinkStays)
+{
+    const CLinkCase& row = GetParam();
+    const std::filesystem::path folder = FreshFolder();
+    std::filesystem::create_directories(folder / "real");
+    std::filesystem::create_directories(folder / "links");
+    const std::filesystem::path course = folder / "real" / row.course;
+    if (std::string(row.course) == "course.agl") {
+        std::ofstream(course) << "old";
+        std::filesystem::permissions(course, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                                                 | std::filesystem::perms::group_read);
+    }
+    const bool existed = std::filesystem::exists(course);
+    for (const auto& [link, text] : row.links) {
+        const std::string reads = std::string(text) == "ABSOLUTE" ? course.string() : text;
+        std::filesystem::create_symlink(reads, folder / "links" / link);
+    }
+    const std::vector<std::string> links = Names(folder / "links");
+    const std::vector<std::string> real = Names(folder / "real");
+    const std::filesystem::path saved = folder / "links" / row.saved;
+    const std::filesystem::path reads = std::filesystem::read_symlink(saved);
+
+    EXPECT_FALSE(GiveUp(saved));
+    EXPECT_EQ(Names(folder / "links"), links);
+    EXPECT_EQ(Names(folder / "real"), real);
+
+    EXPECT_TRUE(WriteText(saved, "new course"));
+    EXPECT_TRUE(std::filesystem::is_symlink(saved));
+    EXPECT_EQ(std::filesystem::read_symlink(saved), reads);
+    EXPECT_EQ(Names(folder / "links"), links);
+    EXPECT_EQ(Names(folder / "real"), std::vector<std::string> { row.course });
+    EXPECT_EQ(Contents(course), "new course");
+    if (existed) {
+        EXPECT_EQ(std::filesystem::status(course).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, WriteFileReplacingLinkTest,
+    testing::Values(CLinkCase { "Relative", "link.agl", { { "link.agl", "../real/course.agl" } }, "course.agl" },
+                    CLinkCase { "Absolute", "link.agl", { { "link.agl", "ABSOLUTE" } }, "course.agl" },
+                    CLinkCase { "LinkToALink", "second.agl", { { "first.agl", "../real/course.agl" }, { "second.agl", "first.agl" } },
+                                "course.agl" },
+                    CLinkCase { "ToAFileNotYetThere", "link.agl", { { "link.agl", "../real/new.agl" } }, "new.agl" }),
+    [](const testing::TestParamInfo<CLinkCase>& info) { return std::string(info.param.name); });
+
+// Links that name each other name no file: nothing is written, and they stay links.
+TEST(WriteFileReplacing, LinksInACircleAreRefused)
+{
+    const std::filesystem::path folder = FreshFolder();
+    std::filesystem::create_symlink("b.agl", folder / "a.agl");
+    std::filesystem::create_symlink("a.agl", folder / "b.agl");
+    EXPECT_FALSE(WriteText(folder / "a.agl", "new course"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.agl"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "b.agl"));
+    EXPECT_EQ(Names(folder), (std::vector<std::string> { "a.agl", "b.agl" }));
+}
+
+// A file with a second (hard) name: every save reaches both names, the file stays the same
+// file with its own permissions, and nothing is left beside either name.
+TEST(WriteFileReplacing, AFileOfTwoNamesKeepsBoth)
+{
+    const std::filesystem::path folder = FreshFolder();
+    std::filesystem::create_directories(folder / "other");
+    const std::filesystem::path first = folder / "course.agl";
+    const std::filesystem::path second = folder / "other" / "copy.agl";
+    std::ofstream(first) << "old";
+    const auto mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read;
+    std::filesystem::permissions(first, mode);
+    std::filesystem::create_hard_link(first, second);
+    struct stat before {};
+    ASSERT_EQ(stat(first.c_str(), &before), 0);
+
+    struct CStep {
+        const char* text;
+        bool writes;
+        const char* left;
+    };
+    const CStep steps[] = {
+        { "a course longer than the old one", true, "a course longer than the old one" },
+        { "short", true, "short" },
+        { "half", false, "short" },
+        { "", true, "" },
+    };
+    for (const CStep& step : steps) {
+        SCOPED_TRACE(step.text);
+        EXPECT_EQ(step.writes ? WriteText(second, step.text) : GiveUp(second), step.writes);
+        EXPECT_EQ(Contents(first), step.left);
+        EXPECT_EQ(Contents(second), step.left);
+        struct stat after {};
+        ASSERT_EQ(stat(first.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+        EXPECT_EQ(std::filesystem::status(first).permissions(), mode);
+        EXPECT_EQ(Names(folder), (std::vector<std::string> { "course.agl", "other" }));
+        EXPECT_EQ(Names(folder / "other"), std::vector<std::string> { "copy.agl" });
+    }
+}
+
+// A save killed between its new file and the move leaves that file beside the target: the
+// next save is not stopped by it and does not take it for its own.
+TEST(WriteFileReplacing, AStrayFromAKilledSaveIsLeftAlone)
+{
+    const std::filesystem::path folder = FreshFolder();
+    const std::filesystem::path target = folder / "course.agl";
+    std::ofstream(target) << "old";
+    EXPECT_EXIT(WriteFileReplacing(target.wstring(),
+                                   [](std::ostream& out) {
+                                       out << "half" << std::flush;
+                                       std::_Exit(0);
+                                       return true;
+                                   }),
+                testing::ExitedWithCode(0), "");
+    std::vector<std::string> names = Names(folder);
+    ASSERT_EQ(names.size(), 2u);
+    const std::filesystem::path stray = folder / names.back();
+    EXPECT_EQ(names.back().rfind("course.agl.", 0), 0u);
+    EXPECT_EQ(Contents(stray), "half");
+    EXPECT_EQ(Contents(target), "old");
+
+    EXPECT_TRUE(WriteText(target, "new course"));
+    EXPECT_EQ(Contents(target), "new course");
+    EXPECT_EQ(Names(folder), names);
+    EXPECT_EQ(Contents(stray), "half");
 }
