@@ -112,7 +112,9 @@ CCourseWindow::~CCourseWindow() = default;
 
 void CCourseWindow::UpdateWindowTitle()
 {
-    SetTitle(m_course->GetTitle() + (m_course->ReadPreviousVersion() ? L" (3)" : L""));
+    // The mark stays while every save writes the previous format, not only until the first.
+    const bool previousFormat = m_course->ReadPreviousVersion() || m_course->WritesPreviousVersion();
+    SetTitle(m_course->GetTitle() + (previousFormat ? L" (3)" : L""));
     SetDocumentEdited(m_course->IsModified());
 }
 

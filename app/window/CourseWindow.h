@@ -77,15 +77,17 @@ public:
     void AfterSaveDialog(SaveResult result) override;
     // False, after telling the user (string 2741), when another window shows the file.
     bool IsPathOpenElsewhere(const std::wstring& path) override;
-    // Writes the course to its path, in the previous format while the course asks for it;
-    // false, after telling the user (string 2728), when the file could not be written. The
-    // file already there stays whole until the new one is complete.
+    // Writes the course to its path, in the previous format while the course asks for it (the
+    // first such save of the window says what that format leaves out, string 2752); false,
+    // after telling the user (string 2728), when the file could not be written. The file
+    // already there stays whole until the new one is complete.
     bool SaveCourseToFile();
     // A new window on a set-up copy of the course, titled with string 2005 around the title
     // (cut before its last "."), unmodified and with nothing to undo.
     void OpenSetUpCopy(const CSetUpDlg& dialog);
     // The title is the course's, with " (3)" while the course stands for a file of the
-    // previous version; the edited mark is the course's modified state.
+    // previous version or is saved in that format; the edited mark is the course's modified
+    // state.
     void UpdateWindowTitle();
 
     // The commands of the table that this window answers.
@@ -223,6 +225,8 @@ private:
     CCourseScroller m_scroller;
     CGrid m_viewGrid { 1, 1 };
     CSplitter m_splitter;
+    // Set once a save in the previous format has said what that format leaves out.
+    bool m_toldPreviousFormatLosses { false };
 };
 
 // Opens the file in a window: a course open already shows (from another window it moves into

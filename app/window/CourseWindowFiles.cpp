@@ -25,6 +25,8 @@ constexpr CStringTable::Id kOpenFailed = 2722;
 constexpr CStringTable::Id kSaveFailed = 2728;
 constexpr CStringTable::Id kSavePrompt = 2737;
 constexpr CStringTable::Id kPathOpenElsewhere = 2741;
+constexpr CStringTable::Id kPreviousFormatLosses = 2752;
+constexpr int kInformationBox = 2;
 constexpr CommandId kFirstRecentFile = 2085;
 constexpr CommandId kNewFromTemplate = 2062;
 constexpr CommandId kSaveAs = 2075;
@@ -189,10 +191,18 @@ bool CCourseWindow::SaveCourseToFile()
 {
     m_course->DeselectAll();
     const std::wstring& path = m_course->GetPath();
-    if (WriteCourseFile(*m_course, path, { .previousVersion = m_course->WritesPreviousVersion() }))
-        return true;
-    CMessageBox::Show(GetString(kSaveFailed, path), 0, {});
-    return false;
+    const bool previousFormat = m_course->WritesPreviousVersion();
+    if (!WriteCourseFile(*m_course, path, { .previousVersion = previousFormat })) {
+        CMessageBox::Show(GetString(kSaveFailed, path), 0, {});
+        return false;
+    }
+    // Once for the window, and not as a hint: a hint the user has seen or turned off would say
+    // nothing, and the course is marked saved without what the format dropped.
+    if (previousFormat && !m_toldPreviousFormatLosses) {
+        m_toldPreviousFormatLosses = true;
+        CMessageBox::Show(GetString(kPreviousFormatLosses), kInformationBox, {});
+    }
+    return true;
 }
 
 void CCourseWindow::OpenSetUpCopy(const CSetUpDlg& dialog)

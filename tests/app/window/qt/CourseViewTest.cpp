@@ -27,6 +27,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,56 @@ TEST_F(CourseViewTest, TwoKeySequencesSwitchTheFileFormat)
     EXPECT_FALSE(m_course->WritesPreviousVersion());
     EXPECT_EQ(g_boxes, (std::vector<std::wstring> { L"This file will be saved in QFVK3 format",
                                                     L"This file will be saved in QFVK4 format" }));
+}
+
+// After "s" then "3" every Ctrl+S writes the previous format: the title says so from then on,
+// and the first such save says what that format leaves out, also when the hint about saving
+// in it was shown already.
+TEST_F(CourseViewTest, SavesInThePreviousFormatSaySoAtTheFirstAndInTheTitle)
+{
+    const std::string folder = MakeTemporaryFolder("trevalle-view");
+    const std::wstring path = std::filesystem::path(folder + "/Kept.agl").wstring();
+    m_course->SetTitleAndPath(L"Kept.agl", path);
+    m_course->StateChanged();
+    QWidget* view = Widget();
+    QWidget* window = WindowWidget(*m_window);
+    const auto shortcut = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(view, key, modifiers);
+    };
+    const auto edit = [&](float width) {
+        m_course->SetRingSize({ width, 2000 });
+        m_course->CheckpointUndo(L"Course Size");
+        m_course->StateChanged();
+    };
+    const bool shownBefore = GetShownHints().contains(2751);
+    GetShownHints().insert(2751);
+
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(view, 's');
+    QTest::keyClick(view, '3');
+    EXPECT_EQ(window->windowTitle().toStdWString(), L"Kept.agl (3)[*]");
+    const std::vector<std::wstring> switched { L"This file will be saved in QFVK3 format" };
+    EXPECT_EQ(g_boxes, switched);
+
+    for (const float width : { 3200.0f, 3400.0f }) {
+        SCOPED_TRACE(width);
+        edit(width);
+        shortcut(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(m_course->IsModified());
+        EXPECT_EQ(window->windowTitle().toStdWString(), L"Kept.agl (3)[*]");
+        std::ifstream in(std::filesystem::path(path), std::ios::binary);
+        const std::string text { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+        EXPECT_NE(text.find("Version 3"), std::string::npos);
+        // Only the first save of the session says it.
+        std::vector<std::wstring> boxes = switched;
+        boxes.push_back(GetString(2752));
+        EXPECT_EQ(g_boxes, boxes);
+    }
+
+    if (!shownBefore)
+        GetShownHints().erase(2751);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(CourseViewTest, TheRotateCursorIsDrawnFromItsPicture)
