@@ -193,6 +193,32 @@ TEST_F(CourseWindowTest, AFailedSaveKeepsTheOldFileAndTheWindow)
     EXPECT_EQ(CourseWindows().size(), 1u);
 }
 
+// A save killed before its move leaves its new file beside the course, named after it: the
+// course still opens and saves as if it were not there, and the stray stays as it was.
+TEST_F(CourseWindowTest, AStrayFromAKilledSaveTripsNeitherOpenNorSave)
+{
+    const std::wstring path = WriteCourse("Ring.agl", 16000);
+    const std::string half = Contents(path).substr(0, 40);
+    const std::wstring stray = PathOf("Ring.agl.k3J9xQ");
+    std::ofstream(std::filesystem::path(stray), std::ios::binary) << half;
+
+    CCourseWindow* window = OpenFile(path);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(g_shownBoxes.empty());
+    EXPECT_EQ(window->GetCourse()->GetWidth(), 16000);
+    Modify(*window->GetCourse(), 20000);
+    window->OnSave(2073);
+    EXPECT_TRUE(g_shownBoxes.empty());
+    EXPECT_FALSE(window->GetCourse()->IsModified());
+    CloseCourseWindows();
+
+    window = OpenFile(path);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetCourse()->GetWidth(), 20000);
+    EXPECT_EQ(Contents(stray), half);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), std::filesystem::directory_iterator()), 2);
+}
+
 // What opening and saving a file of the previous version leaves on the course and its title.
 TEST_F(CourseWindowTest, APreviousVersionFileIsMarkedUntilItIsSaved)
 {
