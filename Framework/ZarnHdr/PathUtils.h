@@ -26,9 +26,11 @@ void OpenOutputFile(std::ofstream& stream, const std::wstring& path, FileMode mo
 // Whether the platform's case-insensitive comparison finds the two texts equal.
 bool EqualsNoCase(const std::wstring& a, const std::wstring& b);
 
-// Whether the two paths name one file: their canonical forms (absolute, every link resolved)
-// are equal, case and all, as the file system sees names. For a part of a path that does not
-// exist, its normalised absolute form stands in. A path the system cannot take names no file.
+// Whether the two paths name one file: when both lead to a file, whether it is the same file
+// (device and inode), so that a link or a second hard link names its file; else whether
+// their canonical forms (absolute, every link resolved) are equal, case and all, as the file
+// system sees names, with the normalised absolute form standing in for a part of a path that
+// does not exist. A path the system cannot take names no file.
 bool NamesSameFile(const std::wstring& a, const std::wstring& b);
 
 // Writes a whole file through `write` into a new file beside the target (in the classic

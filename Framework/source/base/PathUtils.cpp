@@ -92,12 +92,9 @@ void OpenOutputFile(std::ofstream& stream, const std::wstring& path, FileMode mo
 
 namespace {
 
-// Empty for a path the system cannot take.
-std::string CanonicalForm(const std::wstring& path)
+// Empty when the system cannot make it.
+std::string CanonicalForm(const std::string& bytes)
 {
-    const std::string bytes = CFilePath(path).GetFileSystemRepresentation();
-    if (bytes.empty())
-        return {};
     std::error_code error;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(bytes, error), error);
     return error ? std::string() : canonical.string();
@@ -107,8 +104,22 @@ std::string CanonicalForm(const std::wstring& path)
 
 bool NamesSameFile(const std::wstring& a, const std::wstring& b)
 {
-    const std::string first = CanonicalForm(a);
-    return !first.empty() && first == CanonicalForm(b);
+    const std::string first = CFilePath(a).GetFileSystemRepresentation();
+    if (first.empty())
+        return false;
+    const std::string second = CFilePath(b).GetFileSystemRepresentation();
+    if (second.empty())
+        return false;
+
+    // Every name of a file, hard links among them, leads to its device and inode.
+    struct stat firstFile {};
+    struct stat secondFile {};
+    if (stat(first.c_str(), &firstFile) == 0 && stat(second.c_str(), &secondFile) == 0)
+        return firstFile.st_dev == secondFile.st_dev && firstFile.st_ino == secondFile.st_ino;
+
+    // A name that does not lead to a file yet stands for the one it would make.
+    const std::string canonical = CanonicalForm(first);
+    return !canonical.empty() && canonical == CanonicalForm(second);
 }
 
 bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::ostream&)>& write)

@@ -210,13 +210,16 @@ TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
     EXPECT_EQ(ReadAll(WidePath(L"a")), "other file");
 }
 
-// File identity is the file system's: case counts, and a link or a detour names its target.
-TEST_F(FileStreamTest, NamesSameFileComparesCanonicalPaths)
+// File identity is the file system's: case counts, a link, a second hard link or a detour
+// names its file, and a name not made yet stands for the file it would make.
+TEST_F(FileStreamTest, NamesSameFileTellsFilesApartAsTheFileSystemDoes)
 {
     for (const char* name : { "Ring.agl", "ring.agl" })
         std::ofstream(m_folder / name) << name;
     std::filesystem::create_directories(m_folder / "sub");
     std::filesystem::create_symlink(m_folder / "Ring.agl", m_folder / "link.agl");
+    std::filesystem::create_hard_link(m_folder / "Ring.agl", m_folder / "hard.agl");
+    std::filesystem::create_directory_symlink(m_folder / "sub", m_folder / "linked-sub");
     struct CRow {
         const wchar_t* a;
         const wchar_t* b;
@@ -229,8 +232,14 @@ TEST_F(FileStreamTest, NamesSameFileComparesCanonicalPaths)
         { L"Ring.agl", L"./sub/./../Ring.agl", true },
         { L"link.agl", L"Ring.agl", true },
         { L"link.agl", L"ring.agl", false },
+        { L"hard.agl", L"Ring.agl", true },
+        { L"hard.agl", L"link.agl", true },
+        { L"hard.agl", L"ring.agl", false },
         { L"New.agl", L"sub/../New.agl", true },
         { L"New.agl", L"new.agl", false },
+        { L"New.agl", L"Ring.agl", false },
+        { L"linked-sub/New.agl", L"sub/New.agl", true },
+        { L"linked-sub/New.agl", L"New.agl", false },
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(testing::Message() << "row " << &row - rows);

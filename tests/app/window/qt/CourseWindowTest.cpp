@@ -261,6 +261,28 @@ TEST_F(CourseWindowTest, PathsDifferingOnlyInCaseOpenInTwoWindows)
     EXPECT_EQ(Front()->GetCourse()->GetWidth(), 14000);
 }
 
+// A second hard link or a symbolic link names the file already open: its window shows, with
+// the course as it stands, and no second window reads the file.
+TEST_F(CourseWindowTest, OtherNamesOfAnOpenFileShowItsWindow)
+{
+    const std::wstring path = WriteCourse("Ring.agl", 16000);
+    const std::filesystem::path hard = m_folder + "/Hard.agl";
+    const std::filesystem::path symbolic = m_folder + "/Link.agl";
+    std::filesystem::create_hard_link(std::filesystem::path(path), hard);
+    std::filesystem::create_symlink(std::filesystem::path(path), symbolic);
+    CCourseWindow* window = OpenFile(path);
+    ASSERT_TRUE(window);
+    Modify(*window->GetCourse(), 20000);
+    for (const std::filesystem::path& name : { hard, symbolic }) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(OpenFile(name.wstring()));
+        EXPECT_EQ(CourseWindows(), std::vector<CCourseWindow*> { window });
+        EXPECT_EQ(window->GetCourse()->GetWidth(), 20000);
+        EXPECT_TRUE(window->GetCourse()->IsModified());
+        EXPECT_EQ(GetRecentFiles().GetPath(0), name.wstring());
+    }
+}
+
 TEST_F(CourseWindowTest, CloseByShortcutAsksAndStopsOnCancel)
 {
     CCourseWindow* window = OpenFile(WriteCourse("Ring.agl", 16000));
