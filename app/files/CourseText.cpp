@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -23,6 +22,7 @@ constexpr std::string_view kLineEnd = " \r\n";
 constexpr uint32_t kBase64LineLength = 64;
 constexpr size_t kEnvelopeReserve = 2048;
 constexpr CStringTable::Id kUnreadableCourse = 2716;
+constexpr CStringTable::Id kOpenFailed = 2722;
 constexpr CStringTable::Id kNoCourseFound = 2726;
 // The message box kind of a critical alert.
 constexpr int kCriticalBox = 0;
@@ -179,10 +179,15 @@ bool WriteCourseFile(CCourse& course, const std::wstring& path, const CCourseTex
 
 bool ReadCourseFile(CCourse& course, const std::wstring& path, const CCourseTextRead& options)
 {
+    std::string text;
+    if (const std::error_code error = ReadRegularFile(path, text)) {
+        if (options.showMessages)
+            CMessageBox::Show(GetString(kOpenFailed, path, std::to_wstring(error.value())), kCriticalBox, {});
+        return false;
+    }
     if (!options.merge)
         course.SetReadFromFile(true);
-    std::ifstream in;
-    OpenInputFile(in, path);
+    std::istringstream in(std::move(text));
     return ReadCourseText(course, in, options);
 }
 

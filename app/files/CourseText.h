@@ -63,8 +63,10 @@ bool WriteCourseFile(CCourse& course, const std::wstring& path, const CCourseTex
 // refused, damaged base64 or zlib data, or a text without "End" leaves the course as it was.
 bool ReadCourseText(CCourse& course, std::istream& in, const CCourseTextRead& options);
 
-// Reads the course in the file as ReadCourseText does; a file that cannot be opened reads as
-// an empty text. Unless merging, the course is first marked as read from a file, so that a
+// Reads the course in the file as ReadCourseText does. Only a regular file is read
+// (ReadRegularFile): one that cannot be read gives false with the course left as it was,
+// and with showMessages string 2722, the path and the error number of the reason, in a
+// critical box. Unless merging, the course is first marked as read from a file, so that a
 // version-3 body also sets its read-previous-version mark.
 bool ReadCourseFile(CCourse& course, const std::wstring& path, const CCourseTextRead& options);
 

@@ -14,14 +14,11 @@
 #include "window/OpenPanel.h"
 #include "window/PrintDlg.h"
 
-#include <cerrno>
-#include <fstream>
 #include <sstream>
 
 namespace {
 
 constexpr CStringTable::Id kSetUpTitle = 2005;
-constexpr CStringTable::Id kOpenFailed = 2722;
 constexpr CStringTable::Id kSaveFailed = 2728;
 constexpr CStringTable::Id kSavePrompt = 2737;
 constexpr CStringTable::Id kPathOpenElsewhere = 2741;
@@ -62,17 +59,6 @@ void CloseNextOfAll()
         return;
     }
     windows.front()->CloseWithSavePrompt();
-}
-
-// Whether the file can be opened for reading; the reason shows when not.
-bool CanReadFile(const std::wstring& path)
-{
-    std::ifstream in;
-    OpenInputFile(in, path);
-    if (in.is_open())
-        return true;
-    CMessageBox::Show(GetString(kOpenFailed, path, std::to_wstring(errno)), 0, {});
-    return false;
 }
 
 }
@@ -388,7 +374,7 @@ bool OpenCourseFile(const std::wstring& path, CCourseWindow* window)
 
     // 3. Else the file is read into a new course.
     auto course = std::make_unique<CCourse>(CFilePath(path).GetFileName(), path);
-    if (!CanReadFile(path) || !ReadCourseFile(*course, path, { .merge = false, .showMessages = true })) {
+    if (!ReadCourseFile(*course, path, { .merge = false, .showMessages = true })) {
         recent.Remove(path);
         if (window)
             window->UpdateCommands();

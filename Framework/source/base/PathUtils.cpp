@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "FilePath.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -146,6 +147,63 @@ void OpenInputFile(std::ifstream& stream, const std::wstring& path)
     stream.open(CFilePath(path).GetFileSystemRepresentation(), std::ios::in | std::ios::binary);
 }
 
+namespace {
+
+std::error_code LastSystemError()
+{
+    return { errno, std::generic_category() };
+}
+
+// Why a file of that kind is not read; empty for a regular file.
+std::error_code KindError(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    return std::make_error_code(S_ISDIR(mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+}
+
+std::error_code ReadToEnd(int fd, std::string& bytes)
+{
+    char chunk[16384];
+    for (;;) {
+        const ssize_t count = read(fd, chunk, sizeof chunk);
+        if (count == 0)
+            return {};
+        if (count > 0)
+            bytes.append(chunk, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            return LastSystemError();
+    }
+}
+
+}
+
+std::error_code ReadRegularFile(const std::wstring& path, std::string& bytes)
+{
+    bytes.clear();
+    const std::string name = CFilePath(path).GetFileSystemRepresentation();
+
+    // A device is not even opened: opening some of them does something.
+    struct stat file {};
+    if (stat(name.c_str(), &file) != 0)
+        return LastSystemError();
+    if (std::error_code error = KindError(file.st_mode))
+        return error;
+
+    // Without waiting, as a FIFO put in the file's place would wait for a writer; the file
+    // opened is looked at again, as it may have been replaced.
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return LastSystemError();
+    std::error_code error = fstat(fd, &file) == 0 ? KindError(file.st_mode) : LastSystemError();
+    if (!error)
+        error = ReadToEnd(fd, bytes);
+    close(fd);
+    if (error)
+        bytes.clear();
+    return error;
+}
+
 void OpenOutputFile(std::ofstream& stream, const std::wstring& path)
 {
     OpenOutputFile(stream, path, FileMode::Binary);
@@ -159,12 +217,9 @@ void OpenOutputFile(std::ofstream& stream, const std::wstring& path, FileMode mo
 
 namespace {
 
-// Empty for a path the system cannot take.
-std::string CanonicalForm(const std::wstring& path)
+// Empty when the system cannot make it.
+std::string CanonicalForm(const std::string& bytes)
 {
-    const std::string bytes = CFilePath(path).GetFileSystemRepresentation();
-    if (bytes.empty())
-        return {};
     std::error_code error;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(bytes, error), error);
     return error ? std::string() : canonical.string();
@@ -174,8 +229,22 @@ std::string CanonicalForm(const std::wstring& path)
 
 bool NamesSameFile(const std::wstring& a, const std::wstring& b)
 {
-    const std::string first = CanonicalForm(a);
-    return !first.empty() && first == CanonicalForm(b);
+    const std::string first = CFilePath(a).GetFileSystemRepresentation();
+    if (first.empty())
+        return false;
+    const std::string second = CFilePath(b).GetFileSystemRepresentation();
+    if (second.empty())
+        return false;
+
+    // Every name of a file, hard links among them, leads to its device and inode.
+    struct stat firstFile {};
+    struct stat secondFile {};
+    if (stat(first.c_str(), &firstFile) == 0 && stat(second.c_str(), &secondFile) == 0)
+        return firstFile.st_dev == secondFile.st_dev && firstFile.st_ino == secondFile.st_ino;
+
+    // A name that does not lead to a file yet stands for the one it would make.
+    const std::string canonical = CanonicalForm(first);
+    return !canonical.empty() && canonical == CanonicalForm(second);
 }
 
 bool WriteFileReplacing(const std::wstring& path, const std::function<bool(std::ostream&)>& write)

@@ -7,8 +7,10 @@
 #include "ExpectedCheck.h"
 #include "MessageBox.h"
 #include "Preferences.h"
+#include "PrivateHome.h"
 #include "StringTable.h"
 #include "TestShape.h"
+#include "UnreadableFiles.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
 #include "rules/SpecList.h"
@@ -634,6 +636,34 @@ TEST(CourseFixtureFileTest, ReadingAFileMarksTheCourseAndASaveInTheCurrentFormat
     EXPECT_FALSE(ReadCourseFile(missing, (inputs / "no-such-course.agl").wstring(), {}));
     EXPECT_TRUE(missing.GetShapes().empty());
 }
+
+class CourseFileUnreadableTest : public testing::TestWithParam<CUnreadableFile> {
+protected:
+    CourseFileUnreadableTest()
+    {
+        CMessageBox::SetPresenter(RecordMessage);
+        ShownMessages().clear();
+    }
+    ~CourseFileUnreadableTest() override { std::filesystem::remove_all(m_folder); }
+
+    const std::filesystem::path m_folder = MakeTemporaryFolder("trevalle-unreadable");
+};
+
+// A file that holds nothing to read gives no course, at once, and with messages one box that
+// names the file and the reason.
+TEST_P(CourseFileUnreadableTest, ReadsNothingAndSaysWhy)
+{
+    const std::wstring path = GetParam().make(m_folder).wstring();
+    CCourse course;
+    EXPECT_FALSE(ReadCourseFile(course, path, {}));
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_FALSE(ReadCourseFile(course, path, { .showMessages = true }));
+    EXPECT_EQ(ShownMessages(), std::vector { GetString(2722, path, std::to_wstring(GetParam().reason)) });
+    EXPECT_TRUE(course.GetShapes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CourseFileUnreadableTest, testing::ValuesIn(UnreadableFiles()),
+                         [](const testing::TestParamInfo<CUnreadableFile>& info) { return info.param.name; });
 
 // The envelope of a bare body fixture (its first byte, "B" or "b", names the version).
 std::string EnvelopeOfBody(const std::string& fixture)

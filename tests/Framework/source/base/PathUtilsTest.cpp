@@ -1,6 +1,7 @@
 #include "ErrorLog.h"
 #include "ExpectedCheck.h"
 #include "PathUtils.h"
+#include "UnreadableFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -213,13 +214,51 @@ TEST_F(FileStreamTest, PathThatWouldBeCutShortOpensNothing)
     EXPECT_EQ(ReadAll(WidePath(L"a")), "other file");
 }
 
-// File identity is the file system's: case counts, and a link or a detour names its target.
-TEST_F(FileStreamTest, NamesSameFileComparesCanonicalPaths)
+// Every byte of a regular file, beyond one read's worth, under a wide name; an empty file is
+// read as well.
+TEST_F(FileStreamTest, ReadRegularFileGivesTheWholeFile)
+{
+    std::string bytes("\0\xFF\r\n", 4);
+    for (int i = 0; bytes.size() < 100000; ++i)
+        bytes += std::to_string(i);
+    const std::wstring path = WidePath(L"Parcours \U0001F415.agl");
+    std::ofstream out;
+    OpenOutputFile(out, path);
+    out << bytes;
+    out.close();
+    std::ofstream(m_folder / "empty.agl").close();
+
+    std::string read = "previous";
+    EXPECT_FALSE(ReadRegularFile(path, read));
+    EXPECT_EQ(read, bytes);
+    EXPECT_FALSE(ReadRegularFile(WidePath(L"empty.agl"), read));
+    EXPECT_EQ(read, "");
+}
+
+class ReadRegularFileTest : public FileStreamTest, public testing::WithParamInterface<CUnreadableFile> {};
+
+// Anything but a regular file gives its reason at once, with no bytes.
+TEST_P(ReadRegularFileTest, GivesTheReasonAndNothingElse)
+{
+    std::string bytes = "previous";
+    const std::error_code error = ReadRegularFile(GetParam().make(m_folder).wstring(), bytes);
+    EXPECT_EQ(error.value(), GetParam().reason);
+    EXPECT_TRUE(bytes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadRegularFileTest, testing::ValuesIn(UnreadableFiles()),
+                         [](const testing::TestParamInfo<CUnreadableFile>& info) { return info.param.name; });
+
+// File identity is the file system's: case counts, a link, a second hard link or a detour
+// names its file, and a name not made yet stands for the file it would make.
+TEST_F(FileStreamTest, NamesSameFileTellsFilesApartAsTheFileSystemDoes)
 {
     for (const char* name : { "Ring.agl", "ring.agl" })
         std::ofstream(m_folder / name) << name;
     std::filesystem::create_directories(m_folder / "sub");
     std::filesystem::create_symlink(m_folder / "Ring.agl", m_folder / "link.agl");
+    std::filesystem::create_hard_link(m_folder / "Ring.agl", m_folder / "hard.agl");
+    std::filesystem::create_directory_symlink(m_folder / "sub", m_folder / "linked-sub");
     struct CRow {
         const wchar_t* a;
         const wchar_t* b;
@@ -232,8 +271,14 @@ TEST_F(FileStreamTest, NamesSameFileComparesCanonicalPaths)
         { L"Ring.agl", L"./sub/./../Ring.agl", true },
         { L"link.agl", L"Ring.agl", true },
         { L"link.agl", L"ring.agl", false },
+        { L"hard.agl", L"Ring.agl", true },
+        { L"hard.agl", L"link.agl", true },
+        { L"hard.agl", L"ring.agl", false },
         { L"New.agl", L"sub/../New.agl", true },
         { L"New.agl", L"new.agl", false },
+        { L"New.agl", L"Ring.agl", false },
+        { L"linked-sub/New.agl", L"sub/New.agl", true },
+        { L"linked-sub/New.agl", L"New.agl", false },
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(testing::Message() << "row " << &row - rows);

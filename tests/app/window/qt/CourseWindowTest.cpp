@@ -12,6 +12,8 @@
 #include "Pasteboard.h"
 #include "PrivateHome.h"
 #include "QtMenu.h"
+#include "RecentFiles.h"
+#include "UnreadableFiles.h"
 #include "course/Course.h"
 #include "course/ViewCamera.h"
 #include "files/CourseText.h"
@@ -35,6 +37,7 @@
 #include <iterator>
 #include <string>
 #include <sys/resource.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -287,6 +290,28 @@ TEST_F(CourseWindowTest, PathsDifferingOnlyInCaseOpenInTwoWindows)
     EXPECT_EQ(Front()->GetCourse()->GetWidth(), 14000);
 }
 
+// A second hard link or a symbolic link names the file already open: its window shows, with
+// the course as it stands, and no second window reads the file.
+TEST_F(CourseWindowTest, OtherNamesOfAnOpenFileShowItsWindow)
+{
+    const std::wstring path = WriteCourse("Ring.agl", 16000);
+    const std::filesystem::path hard = m_folder + "/Hard.agl";
+    const std::filesystem::path symbolic = m_folder + "/Link.agl";
+    std::filesystem::create_hard_link(std::filesystem::path(path), hard);
+    std::filesystem::create_symlink(std::filesystem::path(path), symbolic);
+    CCourseWindow* window = OpenFile(path);
+    ASSERT_TRUE(window);
+    Modify(*window->GetCourse(), 20000);
+    for (const std::filesystem::path& name : { hard, symbolic }) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(OpenFile(name.wstring()));
+        EXPECT_EQ(CourseWindows(), std::vector<CCourseWindow*> { window });
+        EXPECT_EQ(window->GetCourse()->GetWidth(), 20000);
+        EXPECT_TRUE(window->GetCourse()->IsModified());
+        EXPECT_EQ(GetRecentFiles().GetPath(0), name.wstring());
+    }
+}
+
 TEST_F(CourseWindowTest, CloseByShortcutAsksAndStopsOnCancel)
 {
     CCourseWindow* window = OpenFile(WriteCourse("Ring.agl", 16000));
@@ -359,6 +384,69 @@ TEST_F(CourseWindowTest, TheOpenPanelOpensChosenFilesUpToTheWindowLimit)
     ASSERT_EQ(CourseWindows().size(), 40u);
     EXPECT_EQ(Front()->GetCourse()->GetPath(), g_chosenFiles[0]);
 }
+
+// The roads by which a file comes to be opened.
+enum class OpenRoad { OpenPanel, OpenRecent, CommandLine };
+
+const char* NameOf(OpenRoad road)
+{
+    switch (road) {
+    case OpenRoad::OpenPanel:
+        return "OpenPanel";
+    case OpenRoad::OpenRecent:
+        return "OpenRecent";
+    case OpenRoad::CommandLine:
+        return "CommandLine";
+    }
+    return "";
+}
+
+class CourseWindowUnreadableTest : public CourseWindowTest,
+                                   public testing::WithParamInterface<std::tuple<CUnreadableFile, OpenRoad>> {};
+
+// A file that holds nothing to read, by each road, with a modified course open: the message
+// says why, and the program goes on with the open course and its changes.
+TEST_P(CourseWindowUnreadableTest, ShowsWhyAndKeepsTheOpenCourse)
+{
+    const auto& [file, road] = GetParam();
+    CCourseWindow* window = OpenFile(WriteCourse("Ring.agl", 16000));
+    ASSERT_TRUE(window);
+    Modify(*window->GetCourse(), 20000);
+    const std::wstring path = file.make(m_folder).wstring();
+
+    switch (road) {
+    case OpenRoad::OpenPanel:
+        g_chosenFiles = { path };
+        SetOpenPanelRunner(ChooseThePlannedFiles);
+        window->OnOpen(2066);
+        SetOpenPanelRunner(nullptr);
+        break;
+    case OpenRoad::OpenRecent:
+        GetRecentFiles().Add(path);
+        window->OnOpenRecent(2085);
+        break;
+    case OpenRoad::CommandLine:
+        OnLaunchFinished({ path });
+        break;
+    }
+    FlushDeletions();
+
+    EXPECT_EQ(g_shownBoxes, std::vector { GetString(2722, path, std::to_wstring(file.reason)) });
+    EXPECT_EQ(CourseWindows(), std::vector<CCourseWindow*> { window });
+    EXPECT_TRUE(window->GetCourse()->IsModified());
+    EXPECT_EQ(window->GetCourse()->GetWidth(), 20000);
+    const CRecentFiles& recent = GetRecentFiles();
+    for (int32_t i = 0; i < recent.GetCount(); ++i)
+        EXPECT_NE(recent.GetPath(i), path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CourseWindowUnreadableTest,
+    testing::Combine(testing::ValuesIn(UnreadableFiles()),
+                     testing::Values(OpenRoad::OpenPanel, OpenRoad::OpenRecent, OpenRoad::CommandLine)),
+    [](const testing::TestParamInfo<std::tuple<CUnreadableFile, OpenRoad>>& info) {
+        return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param));
+    });
 
 class CourseClipboardTest : public CourseWindowTest {};
 
