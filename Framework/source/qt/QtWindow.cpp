@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -22,6 +23,10 @@ QColor ToQColor(CColor c)
 {
     return QColor(int(ColorRed(c)), int(ColorGreen(c)), int(ColorBlue(c)), int(ColorAlpha(c)));
 }
+
+// What the window manager last put around a shown window: its title bar and borders. A window
+// not yet shown has no frame of its own to ask, and takes this one when it is sized.
+QSize s_knownFrameExtra;
 
 // The top-level widget: it forwards what happens to it to its framework window, until the
 // window lets it go.
@@ -42,6 +47,14 @@ public:
 
     void Forget() { m_owner = nullptr; }
 
+    // The frame's addition to the window's size: its own once shown with one, else the last
+    // one seen.
+    QSize FrameExtra() const
+    {
+        const QSize own = frameGeometry().size() - geometry().size();
+        return isVisible() && !own.isEmpty() ? own : s_knownFrameExtra;
+    }
+
 protected:
     bool event(QEvent* event) override
     {
@@ -55,7 +68,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QMainWindow::resizeEvent(event);
+        NoteFrame();
         Forward(&CWindow::OnNativeResized);
+    }
+
+    // The window manager frames a window after it is shown, moving what lies inside.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMainWindow::moveEvent(event);
+        NoteFrame();
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -75,6 +96,18 @@ protected:
     }
 
 private:
+    void NoteFrame()
+    {
+        if (!isVisible())
+            return;
+        const QSize extra = frameGeometry().size() - geometry().size();
+        if (extra.isEmpty() || !m_frameExtra.isEmpty())
+            return;
+        m_frameExtra = extra;
+        s_knownFrameExtra = extra;
+        Forward(&CWindow::OnNativeFrameKnown);
+    }
+
     void UpdateCommandsOfKey(const QKeyEvent& event)
     {
         auto* window = dynamic_cast<CDocWindow*>(m_owner);
@@ -94,6 +127,8 @@ private:
     }
 
     CWindow* m_owner { nullptr };
+    // The frame first seen around the shown window; empty until then.
+    QSize m_frameExtra;
 };
 
 class CQtWindow final : public CNativeWindow {
@@ -112,7 +147,7 @@ public:
         if (!m_window)
             return;
         // Qt moves the frame but sizes what lies inside it.
-        const QSize extra = m_window->frameGeometry().size() - m_window->geometry().size();
+        const QSize extra = m_window->FrameExtra();
         m_window->move(int(frame.x0), int(frame.y0));
         m_window->resize(int(frame.x1 - frame.x0) - extra.width(), int(frame.y1 - frame.y0) - extra.height());
     }
@@ -130,7 +165,7 @@ public:
     {
         if (!m_window)
             return {};
-        const QSize extra = m_window->frameGeometry().size() - m_window->geometry().size();
+        const QSize extra = m_window->FrameExtra();
         return { float(extra.width()), float(extra.height() + MenuBarHeight()) };
     }
 
@@ -178,6 +213,12 @@ public:
         if (m_window->isMinimized())
             m_window->showNormal();
         ShowActive();
+    }
+
+    void KeepAbove() override
+    {
+        if (m_window)
+            m_window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
 
     bool IsMiniaturized() const override { return m_window && m_window->isMinimized(); }
