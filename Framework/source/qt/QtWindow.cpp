@@ -26,7 +26,7 @@ QColor ToQColor(CColor c)
 
 // What the window manager last put around a shown window: its title bar and borders. A window
 // not yet shown has no frame of its own to ask, and takes this one when it is sized.
-QSize s_knownFrameExtra;
+QSize s_knownFrameExtra { 0, 0 };
 
 // The top-level widget: it forwards what happens to it to its framework window, until the
 // window lets it go.
@@ -47,12 +47,12 @@ public:
 
     void Forget() { m_owner = nullptr; }
 
-    // The frame's addition to the window's size: its own once shown with one, else the last
-    // one seen.
+    // The frame's addition to the window's size: its own once shown, else the last one seen
+    // around another window (its own, none, while there was none).
     QSize FrameExtra() const
     {
         const QSize own = frameGeometry().size() - geometry().size();
-        return isVisible() && !own.isEmpty() ? own : s_knownFrameExtra;
+        return isVisible() || s_knownFrameExtra.isNull() ? own : s_knownFrameExtra;
     }
 
 protected:
@@ -100,10 +100,11 @@ private:
     {
         if (!isVisible())
             return;
+        // A frame has at least a title bar or a border.
         const QSize extra = frameGeometry().size() - geometry().size();
-        if (extra.isEmpty() || !m_frameExtra.isEmpty())
+        if (extra.height() <= 0 || m_framed)
             return;
-        m_frameExtra = extra;
+        m_framed = true;
         s_knownFrameExtra = extra;
         Forward(&CWindow::OnNativeFrameKnown);
     }
@@ -127,8 +128,8 @@ private:
     }
 
     CWindow* m_owner { nullptr };
-    // The frame first seen around the shown window; empty until then.
-    QSize m_frameExtra;
+    // Whether a frame was seen around the shown window.
+    bool m_framed { false };
 };
 
 class CQtWindow final : public CNativeWindow {
