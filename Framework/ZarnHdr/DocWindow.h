@@ -101,6 +101,7 @@ public:
     void OnNativeActivated() override;
     void OnNativeDeactivated() override;
     void OnNativeMiniaturized() override;
+    void OnNativeFrameKnown() override;
 
 private:
     // A toolbar without items takes no room.

@@ -39,6 +39,9 @@ public:
     virtual void ShowActive() = 0;
     // Restores a minimised window, then as ShowActive.
     virtual void BringToFront() = 0;
+    // Keeps the window above the program's other windows from when it is next shown: a
+    // notice that the windows opened after it must not hide.
+    virtual void KeepAbove() = 0;
     virtual bool IsMiniaturized() const = 0;
     virtual bool IsActive() const = 0;
     // Hides the window until it is shown again.
@@ -76,6 +79,9 @@ public:
     virtual void OnNativeActivated() {}
     virtual void OnNativeDeactivated();
     virtual void OnNativeMiniaturized() {}
+    // The window manager's frame around the shown window has become known: a frame set before
+    // was sized with the frame last seen on another window, or none.
+    virtual void OnNativeFrameKnown() {}
 
 protected:
     // Lets the native window go; the hooks are not called afterwards.

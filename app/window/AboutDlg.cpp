@@ -74,5 +74,9 @@ void RunAboutBox()
 
 void ShowStartupAbout()
 {
-    (new CAboutDlg(true))->ShowModeless(false);
+    auto* box = new CAboutDlg(true);
+    // The first course window opens after it, during its short time.
+    if (CNativeWindow* native = box->GetNative())
+        native->KeepAbove();
+    box->ShowModeless(false);
 }

@@ -67,7 +67,9 @@ std::string GetWebHelpAddress(const std::wstring& site, const std::wstring& topi
     address += "/help" + std::to_string(kProgramVersionMajor) + "/help_";
     AppendUtf8(address, GetString(kLanguageCode));
     address += "/";
-    PercentEncodeWide(address, ValidTopic(topic));
+    // Percent-encoded, the topic stays one name in the address whatever it holds; only the
+    // local page is held to the names that cannot lead out of the help folder.
+    PercentEncodeWide(address, topic.empty() ? std::wstring(kContentsTopic) : topic);
     address += ".html";
     return address;
 }

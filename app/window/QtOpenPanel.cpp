@@ -10,6 +10,9 @@ namespace {
 
 // The name of the course files' filter, which already names their suffix.
 constexpr CStringTable::Id kCourseFilesName = 2008;
+// The filter that shows every file, for the courses in the old text format and others the
+// program reads whatever their suffix.
+constexpr CStringTable::Id kAllFilesName = 2007;
 
 }
 
@@ -23,7 +26,7 @@ bool RunQtOpenPanel(const std::wstring& fileType, std::vector<std::wstring>& pat
     QString name = ToQString(GetString(kCourseFilesName));
     if (!name.contains(QStringLiteral("*.") + suffix))
         name += QStringLiteral(" (*.%1)").arg(suffix);
-    dialog.setNameFilter(name);
+    dialog.setNameFilters({ name, ToQString(GetString(kAllFilesName)) });
     if (dialog.exec() != QDialog::Accepted)
         return false;
     for (const QString& file : dialog.selectedFiles())

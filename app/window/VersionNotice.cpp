@@ -27,6 +27,10 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// Stands for a character that is neither printable ASCII nor a blank: no item of a notice
+// holds one, so the read of the item it falls in fails there.
+constexpr char kMalformed = '\0';
+
 // Reads the notice's items from its ASCII text, each after the blanks before it.
 class CNoticeReader {
 public:
@@ -52,7 +56,7 @@ public:
     bool ReadCharacter(char& c)
     {
         SkipBlanks();
-        if (m_at >= m_text.size())
+        if (m_at >= m_text.size() || m_text[m_at] == kMalformed)
             return false;
         c = m_text[m_at++];
         return true;
@@ -64,16 +68,11 @@ public:
         const size_t start = m_at;
         while (m_at < m_text.size() && !IsBlank(m_text[m_at]))
             ++m_at;
-        if (m_at == start || m_at - start > kMaxNewsKeyLength)
+        const std::string read = m_text.substr(start, m_at - start);
+        if (read.empty() || read.size() > kMaxNewsKeyLength || read.find(kMalformed) != std::string::npos)
             return false;
-        word = m_text.substr(start, m_at - start);
+        word = read;
         return true;
-    }
-
-    bool AtEnd()
-    {
-        SkipBlanks();
-        return m_at == m_text.size();
     }
 
 private:
@@ -103,16 +102,16 @@ bool ReadGroup(CNoticeReader& reader, CVersionNotice::CGroup& group, CSeparators
         && reader.ReadCharacter(separators.end);
 }
 
-// The text as bytes, when it is ASCII: printable characters and blanks.
-bool ToAscii(const std::wstring& text, std::string& ascii)
+// The text as bytes: printable ASCII and blanks as they are, any other character as kMalformed.
+std::string ToAscii(const std::wstring& text)
 {
+    std::string ascii;
     ascii.reserve(text.size());
     for (const wchar_t c : text) {
-        if (c > 0x7E || (c < 0x20 && !IsBlank(static_cast<char>(c))))
-            return false;
-        ascii += static_cast<char>(c);
+        const bool allowed = c <= 0x7E && (c >= 0x20 || IsBlank(static_cast<char>(c)));
+        ascii += allowed ? static_cast<char>(c) : kMalformed;
     }
-    return true;
+    return ascii;
 }
 
 void HandleVersionReply(const std::wstring& reply)
@@ -129,16 +128,14 @@ bool IsHostCharacter(char c)
 
 bool ParseVersionNotice(const std::wstring& text, CVersionNotice& notice)
 {
-    std::string ascii;
-    if (!ToAscii(text, ascii))
-        return false;
+    const std::string ascii = ToAscii(text);
     CNoticeReader reader(ascii);
     CSeparators ignored;
     CSeparators third;
     if (!ReadGroup(reader, notice.release, ignored) || !ReadGroup(reader, notice.beta, ignored)
         || !ReadGroup(reader, notice.nextMajor, third) || !reader.ReadWord(notice.key))
         return false;
-    return third.patch == '.' && third.dash == '-' && third.end == '_' && reader.AtEnd();
+    return third.patch == '.' && third.dash == '-' && third.end == '_';
 }
 
 void ResetVersionNotice()
@@ -148,8 +145,9 @@ void ResetVersionNotice()
 
 bool OnVersionReply(const std::wstring& reply)
 {
-    CVersionNotice notice;
-    if (reply.size() > kMaxVersionReplyBytes || !ParseVersionNotice(reply, notice))
+    // Not checked further: each use parses what it needs, and a reply that is partly a notice
+    // still gives what came before its first malformed part.
+    if (reply.size() > kMaxVersionReplyBytes)
         return false;
     State().received = true;
     State().text = reply;

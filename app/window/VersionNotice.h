@@ -38,28 +38,28 @@ constexpr const wchar_t* kLastNewsPreference = L"VersionLastBlogNotification";
 // address; empty (the default) asks nothing.
 constexpr const wchar_t* kVersionCheckHostPreference = L"VersionCheckHost";
 
-// The longest reply taken, in bytes; a longer one is dropped.
+// The longest reply taken, in characters; a longer one is dropped.
 constexpr size_t kMaxVersionReplyBytes = 1024;
 // The longest news key taken; it holds printable ASCII without blanks.
 constexpr size_t kMaxNewsKeyLength = 64;
-// Version numbers above this are no version: the reply is dropped.
+// Version numbers above this are no version: their read fails.
 constexpr int32_t kMaxVersionNumber = 99999;
 
 // Reads the text into the record, skipping blanks before each item: three groups of an
 // integer, a separator, an integer, a separator, an integer, "-", the kind and "_", then the
-// key, and nothing but blanks after it. The separators of the first two groups may be any
-// non-blank character; in the third group the one before the patch number must be ".", and
-// the two around the kind "-" and "_". Numbers are whole
+// key, a word ending at a blank or the end; what follows the key is not read. The separators of
+// the first two groups may be any non-blank character; in the third group the one before the
+// patch number must be ".", and the two around the kind "-" and "_". Numbers are whole
 // numbers from 0 to kMaxVersionNumber, the key 1 to kMaxNewsKeyLength printable ASCII
-// characters, the text ASCII. False when any of it fails; the fields read before the failure
-// keep their values.
+// characters; a character that is neither printable ASCII nor a blank fails the item it falls
+// in. False when any of it fails; the fields read before the failure keep their values.
 bool ParseVersionNotice(const std::wstring& text, CVersionNotice& notice);
 
 // The notice as it stood before any reply: nothing received, the text
 // "0.0.0-R_0.0.0-B_0.0.0-B".
 void ResetVersionNotice();
-// Takes a reply that is short enough and parses; any other changes nothing. Whether it was
-// taken.
+// Takes a reply that is short enough, whatever it holds; a longer one changes nothing.
+// Whether it was taken.
 bool OnVersionReply(const std::wstring& reply);
 bool IsVersionNoticeReceived();
 const std::wstring& GetVersionNoticeText();

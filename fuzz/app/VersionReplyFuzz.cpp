@@ -1,7 +1,8 @@
 // The version check's reply as the server sends it: bytes decoded from UTF-8, handed to the
-// reply handler. A reply is taken only when it is a notice within its bounds; one that is not
-// leaves the notice as it was. A notice taken reads back field by field from its plain form,
-// and what it makes due and what the dialog says come out of it without fault.
+// reply handler. A reply is taken when it is within the size cap; one that is not leaves the
+// notice as it was. What a reply gives lies within its bounds, a whole notice reads back field
+// by field from its plain form, and what it makes due and what the dialog says come out of it
+// without fault.
 
 #include "FuzzSupport.h"
 #include "Utf8.h"
@@ -63,19 +64,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzRequire(reply.size() <= kMaxVersionReplyBytes, "a notice taken is short");
     FuzzRequire(GetVersionNoticeText() == reply, "the notice is the reply");
     CVersionNotice notice;
-    FuzzRequire(ParseVersionNotice(reply, notice), "a notice taken parses");
+    const bool whole = ParseVersionNotice(reply, notice);
     FuzzRequire(InBounds(notice.release) && InBounds(notice.beta) && InBounds(notice.nextMajor),
                 "version numbers are in bounds");
-    FuzzRequire(IsKey(notice.key), "the key is a short printable word");
-
-    // The fields read back from the notice's plain form.
-    CVersionNotice again;
-    const std::wstring plain = Plain(notice.release) + Plain(notice.beta) + Plain(notice.nextMajor)
-        + std::wstring(notice.key.begin(), notice.key.end());
-    FuzzRequire(ParseVersionNotice(plain, again), "the plain form parses");
-    FuzzRequire(SameGroup(again.release, notice.release) && SameGroup(again.beta, notice.beta)
-                    && SameGroup(again.nextMajor, notice.nextMajor) && again.key == notice.key,
-                "the plain form reads back to the same fields");
+    FuzzRequire(notice.key.empty() || IsKey(notice.key), "the key is a short printable word");
+    if (whole) {
+        // The fields read back from the notice's plain form.
+        FuzzRequire(IsKey(notice.key), "a whole notice has its key");
+        CVersionNotice again;
+        const std::wstring plain = Plain(notice.release) + Plain(notice.beta) + Plain(notice.nextMajor)
+            + std::wstring(notice.key.begin(), notice.key.end());
+        FuzzRequire(ParseVersionNotice(plain, again), "the plain form parses");
+        FuzzRequire(SameGroup(again.release, notice.release) && SameGroup(again.beta, notice.beta)
+                        && SameGroup(again.nextMajor, notice.nextMajor) && again.key == notice.key,
+                    "the plain form reads back to the same fields");
+    }
 
     IsVersionNoticeDue(4, 34, false);
     IsVersionNoticeDue(4, 34, true);

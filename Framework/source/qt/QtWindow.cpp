@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -22,6 +23,10 @@ QColor ToQColor(CColor c)
 {
     return QColor(int(ColorRed(c)), int(ColorGreen(c)), int(ColorBlue(c)), int(ColorAlpha(c)));
 }
+
+// What the window manager last put around a shown window: its title bar and borders. A window
+// not yet shown has no frame of its own to ask, and takes this one when it is sized.
+QSize s_knownFrameExtra { 0, 0 };
 
 // The top-level widget: it forwards what happens to it to its framework window, until the
 // window lets it go.
@@ -42,6 +47,14 @@ public:
 
     void Forget() { m_owner = nullptr; }
 
+    // The frame's addition to the window's size: its own once shown, else the last one seen
+    // around another window (its own, none, while there was none).
+    QSize FrameExtra() const
+    {
+        const QSize own = frameGeometry().size() - geometry().size();
+        return isVisible() || s_knownFrameExtra.isNull() ? own : s_knownFrameExtra;
+    }
+
 protected:
     bool event(QEvent* event) override
     {
@@ -55,7 +68,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QMainWindow::resizeEvent(event);
+        NoteFrame();
         Forward(&CWindow::OnNativeResized);
+    }
+
+    // The window manager frames a window after it is shown, moving what lies inside.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMainWindow::moveEvent(event);
+        NoteFrame();
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -75,6 +96,19 @@ protected:
     }
 
 private:
+    void NoteFrame()
+    {
+        if (!isVisible())
+            return;
+        // A frame has at least a title bar or a border.
+        const QSize extra = frameGeometry().size() - geometry().size();
+        if (extra.height() <= 0 || m_framed)
+            return;
+        m_framed = true;
+        s_knownFrameExtra = extra;
+        Forward(&CWindow::OnNativeFrameKnown);
+    }
+
     void UpdateCommandsOfKey(const QKeyEvent& event)
     {
         auto* window = dynamic_cast<CDocWindow*>(m_owner);
@@ -94,6 +128,8 @@ private:
     }
 
     CWindow* m_owner { nullptr };
+    // Whether a frame was seen around the shown window.
+    bool m_framed { false };
 };
 
 class CQtWindow final : public CNativeWindow {
@@ -112,7 +148,7 @@ public:
         if (!m_window)
             return;
         // Qt moves the frame but sizes what lies inside it.
-        const QSize extra = m_window->frameGeometry().size() - m_window->geometry().size();
+        const QSize extra = m_window->FrameExtra();
         m_window->move(int(frame.x0), int(frame.y0));
         m_window->resize(int(frame.x1 - frame.x0) - extra.width(), int(frame.y1 - frame.y0) - extra.height());
     }
@@ -130,7 +166,7 @@ public:
     {
         if (!m_window)
             return {};
-        const QSize extra = m_window->frameGeometry().size() - m_window->geometry().size();
+        const QSize extra = m_window->FrameExtra();
         return { float(extra.width()), float(extra.height() + MenuBarHeight()) };
     }
 
@@ -178,6 +214,12 @@ public:
         if (m_window->isMinimized())
             m_window->showNormal();
         ShowActive();
+    }
+
+    void KeepAbove() override
+    {
+        if (m_window)
+            m_window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
 
     bool IsMiniaturized() const override { return m_window && m_window->isMinimized(); }

@@ -418,6 +418,13 @@ void CDocWindow::OnNativeResized()
         Relayout();
 }
 
+void CDocWindow::OnNativeFrameKnown()
+{
+    // Placed with a frame guessed too small, the window may reach past the screen's edge.
+    if (m_layoutActive && m_content)
+        FitToContent(true, false);
+}
+
 void CDocWindow::OnNativeCloseRequested()
 {
     Close();

@@ -113,7 +113,12 @@ TEST(HelpCommands, WebAddressesCarryLanguageAndVersion)
 {
     EXPECT_EQ(GetWebHelpAddress(L"https://www.example.org", L"Edit"), "https://www.example.org/help4/help_en/Edit.html");
     EXPECT_EQ(GetWebHelpAddress(L"https://www.example.org", L"No Topic"),
-              "https://www.example.org/help4/help_en/Contents.html");
+              "https://www.example.org/help4/help_en/No%20Topic.html");
+    EXPECT_EQ(GetWebHelpAddress(L"https://www.example.org", L"T\u00fcr"),
+              "https://www.example.org/help4/help_en/T%C3%BCr.html");
+    EXPECT_EQ(GetWebHelpAddress(L"https://www.example.org", L"../a?b#c"),
+              "https://www.example.org/help4/help_en/%2E%2E%2Fa%3Fb%23c.html");
+    EXPECT_EQ(GetWebHelpAddress(L"https://www.example.org", L""), "https://www.example.org/help4/help_en/Contents.html");
     EXPECT_EQ(GetWebHelpAddress(L"", L"Edit"), "");
     EXPECT_EQ(GetWebPageAddress(L"https://www.example.org"), "https://www.example.org/en?Version=4.34");
     EXPECT_EQ(GetWebPageAddress(L"https://www.example.org/updates"), "https://www.example.org/updates/en?Version=4.34");

@@ -46,7 +46,18 @@ INSTANTIATE_TEST_SUITE_P(Replies, VersionNoticeDue, testing::Values(
     CDueCase { "OlderMajorWithNextRelease", L"3.9.0-R_3.9.0-B_5.0.0-R_e17", "e17", true, true, true },
     CDueCase { "LongerKeyIsNewer", L"4.34.0-R_4.34.0-B_0.0.0-B_e170", "e17", true, true, true },
     CDueCase { "NoNewsReadYet", L"4.34.0-R_4.34.0-B_0.0.0-B_e1", "", true, true, true },
-    CDueCase { "BlanksAndLineEnd", L" 4 .35.0-R_4.35.0-B_0.0.0-B_e17\r\n", "e17", true, true, true }),
+    CDueCase { "BlanksAndLineEnd", L" 4 .35.0-R_4.35.0-B_0.0.0-B_e17\r\n", "e17", true, true, true },
+    // A reply that is partly a notice gives what came before its first malformed part.
+    CDueCase { "TrailingText", L"4.35.0-R_4.35.0-B_0.0.0-B_e17 <p>served by", "e17", true, true, true },
+    CDueCase { "NoNewsKey", L"4.35.0-R_4.35.0-B_0.0.0-B", "e17", true, true, true },
+    CDueCase { "NoNewsKeyNothingNew", L"4.34.0-R_4.34.0-B_0.0.0-B", "e17", true, false, false },
+    CDueCase { "KeyWithAControlCharacter", L"4.35.0-R_4.34.0-B_0.0.0-B_e1\u00077", "e17", true, true, true },
+    CDueCase { "KeyNotAsciiIsNoNews", L"4.34.0-R_4.34.0-B_0.0.0-B_e\u00e918", "e17", true, false, false },
+    CDueCase { "BetaCutShort", L"4.34.0-R_4.35", "e17", true, false, true },
+    CDueCase { "ThirdGroupWrongSeparators", L"4.35.0-R_4.35.0-B_0.0-0-B_e17", "e17", true, true, true },
+    CDueCase { "VersionTooLarge", L"4.100000.0-R_4.35.0-B_0.0.0-B_e17", "e17", true, false, false },
+    CDueCase { "NoNotice", L"<html>Not found</html>", "e17", true, false, false },
+    CDueCase { "Empty", L"", "e17", true, false, false }),
     [](const testing::TestParamInfo<CDueCase>& info) { return info.param.name; });
 
 TEST(VersionNotice, NothingIsDueWithoutAReply)
@@ -58,35 +69,32 @@ TEST(VersionNotice, NothingIsDueWithoutAReply)
     EXPECT_FALSE(IsVersionNoticeDue(kMajor, kMinor, true));
 }
 
-// Replies that are no notice change nothing: the one taken before stays in force.
-TEST(VersionNotice, AReplyThatIsNoNoticeIsDroppedWhole)
+// Only a reply over the size cap is dropped: the one taken before stays in force.
+TEST(VersionNotice, AReplyOverTheCapIsDropped)
 {
-    const std::wstring tooLong = L"4.35.0-R_4.35.0-B_0.0.0-B_" + std::wstring(1100, L'k');
-    const std::wstring keyTooLong = L"4.35.0-R_4.35.0-B_0.0.0-B_" + std::wstring(65, L'k');
-    const std::wstring rejected[] = {
-        L"",
-        L"0.0.0-R_0.0.0-B_0.0.0-B",
-        L"4.35.0-R_4.35.0-B_0.0.0-B",
-        L"4.35.0-R_4.35.0-B_0.0.0_B_e17",
-        L"4.35.0-R_4.35.0-B_0.0-0-B_e17",
-        L"4.35.0-R_4.35.0-B_0.0.0-BXe17",
-        L"4.35.0-R_4.35.0-B_0.0.0-B_e17 trailing",
-        L"4.35.0-R_4.35.0-B_0.0.0-B_e\u00e917",
-        L"4.35.0-R_4.35.0-B_0.0.0-B_e1\u00077",
-        L"4.100000.0-R_4.35.0-B_0.0.0-B_e17",
-        L"4.99999999999999999999.0-R_4.35.0-B_0.0.0-B_e17",
-        L"-4.35.0-R_4.35.0-B_0.0.0-B_e17",
-        L"<html>Not found</html>",
-        tooLong,
-        keyTooLong,
-    };
     ResetVersionNotice();
     ASSERT_TRUE(OnVersionReply(L"4.34.0-R_4.34.0-B_0.0.0-B_e17"));
-    for (const std::wstring& reply : rejected) {
-        SCOPED_TRACE(testing::Message() << "reply of " << reply.size() << " characters");
-        EXPECT_FALSE(OnVersionReply(reply));
-        EXPECT_EQ(GetVersionNoticeText(), L"4.34.0-R_4.34.0-B_0.0.0-B_e17");
-    }
+    EXPECT_FALSE(OnVersionReply(L"4.35.0-R_4.35.0-B_0.0.0-B_" + std::wstring(kMaxVersionReplyBytes, L'k')));
+    EXPECT_EQ(GetVersionNoticeText(), L"4.34.0-R_4.34.0-B_0.0.0-B_e17");
+}
+
+// The fields read before a malformed part keep their values; the others stay 0.
+TEST(VersionNotice, ParseKeepsTheFieldsBeforeAMalformedPart)
+{
+    const std::wstring keyTooLong = L"4.35.0-R_4.36.0-B_5.0.0-B_" + std::wstring(kMaxNewsKeyLength + 1, L'k');
+    CVersionNotice notice;
+    EXPECT_FALSE(ParseVersionNotice(keyTooLong, notice));
+    EXPECT_EQ(notice.release.minor, 35);
+    EXPECT_EQ(notice.beta.minor, 36);
+    EXPECT_EQ(notice.nextMajor.major, 5);
+    EXPECT_TRUE(notice.key.empty());
+
+    CVersionNotice cut;
+    EXPECT_FALSE(ParseVersionNotice(L"4.35.\u00e9-R_4.36.0-B_5.0.0-B_e17", cut));
+    EXPECT_EQ(cut.release.minor, 35);
+    EXPECT_EQ(cut.release.patch, 0);
+    EXPECT_EQ(cut.release.kind, 0);
+    EXPECT_EQ(cut.beta.minor, 0);
 }
 
 TEST(VersionNotice, AReplyAtTheLimitIsTaken)
