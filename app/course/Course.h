@@ -236,6 +236,10 @@ public:
     // the order they were added).
     const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const { return m_obsNumGroups; }
     CObsNumGroup& AddObsNumGroup(std::unique_ptr<CObsNumGroup> group);
+    // Deletes the group when the course holds it and it holds no number; otherwise nothing.
+    // The group is found by its address alone, so a group the course no longer has is safe
+    // to name.
+    void RemoveEmptyObsNumGroup(const CObsNumGroup* group);
 
     // Points that belong to the course itself rather than to a shape (a set-up sheet's
     // obstacle positions), in course coordinates, each held to what a body stores
