@@ -76,11 +76,12 @@ CObsNumGroup& CObstacleNumberDlg::FindOrAddGroup(CCourse& course, const CNumberS
 
 void CObstacleNumberDlg::RemoveAddedGroups(const CObsNumGroup* kept)
 {
+    // Only a dialog with a course has added groups.
     if (m_addedGroups.empty())
         return;
     CCourse* course = GetCourse();
     for (const CObsNumGroup* group : std::exchange(m_addedGroups, {})) {
-        if (group != kept && course)
+        if (group != kept)
             course->RemoveEmptyObsNumGroup(group);
     }
 }
