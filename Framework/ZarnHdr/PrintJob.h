@@ -12,6 +12,9 @@ class CScene;
 class CPrintJob {
 public:
     virtual std::wstring GetTitle() = 0;
+    // Asked once the print panel has closed, on the page set-up it chose, so that the job
+    // lays its pages out there; a job that shows a page range is asked before the panel too,
+    // for the range's bounds.
     virtual int32_t GetPageCount() = 0;
     // The scene of page `page`, counted from 1; the job keeps it at least until the next call.
     virtual CScene* GetPageScene(int32_t page) = 0;

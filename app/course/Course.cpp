@@ -361,6 +361,13 @@ CObsNumGroup& CCourse::AddObsNumGroup(std::unique_ptr<CObsNumGroup> group)
     return **m_obsNumGroups.insert(place, std::move(group));
 }
 
+void CCourse::RemoveEmptyObsNumGroup(const CObsNumGroup* group)
+{
+    const auto found = std::ranges::find_if(m_obsNumGroups, [group](const auto& held) { return held.get() == group; });
+    if (found != m_obsNumGroups.end() && (*found)->GetNumbers().empty())
+        m_obsNumGroups.erase(found);
+}
+
 void CCourse::NoteBodySize(size_t size)
 {
     m_bodySizeHint = std::max(m_bodySizeHint, size);

@@ -236,6 +236,10 @@ public:
     // the order they were added).
     const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const { return m_obsNumGroups; }
     CObsNumGroup& AddObsNumGroup(std::unique_ptr<CObsNumGroup> group);
+    // Deletes the group when the course holds it and it holds no number; otherwise nothing.
+    // The group is found by its address alone, so a group the course no longer has is safe
+    // to name.
+    void RemoveEmptyObsNumGroup(const CObsNumGroup* group);
 
     // Points that belong to the course itself rather than to a shape (a set-up sheet's
     // obstacle positions), in course coordinates, each held to what a body stores
@@ -324,6 +328,10 @@ public:
     // The one kind's name in the organisation list when every selected shape has the same
     // display-name id; else, and with nothing selected, empty.
     std::wstring GetSelectionKindName() const;
+    // The name of the property dialog that serves every selected shape: the one kind's name,
+    // or the family's where the kinds of one family share its dialog (the jumps); else, and
+    // with nothing selected, empty.
+    std::wstring GetSelectionDialogName() const;
     // Refreshes the locks and counts every unlocked shape in the select dialog.
     void CollectKindsInUse(CSelectDlg& dialog);
     // Every shape but `except`, the one being dragged, adds its snap coordinates.
@@ -659,6 +667,9 @@ private:
     // The plank count held to what a body stores.
     static int32_t StorablePlanks(int32_t planks);
     void Broadcast(const std::function<void(CCourseListener&)>& call);
+    // The family name id that every selected shape shares, whose kinds' dialog serves them
+    // all; the unset id when their families differ or nothing is selected.
+    CStringTable::Id SelectionFamilyNameId() const;
 
     float m_width { 14400 };
     float m_height { 12000 };

@@ -239,6 +239,30 @@ std::wstring CCourse::GetSelectionKindName() const
     return GetObstacleName(*m_specList, nameId);
 }
 
+std::wstring CCourse::GetSelectionDialogName() const
+{
+    if (std::wstring kind = GetSelectionKindName(); !kind.empty())
+        return kind;
+    const CStringTable::Id family = SelectionFamilyNameId();
+    if (family == CShapeType::kUnsetNameId)
+        return {};
+    return GetObstacleName(*m_specList, family);
+}
+
+CStringTable::Id CCourse::SelectionFamilyNameId() const
+{
+    CStringTable::Id family = CShapeType::kUnsetNameId;
+    for (const CShape* shape : m_shapes) {
+        if (!shape->IsSelected())
+            continue;
+        const CStringTable::Id id = shape->GetType()->GetFamilyNameId();
+        if (family != CShapeType::kUnsetNameId && id != family)
+            return CShapeType::kUnsetNameId;
+        family = id;
+    }
+    return family;
+}
+
 void CCourse::CollectKindsInUse(CSelectDlg& dialog)
 {
     RefreshLocks();
@@ -396,10 +420,7 @@ void CCourse::EditSelectionProperties(bool onlyIfSingle)
     if (selected.empty())
         return;
     // One dialog serves a family: the jump kinds share one.
-    const CStringTable::Id family = selected.front()->GetType()->GetFamilyNameId();
-    const bool oneKind = std::ranges::all_of(
-        selected, [family](const CShape* shape) { return shape->GetType()->GetFamilyNameId() == family; });
-    if (!oneKind) {
+    if (SelectionFamilyNameId() == CShapeType::kUnsetNameId) {
         if (!onlyIfSingle)
             ZFAIL();
         return;
@@ -438,7 +459,7 @@ void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog)
 
 void CCourse::ApplyToSelection(CShapePropertiesDlg& dialog)
 {
-    const std::wstring kindName = GetSelectionKindName();
+    const std::wstring kindName = GetSelectionDialogName();
     std::vector<CShape*> selected;
     for (CShape* shape : m_shapes) {
         if (shape->IsSelected())

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,7 +27,7 @@ CObstacleNumberDlg::CObstacleNumberDlg(CCourse* course)
 {
     // 1. The group a new number joins: the one used last, or the course's first.
     if (course)
-        m_group = &course->FindOrAddObsNumGroup(nullptr, std::nullopt, nullptr);
+        m_group = &FindOrAddGroup(*course, nullptr, std::nullopt, nullptr);
     ShowGroupAutoNumber();
     if (course && !course->GetSettings().showNumbers)
         course->SetShowNumbers(true);
@@ -56,6 +57,33 @@ CObstacleNumberDlg::CObstacleNumberDlg(CCourse* course)
     m_panel.SetCellAt(4, &m_autoNumberBox);
     SetHelpKey(L"ObsNum");
     Layout(&m_panel);
+}
+
+CObstacleNumberDlg::~CObstacleNumberDlg()
+{
+    RemoveAddedGroups(nullptr);
+}
+
+CObsNumGroup& CObstacleNumberDlg::FindOrAddGroup(CCourse& course, const CNumberStyle* style, std::optional<bool> flag,
+                                                 const std::wstring* text)
+{
+    const size_t before = course.GetObsNumGroups().size();
+    CObsNumGroup& group = course.FindOrAddObsNumGroup(style, flag, text);
+    if (course.GetObsNumGroups().size() > before)
+        m_addedGroups.push_back(&group);
+    return group;
+}
+
+void CObstacleNumberDlg::RemoveAddedGroups(const CObsNumGroup* kept)
+{
+    // Only a dialog with a course has added groups.
+    if (m_addedGroups.empty())
+        return;
+    CCourse* course = GetCourse();
+    for (const CObsNumGroup* group : std::exchange(m_addedGroups, {})) {
+        if (group != kept)
+            course->RemoveEmptyObsNumGroup(group);
+    }
 }
 
 void CObstacleNumberDlg::ListStyle(const CNumberStyle& style)
@@ -189,10 +217,10 @@ void CObstacleNumberDlg::UpdateGroup(bool fromStyle)
     const bool flag = ShownFlag();
     CObsNumGroup* group = nullptr;
     if (fromStyle) {
-        group = &course->FindOrAddObsNumGroup(&style, flag, nullptr);
+        group = &FindOrAddGroup(*course, &style, flag, nullptr);
         m_numberField.SetText(group == m_shownGroup ? m_shownText : group->GetNextNumber());
     } else {
-        group = &course->FindOrAddObsNumGroup(&style, flag, &m_numberField.GetText());
+        group = &FindOrAddGroup(*course, &style, flag, &m_numberField.GetText());
     }
     if (group == m_group)
         return;
@@ -234,6 +262,8 @@ void CObstacleNumberDlg::OnInitDialog()
 
 void CObstacleNumberDlg::OnDefault()
 {
+    // Only the group chosen stays of those tried.
+    RemoveAddedGroups(m_group);
     if (GetShapeCount() < 2 && m_group) {
         m_group->SetAutoNumber(m_autoNumberBox.IsChecked());
         m_group->SetNextNumber(m_numberField.GetText());

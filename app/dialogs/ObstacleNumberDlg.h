@@ -13,6 +13,10 @@
 //
 // The plain style has no inverted form: a plain number stored with the flag set shows the
 // plain entry and keeps its flag unless the user picks a style.
+//
+// A style or text of a group the course lacks adds that group to show it; the dialog takes
+// such groups out again as it ends, except the one OK keeps and any a number has joined, so
+// that Cancel leaves the course's groups as they were.
 
 #include "CheckBox.h"
 #include "Grid.h"
@@ -23,6 +27,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,7 @@ public:
     // inverted, digits) and its next number, and shows the course's numbers while it is used.
     // The course is not owned and must outlive the dialog.
     explicit CObstacleNumberDlg(CCourse* course);
+    ~CObstacleNumberDlg() override;
 
     // The first number's value is shown; a later different one makes the style mixed. A style
     // not listed yet is listed.
@@ -98,6 +104,11 @@ private:
     // field's text, or, after a style change, of the style and flag; the field and the box
     // follow the group.
     void UpdateGroup(bool fromStyle);
+    // The course's group, written down when the look-up added it.
+    CObsNumGroup& FindOrAddGroup(CCourse& course, const CNumberStyle* style, std::optional<bool> flag,
+                                 const std::wstring* text);
+    // Takes the groups written down out of the course, but the kept one and those with numbers.
+    void RemoveAddedGroups(const CObsNumGroup* kept);
     void ShowGroupAutoNumber();
     void OnStyleChanged(CPopupList* list);
     void OnTextChanged(CTextField* field);
@@ -113,6 +124,8 @@ private:
     std::wstring m_shownText;
     // The groups whose automatic numbering CanApplyText switched off, until they get it back.
     mutable std::deque<CObsNumGroup*> m_switchedOff;
+    // The groups the dialog's look-ups added to the course, until they are kept or taken out.
+    std::vector<const CObsNumGroup*> m_addedGroups;
 
     CGrid m_panel { 1, 5 };
     CGrid m_styleRow { 4, 1 };

@@ -63,7 +63,7 @@ void CCourseWindow::RecordCommandStep(CommandId commandId)
 
 std::wstring CCourseWindow::GetPropertiesKindName() const
 {
-    std::wstring name = m_course->GetSelectionKindName();
+    std::wstring name = m_course->GetSelectionDialogName();
     if (name.empty() && m_palette.GetTool() != CShapePalette::kNoTool && m_course->GetCreationType())
         name = m_course->GetCreationType()->GetDisplayName(*m_course);
     return name;
@@ -106,7 +106,7 @@ void CCourseWindow::OnSelectAll(CommandId)
 
 void CCourseWindow::OnProperties(CommandId)
 {
-    if (!m_course->GetSelectionKindName().empty())
+    if (!m_course->GetSelectionDialogName().empty())
         m_course->EditSelectionProperties(false);
     else
         m_course->ShowCreationDialog();

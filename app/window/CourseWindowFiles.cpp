@@ -313,6 +313,7 @@ void CCourseWindow::OnSaveAsTemplate(CommandId)
 
 void CCourseWindow::OnPrint(CommandId)
 {
+    m_palette.ClearTool();
     m_course->DeselectAll();
     std::vector<CCourse*> courses;
     for (CCourseWindow* window : OpenCourseWindows())
@@ -322,6 +323,7 @@ void CCourseWindow::OnPrint(CommandId)
 
 void CCourseWindow::OnCopyPicture(CommandId)
 {
+    m_palette.ClearTool();
     m_course->DeselectAll();
     (new CCourseImageDlg(L"ClipboardBitmap", *m_course, GetViewSize(), nullptr, {}, nullptr))->DoModal();
 }

@@ -57,17 +57,20 @@ bool RunPrint(CPrintJob& job)
 {
     QPrinter& printer = GetSharedPrinter();
     printer.setDocName(ToQString(job.GetTitle()));
-    const int32_t pageCount = job.GetPageCount();
 
     // Qt's print dialog has no preview of its own, so ShowsPreview asks for nothing here.
     QPrintDialog dialog(&printer);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, job.ShowsPageRange());
-    dialog.setMinMax(1, std::max(1, pageCount));
+    if (job.ShowsPageRange())
+        dialog.setMinMax(1, std::max(1, job.GetPageCount()));
     const bool accepted = RunCounted(dialog) == QDialog::Accepted;
 
-    // The page set-up follows what the panel chose, before the pages are drawn in it.
+    // The page set-up follows what the panel chose, and the job lays its pages out on it.
     GetPageSetup().Update();
-    if (!accepted || pageCount < 1)
+    if (!accepted)
+        return false;
+    const int32_t pageCount = job.GetPageCount();
+    if (pageCount < 1)
         return false;
     int32_t first = 1;
     int32_t last = pageCount;

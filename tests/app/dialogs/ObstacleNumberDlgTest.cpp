@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,20 @@ protected:
     {
         dialog.GetStyleList().SetSelection(entry);
         dialog.GetStyleList().m_changeEvent.Fire(&dialog.GetStyleList());
+    }
+
+    // Each group of the course as "style flag series: numbers, next number, automatic".
+    std::vector<std::wstring> Groups() const
+    {
+        std::vector<std::wstring> groups;
+        for (const auto& group : m_course.GetObsNumGroups()) {
+            groups.push_back(std::to_wstring(static_cast<int32_t>(group->GetStyle().GetIndex()))
+                             + (group->GetFlag() ? L" T " : L" F ")
+                             + std::to_wstring(static_cast<uint32_t>(group->GetSeriesClass())) + L": "
+                             + std::to_wstring(group->GetNumbers().size()) + L", " + group->GetNextNumber()
+                             + (group->IsAutoNumber() ? L", auto" : L""));
+        }
+        return groups;
     }
 
     CCourse m_course;
@@ -290,6 +305,70 @@ TEST_F(ObstacleNumberDlgTest, SeveralNumbersTakeAnEditedTextAndAutoNumberingCome
     EXPECT_EQ(Texts(), (std::vector<std::wstring> { L"A", L"A", L"1", L"2" }));
 }
 
+// The user tries other styles and texts, each of which the dialog shows with its group, and
+// cancels: the course keeps the groups it had, and nothing is recorded.
+struct CCancelRow {
+    const char* what;
+    bool withNumbers;
+    bool asTemplate;
+};
+
+void PrintTo(const CCancelRow& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
+class ObstacleNumberDlgCancelTest : public ObstacleNumberDlgTest, public testing::WithParamInterface<CCancelRow> {};
+
+TEST_P(ObstacleNumberDlgCancelTest, LeavesTheCoursesGroupsAsTheyWere)
+{
+    const CCancelRow& row = GetParam();
+    if (row.withNumbers) {
+        AddNumber(kOval, false, L"1");
+        AddNumber(kOval, false, L"2", false);
+    }
+    const std::vector<std::wstring> before = Groups();
+    const auto tryOthers = [](CObstacleNumberDlg& dialog) {
+        Pick(dialog, 3);
+        Type(dialog, L"A");
+        Pick(dialog, 2);
+        Type(dialog, L"#");
+        Type(dialog, L"b");
+    };
+    if (row.asTemplate) {
+        SetPrefInt(L"190EditOnCreate", 0);
+        m_course.BeginCreateShape(CObstacleNumberDlg::kNameId);
+        EXPECT_FALSE(ShowCreationTemplate<CObstacleNumberDlg>(m_course, false, tryOthers));
+    } else {
+        EXPECT_FALSE(EditSelectedShapes<CObstacleNumberDlg>(m_course, false, tryOthers));
+    }
+    EXPECT_EQ(Groups(), before);
+    EXPECT_FALSE(m_course.CanUndo());
+    EXPECT_FALSE(m_course.IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ObstacleNumberDlgCancelTest,
+                         testing::Values(CCancelRow { "SelectedNumber", true, false },
+                                         CCancelRow { "TemplateBesideNumbers", true, true },
+                                         CCancelRow { "TemplateOfTheFirstNumber", false, true }),
+                         [](const testing::TestParamInfo<CCancelRow>& info) { return std::string(info.param.what); });
+
+// Of the groups the user tried, only the one chosen at OK stays, with the number in it.
+TEST_F(ObstacleNumberDlgTest, OKKeepsOnlyTheGroupOfTheStyleAndTextChosen)
+{
+    CObstacleNumber& number = AddNumber(kOval, false, L"1");
+    AddNumber(kOval, false, L"2", false);
+    EXPECT_TRUE(EditSelectedShapes<CObstacleNumberDlg>(m_course, true, [](CObstacleNumberDlg& dialog) {
+        Type(dialog, L"A");
+        Pick(dialog, 2);
+        Pick(dialog, 3);
+    }));
+    EXPECT_EQ(Groups(), (std::vector<std::wstring> { L"0 F 1: 1, 2, auto", L"1 T 1: 1, 2, auto" }));
+    EXPECT_EQ(number.GetNumberStyle().GetIndex(), CNumberStyle::Index::Box);
+    EXPECT_TRUE(number.IsInverted());
+    EXPECT_EQ(number.GetNumberText(), L"1");
+}
+
 TEST_F(ObstacleNumberDlgTest, NumbersPlacedFromTheTemplateCountOn)
 {
     AddNumber(kOval, false, L"1", false);
@@ -303,6 +382,21 @@ TEST_F(ObstacleNumberDlgTest, NumbersPlacedFromTheTemplateCountOn)
     EXPECT_EQ(Texts(), (std::vector<std::wstring> { L"1", L"2", L"3", L"4" }));
     EXPECT_EQ(m_course.GetObsNumGroups().size(), 1u);
     EXPECT_EQ(m_course.GetObsNumGroups().front()->GetNumbers().size(), 4u);
+}
+
+// The first group, made for the template of a course without numbers, stays once numbers
+// have joined it, after the template is gone.
+TEST_F(ObstacleNumberDlgTest, TheTemplatesFirstGroupStaysWithTheNumbersPlacedInIt)
+{
+    SetPrefInt(L"190EditOnCreate", 0);
+    m_course.BeginCreateShape(CObstacleNumberDlg::kNameId);
+    for (float x : { 3000.0f, 4000.0f }) {
+        m_course.PlaceNewShape({ x, 2000 });
+        m_course.FinishNewShape({ x, 2000 });
+    }
+    m_course.CloseCreationDialog();
+    EXPECT_EQ(Groups(), (std::vector<std::wstring> { L"0 F 1: 2, 3, auto" }));
+    EXPECT_EQ(Texts(), (std::vector<std::wstring> { L"1", L"2" }));
 }
 
 TEST_F(ObstacleNumberDlgTest, TheTemplatesStyleAndTextGoToTheNewNumber)

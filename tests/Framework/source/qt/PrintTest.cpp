@@ -4,6 +4,7 @@
 #include "PrintJob.h"
 
 #include "ModalTestSupport.h"
+#include "PrintPanelSupport.h"
 #include "PrivateHome.h"
 
 #include "Graphics.h"
@@ -54,7 +55,12 @@ private:
 class CBandJob final : public CPrintJob {
 public:
     std::wstring GetTitle() override { return L"Novice A"; }
-    int32_t GetPageCount() override { return 3; }
+    int32_t GetPageCount() override
+    {
+        const CPageSetup& setup = GetPageSetup();
+        m_countedOn.push_back({ setup.m_paperWidth, setup.m_paperHeight });
+        return 3;
+    }
     CScene* GetPageScene(int32_t page) override
     {
         m_requested.push_back(page);
@@ -68,6 +74,8 @@ public:
     bool m_showsRange { false };
 
     std::vector<int32_t> m_requested;
+    // The paper of each page count.
+    std::vector<CSize> m_countedOn;
 
 private:
     std::unique_ptr<CBandDrawing> m_drawing;
@@ -176,6 +184,31 @@ TEST(QtPrint, PageRangeOfTheDialogPrintsOnlyThosePages)
     WhenModalShows([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     EXPECT_TRUE(RunPrint(job));
     EXPECT_EQ(job.m_requested, (std::vector<int32_t> { 2, 3 }));
+    printer.setOutputFileName({});
+    QDir(QString::fromStdString(folder)).removeRecursively();
+}
+
+// A job lays its pages out when it counts them: on the paper the panel chose.
+TEST(QtPrint, PagesAreCountedOnThePaperThePanelChose)
+{
+    const std::string folder = MakeTemporaryFolder("trevalle-print");
+    ASSERT_FALSE(folder.empty());
+    QPrinter& printer = GetSharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder) + "/turned.pdf");
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    GetPageSetup().Update();
+
+    CBandJob job;
+    WhenModalShows(PrintLandscape);
+    EXPECT_TRUE(RunPrint(job));
+    ASSERT_EQ(job.m_countedOn.size(), 1u);
+    // A4 turned, 297 by 210 mm at 300 per inch.
+    EXPECT_NEAR(job.m_countedOn.front().width, 3508, 2);
+    EXPECT_NEAR(job.m_countedOn.front().height, 2480, 2);
+    EXPECT_EQ(job.m_requested, (std::vector<int32_t> { 1, 2, 3 }));
+    printer.setPageOrientation(QPageLayout::Portrait);
     printer.setOutputFileName({});
     QDir(QString::fromStdString(folder)).removeRecursively();
 }

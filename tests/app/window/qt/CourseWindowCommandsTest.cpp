@@ -31,10 +31,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -384,6 +386,88 @@ TEST_F(CourseWindowCommandsTest, PropertiesIsLabelledWithTheKindOfTheSelection)
     EXPECT_TRUE(Item(*window, 2128)->IsEnabled());
     EXPECT_TRUE(window->GetPropertiesButton().IsEnabled());
     EXPECT_FALSE(Item(*window, 2132)->IsEnabled());
+}
+
+// Properties is enabled wherever one dialog serves every selected shape: the jump kinds share
+// the jump dialog, which is then named for the jumps.
+struct CPropertiesRow {
+    const char* what;
+    std::vector<uint32_t> kinds;
+    // The name the item shows; 0 when it is disabled.
+    CStringTable::Id name;
+};
+
+void PrintTo(const CPropertiesRow& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
+constexpr uint32_t kSingleBarJump = 260, kOneBarJump = 200, kTireJump = 320, kTable = 300;
+constexpr CStringTable::Id kJumpName = 2670, kTableName = 2633;
+
+class CourseWindowPropertiesTest : public CourseWindowCommandsTest, public testing::WithParamInterface<CPropertiesRow> {
+protected:
+    // The kinds placed in a row, all of them selected.
+    CCourseWindow* OpenWithSelected(const std::vector<uint32_t>& kinds)
+    {
+        auto course = std::make_unique<CCourse>();
+        float x = 2000;
+        for (const uint32_t kind : kinds) {
+            const CShapeType* type = FindShapeType(kind);
+            EXPECT_NE(type, nullptr) << kind;
+            if (!type)
+                continue;
+            PlaceShape(*course, *type, { x, 3000 }, 0).SetSelected(true);
+            x += 2500;
+        }
+        return CCourseWindow::Open(std::move(course));
+    }
+};
+
+TEST_P(CourseWindowPropertiesTest, IsEnabledWhereOneDialogServesTheSelection)
+{
+    const CPropertiesRow& row = GetParam();
+    CCourseWindow* window = OpenWithSelected(row.kinds);
+    const CCourse& course = *window->GetCourse();
+    CMenuItem* item = Item(*window, 2128);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->IsEnabled(), row.name != 0);
+    EXPECT_EQ(window->GetPropertiesButton().IsEnabled(), row.name != 0);
+    EXPECT_EQ(item->GetLabelText(),
+              row.name != 0 ? GetString(2131, GetObstacleName(course.GetSpecList(), row.name)) : GetString(2128));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, CourseWindowPropertiesTest,
+    testing::Values(CPropertiesRow { "TireAndBarJump", { kTireJump, kSingleBarJump }, kJumpName },
+                    CPropertiesRow { "TwoBarJumpKinds", { kOneBarJump, kSingleBarJump }, kJumpName },
+                    CPropertiesRow { "TwoTables", { kTable, kTable }, kTableName },
+                    CPropertiesRow { "TireAndTable", { kTireJump, kTable }, 0 },
+                    CPropertiesRow { "Nothing", {}, 0 }),
+    [](const testing::TestParamInfo<CPropertiesRow>& info) { return std::string(info.param.what); });
+
+// The jump dialog of a tire and a bar jump: OK is one step under the item's name, and each
+// jump keeps its kind.
+TEST_F(CourseWindowPropertiesTest, ATireAndABarJumpGetTheJumpDialogAsOneStep)
+{
+    CCourseWindow* window = OpenWithSelected({ kTireJump, kSingleBarJump });
+    CCourse& course = *window->GetCourse();
+    CMenuItem* item = Item(*window, 2128);
+    ASSERT_TRUE(item->IsEnabled());
+    const std::wstring label = StepLabelOf(item->GetLabelText());
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        shown = true;
+        ClickButton(dialog, true);
+    });
+    item->DoCommand();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(course.GetUndoLabel(), label);
+    std::vector<uint32_t> kinds;
+    for (const CShape* shape : course.GetShapes())
+        kinds.push_back(shape->GetType()->GetTypeId(nullptr));
+    std::ranges::sort(kinds);
+    EXPECT_EQ(kinds, (std::vector<uint32_t> { kSingleBarJump, kTireJump }));
 }
 
 TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)

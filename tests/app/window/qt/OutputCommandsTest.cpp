@@ -13,6 +13,7 @@
 #include "course/Course.h"
 #include "files/CourseText.h"
 #include "window/CommandTable.h"
+#include "window/ShapePalette.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -157,6 +159,45 @@ TEST_F(OutputClipboardTest, CopyPicturePutsTheMapOnTheClipboard)
     EXPECT_EQ(image.size(), QSize(75, 50));
     EXPECT_EQ(QColor(image.pixel(37, 25)), QColor(Qt::white));
 }
+
+// Print and Copy Picture drop the kind chosen in the palette, as the window's other commands
+// do, whether or not their dialog is then cancelled.
+struct COutputRow {
+    const char* what;
+    CommandId id;
+};
+
+void PrintTo(const COutputRow& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
+class OutputToolTest : public OutputCommandsTest, public testing::WithParamInterface<COutputRow> {};
+
+TEST_P(OutputToolTest, DropsTheKindChosenInThePalette)
+{
+    constexpr CStringTable::Id kTire = 2637;
+    CCourseWindow* window = OpenUntitled();
+    CShapePalette& palette = window->GetPalette();
+    palette.FindButton(kTire)->DoCommand();
+    ASSERT_EQ(palette.GetTool(), kTire);
+    auto* item = dynamic_cast<CMenuItem*>(window->GetMenuBar().FindCommand(GetParam().id));
+    ASSERT_TRUE(item);
+    window->GetMenuBar().UpdateEnabled();
+    ASSERT_TRUE(item->IsEnabled());
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* modal) {
+        shown = true;
+        PressButton(modal, GetString(2013));
+    });
+    item->DoCommand();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(palette.GetTool(), CShapePalette::kNoTool);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, OutputToolTest,
+                         testing::Values(COutputRow { "Print", 2081 }, COutputRow { "CopyPicture", kCopyPicture }),
+                         [](const testing::TestParamInfo<COutputRow>& info) { return std::string(info.param.what); });
 
 TEST_F(OutputCommandsTest, SavingInThePromptOfAnUntitledCourseNamesItAndCloses)
 {

@@ -3,6 +3,7 @@
 // with poppler's pdftoppm.
 
 #include "ModalTestSupport.h"
+#include "PrintPanelSupport.h"
 #include "PrivateHome.h"
 #include "TestShape.h"
 #include "ToolkitTestSupport.h"
@@ -56,6 +57,20 @@ void MakeCourse(CCourse& course, const std::wstring& title)
 int Darkness(const QImage& page, double x, double y)
 {
     return 255 - qGray(page.pixel(static_cast<int>(x * page.width()), static_cast<int>(y * page.height())));
+}
+
+// Renders the PDF's one page at 40 dots per inch.
+QImage OnlyPageOf(const std::string& folder, const QString& pdf)
+{
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
+                                                 QString::fromStdString(folder) + "/page" });
+    if (!pdftoppm.waitForFinished(30000))
+        return {};
+    const QStringList pages = QDir(QString::fromStdString(folder)).entryList({ QStringLiteral("page*.png") });
+    if (pages.size() != 1)
+        return {};
+    return QImage(QString::fromStdString(folder) + "/" + pages.front());
 }
 
 class PrintDlgTest : public ToolkitTest {
@@ -181,13 +196,7 @@ TEST_F(PrintDlgTest, FourCoursesPrintOnOnePdfPageTwoByTwo)
     EXPECT_TRUE(printPanelShown);
     ASSERT_EQ(printed.size(), 4u);
 
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
-                                                 QString::fromStdString(folder) + "/page" });
-    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
-    const QStringList pages = QDir(QString::fromStdString(folder)).entryList({ QStringLiteral("page*.png") });
-    ASSERT_EQ(pages.size(), 1);
-    const QImage page(QString::fromStdString(folder) + "/" + pages.front());
+    const QImage page = OnlyPageOf(folder, pdf);
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(page.save(QStringLiteral(TREVALLE_TEST_OUTPUT "/print-four-courses.png")));
 
@@ -200,6 +209,58 @@ TEST_F(PrintDlgTest, FourCoursesPrintOnOnePdfPageTwoByTwo)
     }
     EXPECT_LT(Darkness(page, 0.5, 0.5), 10);
     EXPECT_LT(Darkness(page, 0.02, 0.02), 10);
+    QDir(QString::fromStdString(folder)).removeRecursively();
+}
+
+// Landscape chosen in the print panel itself: the page is laid out on the turned paper, two
+// wide courses side by side, each within the paper's margins and printed whole.
+TEST_F(PrintDlgTest, ALandscapeChoiceInThePrintPanelLaysThePageOutOnTheTurnedPaper)
+{
+    const std::string folder = MakeTemporaryFolder("trevalle-print");
+    ASSERT_FALSE(folder.empty());
+    const QString pdf = QString::fromStdString(folder) + "/landscape.pdf";
+    UsePdfPrinter(pdf);
+
+    auto* dialog = new CPrintDlg(&m_courses[0], OpenCourses());
+    std::vector<CRect> printed;
+    int32_t columns = 0;
+    WhenModalShows([&](QWidget*) {
+        dialog->GetCourseList().SetSelection(2);
+        dialog->OnAddToPage(nullptr);
+        WhenModalShows(PrintLandscape);
+        CButton& print = dialog->GetDefaultButton();
+        print.m_clickEvent.Fire(&print);
+        for (const CWholeMapPrintScene::CPrintCell& cell : dialog->GetPage().GetCells())
+            printed.push_back(cell.rect);
+        columns = dialog->GetPage().GetColumns();
+    });
+    EXPECT_TRUE(dialog->DoModal());
+    const CPageSetup& setup = GetPageSetup();
+    // A4 turned: 297 by 210 mm at 300 per inch.
+    EXPECT_NEAR(setup.m_paperWidth, 3508, 2);
+    EXPECT_NEAR(setup.m_paperHeight, 2480, 2);
+    EXPECT_EQ(columns, 2);
+    ASSERT_EQ(printed.size(), 2u);
+    const CSize margins { setup.m_leftMargin, setup.m_topMargin };
+    for (const CRect& rect : printed) {
+        EXPECT_GE(rect.x0, margins.width);
+        EXPECT_GE(rect.y0, margins.height);
+        EXPECT_LE(rect.x1, setup.m_paperWidth - margins.width);
+        EXPECT_LE(rect.y1, setup.m_paperHeight - margins.height);
+    }
+
+    const QImage page = OnlyPageOf(folder, pdf);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(page.save(QStringLiteral(TREVALLE_TEST_OUTPUT "/print-landscape.png")));
+    EXPECT_GT(page.width(), page.height());
+    // Each course's block at the middle of its cell.
+    for (const CRect& rect : printed) {
+        const double x = (rect.x0 + rect.x1) / 2 / setup.m_paperWidth;
+        const double y = (rect.y0 + rect.y1) / 2 / setup.m_paperHeight;
+        EXPECT_GT(Darkness(page, x, y), 40) << x << ", " << y;
+    }
+    GetSharedPrinter().setPageOrientation(QPageLayout::Portrait);
+    GetPageSetup().Update();
     QDir(QString::fromStdString(folder)).removeRecursively();
 }
 
