@@ -79,6 +79,13 @@ void CAFrame::SetSize(float plankLength, float height)
     m_width = m_plankLength == kNarrowPlankLength ? kNarrowWidth : kWidth;
 }
 
+void CAFrame::SetSizeAsRead(float plankLength, float height)
+{
+    const float length = HoldWithin(plankLength, kShortestPlank, kLongestPlank);
+    // File sizes are whole units: the highest below the plank length is a unit less.
+    SetSize(length, HoldWithin(height, kLowest, std::min(kHighest, length - 1)));
+}
+
 float CAFrame::GetHalfLength() const
 {
     return ::LegLength(m_plankLength, m_height);

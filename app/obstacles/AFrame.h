@@ -19,6 +19,15 @@ public:
                                                                     CStringTable::Id nameId) const override;
     };
 
+    // The dialog's ranges, to which a file's sizes are held.
+    static constexpr float kShortestPlank = 480;
+    static constexpr float kLongestPlank = 1440;
+    static constexpr float kLowest = 240;
+    static constexpr float kHighest = 960;
+
+    // Planks of 960 at 590, the dialog's own size.
+    CAFrame() : CPlankObstacle(960, 590) {}
+
     EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
     ShapeCategory GetCategory() const override { return ShapeCategory::Contact; }
     int GetHandleCount() const override { return 2; }
@@ -41,6 +50,9 @@ public:
     // Each kept within what the shape can draw: L from 1 unit, H from 1 unit to L; the width
     // follows L.
     void SetSize(float plankLength, float height) override;
+    // Within the dialog's ranges, and below the plank length, as its rule asks: an apex as
+    // high as the planks are long stands the feet together.
+    void SetSizeAsRead(float plankLength, float height) override;
     // How far the feet lie from the centre, e.
     float GetHalfLength() const;
     // The ramps' slope in 3D, in radians.

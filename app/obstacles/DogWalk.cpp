@@ -59,6 +59,14 @@ void CDogWalk::SetSize(float plankLength, float height)
     m_height = ClampPlankHeight(height, m_plankLength);
 }
 
+void CDogWalk::SetSizeAsRead(float plankLength, float height)
+{
+    const float length = HoldWithin(plankLength, kShortestPlank, kLongestPlank);
+    // The highest whole height whose leg frames' feet stop short of the middle.
+    const float buildable = std::ceil((length / 2 - kLegInset) / kLegSpread) - 1;
+    SetSize(length, HoldWithin(height, kLowest, std::min(kHighest, buildable)));
+}
+
 float CDogWalk::GetHalfLength() const
 {
     return m_plankLength / 2 + ::LegLength(m_plankLength, m_height);
@@ -80,7 +88,7 @@ void CDogWalk::ReadLegacyText(const std::string& fileName, std::istream& line)
     const long long fallback = fileName == "DogWalk24Feet" ? kLegacyDefault24Feet : kLegacyDefault;
     // In whole numbers, as the old format computed them, wide enough for any number read.
     const long long v = std::clamp(ReadLegacyInteger(line, fallback), -10'000'000LL, 10'000'000LL);
-    SetSize(static_cast<float>((48 * v + 480) * 10 / 142), static_cast<float>((12 * v + 1824) * 10 / 142));
+    SetSizeAsRead(static_cast<float>((48 * v + 480) * 10 / 142), static_cast<float>((12 * v + 1824) * 10 / 142));
 }
 
 void CDogWalk::AddDrawKey(CArchiveWriter& key) const

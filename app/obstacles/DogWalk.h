@@ -19,6 +19,15 @@ public:
                                                                     CStringTable::Id nameId) const override;
     };
 
+    // The dialog's ranges, to which a file's sizes are held.
+    static constexpr float kShortestPlank = 480;
+    static constexpr float kLongestPlank = 1920;
+    static constexpr float kLowest = 120;
+    static constexpr float kHighest = 720;
+
+    // Planks of 1440 at 480, the dialog's own size.
+    CDogWalk() : CPlankObstacle(1440, 480) {}
+
     EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
     ShapeCategory GetCategory() const override { return ShapeCategory::Contact; }
     int GetHandleCount() const override { return 2; }
@@ -26,8 +35,8 @@ public:
     CPoint GetHandle(int handle) const override;
     // The plank length, in feet and inches or in centimetres on a metric course.
     std::wstring GetDetailText() const override;
-    // One number v: L = (48v + 480) / 14.2 and H = (12v + 1824) / 14.2, in whole units. A
-    // line without one stands for v = 416 (274 for "DogWalk24Feet").
+    // One number v: L = (48v + 480) / 14.2 and H = (12v + 1824) / 14.2, in whole units, held
+    // to the dialog's sizes. A line without one stands for v = 416 (274 for "DogWalk24Feet").
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
     // The approach zones' preference and sizes.
     void AddDrawKey(CArchiveWriter& key) const override;
@@ -38,6 +47,9 @@ public:
 
     // Each kept within what the shape can draw: L from 1 unit, H from 1 unit to L.
     void SetSize(float plankLength, float height) override;
+    // Within the dialog's ranges, and no higher than its rule lets the plank stand: the leg
+    // frames' feet, 0.577 H out from 40 inside the top plank's ends, meet short of its middle.
+    void SetSizeAsRead(float plankLength, float height) override;
     // Half the obstacle's length, e.
     float GetHalfLength() const;
 

@@ -11,7 +11,7 @@ void CPlankObstacle::SerializeExtra(CArchive& archive)
     archive.SerializeFloat16(plankLength);
     archive.SerializeFloat16(height);
     if (archive.IsReading())
-        SetSize(plankLength, height);
+        SetSizeAsRead(plankLength, height);
 }
 
 void CPlankObstacle::PropertiesToDialog(CShapePropertiesDlg* dialog) const

@@ -3,31 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// std::clamp passes a value that is not a number through; this gives the low end for it.
-float ClampOrLow(float value, float low, float high)
+float HoldWithin(float size, float low, float high)
 {
-    if (!(value >= low))
+    // std::clamp passes a value that is not a number through.
+    if (!(size >= low))
         return low;
-    return std::min(value, high);
-}
-
+    return std::min(size, high);
 }
 
 float ClampPlankLength(float length)
 {
-    return ClampOrLow(length, 1, kMaxPlankLength);
+    return HoldWithin(length, 1, kMaxPlankLength);
 }
 
 float ClampPlankHeight(float height, float plankLength)
 {
-    return ClampOrLow(height, 1, ClampPlankLength(plankLength));
+    return HoldWithin(height, 1, ClampPlankLength(plankLength));
 }
 
 float ClampObstacleSize(float size)
 {
-    return ClampOrLow(size, 0, kMaxPlankLength);
+    return HoldWithin(size, 0, kMaxPlankLength);
 }
 
 float SafeAsin(double ratio)

@@ -13,6 +13,9 @@ float ClampPlankLength(float length);
 float ClampPlankHeight(float height, float plankLength);
 // Within 0 to kMaxPlankLength, for widths and the like that may be 0; not a number gives 0.
 float ClampObstacleSize(float size);
+// Within low to high, for a size a file gives, which a kind holds to what its dialog allows;
+// not a number gives low.
+float HoldWithin(float size, float low, float high);
 // The sine taken back to an angle, the ratio kept within -1 to 1 (not a number gives 0).
 float SafeAsin(double ratio);
 // The square root of a value kept at 0 or above.

@@ -56,6 +56,11 @@ void CSeeSaw::SetPlankLength(float plankLength)
     m_plankLength = ClampPlankLength(plankLength);
 }
 
+void CSeeSaw::SetPlankLengthAsRead(float plankLength)
+{
+    SetPlankLength(HoldWithin(plankLength, kShortestPlank, kLongestPlank));
+}
+
 float CSeeSaw::GetTilt() const
 {
     if (m_mode != Mode::Tilted)
@@ -79,7 +84,7 @@ void CSeeSaw::ReadLegacyText(const std::string& /*fileName*/, std::istream& line
     long long v = ReadLegacyInteger(line, kLegacyDefaultLength);
     if (v < 1)
         v = kLegacyDefaultLength;
-    SetPlankLength(static_cast<float>(std::min(v, 1'000'000LL) * 10));
+    SetPlankLengthAsRead(static_cast<float>(std::min(v, 1'000'000LL) * 10));
     m_mode = word == "T" ? Mode::Tilted : Mode::Level;
 }
 
@@ -91,7 +96,7 @@ void CSeeSaw::SerializeExtra(CArchive& archive)
     archive.SerializeInt8(mode);
     if (!archive.IsReading())
         return;
-    SetPlankLength(plankLength);
+    SetPlankLengthAsRead(plankLength);
     m_mode = ModeOf(mode);
 }
 

@@ -32,6 +32,10 @@ public:
         Flat = 2,
     };
 
+    // The plank lengths the dialog allows, to which a file's are held.
+    static constexpr float kShortestPlank = 720;
+    static constexpr float kLongestPlank = 1920;
+
     EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
     ShapeCategory GetCategory() const override { return ShapeCategory::Contact; }
     int GetHandleCount() const override { return 2; }
@@ -39,10 +43,11 @@ public:
     CPoint GetHandle(int handle) const override;
     // Mirrored, the seesaw is also turned round, so that it is crossed the mirrored way.
     float GetRotationOffset() const override { return 180; }
-    // A word and a number v: L = 10 v (v = 144 when below 1 or missing); tilted when the
-    // word is "T", else level.
+    // A word and a number v: L = 10 v (v = 144 when below 1 or missing), held to the
+    // dialog's lengths; tilted when the word is "T", else level.
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
-    // L (16 bits), then the mode (8 bits); a mode outside 0 to 2 reads as tilted.
+    // L (16 bits), then the mode (8 bits). A length is held to the dialog's, a mode outside 0
+    // to 2 reads as tilted.
     void SerializeExtra(CArchive& archive) override;
     // The approach zone's preference and sizes.
     void AddDrawKey(CArchiveWriter& key) const override;
@@ -62,7 +67,11 @@ public:
     float GetTilt() const;
 
 private:
-    float m_plankLength { 200 };
+    // A length from a file, held to the dialog's.
+    void SetPlankLengthAsRead(float plankLength);
+
+    // The dialog's standard plank, one a file holds as it is.
+    float m_plankLength { 1440 };
     Mode m_mode { Mode::Tilted };
     CLinePortal m_minusX { this, {}, { -10000, 0 }, 0 };
     CLinePortal m_plusX { this, {}, { 10000, 0 }, 0 };

@@ -17,10 +17,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 constexpr uint32_t kAnyPortal = 31;
+// An end this near an opening lies on it, as far as whole units let it: rounding moves a
+// point at most half a unit each way.
+constexpr float kOnOpening = 1;
 // A drag that never takes the pointer this far from the press is taken for a click.
 constexpr float kDragDistance = 120;
 constexpr float kClickHalfLength = 120;
@@ -83,30 +87,43 @@ void CStraightLine::Normalize()
     SetPlacement(translation);
 }
 
-bool CStraightLine::LinkEnd(int i)
+const CPortal* CStraightLine::FindLink(int i) const
 {
     const CCourse* course = GetCourse();
     if (!course)
-        return false;
-    const size_t index = i == 0 ? 0 : 1;
-    const CPoint p = WorldEnd(i);
+        return nullptr;
     CPoint direction;
-    const CPortal* portal = course->FindPortalNear(p, kAnyPortal, PortalDirection::TowardPoint, direction, kLinkRadius);
-    const CPortal* other = m_links[1 - index];
+    const CPortal* portal
+        = course->FindPortalNear(WorldEnd(i), kAnyPortal, PortalDirection::TowardPoint, direction, kLinkRadius);
+    const CPortal* other = m_links[i == 0 ? 1 : 0];
     if (portal && other && portal->GetOwner() == other->GetOwner()
-        && SamePoint(portal->GetWorldPosition(), other->GetWorldPosition())) {
-        m_links[index] = nullptr;
-        return false;
-    }
+        && SamePoint(portal->GetWorldPosition(), other->GetWorldPosition()))
+        return nullptr;
+    return portal;
+}
+
+bool CStraightLine::IsOnOpening(const CPortal& portal, int i) const
+{
+    const CPoint p = WorldEnd(i);
+    return Length2D(portal.ClampToOpening(p) - p) <= kOnOpening;
+}
+
+bool CStraightLine::LinkEnd(int i)
+{
+    const size_t index = i == 0 ? 0 : 1;
+    const CPortal* portal = FindLink(i);
     m_links[index] = portal;
-    if (!portal)
+    if (!portal || IsOnOpening(*portal, i))
         return false;
-    const CPoint onOpening = GetPlacement().InverseApply2D(portal->ClampToOpening(p));
-    if (SamePoint(onOpening, m_ends[index]))
-        return false;
-    m_ends[index] = onOpening;
+    m_ends[index] = GetPlacement().InverseApply2D(portal->ClampToOpening(WorldEnd(i)));
     Normalize();
     return true;
+}
+
+void CStraightLine::LinkEndAsStored(int i)
+{
+    const CPortal* portal = FindLink(i);
+    m_links[i == 0 ? 0 : 1] = portal && IsOnOpening(*portal, i) ? portal : nullptr;
 }
 
 void CStraightLine::FollowLink(int i)
@@ -292,6 +309,7 @@ void CStraightLine::SerializeExtra(CArchive& archive)
     archive.SerializeInt8(m_arrowHeads);
     archive.Serialize(m_showLength);
     archive.SerializeInt8(m_units);
+    m_endsAsStored = true;
     // Codes no dialog gives are held to the ones the drawing knows.
     m_pen = std::clamp(m_pen, 0, kChoices - 1);
     m_arrowHeads = std::clamp(m_arrowHeads, 0, kChoices - 1);
@@ -316,9 +334,14 @@ void CStraightLine::AddDrawKey(CArchiveWriter& key) const
 bool CStraightLine::AfterShapeAdded()
 {
     Normalize();
+    const bool asStored = std::exchange(m_endsAsStored, false);
     bool changed = false;
     for (int i = 0; i < 2; ++i) {
-        if (!m_links[static_cast<size_t>(i)])
+        if (m_links[static_cast<size_t>(i)])
+            continue;
+        if (asStored)
+            LinkEndAsStored(i);
+        else
             changed = LinkEnd(i) || changed;
     }
     if (changed)

@@ -3,8 +3,9 @@
 // other, with a pen (dash mode), arrow heads at none, one or both ends and optionally its
 // length written at its middle. An end dropped within 180 of an obstacle's portal snaps onto
 // the portal's opening and follows the obstacle when it moves or flips; links live in memory
-// only and are made again when the line joins a course. After each edit the placement is a
-// pure translation to the middle of the ends, which are whole units.
+// only and are made again when the line joins a course. Ends read from a record stay where
+// they were stored: only those that lie on an opening link again. After each edit the
+// placement is a pure translation to the middle of the ends, which are whole units.
 //
 // Record: end A, end B, i8 pen, i8 arrow heads, bool show length, i8 units; version 3 then a
 // bool (axis-aligned, ignored on reading); version 4, only when the ends coincide, the
@@ -83,11 +84,19 @@ public:
     // Whole-unit ends about their middle, the placement a translation there; the direction
     // follows the placement's rotation.
     void Normalize();
-    // Links end i to the nearest portal within reach and moves it onto the opening; true when
-    // the end moved. Both ends on one gate of one obstacle leave end i unlinked.
+    // Links end i to the nearest portal within reach and moves it onto the opening unless it
+    // lies on it already; true when the end moved. Both ends on one gate of one obstacle leave
+    // end i unlinked.
     bool LinkEnd(int i);
 
 private:
+    // The portal end i may link to: the nearest within reach, none when it is the other
+    // end's gate.
+    const CPortal* FindLink(int i) const;
+    // Whether end i lies on the portal's opening, within the rounding to whole units.
+    bool IsOnOpening(const CPortal& portal, int i) const;
+    // Links end i, which stays where it was stored, only when it lies on the opening.
+    void LinkEndAsStored(int i);
     // End i onto its portal as the obstacle now lies.
     void FollowLink(int i);
     // Hint 2750 when the line runs over a portal it is not linked to.
@@ -106,4 +115,6 @@ private:
     CPoint m_dragStart;
     int32_t m_units { 3 };
     std::array<const CPortal*, 2> m_links {};
+    // Set by reading a record, until the line joins its course.
+    bool m_endsAsStored { false };
 };

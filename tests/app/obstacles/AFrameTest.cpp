@@ -1,6 +1,7 @@
 // The A-frame: its feet, width, record, old text and dialog, and its drawings.
 
 #include "ByteText.h"
+#include "ArchiveWriter.h"
 #include "ObstacleFixtures.h"
 #include "dialogs/AFrameDlg.h"
 #include "obstacles/AFrame.h"
@@ -109,25 +110,77 @@ INSTANTIATE_TEST_SUITE_P(Lines, AFrameLegacyTest,
 // A height above the plank length had no run and no slope.
 TEST_F(AFrameTest, AHeightAboveThePlankIsKeptToItsLength)
 {
-    auto aFrame = Make();
-    ReadRecordInto(*aFrame, Bytes({ 0x58, 0x02, 0x84, 0x03 }), 4);
-    EXPECT_EQ(aFrame->GetHeight(), 600);
-    EXPECT_EQ(aFrame->GetHalfLength(), 0);
-    EXPECT_TRUE(std::isfinite(aFrame->GetSlope()));
-    CRecordingGraphics map;
-    DrawMap(*aFrame, map);
-    EXPECT_FALSE(HasNonFinite(map.m_calls));
-    CColouredFacets model;
-    DrawModel(*aFrame, model);
-    EXPECT_FALSE(model.m_facets.empty());
-    EXPECT_TRUE(model.AllFinite());
-
+    auto read = Make();
+    ReadRecordInto(*read, Bytes({ 0x58, 0x02, 0x84, 0x03 }), 4);
+    EXPECT_LT(read->GetHeight(), read->GetPlankLength());
     CAFrameDlg dialog(&m_course);
     dialog.SetPlankLength(700);
     dialog.SetHeight(800);
-    aFrame->ApplyPropertiesDialog(&dialog);
-    EXPECT_EQ(aFrame->GetPlankLength(), 700);
-    EXPECT_EQ(aFrame->GetHeight(), 700);
+    auto given = Make();
+    given->ApplyPropertiesDialog(&dialog);
+    given->Rebuild();
+    EXPECT_EQ(given->GetPlankLength(), 700);
+    EXPECT_EQ(given->GetHeight(), 700);
+    EXPECT_EQ(given->GetHalfLength(), 0);
+    for (const CAFrame* aFrame : { read.get(), given.get() }) {
+        EXPECT_TRUE(std::isfinite(aFrame->GetSlope()));
+        CRecordingGraphics map;
+        DrawMap(*aFrame, map);
+        EXPECT_FALSE(HasNonFinite(map.m_calls));
+        CColouredFacets model;
+        DrawModel(*aFrame, model);
+        EXPECT_FALSE(model.m_facets.empty());
+        EXPECT_TRUE(model.AllFinite());
+    }
+}
+
+struct CFileSizeRow {
+    const char* name;
+    float plankLength;
+    float height;
+    float heldPlankLength;
+    float heldHeight;
+};
+
+class AFrameFileSizeTest : public AFrameTest, public testing::WithParamInterface<CFileSizeRow> {};
+
+// A record's sizes are held to the dialog's ranges and below the plank length, as its rule
+// asks: an apex as high as the planks are long stood both feet, and both gates, at the middle.
+TEST_P(AFrameFileSizeTest, AreHeldToTheDialogs)
+{
+    CArchiveWriter record;
+    float plankLength = GetParam().plankLength;
+    float height = GetParam().height;
+    record.SerializeFloat16(plankLength);
+    record.SerializeFloat16(height);
+    auto aFrame = Make();
+    ReadRecordInto(*aFrame, record.GetData(), 4);
+    EXPECT_EQ(aFrame->GetPlankLength(), GetParam().heldPlankLength);
+    EXPECT_EQ(aFrame->GetHeight(), GetParam().heldHeight);
+    EXPECT_GT(aFrame->GetHalfLength(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, AFrameFileSizeTest,
+                         testing::Values(CFileSizeRow { "Standard", 1080, 660, 1080, 660 },
+                                         CFileSizeRow { "Narrow", 800, 500, 800, 500 },
+                                         CFileSizeRow { "OneUnit", 1, 1, 480, 240 },
+                                         CFileSizeRow { "Nothing", 0, 0, 480, 240 },
+                                         CFileSizeRow { "Negative", -500, -500, 480, 240 },
+                                         CFileSizeRow { "Huge", 30000, 30000, 1440, 960 },
+                                         CFileSizeRow { "ShortestAndLowest", 480, 240, 480, 240 },
+                                         CFileSizeRow { "LongestAndHighest", 1440, 960, 1440, 960 },
+                                         CFileSizeRow { "AsHighAsLong", 800, 800, 800, 799 },
+                                         CFileSizeRow { "HigherThanLong", 480, 960, 480, 479 }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a file's sizes are held to is what the dialog's fields take.
+TEST_F(AFrameTest, FileSizesAreHeldToTheDialogFieldsRanges)
+{
+    CAFrameDlg dialog(&m_course);
+    EXPECT_EQ(CAFrame::kShortestPlank, static_cast<float>(dialog.GetPlankLengthField().GetUsMin()));
+    EXPECT_EQ(CAFrame::kLongestPlank, static_cast<float>(dialog.GetPlankLengthField().GetUsMax()));
+    EXPECT_EQ(CAFrame::kLowest, static_cast<float>(dialog.GetHeightField().GetUsMin()));
+    EXPECT_EQ(CAFrame::kHighest, static_cast<float>(dialog.GetHeightField().GetUsMax()));
 }
 
 TEST_F(AFrameTest, ANewFrameTakesTheOrganisationsFirstSize)

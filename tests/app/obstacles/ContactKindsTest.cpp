@@ -22,25 +22,26 @@ namespace {
 struct CKindRow {
     const char* name;
     uint32_t typeId;
-    // Sizes away from the defaults, with a height the planks cannot reach.
+    // Sizes away from the defaults: the crossover's with a height its planks cannot reach,
+    // the other plank kinds' the shortest and steepest a file gives.
     void (*resize)(CShape& shape);
 };
 
 void NoSizes(CShape& /*shape*/) {}
 
 const CKindRow kKinds[] = {
-    { "AFrame", 10, [](CShape& s) { static_cast<CAFrame&>(s).SetSize(800, 1200); } },
+    { "AFrame", 10, [](CShape& s) { static_cast<CAFrame&>(s).SetSize(480, 479); } },
     { "Crossover", 70,
       [](CShape& s) {
           auto& crossover = static_cast<CCrossover&>(s);
           crossover.SetSize(303, 700, 900);
           crossover.SetLayout(CCrossover::Layout::TwoAtRightAngle);
       } },
-    { "DogWalk", 100, [](CShape& s) { static_cast<CDogWalk&>(s).SetSize(960, 4000); } },
+    { "DogWalk", 100, [](CShape& s) { static_cast<CDogWalk&>(s).SetSize(480, 346); } },
     { "PauseBox", 220, NoSizes },
     { "SeeSaw", 250,
       [](CShape& s) {
-          static_cast<CSeeSaw&>(s).SetPlankLength(300);
+          static_cast<CSeeSaw&>(s).SetPlankLength(CSeeSaw::kShortestPlank);
           static_cast<CSeeSaw&>(s).SetMode(CSeeSaw::Mode::Level);
       } },
     { "SwayBridge", 280, NoSizes },

@@ -3,6 +3,7 @@
 
 #include "ByteText.h"
 #include "ExpectedCheck.h"
+#include "ArchiveWriter.h"
 #include "ObstacleFixtures.h"
 #include "dialogs/AFrameDlg.h"
 #include "dialogs/DogWalkDlg.h"
@@ -14,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, DogWalkLegacyTest,
                                          CLegacyRow { "DogWalk", "", 1440, 480 },
                                          CLegacyRow { "DogWalk36Feet", "x", 1440, 480 },
                                          CLegacyRow { "DogWalk24Feet", "", 960, 360 },
-                                         // Numbers no walk has stay within what a record holds.
-                                         CLegacyRow { "DogWalk", "99999999999", 30000, 30000 },
-                                         CLegacyRow { "DogWalk", "-10", 1, 1 }));
+                                         // Numbers no walk has are held to the dialog's sizes.
+                                         CLegacyRow { "DogWalk", "99999999999", 1920, 720 },
+                                         CLegacyRow { "DogWalk", "-10", 480, 120 }));
 
 TEST_F(DogWalkTest, RecordIsThePlankLengthAndTheHeight)
 {
@@ -99,11 +102,21 @@ TEST_F(DogWalkTest, RecordIsThePlankLengthAndTheHeight)
 // A height above the plank length had no run: the ends, gates and drawings were not numbers.
 TEST_F(DogWalkTest, AHeightAboveThePlankIsKeptToItsLength)
 {
+    std::vector<std::unique_ptr<CDogWalk>> walks;
     for (const std::string& record : { Bytes({ 0x58, 0x02, 0x84, 0x03 }), Bytes({ 0, 0, 0x84, 0x03 }) }) {
-        auto dogWalk = Make();
-        ReadRecordInto(*dogWalk, record, 4);
-        EXPECT_LE(dogWalk->GetHeight(), dogWalk->GetPlankLength());
-        EXPECT_EQ(dogWalk->GetHalfLength(), dogWalk->GetPlankLength() / 2);
+        walks.push_back(Make());
+        ReadRecordInto(*walks.back(), record, 4);
+        EXPECT_LT(walks.back()->GetHeight(), walks.back()->GetPlankLength());
+    }
+    CDogWalkDlg dialog(&m_course);
+    dialog.SetPlankLength(600);
+    dialog.SetHeight(900);
+    walks.push_back(Make());
+    walks.back()->ApplyPropertiesDialog(&dialog);
+    walks.back()->Rebuild();
+    EXPECT_EQ(walks.back()->GetHeight(), 600);
+    EXPECT_EQ(walks.back()->GetHalfLength(), 300);
+    for (const auto& dogWalk : walks) {
         for (const CPortal* portal : dogWalk->GetPortals())
             EXPECT_TRUE(std::isfinite(portal->GetPosition().x));
         CRecordingGraphics map;
@@ -113,12 +126,57 @@ TEST_F(DogWalkTest, AHeightAboveThePlankIsKeptToItsLength)
         DrawModel(*dogWalk, model);
         EXPECT_TRUE(model.AllFinite());
     }
-    CDogWalkDlg dialog(&m_course);
-    dialog.SetPlankLength(600);
-    dialog.SetHeight(900);
+}
+
+struct CFileSizeRow {
+    const char* name;
+    float plankLength;
+    float height;
+    float heldPlankLength;
+    float heldHeight;
+};
+
+class DogWalkFileSizeTest : public DogWalkTest, public testing::WithParamInterface<CFileSizeRow> {};
+
+// A record's sizes are held to the dialog's ranges and to its rule that the planks be longer
+// than 2 (0.577 H + 40); sizes the dialog gives read as they are.
+TEST_P(DogWalkFileSizeTest, AreHeldToTheDialogs)
+{
+    CArchiveWriter record;
+    float plankLength = GetParam().plankLength;
+    float height = GetParam().height;
+    record.SerializeFloat16(plankLength);
+    record.SerializeFloat16(height);
     auto dogWalk = Make();
-    dogWalk->ApplyPropertiesDialog(&dialog);
-    EXPECT_EQ(dogWalk->GetHeight(), 600);
+    ReadRecordInto(*dogWalk, record.GetData(), 4);
+    EXPECT_EQ(dogWalk->GetPlankLength(), GetParam().heldPlankLength);
+    EXPECT_EQ(dogWalk->GetHeight(), GetParam().heldHeight);
+    EXPECT_GT(dogWalk->GetPlankLength(), 2 * (0.577 * dogWalk->GetHeight() + 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DogWalkFileSizeTest,
+                         testing::Values(CFileSizeRow { "Standard", 1440, 480, 1440, 480 },
+                                         CFileSizeRow { "Short", 960, 360, 960, 360 },
+                                         CFileSizeRow { "OneUnit", 1, 1, 480, 120 },
+                                         CFileSizeRow { "Nothing", 0, 0, 480, 120 },
+                                         CFileSizeRow { "Negative", -500, -500, 480, 120 },
+                                         CFileSizeRow { "Huge", 30000, 30000, 1920, 720 },
+                                         CFileSizeRow { "ShortestAndLowest", 480, 120, 480, 120 },
+                                         CFileSizeRow { "LongestAndHighest", 1920, 720, 1920, 720 },
+                                         // 346 is the highest whole height whose 2 (0.577 H + 40)
+                                         // stays below 480.
+                                         CFileSizeRow { "TooSteep", 480, 720, 480, 346 },
+                                         CFileSizeRow { "SteepestLeft", 480, 346, 480, 346 }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a file's sizes are held to is what the dialog's fields take.
+TEST_F(DogWalkTest, FileSizesAreHeldToTheDialogFieldsRanges)
+{
+    CDogWalkDlg dialog(&m_course);
+    EXPECT_EQ(CDogWalk::kShortestPlank, static_cast<float>(dialog.GetPlankLengthField().GetUsMin()));
+    EXPECT_EQ(CDogWalk::kLongestPlank, static_cast<float>(dialog.GetPlankLengthField().GetUsMax()));
+    EXPECT_EQ(CDogWalk::kLowest, static_cast<float>(dialog.GetHeightField().GetUsMin()));
+    EXPECT_EQ(CDogWalk::kHighest, static_cast<float>(dialog.GetHeightField().GetUsMax()));
 }
 
 TEST_F(DogWalkTest, AMixedHeightKeepsEachWalksOwn)

@@ -6,6 +6,7 @@
 #include "dialogs/SeeSawDlg.h"
 #include "obstacles/SeeSaw.h"
 #include "paths/Portal.h"
+#include "paths/StraightLine.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>
@@ -136,8 +137,7 @@ TEST_F(SeeSawTest, ModelLeansThePlankDownTowardsMinusX)
     }
 }
 
-// A plank too short to reach the ground from the pivot (the constructor's own 200 is one)
-// had a tilt that was not a number.
+// A plank too short to reach the ground from the pivot had a tilt that was not a number.
 TEST_F(SeeSawTest, APlankShorterThanThePivotIsHighStaysANumber)
 {
     for (float length : { 200.0f, 449.0f, 1.0f }) {
@@ -147,9 +147,50 @@ TEST_F(SeeSawTest, APlankShorterThanThePivotIsHighStaysANumber)
         DrawModel(*seeSaw, model);
         EXPECT_TRUE(model.AllFinite()) << length;
     }
-    auto seeSaw = Make();
-    ReadRecordInto(*seeSaw, Bytes({ 0, 0, 1 }), 4);
-    EXPECT_EQ(seeSaw->GetPlankLength(), 1);
+}
+
+// A file's plank length is held to the dialog's range; one within it reads as it is.
+TEST_F(SeeSawTest, AFilesPlankLengthIsHeldToTheDialogs)
+{
+    CSeeSawDlg dialog(&m_course);
+    const auto shortest = static_cast<float>(dialog.GetPlankLengthField().GetUsMin());
+    const auto longest = static_cast<float>(dialog.GetPlankLengthField().GetUsMax());
+    for (const auto& [record, length] : { std::pair { Bytes({ 1, 0, 1 }), shortest },
+                                          std::pair { Bytes({ 0, 0, 1 }), shortest },
+                                          std::pair { Bytes({ 0x00, 0x80, 1 }), shortest },
+                                          std::pair { Bytes({ 0xCF, 0x02, 1 }), shortest },
+                                          std::pair { Bytes({ 0xD0, 0x02, 1 }), 720.0f },
+                                          std::pair { Bytes({ 0xB0, 0x04, 1 }), 1200.0f },
+                                          std::pair { Bytes({ 0x80, 0x07, 1 }), 1920.0f },
+                                          std::pair { Bytes({ 0x81, 0x07, 1 }), longest },
+                                          std::pair { Bytes({ 0x30, 0x75, 1 }), longest } }) {
+        auto seeSaw = Make();
+        ReadRecordInto(*seeSaw, record, 4);
+        EXPECT_EQ(seeSaw->GetPlankLength(), length) << Hex(record);
+    }
+    for (const auto& [rest, length] : { std::pair { "T 1", shortest }, std::pair { "T 999", longest } }) {
+        auto seeSaw = Make();
+        ReadTextInto(*seeSaw, "SeeSaw", rest);
+        EXPECT_EQ(seeSaw->GetPlankLength(), length) << rest;
+    }
+}
+
+// Read from a damaged file as 1 unit long, the seesaw had both its gates at its middle: a
+// line beside it linked both ends there and was left a point.
+TEST_F(SeeSawTest, ALineBesideASeesawAFileGivesAsOneUnitLongKeepsItsLength)
+{
+    CTransform placement;
+    placement.SetTranslation2D({ 6000, 4000 });
+    auto seeSaw = MakeObstacle<CSeeSaw>(m_course, 250, placement);
+    ReadRecordInto(*seeSaw, Bytes({ 1, 0, 1 }), 4);
+    m_course.InsertIntoShapeSet(seeSaw.release());
+    auto line = CreateShapeAt(*FindShapeType(CStraightLine::kTypeId), &m_course, CTransform(), nullptr);
+    auto& drawn = dynamic_cast<CStraightLine&>(*line);
+    m_course.InsertIntoShapeSet(line.release());
+    drawn.SetEnd(0, { 5900, 4000 });
+    drawn.SetEnd(1, { 6100, 4000 });
+    drawn.AfterShapeAdded();
+    EXPECT_EQ(drawn.GetEnd(1) - drawn.GetEnd(0), (CPoint { 200, 0 }));
 }
 
 struct CLegacyRow {

@@ -5,12 +5,15 @@
 #include "RecordedPaths.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "dialogs/StraightLineDlg.h"
+#include "files/CourseText.h"
 #include "paths/Portal.h"
 #include "paths/StraightLine.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <sstream>
 #include <string>
 
@@ -19,6 +22,7 @@ namespace {
 constexpr CStringTable::Id kDragHint = 2745;
 // A bar jump: two portals, one each way through its bars.
 constexpr uint32_t kJumpTypeId = 260;
+constexpr uint32_t kWaterJumpTypeId = 360;
 
 const CShapeType& LineType()
 {
@@ -257,6 +261,120 @@ TEST_F(StraightLineTest, ALineOverAnUnlinkedJumpShowsTheHint)
     const int hints = GetHintCounts()[kCrossingHint];
     Draw({ 5000, 4000 }, { 7000, 4000 });
     EXPECT_GT(GetHintCounts()[kCrossingHint], hints);
+}
+
+}
+
+namespace {
+
+// Beside a jump turned 30 degrees, the nearest whole point to the opening from a drop at
+// (5963, 4022) is (5972, 4038); taken onto the opening once more, that point rounds to
+// (5972, 4039).
+constexpr CPoint kTurnedJumpAt { 6039, 4000 };
+constexpr float kTurnedJumpDegrees = 30;
+constexpr CPoint kDropBesideIt { 5963, 4022 };
+constexpr CPoint kOnItsOpening { 5972, 4038 };
+
+class StraightLineLinkTest : public StraightLineTest {
+protected:
+    // Joining the course as a new line does: its ends link to the portals within reach.
+    CStraightLine& Line(CPoint a, CPoint b)
+    {
+        auto* line = dynamic_cast<CStraightLine*>(CreateShapeAt(LineType(), &m_course, CTransform(), nullptr).release());
+        EXPECT_NE(line, nullptr);
+        m_course.InsertIntoShapeSet(line);
+        line->SetEnd(0, a);
+        line->SetEnd(1, b);
+        line->AfterShapeAdded();
+        line->Rebuild();
+        return *line;
+    }
+
+    // The course written in the version asked for and read into a new one.
+    const CCourse& WrittenAndRead(bool previousVersion)
+    {
+        std::istringstream text(CourseText(m_course, { .previousVersion = previousVersion }));
+        CCourse& read = m_reads.emplace_back();
+        EXPECT_TRUE(ReadCourseText(read, text, {}));
+        return read;
+    }
+
+    static const CStraightLine* LineOf(const CCourse& course)
+    {
+        for (const CShape* shape : course.GetShapes())
+            if (const auto* line = dynamic_cast<const CStraightLine*>(shape))
+                return line;
+        return nullptr;
+    }
+
+    std::list<CCourse> m_reads;
+};
+
+// A linked end written on the opening reads back there, and linked: taking it onto the
+// opening again moved it by the rounding.
+TEST_F(StraightLineLinkTest, ALinkedEndReadsBackWhereItWasWritten)
+{
+    Jump(kTurnedJumpAt, kTurnedJumpDegrees);
+    CStraightLine& line = Line({ 2000, 4000 }, kDropBesideIt);
+    ASSERT_NE(line.GetLink(1), nullptr);
+    ASSERT_EQ(WorldEnd(line, 1), kOnItsOpening);
+    for (bool previousVersion : { false, true }) {
+        const CStraightLine* read = LineOf(WrittenAndRead(previousVersion));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(WorldEnd(*read, 1), kOnItsOpening) << previousVersion;
+        EXPECT_EQ(WorldEnd(*read, 0), (CPoint { 2000, 4000 })) << previousVersion;
+        EXPECT_NE(read->GetLink(1), nullptr) << previousVersion;
+    }
+}
+
+// The dialog's OK links both ends again; one on its opening already stays.
+TEST_F(StraightLineLinkTest, ApplyingTheDialogLeavesALinkedEndWhereItIs)
+{
+    Jump(kTurnedJumpAt, kTurnedJumpDegrees);
+    CStraightLine& line = Line({ 2000, 4000 }, kDropBesideIt);
+    ASSERT_EQ(WorldEnd(line, 1), kOnItsOpening);
+    CStraightLineDlg dialog(&m_course);
+    line.AddToPropertiesDialog(&dialog);
+    line.ApplyPropertiesDialog(&dialog);
+    EXPECT_EQ(WorldEnd(line, 1), kOnItsOpening);
+    EXPECT_NE(line.GetLink(1), nullptr);
+    EXPECT_FALSE(line.LinkEnd(1));
+}
+
+// An end stored within reach of a portal but off its opening was not linked when it was
+// written: it reads back where it was, unlinked.
+TEST_F(StraightLineLinkTest, AnUnlinkedEndNearAPortalReadsBackWhereItWas)
+{
+    CStraightLine& line = Line({ 2000, 4000 }, kDropBesideIt);
+    Jump(kTurnedJumpAt, kTurnedJumpDegrees);
+    ASSERT_EQ(line.GetLink(1), nullptr);
+    for (bool previousVersion : { false, true }) {
+        const CStraightLine* read = LineOf(WrittenAndRead(previousVersion));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(WorldEnd(*read, 1), kDropBesideIt) << previousVersion;
+        EXPECT_EQ(read->GetLink(1), nullptr) << previousVersion;
+    }
+}
+
+// The previous version keeps no long-jump length: a water jump read from it takes the new
+// course's, whose deeper gate reaches an end that the written one did not.
+TEST_F(StraightLineLinkTest, AWaterJumpDeepenedByThePreviousVersionLeavesAnEndWhereItWas)
+{
+    m_course.SetJumpSettings(m_course.GetJumpHeight(), 60, m_course.GetLongJumpPlanks());
+    PlaceShape(m_course, *FindShapeType(kWaterJumpTypeId), { 6000, 4000 }, 0);
+    constexpr CPoint kEnd { 5959, 4253 };
+    CStraightLine& line = Line({ 2000, 2000 }, kEnd);
+    ASSERT_EQ(line.GetLink(1), nullptr);
+    const CCourse& read = WrittenAndRead(true);
+    // The read water jump's gate reaches the end.
+    CPoint direction;
+    ASSERT_NE(read.FindPortalNear(kEnd, CPortal::kJump, PortalDirection::TowardPoint, direction,
+                                  CStraightLine::kLinkRadius),
+              nullptr);
+    const CStraightLine* readLine = LineOf(read);
+    ASSERT_NE(readLine, nullptr);
+    EXPECT_EQ(WorldEnd(*readLine, 1), kEnd);
+    EXPECT_EQ(WorldEnd(*readLine, 0), (CPoint { 2000, 2000 }));
 }
 
 }
