@@ -217,6 +217,37 @@ TEST_F(TunnelTest, CurrentRecordHoldsTheBendRecordAndTheKind)
               (std::deque<CPoint> { { 0, 0 }, { 900, 0 }, { 1800, 0 } }));
 }
 
+// An arc comes back from the current record with its whole bend and its exit where it was,
+// however far it turns either way and whatever its length: the record holds it as one arc.
+// An older writer's two halves still read as their sum.
+TEST_F(TunnelTest, CurrentRecordKeepsTheArcsWholeBend)
+{
+    for (float length : { 1800.0f, 911.0f, 1201.0f }) {
+        auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, length, 0 }, Placed({ 4000, 3000 }, 30));
+        auto& body = dynamic_cast<CArcTunnelBody&>(tunnel->GetBody());
+        const auto limit = static_cast<int32_t>(body.GetBendLimit(length));
+        std::vector<int32_t> changed;
+        for (int32_t angle = -limit; angle <= limit; ++angle) {
+            body.RebuildArc(angle, false);
+            tunnel->Rebuild();
+            const auto read = ReadTunnel(m_course, TunnelRecord(*tunnel, 4), 4, tunnel->GetPlacement());
+            const auto& spine = dynamic_cast<const CArcTunnelBody&>(read->GetBody()).GetSpine();
+            if (spine.size() != 1 || spine.front().GetAngle() != -static_cast<float>(angle)
+                || Length2D(read->GetCoordinatePoint(1) - tunnel->GetCoordinatePoint(1)) > 0.01f)
+                changed.push_back(angle);
+        }
+        EXPECT_EQ(changed, std::vector<int32_t> {}) << length;
+    }
+
+    auto wide = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 225 });
+    EXPECT_EQ(Hex(TunnelRecord(*wide, 4)),
+              Hex(Bytes({ 0x08, 0x07, 0xF0, 0x00, 0x01, 0x1E, 0x1F, 0xFF, 0x08, 0x07, 0x01 })));
+    const std::string halves =
+        Bytes({ 0x08, 0x07, 0xF0, 0x00, 0x02, 0x8F, 0xFF, 0x84, 0x03, 0x8F, 0xFF, 0x84, 0x03, 0x01 });
+    const auto older = ReadTunnel(m_course, halves, 4);
+    EXPECT_EQ(dynamic_cast<const CArcTunnelBody&>(older->GetBody()).GetSpine().front().GetAngle(), -226);
+}
+
 struct CStyleCase {
     const char* name;
     CPipeTunnelSpec spec;
