@@ -142,8 +142,12 @@ void CTunnel::SerializePrevious(CArchive& archive)
         if (m_body->GetKind() == TunnelBodyKind::Section) {
             m_body->Serialize(archive);
         } else {
+            // The outline the current format holds, so that a body not yet given one is the
+            // same straight arc in both.
+            CBendTunnelBody outline(this);
+            outline.CopyOutlineFrom(static_cast<const CSpineTunnelBody&>(*m_body));
             CSectionTunnelBody sections(this);
-            sections.CopyFrom(*m_body);
+            sections.CopyFrom(outline);
             sections.Serialize(archive);
         }
         return;

@@ -248,6 +248,20 @@ TEST_F(TunnelTest, CurrentRecordKeepsTheArcsWholeBend)
     EXPECT_EQ(dynamic_cast<const CArcTunnelBody&>(older->GetBody()).GetSpine().front().GetAngle(), -226);
 }
 
+// A tunnel not yet given its outline is the straight arc of its length in both formats: the
+// previous one holds that arc's five points, as it holds any other arc's.
+TEST_F(TunnelTest, TunnelWithoutItsOutlineIsStraightInBothFormats)
+{
+    CTunnel tunnel;
+    tunnel.Init(&m_course, FindShapeType(340), CTransform(), DisplayState::Normal);
+    const auto current = ReadTunnel(m_course, TunnelRecord(tunnel, 4), 4);
+    EXPECT_EQ(current->GetCoordinatePoint(1), (CPoint { 1800, 0 }));
+    const auto previous = ReadTunnel(m_course, TunnelRecord(tunnel, 3), 3);
+    EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(previous->GetBody()).GetSpinePoints(),
+              (std::deque<CPoint> { { 0, 0 }, { 450, 0 }, { 900, 0 }, { 1350, 0 }, { 1800, 0 } }));
+    EXPECT_EQ(Hex(TunnelRecord(tunnel, 3)), Hex(TunnelRecord(*current, 3)));
+}
+
 struct CStyleCase {
     const char* name;
     CPipeTunnelSpec spec;
