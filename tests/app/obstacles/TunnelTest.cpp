@@ -150,6 +150,30 @@ TEST_F(TunnelTest, DialogStyleConvertsTheOutline)
     EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(arc->GetBody()).GetSpinePoints().size(), 5u);
 }
 
+// A dialog fed by the tunnel and accepted as it is changes nothing, whatever the style: not
+// the record and not the placement of a bent tunnel, an arc of an odd angle or dragged
+// sections.
+TEST_F(TunnelTest, UnchangedDialogLeavesTheTunnelAsItWas)
+{
+    auto bend = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1800, 3 }, Placed({ 4000, 3000 }, 30));
+    dynamic_cast<CBendTunnelBody&>(bend->GetBody()).BendTo(1, { 1300, 500 });
+    auto arc = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 135 }, Placed({ 4000, 3000 }, 13));
+    auto wide = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 2400, 225 }, Placed({ 4000, 3000 }, 0));
+    auto sections = MakePipeTunnel(m_course, { TunnelBodyKind::Section, 1800, 3 }, Placed({ 4000, 3000 }, 30));
+    sections->Bend(1, sections->GetPlacement().Apply2D({ 400, 200 }));
+    for (CTunnel* tunnel : { bend.get(), arc.get(), wide.get(), sections.get() }) {
+        tunnel->Rebuild();
+        const std::string record = TunnelRecord(*tunnel, 4);
+        const CTransform placement = tunnel->GetPlacement();
+        CPipeTunnelDlg dialog(&m_course);
+        tunnel->AddToPropertiesDialog(&dialog);
+        tunnel->ApplyPropertiesDialog(&dialog);
+        EXPECT_EQ(Hex(TunnelRecord(*tunnel, 4)), Hex(record)) << static_cast<int>(tunnel->GetBody().GetKind());
+        EXPECT_EQ(tunnel->GetPlacement().GetTranslation2D(), placement.GetTranslation2D());
+        EXPECT_EQ(tunnel->GetPlacement().GetRotation(), placement.GetRotation());
+    }
+}
+
 TEST_F(TunnelTest, OtherDialogsFailACheckAndChangeNothing)
 {
     auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1500, 2 });
