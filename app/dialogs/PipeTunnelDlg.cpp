@@ -64,6 +64,9 @@ void ShowSize(float value, float standard, CRadioButton& standardRadio, CRadioBu
 }
 
 // The standard value, the custom field read, or the value unchanged when neither is chosen.
+// While the field still reads as the value ShowSize gave it, that value stays as it is: the
+// field holds it in whole tenths, and on a metric course within its own range, so that an OK
+// that changes no field changes nothing.
 bool ReadSize(float& value, float standard, const CRadioButton& standardRadio, const CRadioButton& customRadio,
               CLengthEdit& field)
 {
@@ -76,7 +79,9 @@ bool ReadSize(float& value, float standard, const CRadioButton& standardRadio, c
     float read = 0;
     if (!field.GetEditedValue(read, true))
         return false;
-    value = read;
+    const bool shown = value != 0 && value != standard;
+    if (!shown || read != static_cast<float>(field.GetLastValue()))
+        value = read;
     return true;
 }
 

@@ -31,11 +31,19 @@ void CArcTunnelBody::PropertiesToDialog(CPipeTunnelDlg& dialog) const
 
 void CArcTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 {
+    // A mixed angle keeps the arc's own; a body without an arc yet is straight.
+    const int32_t current = m_spine.empty() ? 0 : -static_cast<int32_t>(std::trunc(m_spine.front().GetAngle()));
+    const int32_t angle = dialog.GetAngle() < 0 ? current : dialog.GetAngle();
+    const float length = dialog.GetRawLength() != 0 ? dialog.GetLength() : m_length;
+    const float diameter = dialog.GetRawDiameter() != 0 ? dialog.GetDiameter() : m_diameter;
+    // The same arc again stays where it is: the move to its middle and back rounds the
+    // placement each way.
+    if (!m_spine.empty() && angle == current && length == m_length && diameter == m_diameter)
+        return;
+
     // 1.
-    if (dialog.GetRawLength() != 0)
-        m_length = dialog.GetLength();
-    if (dialog.GetRawDiameter() != 0)
-        SetDiameter(dialog.GetDiameter());
+    m_length = length;
+    SetDiameter(diameter);
 
     // 2. The placement to the middle of the arc, which the new arc keeps.
     if (!m_spine.empty()) {
@@ -43,12 +51,7 @@ void CArcTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
         m_owner->SetPlacement(MovedAlong(m_owner->GetPlacement(), arc, 0.5f, arc.GetAngle() * 0.5f));
     }
 
-    // 3. A mixed angle keeps the arc's own; a body without an arc yet is straight.
-    int32_t angle = dialog.GetAngle();
-    if (angle < 0)
-        angle = m_spine.empty() ? 0 : -static_cast<int32_t>(std::trunc(m_spine.front().GetAngle()));
-
-    // 4.
+    // 3, 4.
     RebuildArc(angle, true);
 }
 

@@ -16,6 +16,8 @@ public:
     int GetHandleKind(int /*handle*/) const override { return 2; }
     // The bend angle as the dialog shows it: the arc's turn, negated and truncated.
     void PropertiesToDialog(CPipeTunnelDlg& dialog) const override;
+    // A new arc about the old one's middle; the same length, diameter and angle again leave
+    // the tunnel as it is.
     void PropertiesFromDialog(const CPipeTunnelDlg& dialog) override;
     // Not offered for this kind: each fails a check and changes nothing.
     void BeginHandleDrag(int handle) override;

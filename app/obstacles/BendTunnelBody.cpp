@@ -564,6 +564,15 @@ void CBendTunnelBody::Serialize(CArchive& archive)
     RebuildWalls();
 }
 
+void CBendTunnelBody::CopyOutlineFrom(const CSpineTunnelBody& other)
+{
+    m_length = other.GetLength();
+    SetDiameter(other.GetDiameter());
+    m_spine = other.GetSpine();
+    EnsureSpine();
+    RebuildWalls();
+}
+
 void CBendTunnelBody::CopyFrom(const CTunnelBody& other)
 {
     m_length = other.GetLength();

@@ -46,6 +46,10 @@ public:
     // section body a spine fitted to its curve. Any other kind fails a check.
     void CopyFrom(const CTunnelBody& other) override;
     TunnelBodyKind GetKind() const override { return TunnelBodyKind::Bend; }
+    // The outline as a record holds it: another spine body's length, diameter and arcs as
+    // they are, an arc of more than half a circle whole, so that the record gives its whole
+    // turn back; a body not yet given its outline gives the straight arc of its length.
+    void CopyOutlineFrom(const CSpineTunnelBody& other);
 
     // The sum of the arcs' outer lengths.
     float GetTotalLength() const;

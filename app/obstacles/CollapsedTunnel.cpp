@@ -69,6 +69,11 @@ CCollapsedTunnel::CCollapsedTunnel()
     m_entry.SetDirection({ 10000, 0 });
 }
 
+float CCollapsedTunnel::StoredLength(float length)
+{
+    return std::clamp(std::floor(length + 0.5f), kMinStoredLength, CTunnelBody::kMaxLength);
+}
+
 CPoint CCollapsedTunnel::GetHandle(int handle) const
 {
     return { static_cast<float>(2 * handle - 1) * m_length / 2, 0 };
@@ -86,7 +91,7 @@ void CCollapsedTunnel::ReadLegacyText(const std::string& /*fileName*/, std::istr
     long long n = kDefaultLegacyLength;
     if (!(line >> n))
         n = kDefaultLegacyLength;
-    m_length = static_cast<float>(std::clamp(n, kMinLegacyLength, kMaxLegacyLength) * 10) + kBarrelLength;
+    m_length = StoredLength(static_cast<float>(std::clamp(n, kMinLegacyLength, kMaxLegacyLength) * 10) + kBarrelLength);
 }
 
 void CCollapsedTunnel::SerializeExtra(CArchive& archive)
@@ -95,10 +100,9 @@ void CCollapsedTunnel::SerializeExtra(CArchive& archive)
     if (archive.GetVersionMajor() >= 4)
         archive.SerializeFloat16(m_diameter);
     if (archive.IsReading()) {
-        m_length = std::min(m_length, CTunnelBody::kMaxLength);
+        m_length = StoredLength(m_length);
         m_diameter = CTunnelBody::ClampDiameter(m_diameter);
     }
-    m_length = std::max(m_length, kMinStoredLength);
 }
 
 void CCollapsedTunnel::PropertiesToDialog(CShapePropertiesDlg* dialog) const
@@ -116,7 +120,7 @@ void CCollapsedTunnel::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
     if (!ZCHECK(tunnelDialog))
         return;
     if (tunnelDialog->GetRawLength() > 0)
-        m_length = tunnelDialog->GetLength();
+        m_length = StoredLength(tunnelDialog->GetLength());
     if (tunnelDialog->GetRawDiameter() != 0)
         m_diameter = tunnelDialog->GetDiameter();
 }

@@ -4,9 +4,10 @@
 // in at the mouth (a reverse portal), out at the chute's end (a line portal), both pointing
 // along +x. Its length and the barrel's diameter are edited in CTunnelDlg.
 //
-// Record: f16 length; f16 diameter in the current format only. A length below 960 becomes
-// 960 after every transfer; reading keeps the length at most 30000 and the diameter within
-// the tunnel bodies' range.
+// Record: f16 length; f16 diameter in the current format only. Wherever the length enters
+// (creation, dialog, old text, record) it is kept as the record holds it, whole units from
+// 960 to 30000, so that a save changes nothing; reading keeps the diameter within the tunnel
+// bodies' range.
 
 #include "MemberSubshape.h"
 #include "shapes/RowShapeType.h"
@@ -27,6 +28,10 @@ public:
 
     static constexpr float kBarrelLength = 300;
     static constexpr float kMinStoredLength = 960;
+
+    // The length as a record keeps it: whole units, at least kMinStoredLength and at most the
+    // tunnels' longest.
+    static float StoredLength(float length);
 
     CCollapsedTunnel();
 
@@ -61,7 +66,7 @@ private:
     void DrawChute(CGraphics* graphics) const;
     void DrawBarrel(CGraphics* graphics) const;
 
-    float m_length { 500 };
+    float m_length { kMinStoredLength };
     float m_diameter { 240 };
     CLinePortal m_exit { this, {}, { 10000, 0 }, 0 };
     CReversePortal m_entry { this };

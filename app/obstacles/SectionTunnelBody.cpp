@@ -148,27 +148,28 @@ void CSectionTunnelBody::PropertiesToDialog(CPipeTunnelDlg& dialog) const
 
 void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 {
-    // 1.
-    if (dialog.GetRawLength() != 0)
-        m_length = dialog.GetLength();
-    if (dialog.GetRawDiameter() != 0)
-        m_diameter = dialog.GetDiameter();
+    // 1. Nothing to change leaves the points as they are: a dragged tunnel may lie up to half
+    // a unit over its length, which the shrink below would take in.
+    const float length = dialog.GetRawLength() != 0 ? dialog.GetLength() : m_length;
+    const float diameter = dialog.GetRawDiameter() != 0 ? dialog.GetDiameter() : m_diameter;
+    const int32_t sections = std::min(dialog.GetRawSections(), kMaxSections);
+    const int64_t old = static_cast<int64_t>(m_spine.size()) - 1;
+    if (!m_spine.empty() && length == m_length && diameter == m_diameter && (sections <= 0 || sections == old))
+        return;
+    m_length = length;
+    m_diameter = diameter;
 
     // 2. A new tunnel: equal straight sections; a mixed count takes the style's default.
     if (m_spine.empty()) {
-        int32_t sections = dialog.GetRawSections();
-        if (sections <= 0)
-            sections = CPipeTunnelDlg::GetDefaultSections(CPipeTunnelDlg::kSectionStyle);
-        sections = std::min(sections, kMaxSections);
-        for (int32_t i = 0; i <= sections; ++i)
-            m_spine.push_back({ static_cast<float>(i) * m_length / static_cast<float>(sections), 0 });
+        const int32_t count =
+            sections > 0 ? sections : CPipeTunnelDlg::GetDefaultSections(CPipeTunnelDlg::kSectionStyle);
+        for (int32_t i = 0; i <= count; ++i)
+            m_spine.push_back({ static_cast<float>(i) * m_length / static_cast<float>(count), 0 });
         RebuildOutlines();
         return;
     }
 
     // 3. A new section count: the points at equal shares of the old sections.
-    const int32_t sections = std::min(dialog.GetRawSections(), kMaxSections);
-    const int64_t old = static_cast<int64_t>(m_spine.size()) - 1;
     if (sections > 0 && sections != old) {
         std::deque<CPoint> resampled;
         CBezier curve;

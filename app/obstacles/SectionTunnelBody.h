@@ -21,7 +21,8 @@ public:
     int GetHandleKind(int /*handle*/) const override { return 3; }
     void PropertiesToDialog(CPipeTunnelDlg& dialog) const override;
     // A new body gets that many equal straight sections; an existing one is resampled to a
-    // new section count and shrunk towards its entry when it is longer than its length.
+    // new section count and shrunk towards its entry when it is longer than its length. The
+    // same length, diameter and count again leave it as it is.
     void PropertiesFromDialog(const CPipeTunnelDlg& dialog) override;
     // x := -x for every point.
     void Mirror() override;

@@ -104,12 +104,16 @@ void CTunnel::SerializeExtra(CArchive& archive)
 void CTunnel::SerializeCurrent(CArchive& archive)
 {
     if (!archive.IsReading()) {
-        // The outline as a bendable body's record, whatever the style.
+        // The outline as a bendable body's record, whatever the style; an arc is kept whole,
+        // however far it turns, since the reader adds the arcs up again.
         if (m_body->GetKind() == TunnelBodyKind::Bend) {
             m_body->Serialize(archive);
         } else {
             CBendTunnelBody bend(this);
-            bend.CopyFrom(*m_body);
+            if (m_body->GetKind() == TunnelBodyKind::Arc)
+                bend.CopyOutlineFrom(static_cast<const CSpineTunnelBody&>(*m_body));
+            else
+                bend.CopyFrom(*m_body);
             bend.Serialize(archive);
         }
         int32_t kind = static_cast<int32_t>(m_body->GetKind());
@@ -138,8 +142,12 @@ void CTunnel::SerializePrevious(CArchive& archive)
         if (m_body->GetKind() == TunnelBodyKind::Section) {
             m_body->Serialize(archive);
         } else {
+            // The outline the current format holds, so that a body not yet given one is the
+            // same straight arc in both.
+            CBendTunnelBody outline(this);
+            outline.CopyOutlineFrom(static_cast<const CSpineTunnelBody&>(*m_body));
             CSectionTunnelBody sections(this);
-            sections.CopyFrom(*m_body);
+            sections.CopyFrom(outline);
             sections.Serialize(archive);
         }
         return;

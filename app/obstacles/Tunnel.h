@@ -6,11 +6,12 @@
 // the entry and at the exit.
 //
 // Record, current format: the bendable body's record of the outline (a temporary bendable
-// body converts the other styles), i8 the body kind, and for the section style the section
-// body's record. Previous format: the section body's previous-format record (f16 length,
-// i16 -1, the points), so that every style comes back as sections; reading takes two i16
-// values, a length and an angle, and a negative angle as the mark of the sections, else an
-// arc of that length and angle.
+// body converts the section style and holds an arc as one arc, however far it turns), i8 the
+// body kind, and for the section style the section body's record. Previous format: the
+// section body's previous-format record (f16 length, i16 -1, the points of that same
+// outline), so that every style comes back as sections; reading takes two i16 values, a
+// length and an angle, and a negative angle as the mark of the sections, else an arc of that
+// length and angle.
 
 #include "shapes/RowShapeType.h"
 #include "obstacles/TunnelBody.h"

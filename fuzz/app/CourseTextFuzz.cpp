@@ -9,10 +9,16 @@
 // Every shape the reader makes draws its map symbol and its model with finite coordinates
 // only.
 //
+// Every tunnel, read or placed, keeps its shape through its own record: writing the record
+// and rebuilding the tunnel change nothing, what the current record reads back as has the
+// same length, and its previous-format record is the tunnel's own.
+//
 // An input that starts with "B" (or "b") is a bare body of version 4 (or 3): the target wraps
 // it in an envelope itself, so that the body reader sees its bytes as they are; any other
 // input is the text itself.
 
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
 #include "Base64.h"
 #include "CompressedBlock.h"
 #include "CourseSamples.h"
@@ -21,16 +27,24 @@
 #include "FuzzSupport.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "obstacles/CollapsedTunnel.h"
+#include "obstacles/Tunnel.h"
+#include "paths/Portal.h"
 #include "shapes/ShapeKindTable.h"
 #include "rules/SpecList.h"
 #include "qt/QtFuzzSupport.h"
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -148,9 +162,72 @@ void RequireFiniteDrawings(const CCourse& course)
     }
 }
 
+// A shape's own record in the version given, and a new shape of its kind read from one at
+// its place.
+std::string RecordOf(CShape& shape, bool previous)
+{
+    CArchiveWriter writer;
+    writer.SetVersion(previous ? kPreviousFormatMajor : kCourseFormatMajor,
+                      previous ? kPreviousFormatMinor : kCourseFormatMinor);
+    writer.SetContinuousPoints(previous);
+    shape.SerializeExtra(writer);
+    return writer.GetData();
+}
+
+std::unique_ptr<CShape> ReadBack(const CShape& shape, const std::string& record)
+{
+    std::unique_ptr<CShape> read = shape.GetType()->CreateShape();
+    read->Init(shape.GetCourse(), shape.GetType(), shape.GetPlacement(), DisplayState::Normal);
+    CArchiveReader reader(record);
+    reader.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    read->SerializeExtra(reader);
+    read->Rebuild();
+    return read;
+}
+
+// The length a tunnel shows; none for other kinds.
+std::optional<float> TunnelLength(const CShape& shape)
+{
+    if (const auto* pipe = dynamic_cast<const CTunnel*>(&shape))
+        return pipe->GetBody().GetLength();
+    if (const auto* collapsed = dynamic_cast<const CCollapsedTunnel*>(&shape))
+        return collapsed->GetLength();
+    return std::nullopt;
+}
+
+// Where a shape's portals stand and which way they point.
+std::vector<std::pair<CPoint, CPoint>> PortalsOf(const CShape& shape)
+{
+    std::vector<std::pair<CPoint, CPoint>> portals;
+    for (const CPortal* portal : shape.GetPortals())
+        portals.emplace_back(portal->GetPosition(), portal->GetDirection());
+    return portals;
+}
+
+void RequireTunnelsKeepTheirShape(CCourse& course)
+{
+    for (CShape* shape : course.GetShapes()) {
+        const std::optional<float> length = TunnelLength(*shape);
+        if (!length)
+            continue;
+        const auto portals = PortalsOf(*shape);
+        const std::string current = RecordOf(*shape, false);
+        const std::string previous = RecordOf(*shape, true);
+        shape->Rebuild();
+        FuzzRequire(TunnelLength(*shape) == length && PortalsOf(*shape) == portals
+                        && RecordOf(*shape, false) == current,
+                    "writing a tunnel's record and rebuilding it leave the tunnel as it was");
+        const std::unique_ptr<CShape> read = ReadBack(*shape, current);
+        FuzzRequire(TunnelLength(*read) == length, "a tunnel read back from its record keeps its length");
+        FuzzRequire(RecordOf(*read, true) == previous,
+                    "a tunnel read back from its record writes the previous format's record it wrote");
+    }
+}
+
 // Written in each version and read into a new course, the course comes back as it is.
 void RequireRoundTrips(CCourse& course)
 {
+    RequireTunnelsKeepTheirShape(course);
     for (bool previous : { false, true }) {
         // The previous version may store a kind's data in a form of its own (a pipe tunnel's
         // style, say): its shapes are compared as that version writes them.
@@ -206,6 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // As a paste, the course keeps its settings, its points and its comparison shapes.
     CCourse target(L"Fuzz", L"");
     FillPasteTarget(target);
+    RequireTunnelsKeepTheirShape(target);
     CCourseSnapshot before = SnapshotOf(target);
     std::istringstream pasted(text);
     if (!ReadCourseText(target, pasted, { .merge = true }))

@@ -135,6 +135,16 @@ std::function<void(CArchiveWriter&)> BendData(int32_t length, int32_t diameter, 
     };
 }
 
+// Arcs of an odd turn beyond half a circle either way, as one arc and as the two halves of an
+// older writer.
+void WriteWideArcSeeds(const fs::path& folder)
+{
+    const std::string arcs = ShapeRecord(340, BendData(1800, 240, 1, { { -225, 1800 } }, 1), false)
+        + ShapeRecord(340, BendData(2400, 240, 1, { { 271, 2400 } }, 1), false)
+        + ShapeRecord(340, BendData(1800, 240, 2, { { -113, 900 }, { -112, 900 } }, 1), false);
+    Put(folder, "tunnels-wide-arcs-v4", "B" + BodyWith(arcs, false));
+}
+
 void WriteDamagedSeeds(const fs::path& folder)
 {
     // Current format: no arcs, a negative count, lengths of 0, a bend too tight, more arcs than
@@ -190,5 +200,6 @@ void WriteTunnelSeeds(const fs::path& folder)
         "\r\nBegin Trevalle\r\nDimensions 100 80\r\nTunnel 10 20 0 0 4 180\r\nTunnel 40 20 90 1 3 120\r\n"
         "Tunnel 60 50 45 2 2 500\r\nTunnel 70 10 0 4 0 60\r\nTunnel 20 60 0\r\nCollapsedTunnel 30 40 0 50\r\n"
         "CollapsedTunnel 50 40 0\r\nHoopTunnel 80 60 30\r\nCrawlTunnel 80 20 0\r\nEnd Trevalle\r\n");
+    WriteWideArcSeeds(folder);
     WriteDamagedSeeds(folder);
 }

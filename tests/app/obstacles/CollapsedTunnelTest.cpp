@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -71,16 +72,71 @@ TEST_F(CollapsedTunnelTest, DamagedRecordIsKeptSound)
     EXPECT_EQ(Read(I16(32000) + I16(240), 4)->GetLength(), 30000);
 }
 
+// Within 60 to 180 tens, and never below what a record keeps.
 TEST_F(CollapsedTunnelTest, OldTextGivesTheChuteInTensOfUnits)
 {
-    for (const auto& [text, length] : { std::pair { "50", 900.0f }, std::pair { "200", 2100.0f },
-                                        std::pair { "", 1260.0f }, std::pair { "120 9", 1500.0f } }) {
+    for (const auto& [text, length] : { std::pair { "50", 960.0f }, std::pair { "70", 1000.0f },
+                                        std::pair { "200", 2100.0f }, std::pair { "", 1260.0f },
+                                        std::pair { "120 9", 1500.0f } }) {
         auto tunnel = Make();
         std::istringstream line(text);
         tunnel->ReadLegacyText("CollapsedTunnel", line);
         EXPECT_EQ(tunnel->GetLength(), length) << text;
     }
 }
+
+struct CEntryCase {
+    const char* name;
+    std::function<void(CCollapsedTunnel&)> enter;
+    float length;
+};
+
+void PrintTo(const CEntryCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CollapsedTunnelEntryTest : public CollapsedTunnelTest, public testing::WithParamInterface<CEntryCase> {};
+
+void FromDialog(CCollapsedTunnel& tunnel, float length)
+{
+    CTunnelDlg dialog(tunnel.GetCourse());
+    dialog.SetLength(length);
+    tunnel.PropertiesFromDialog(&dialog);
+}
+
+// However the length enters, the tunnel holds it as its record keeps it, in whole units and
+// at least 960: its portals stand at its ends, saving it changes nothing and it reads back
+// the same.
+TEST_P(CollapsedTunnelEntryTest, LengthIsWhatTheRecordKeeps)
+{
+    auto tunnel = Make();
+    GetParam().enter(*tunnel);
+    const float length = GetParam().length;
+    EXPECT_EQ(tunnel->GetLength(), length);
+    tunnel->Rebuild();
+    EXPECT_EQ(tunnel->GetEntryPortal().GetPosition(), (CPoint { -length / 2, 0 }));
+    for (int major : { 4, 3 }) {
+        CArchiveWriter writer;
+        writer.SetVersion(static_cast<uint32_t>(major), major == 4 ? 34 : 84);
+        tunnel->SerializeExtra(writer);
+        EXPECT_EQ(tunnel->GetLength(), length) << major;
+        EXPECT_EQ(Read(writer.GetData(), major)->GetLength(), length) << major;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, CollapsedTunnelEntryTest,
+    testing::Values(CEntryCase { "Placed", [](CCollapsedTunnel&) {}, 960 },
+                    CEntryCase { "ShortDialog", [](CCollapsedTunnel& t) { FromDialog(t, 500); }, 960 },
+                    CEntryCase { "PartDialog", [](CCollapsedTunnel& t) { FromDialog(t, 1234.6f); }, 1235 },
+                    CEntryCase { "ShortOldText",
+                                 [](CCollapsedTunnel& t) {
+                                     std::istringstream line("50");
+                                     t.ReadLegacyText("CollapsedTunnel", line);
+                                 },
+                                 960 }),
+    [](const testing::TestParamInfo<CEntryCase>& info) { return std::string(info.param.name); });
 
 // At 960: the mouth at -480, the handles at the ends, the reverse portal into the mouth and
 // the line portal out of the chute, both along +x.

@@ -150,6 +150,30 @@ TEST_F(TunnelTest, DialogStyleConvertsTheOutline)
     EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(arc->GetBody()).GetSpinePoints().size(), 5u);
 }
 
+// A dialog fed by the tunnel and accepted as it is changes nothing, whatever the style: not
+// the record and not the placement of a bent tunnel, an arc of an odd angle or dragged
+// sections.
+TEST_F(TunnelTest, UnchangedDialogLeavesTheTunnelAsItWas)
+{
+    auto bend = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1800, 3 }, Placed({ 4000, 3000 }, 30));
+    dynamic_cast<CBendTunnelBody&>(bend->GetBody()).BendTo(1, { 1300, 500 });
+    auto arc = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 135 }, Placed({ 4000, 3000 }, 13));
+    auto wide = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 2400, 225 }, Placed({ 4000, 3000 }, 0));
+    auto sections = MakePipeTunnel(m_course, { TunnelBodyKind::Section, 1800, 3 }, Placed({ 4000, 3000 }, 30));
+    sections->Bend(1, sections->GetPlacement().Apply2D({ 400, 200 }));
+    for (CTunnel* tunnel : { bend.get(), arc.get(), wide.get(), sections.get() }) {
+        tunnel->Rebuild();
+        const std::string record = TunnelRecord(*tunnel, 4);
+        const CTransform placement = tunnel->GetPlacement();
+        CPipeTunnelDlg dialog(&m_course);
+        tunnel->AddToPropertiesDialog(&dialog);
+        tunnel->ApplyPropertiesDialog(&dialog);
+        EXPECT_EQ(Hex(TunnelRecord(*tunnel, 4)), Hex(record)) << static_cast<int>(tunnel->GetBody().GetKind());
+        EXPECT_EQ(tunnel->GetPlacement().GetTranslation2D(), placement.GetTranslation2D());
+        EXPECT_EQ(tunnel->GetPlacement().GetRotation(), placement.GetRotation());
+    }
+}
+
 TEST_F(TunnelTest, OtherDialogsFailACheckAndChangeNothing)
 {
     auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1500, 2 });
@@ -215,6 +239,51 @@ TEST_F(TunnelTest, CurrentRecordHoldsTheBendRecordAndTheKind)
     const auto readSections = ReadTunnel(m_course, sectionRecord, 4);
     EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(readSections->GetBody()).GetSpinePoints(),
               (std::deque<CPoint> { { 0, 0 }, { 900, 0 }, { 1800, 0 } }));
+}
+
+// An arc comes back from the current record with its whole bend and its exit where it was,
+// however far it turns either way and whatever its length: the record holds it as one arc.
+// An older writer's two halves still read as their sum.
+TEST_F(TunnelTest, CurrentRecordKeepsTheArcsWholeBend)
+{
+    for (float length : { 1800.0f, 911.0f, 1201.0f }) {
+        auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, length, 0 }, Placed({ 4000, 3000 }, 30));
+        auto& body = dynamic_cast<CArcTunnelBody&>(tunnel->GetBody());
+        const auto limit = static_cast<int32_t>(body.GetBendLimit(length));
+        std::vector<int32_t> changed;
+        for (int32_t angle = -limit; angle <= limit; ++angle) {
+            body.RebuildArc(angle, false);
+            tunnel->Rebuild();
+            const auto read = ReadTunnel(m_course, TunnelRecord(*tunnel, 4), 4, tunnel->GetPlacement());
+            const auto& spine = dynamic_cast<const CArcTunnelBody&>(read->GetBody()).GetSpine();
+            if (spine.size() != 1 || spine.front().GetAngle() != -static_cast<float>(angle)
+                || Length2D(read->GetCoordinatePoint(1) - tunnel->GetCoordinatePoint(1)) > 0.01f)
+                changed.push_back(angle);
+        }
+        EXPECT_EQ(changed, std::vector<int32_t> {}) << length;
+    }
+
+    auto wide = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 225 });
+    EXPECT_EQ(Hex(TunnelRecord(*wide, 4)),
+              Hex(Bytes({ 0x08, 0x07, 0xF0, 0x00, 0x01, 0x1E, 0x1F, 0xFF, 0x08, 0x07, 0x01 })));
+    const std::string halves =
+        Bytes({ 0x08, 0x07, 0xF0, 0x00, 0x02, 0x8F, 0xFF, 0x84, 0x03, 0x8F, 0xFF, 0x84, 0x03, 0x01 });
+    const auto older = ReadTunnel(m_course, halves, 4);
+    EXPECT_EQ(dynamic_cast<const CArcTunnelBody&>(older->GetBody()).GetSpine().front().GetAngle(), -226);
+}
+
+// A tunnel not yet given its outline is the straight arc of its length in both formats: the
+// previous one holds that arc's five points, as it holds any other arc's.
+TEST_F(TunnelTest, TunnelWithoutItsOutlineIsStraightInBothFormats)
+{
+    CTunnel tunnel;
+    tunnel.Init(&m_course, FindShapeType(340), CTransform(), DisplayState::Normal);
+    const auto current = ReadTunnel(m_course, TunnelRecord(tunnel, 4), 4);
+    EXPECT_EQ(current->GetCoordinatePoint(1), (CPoint { 1800, 0 }));
+    const auto previous = ReadTunnel(m_course, TunnelRecord(tunnel, 3), 3);
+    EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(previous->GetBody()).GetSpinePoints(),
+              (std::deque<CPoint> { { 0, 0 }, { 450, 0 }, { 900, 0 }, { 1350, 0 }, { 1800, 0 } }));
+    EXPECT_EQ(Hex(TunnelRecord(tunnel, 3)), Hex(TunnelRecord(*current, 3)));
 }
 
 struct CStyleCase {

@@ -27,6 +27,7 @@
 #include "dialogs/WeavePolesDlg.h"
 #include "obstacles/AFrame.h"
 #include "obstacles/BarJumpBaseType.h"
+#include "obstacles/CollapsedTunnel.h"
 #include "obstacles/Crossover.h"
 #include "obstacles/DogWalk.h"
 #include "obstacles/Jump.h"
@@ -591,6 +592,41 @@ TEST_F(ObstacleDialogsTest, PipeTunnelsOfDifferentStylesKeepTheirStyles)
     EXPECT_TRUE(noneSelected);
     EXPECT_EQ(bend->GetBody().GetKind(), TunnelBodyKind::Bend);
     EXPECT_EQ(GetPrefInt(OrgKey(340, L"Style"), -1), -1);
+}
+
+// On a metric course the fields show the ends of their inch ranges in whole centimetres, a
+// little inside them; OK with nothing changed leaves both tunnels as they were all the same.
+TEST_F(ObstacleDialogsTest, AnUnchangedOkLeavesTheTunnelsAsTheyWere)
+{
+    CCourseSettings settings = m_course.GetSettings();
+    settings.metric = true;
+    m_course.SetSettings(settings);
+    CTunnelDlg collapsedSize(&m_course);
+    collapsedSize.SetLength(960);
+    collapsedSize.SetDiameter(120);
+    auto* collapsed = Add<CCollapsedTunnel>(50, &collapsedSize);
+    EXPECT_TRUE(EditSelection<CTunnelDlg>([&](CTunnelDlg& dialog, QWidget*) {
+        EXPECT_TRUE(dialog.GetCustomLengthRadio().IsSelected());
+        EXPECT_TRUE(dialog.GetCustomDiameterRadio().IsSelected());
+        Press(dialog.GetDefaultButton());
+    }));
+    EXPECT_EQ(collapsed->GetLength(), 960);
+    EXPECT_EQ(collapsed->GetDiameter(), 120);
+
+    DeselectAll();
+    CPipeTunnelDlg pipeSize(&m_course);
+    pipeSize.SetStyle(CPipeTunnelDlg::kBendStyle);
+    pipeSize.SetSections(2);
+    pipeSize.SetLength(360);
+    pipeSize.SetDiameter(120);
+    auto* pipe = Add<CTunnel>(340, &pipeSize);
+    EXPECT_TRUE(EditSelection<CPipeTunnelDlg>([&](CPipeTunnelDlg& dialog, QWidget*) {
+        EXPECT_TRUE(dialog.GetCustomLengthRadio().IsSelected());
+        EXPECT_TRUE(dialog.GetCustomDiameterRadio().IsSelected());
+        Press(dialog.GetDefaultButton());
+    }));
+    EXPECT_EQ(pipe->GetBody().GetLength(), 360);
+    EXPECT_EQ(pipe->GetBody().GetDiameter(), 120);
 }
 
 TEST_F(ObstacleDialogsTest, WeavePolesLeftMixedKeepTheirCountsAndATypedCountGoesToAll)
