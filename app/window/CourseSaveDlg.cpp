@@ -136,12 +136,10 @@ SaveResult CCourseSaveDlg::WriteCourseFile(bool previousFormat)
     }
 
     // 5. The previous format: the course is this file now too. A course read from that format,
-    // or kept in it, is saved; any other changed course stays modified, as the previous format
-    // cannot hold everything.
-    if (m_course.ReadPreviousVersion())
+    // or kept in it, is saved, with its undo steps as after any save; any other changed course
+    // stays modified, as the previous format cannot hold everything.
+    if (m_course.ReadPreviousVersion() || m_course.WritesPreviousVersion())
         m_course.ResetModified(false);
-    else if (m_course.WritesPreviousVersion())
-        m_course.ResetModified(true);
     else if (m_course.IsModified())
         ShowHint(kPreviousFormatHint, L"VK3", 1);
     m_course.SetTitleAndPath(title, m_path);

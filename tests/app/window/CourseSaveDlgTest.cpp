@@ -215,7 +215,7 @@ TEST_F(CourseSaveDlgTest, TheCurrentFormatWritesTheCourseWhichTakesTheNewPath)
 }
 
 // A course saved in the previous format elsewhere stands for the new file, whatever state it
-// was in; whether it keeps its changes follows that state.
+// was in; whether it keeps its changes follows that state, and its undo steps always stay.
 struct CPreviousFormatCase {
     const char* name;
     bool edited;
@@ -238,10 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CPreviousFormatCase { "Changed", true, false, false, true },
                     CPreviousFormatCase { "ReadFromThePreviousVersion", false, true, false, false },
                     CPreviousFormatCase { "ChangedAfterReadingThePreviousVersion", true, true, false, false },
-                    CPreviousFormatCase { "KeptInThePreviousFormat", false, false, true, false }),
+                    CPreviousFormatCase { "KeptInThePreviousFormat", false, false, true, false },
+                    CPreviousFormatCase { "ChangedAndKeptInThePreviousFormat", true, false, true, false }),
     [](const testing::TestParamInfo<CPreviousFormatCase>& info) { return std::string(info.param.name); });
 
-TEST_P(CourseSavePreviousFormatTest, TheCourseTakesTheNewPath)
+TEST_P(CourseSavePreviousFormatTest, TheCourseTakesTheNewPathAndKeepsItsUndoSteps)
 {
     const CPreviousFormatCase& row = GetParam();
     m_course.SetTitleAndPath(L"Novice.agl", PathOf("Novice.agl"));
