@@ -135,28 +135,15 @@ SaveResult CCourseSaveDlg::WriteCourseFile(bool previousFormat)
         return SaveResult::Saved;
     }
 
-    // 5. The previous format: a copy of an unchanged course elsewhere changes nothing.
-    const bool untitled = m_course.GetPath().empty();
-    if (!m_course.IsModified() && m_path != m_course.GetPath())
-        return SaveResult::WroteCopy;
-    if (m_course.ReadPreviousVersion()) {
+    // 5. The previous format: the course is this file now too. A course read from that format,
+    // or kept in it, is saved, with its undo steps as after any save; any other changed course
+    // stays modified, as the previous format cannot hold everything.
+    if (m_course.ReadPreviousVersion() || m_course.WritesPreviousVersion())
         m_course.ResetModified(false);
-        m_course.StateChanged();
-    } else if (m_course.WritesPreviousVersion()) {
-        // A course kept in the previous format is this file now.
-        m_course.SetTitleAndPath(title, m_path);
-        m_course.ResetModified(true);
-        m_course.StateChanged();
-        return SaveResult::WroteCopy;
-    } else {
-        // The previous format cannot hold everything, so the course stays modified.
+    else if (m_course.IsModified())
         ShowHint(kPreviousFormatHint, L"VK3", 1);
-    }
-    if (untitled) {
-        m_course.SetTitleAndPath(title, m_path);
-        return SaveResult::SavedPreviousAdopted;
-    }
-    return SaveResult::WroteCopy;
+    m_course.SetTitleAndPath(title, m_path);
+    return SaveResult::SavedPreviousAdopted;
 }
 
 SaveResult CCourseSaveDlg::WriteSummary()

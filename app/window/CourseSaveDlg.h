@@ -44,8 +44,8 @@ public:
     void OnCancel() override { Report(SaveResult::Cancelled); }
 
 private:
-    // The course text in the current or the previous format; the title, path and saved state
-    // change only once the file is written.
+    // The course text in the current or the previous format; once the file is written the
+    // course takes its title and path, and its saved state follows.
     SaveResult WriteCourseFile(bool previousFormat);
     SaveResult WriteSummary();
     // Runs the picture dialog, which reports back; none for EPS.

@@ -131,7 +131,8 @@ void CCourseWindow::AfterSaveDialog(SaveResult result)
         ZFAIL();
         break;
     }
-    // Something else was written: the course still has its changes, so the close asks again.
+    // A format that may not hold the whole course, or no course at all: the close goes on, and
+    // asks again while the course has changes.
     if (pending)
         CloseWithSavePrompt();
     else

@@ -9,9 +9,9 @@
 enum class SaveResult : int32_t {
     // Written in the current format; the course now has this title and path.
     Saved = 0,
-    // Written without changing the course's title and path, or a summary or picture made.
+    // A summary or picture made; the course's title and path are as they were.
     WroteCopy = 1,
-    // Written in the previous format; the untitled course took this title and path.
+    // Written in the previous format; the course now has this title and path.
     SavedPreviousAdopted = 2,
     Cancelled = 3,
     // Nothing written: a failure, or the path is open in another window.

@@ -214,18 +214,52 @@ TEST_F(CourseSaveDlgTest, TheCurrentFormatWritesTheCourseWhichTakesTheNewPath)
     ExpectTheShapesIn(path);
 }
 
-TEST_F(CourseSaveDlgTest, ACopyInThePreviousFormatOfAnUnchangedCourseChangesNothing)
+// A course saved in the previous format elsewhere stands for the new file, whatever state it
+// was in; whether it keeps its changes follows that state, and its undo steps always stay.
+struct CPreviousFormatCase {
+    const char* name;
+    bool edited;
+    bool readPreviousVersion;
+    bool writesPreviousVersion;
+    // Only a course the previous format may not hold whole stays modified, and says why.
+    bool modified;
+};
+
+void PrintTo(const CPreviousFormatCase& row, std::ostream* out)
 {
+    *out << row.name;
+}
+
+class CourseSavePreviousFormatTest : public CourseSaveDlgTest, public testing::WithParamInterface<CPreviousFormatCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CourseSavePreviousFormatTest,
+    testing::Values(CPreviousFormatCase { "Unchanged", false, false, false, false },
+                    CPreviousFormatCase { "Changed", true, false, false, true },
+                    CPreviousFormatCase { "ReadFromThePreviousVersion", false, true, false, false },
+                    CPreviousFormatCase { "ChangedAfterReadingThePreviousVersion", true, true, false, false },
+                    CPreviousFormatCase { "KeptInThePreviousFormat", false, false, true, false },
+                    CPreviousFormatCase { "ChangedAndKeptInThePreviousFormat", true, false, true, false }),
+    [](const testing::TestParamInfo<CPreviousFormatCase>& info) { return std::string(info.param.name); });
+
+TEST_P(CourseSavePreviousFormatTest, TheCourseTakesTheNewPathAndKeepsItsUndoSteps)
+{
+    const CPreviousFormatCase& row = GetParam();
     m_course.SetTitleAndPath(L"Novice.agl", PathOf("Novice.agl"));
-    m_course.ResetModified(true);
+    m_course.SetReadPreviousVersion(row.readPreviousVersion);
+    m_course.SetWritePreviousVersion(row.writesPreviousVersion);
+    if (row.edited)
+        AddCoordinatePointEdit();
     const std::wstring path = PathOf("Novice old.agl");
     Save(path, &CCourseSaveDlg::GetPreviousIndex);
-    EXPECT_EQ(m_owner.m_results, std::vector<SaveResult> { SaveResult::WroteCopy });
-    EXPECT_EQ(m_course.GetPath(), PathOf("Novice.agl"));
-    EXPECT_FALSE(m_course.IsModified());
+    EXPECT_EQ(m_owner.m_results, std::vector<SaveResult> { SaveResult::SavedPreviousAdopted });
+    EXPECT_EQ(m_course.GetPath(), path);
+    EXPECT_EQ(m_course.GetTitle(), L"Novice old.agl");
+    EXPECT_EQ(m_course.IsModified(), row.modified);
+    EXPECT_EQ(g_hints, row.modified ? std::vector<CStringTable::Id> { 2751 } : std::vector<CStringTable::Id> {});
+    EXPECT_EQ(m_course.CanUndo(), row.edited);
     EXPECT_NE(ReadFile(path).find("Version 3"), std::string::npos);
     ExpectTheShapesIn(path);
-    EXPECT_TRUE(g_hints.empty());
 }
 
 TEST_F(CourseSaveDlgTest, AnUntitledChangedCourseInThePreviousFormatHintsStaysChangedAndTakesThePath)
@@ -248,7 +282,7 @@ TEST_F(CourseSaveDlgTest, ACourseKeptInThePreviousFormatIsSavedAndTakesThePathOn
     AddCoordinatePointEdit();
     const std::wstring path = PathOf("Kept.agl");
     Save(path, &CCourseSaveDlg::GetPreviousIndex);
-    EXPECT_EQ(m_owner.m_results, std::vector<SaveResult> { SaveResult::WroteCopy });
+    EXPECT_EQ(m_owner.m_results, std::vector<SaveResult> { SaveResult::SavedPreviousAdopted });
     EXPECT_FALSE(m_course.IsModified());
     EXPECT_EQ(m_course.GetPath(), path);
     EXPECT_NE(ReadFile(path).find("Version 3"), std::string::npos);

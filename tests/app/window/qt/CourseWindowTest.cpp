@@ -22,12 +22,16 @@
 #include "window/OpenPanel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +366,121 @@ TEST_F(CourseWindowTest, SaveAsWritesTheCourseUnderTheChosenName)
     ASSERT_TRUE(ReadCourseText(reread, in, {}));
     EXPECT_EQ(reread.GetWidth(), 20000);
 }
+
+// Save As from its shortcut, answered in the panel with the keys, then an edit saved with
+// Ctrl+S: whatever the course was and whichever course format was chosen, the window stands
+// for the new file, so the Ctrl+S writes there and the old file stays as it was.
+enum class SaveAsStart { File, EditedFile, Untitled, PreviousVersionFile };
+
+struct CSaveAsRow {
+    const char* name;
+    SaveAsStart start;
+    bool previousFormat;
+    // What the Save As leaves: the window's title, and whether the course is still modified
+    // (the previous format cannot hold all of a changed course).
+    const wchar_t* title;
+    bool modified;
+};
+
+void PrintTo(const CSaveAsRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CourseWindowSaveAsTest : public CourseWindowTest, public testing::WithParamInterface<CSaveAsRow> {
+protected:
+    // The window on the course the row starts from; the old file when it has one.
+    CCourseWindow* OpenStart(std::wstring& oldPath)
+    {
+        switch (GetParam().start) {
+        case SaveAsStart::Untitled: {
+            CCourseWindow* window = OpenUntitled();
+            Modify(*window->GetCourse(), 17000);
+            return window;
+        }
+        case SaveAsStart::PreviousVersionFile:
+            oldPath = PathOf("Old.agl");
+            std::filesystem::copy_file(TREVALLE_TEST_INPUTS "/courses/five-obstacles-v3.agl", std::filesystem::path(oldPath));
+            return OpenFile(oldPath);
+        case SaveAsStart::File:
+        case SaveAsStart::EditedFile:
+            break;
+        }
+        oldPath = WriteCourse("Old.agl", 16000);
+        CCourseWindow* window = OpenFile(oldPath);
+        if (window && GetParam().start == SaveAsStart::EditedFile)
+            Modify(*window->GetCourse(), 17000);
+        return window;
+    }
+
+    // The name typed into the panel in the test's folder, the format chosen in its pop-up
+    // (the current format first, the previous one last), and Return.
+    void AnswerThePanel(const QString& name, bool previousFormat)
+    {
+        WhenModalShows([this, name, previousFormat](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_TRUE(dialog);
+            dialog->setDirectory(QString::fromStdString(m_folder));
+            auto* formats = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(formats && field);
+            QTest::keyClick(formats, previousFormat ? Qt::Key_End : Qt::Key_Home);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+};
+
+TEST_P(CourseWindowSaveAsTest, TheWindowMovesToTheNewFileAndCtrlSWritesThere)
+{
+    const CSaveAsRow& row = GetParam();
+    std::wstring oldPath;
+    CCourseWindow* window = OpenStart(oldPath);
+    ASSERT_TRUE(window);
+    CCourse& course = *window->GetCourse();
+    const std::string oldFile = oldPath.empty() ? std::string() : Contents(oldPath);
+    QWidget* widget = WindowWidget(*window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    QWidget* view = GetPanelWidget(window->GetView());
+    const auto shortcut = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QApplication::setActiveWindow(widget);
+        QTest::keyClick(view, key, modifiers);
+    };
+
+    const std::wstring newPath = PathOf("Moved.agl");
+    AnswerThePanel(QStringLiteral("Moved"), row.previousFormat);
+    shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(Contents(newPath).find(row.previousFormat ? "Version 3" : "Version 4"), std::string::npos);
+    EXPECT_EQ(course.GetPath(), newPath);
+    EXPECT_EQ(widget->windowTitle().toStdWString(), std::wstring(row.title) + L"[*]");
+    EXPECT_EQ(widget->isWindowModified(), row.modified);
+
+    Modify(course, 18000);
+    course.StateChanged();
+    shortcut(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(course.IsModified());
+    EXPECT_EQ(widget->windowTitle(), QStringLiteral("Moved.agl[*]"));
+    if (!oldPath.empty()) {
+        EXPECT_EQ(Contents(oldPath), oldFile);
+    }
+    CCourse reread;
+    ASSERT_TRUE(ReadCourseFile(reread, newPath, {}));
+    EXPECT_EQ(reread.GetWidth(), 18000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatsAndStates, CourseWindowSaveAsTest,
+    testing::Values(CSaveAsRow { "CurrentUnmodified", SaveAsStart::File, false, L"Moved.agl", false },
+                    CSaveAsRow { "CurrentModified", SaveAsStart::EditedFile, false, L"Moved.agl", false },
+                    CSaveAsRow { "CurrentUntitled", SaveAsStart::Untitled, false, L"Moved.agl", false },
+                    CSaveAsRow { "CurrentFromPreviousVersion", SaveAsStart::PreviousVersionFile, false, L"Moved.agl", false },
+                    CSaveAsRow { "PreviousUnmodified", SaveAsStart::File, true, L"Moved.agl", false },
+                    CSaveAsRow { "PreviousModified", SaveAsStart::EditedFile, true, L"Moved.agl", true },
+                    CSaveAsRow { "PreviousUntitled", SaveAsStart::Untitled, true, L"Moved.agl", true },
+                    CSaveAsRow { "PreviousFromPreviousVersion", SaveAsStart::PreviousVersionFile, true,
+                                 L"Moved.agl (3)", false }),
+    [](const testing::TestParamInfo<CSaveAsRow>& info) { return std::string(info.param.name); });
 
 std::vector<std::wstring> g_chosenFiles;
 
