@@ -107,6 +107,7 @@ void CLengthEdit::SetValue(float length)
     m_shownText = FormatLength(DefaultUnit(), true, static_cast<float>(value));
     SetText(m_shownText);
     m_value = value;
+    m_givenLength = std::isfinite(length) ? length : static_cast<float>(value);
 }
 
 bool CLengthEdit::GetValue(float& length, bool tellUser)
@@ -123,7 +124,7 @@ bool CLengthEdit::GetEditedValue(float& length, bool tellUser)
 {
     if (GetText() != m_shownText)
         return GetValue(length, tellUser);
-    length = static_cast<float>(m_value);
+    length = m_givenLength;
     return true;
 }
 

@@ -24,8 +24,9 @@ public:
     // Reads the text with the range check: true with the length in whole tenths; false
     // otherwise, having told the user why and focused the field when `tellUser`.
     bool GetValue(float& length, bool tellUser);
-    // As GetValue, unless the text is still the one SetValue showed: then the last value set,
-    // as it is, so that a length the field shows rounded is not changed by an OK.
+    // As GetValue, unless the text is still the one SetValue showed: then the length given to
+    // SetValue, as it was given (not rounded, not held to the metric range), so that an OK
+    // that changes no field changes no length.
     bool GetEditedValue(float& length, bool tellUser);
     // The reader behind GetValue and the stepper: the length and the unit kind it was read
     // in. Every reading is made in 64 bits; one beyond the range fails the range check.
@@ -57,6 +58,8 @@ private:
     int32_t m_usStep { 1 };
     int32_t m_metricStep { 1 };
     int32_t m_value { 0 };
+    // The length SetValue was given, before rounding.
+    float m_givenLength { 0 };
     // The text SetValue showed for it.
     std::wstring m_shownText;
     bool m_metric { false };

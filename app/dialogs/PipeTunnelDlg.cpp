@@ -76,13 +76,7 @@ bool ReadSize(float& value, float standard, const CRadioButton& standardRadio, c
     }
     if (!customRadio.IsSelected())
         return true;
-    float read = 0;
-    if (!field.GetEditedValue(read, true))
-        return false;
-    const bool shown = value != 0 && value != standard;
-    if (!shown || read != static_cast<float>(field.GetLastValue()))
-        value = read;
-    return true;
+    return field.GetEditedValue(value, true);
 }
 
 }

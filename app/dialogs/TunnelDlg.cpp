@@ -9,23 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The field read into the value. While the field still reads as what it was given for the
-// dialog's own value, that value stays as it is: the field holds it in whole tenths, and on a
-// metric course within its own range, so that an OK that changes no field changes nothing.
-bool ReadField(CLengthEdit& field, bool givenOwn, float& value)
-{
-    float read = 0;
-    if (!field.GetEditedValue(read, true))
-        return false;
-    if (!givenOwn || read != static_cast<float>(field.GetLastValue()))
-        value = read;
-    return true;
-}
-
-}
-
 CTunnelDlg::CTunnelDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_lengthHeading(GetString(2299)),
       m_customLengthRadio(&m_lengthColumn, GetString(2301), false), m_lengthEdit(96, 240, 6, 10, IsMetricCourse(course)),
@@ -149,7 +132,7 @@ void CTunnelDlg::OnDefault()
     float diameter = m_diameter;
     // Both fields were last given the dialog's values unless these are mixed.
     if (m_customLengthRadio.IsSelected()) {
-        if (!ReadField(m_lengthEdit, m_length > 0, length))
+        if (!m_lengthEdit.GetEditedValue(length, true))
             return;
     } else {
         for (const CPreset& preset : m_presets) {
@@ -161,7 +144,7 @@ void CTunnelDlg::OnDefault()
     }
     if (m_standardDiameterRadio.IsSelected())
         diameter = m_standardDiameter;
-    else if (m_customDiameterRadio.IsSelected() && !ReadField(m_diameterEdit, m_diameter != 0, diameter))
+    else if (m_customDiameterRadio.IsSelected() && !m_diameterEdit.GetEditedValue(diameter, true))
         return;
     m_length = length;
     m_diameter = diameter;

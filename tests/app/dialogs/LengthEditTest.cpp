@@ -157,6 +157,35 @@ TEST(LengthEditTest, AMetricFieldShowsAValueOfTheInchRangeWithinItsOwn)
     EXPECT_EQ(inches.GetText(), FeetInches(241));
 }
 
+// An OK that changes no field changes no length: the field gives back what it was given, not
+// what it shows, until its text is edited.
+TEST(LengthEditTest, AnUneditedFieldGivesBackTheLengthItWasGiven)
+{
+    struct {
+        bool metric;
+        float given;
+    } const rows[] = { { true, 960 }, { true, 600 }, { true, 240.4f }, { false, 240.5f }, { false, 2000.4f } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.given);
+        CLengthEdit field(8, 60, 1, 5, row.metric);
+        field.SetValue(row.given);
+        float read = 0;
+        ASSERT_TRUE(field.GetEditedValue(read, false));
+        EXPECT_EQ(read, row.given);
+    }
+
+    // Once edited, the text is read.
+    CLengthEdit field(8, 60, 1, 5, true);
+    field.SetValue(600);
+    field.SetText(Centimetres(300));
+    float read = 0;
+    float typed = 0;
+    ASSERT_TRUE(field.GetEditedValue(read, false));
+    ASSERT_TRUE(field.GetValue(typed, false));
+    EXPECT_EQ(read, typed);
+    EXPECT_LT(read, 400);
+}
+
 struct StepCase {
     const char* name;
     bool metric;
