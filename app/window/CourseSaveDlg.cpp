@@ -128,9 +128,11 @@ SaveResult CCourseSaveDlg::WriteCourseFile(bool previousFormat)
     }
     const std::wstring title = CFilePath(m_path).GetFileName();
 
-    // 4. The current format: the course is this file now.
+    // 4. The current format: the course is this file now, and saves keep it in that format,
+    // so that a later save does not write the previous format over it.
     if (!previousFormat) {
         m_course.SetReadPreviousVersion(false);
+        m_course.SetWritePreviousVersion(false);
         m_course.SetTitleAndPath(title, m_path);
         return SaveResult::Saved;
     }

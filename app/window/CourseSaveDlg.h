@@ -45,7 +45,8 @@ public:
 
 private:
     // The course text in the current or the previous format; once the file is written the
-    // course takes its title and path, and its saved state follows.
+    // course takes its title and path, and its saved state follows. A course written in the
+    // current format is saved in it from then on.
     SaveResult WriteCourseFile(bool previousFormat);
     SaveResult WriteSummary();
     // Runs the picture dialog, which reports back; none for EPS.

@@ -287,11 +287,12 @@ TEST_F(CourseSaveDlgTest, ACourseKeptInThePreviousFormatIsSavedAndTakesThePathOn
     EXPECT_EQ(m_course.GetPath(), path);
     EXPECT_NE(ReadFile(path).find("Version 3"), std::string::npos);
 
-    // The current format, chosen for such a course, is what the file gets.
+    // The current format, chosen for such a course, is what the file gets, and what the
+    // saves after it write there.
     const std::wstring current = PathOf("Current.agl");
     Save(current, &CCourseSaveDlg::GetCurrentIndex);
     EXPECT_NE(ReadFile(current).find("Version 4"), std::string::npos);
-    EXPECT_TRUE(m_course.WritesPreviousVersion());
+    EXPECT_FALSE(m_course.WritesPreviousVersion());
 }
 
 TEST_F(CourseSaveDlgTest, ThePathOfAnotherWindowIsNotWritten)
