@@ -1,6 +1,7 @@
 // The course window as the user meets it: files opened, saved and closed with the save
 // prompt (one window or all of them), the flags a file leaves on its course, the titles and
-// the window list, the clipboard, the scroll bars, and the map and 3D view on the screen.
+// the window list, the clipboard, the scroll bars, the map and 3D view, and what the screen
+// shows of each window.
 
 #include "ShellTestSupport.h"
 
@@ -30,11 +31,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +62,32 @@ void Modify(CCourse& course, float width)
 {
     course.SetRingSize({ width, 15000 });
     course.CheckpointUndo(L"Course Size");
+}
+
+// The share of the window's own pixels, black ones aside, that the screen shows black: a
+// window whose OpenGL composition fails is black on the screen, while QWidget::grab, which
+// draws it anew, sees nothing wrong.
+double ShareShownBlack(QWidget* window)
+{
+    const QImage own = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    const QImage shown = window->screen()
+                             ->grabWindow(0, origin.x(), origin.y(), window->width(), window->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .scaled(own.size());
+    const QRgb black = qRgb(0, 0, 0);
+    qint64 drawn = 0;
+    qint64 lost = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            if (own.pixel(x, y) == black)
+                continue;
+            ++drawn;
+            lost += shown.pixel(x, y) == black;
+        }
+    }
+    return drawn == 0 ? 1 : static_cast<double>(lost) / static_cast<double>(drawn);
 }
 
 class CourseWindowTest : public ShellTest {
@@ -91,6 +121,19 @@ protected:
     }
 
     static CCourseWindow* Front() { return CourseWindows().empty() ? nullptr : CourseWindows().front(); }
+
+    // Windows of the tests running beside this one may lie over the window for a while: the
+    // least share of a few looks, the window raised before each.
+    static double LeastShownBlack(QWidget* window)
+    {
+        double least = 1;
+        for (int look = 0; look < 5 && least > 0.01; ++look) {
+            window->raise();
+            Settle(100);
+            least = std::min(least, ShareShownBlack(window));
+        }
+        return least;
+    }
 
     // Opens the file as the File menu does, into a new window.
     static CCourseWindow* OpenFile(const std::wstring& path)
@@ -657,6 +700,23 @@ TEST_F(CourseWindowTest, TheScrollBarsStepByTheZoom)
     horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(course.GetViewSettings().GetPosition().x, end.x);
     EXPECT_EQ(course.GetMotion(), Motion::None);
+}
+
+// Qt composes a window that holds an OpenGL surface through OpenGL, each top level in a context
+// of its own: the second window, over the first, and the first, raised again, show on the
+// screen what they draw.
+TEST_F(CourseWindowTest, TheScreenShowsEveryWindowAsItDrawsItself)
+{
+    std::vector<QWidget*> widgets;
+    for (int i = 0; i < 2; ++i) {
+        CCourseWindow* window = OpenUntitled();
+        QWidget* widget = WindowWidget(*window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        SettlePaints(GetPanelWidget(window->GetView()));
+        widgets.push_back(widget);
+    }
+    EXPECT_LT(LeastShownBlack(widgets[1]), 0.05);
+    EXPECT_LT(LeastShownBlack(widgets[0]), 0.05);
 }
 
 // A course of every built kind, with the grid and its numbers, as the window shows it: the
