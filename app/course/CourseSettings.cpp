@@ -9,6 +9,7 @@
 #include "shapes/Shape.h"
 #include "rules/SpecList.h"
 #include "measure/StorableRange.h"
+#include "course/SettingRanges.h"
 #include "course/ShellServices.h"
 
 #include <cstdint>
@@ -115,10 +116,11 @@ void CCourse::SetSpecList(int index)
     int32_t defaultPlanks = 0;
     heights.Lookup(defaultHeight, defaultLength, defaultPlanks);
     const std::wstring prefix = m_specList->GetShortName();
-    SetJumpHeight(static_cast<float>(GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(defaultHeight))));
-    SetLongJumpLength(
-        static_cast<float>(GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength))));
-    SetLongJumpPlanks(GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks));
+    SetJumpHeight(
+        static_cast<float>(GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(defaultHeight), kJumpHeights)));
+    SetLongJumpLength(static_cast<float>(
+        GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength), kLongJumpLengths)));
+    SetLongJumpPlanks(GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks, kLongJumpPlanks));
     SettingsChanged();
 }
 
