@@ -12,6 +12,7 @@
 #include "rules/SpecList.h"
 #include "measure/StorableRange.h"
 #include "obstacles/CoordinateLabel.h"
+#include "course/SettingRanges.h"
 #include "course/ShellServices.h"
 
 #include <algorithm>
@@ -45,6 +46,13 @@ constexpr int kWarningBox = 3;
 // The largest plank count an 8-bit field holds.
 constexpr int32_t kMaxPlanks = 127;
 
+// Coordinates are written in feet and inches, feet, or decimal feet (styles 2, 3 and 5).
+int32_t PrefCoordinateUnits(const wchar_t* key)
+{
+    const int32_t units = GetPrefInt(key, 3);
+    return units == 2 || units == 3 || units == 5 ? units : 3;
+}
+
 // One axis of the extent: the ring first, then the near margin, then the far one. A margin
 // that is not a number is none; a negative one (a failed check where it was set) stays.
 void FitAxis(float& ring, float& nearMargin, float& farMargin)
@@ -68,11 +76,11 @@ bool CCourse::CShapeOrder::operator()(const CShape* a, const CShape* b) const
 CCourse::CCourse(const std::wstring& title, const std::wstring& path)
 {
     // The settings that come first from the preferences.
-    m_settings.ukcClass = GetPrefInt(L"UKCClass", 1);
+    m_settings.ukcClass = GetPrefInt(L"UKCClass", 1, kUKCClasses);
     m_settings.showUKCFooter = PrefFlag(L"ShowUKCFooter", true);
     m_settings.showObsCoords = PrefFlag(L"ShowObsCoords", false);
-    m_settings.metricGridSpacing = GetPrefInt(L"MetricGridSpacing", 3);
-    m_settings.usGridSpacing = GetPrefInt(L"UsGridSpacing", 10);
+    m_settings.metricGridSpacing = GetPrefInt(L"MetricGridSpacing", 3, kMetricGridSpacings);
+    m_settings.usGridSpacing = GetPrefInt(L"UsGridSpacing", 10, kUsGridSpacings);
     m_settings.metric = PrefFlag(L"Metric", GetRegionSettings().m_metric);
     m_settings.baselineCoordFirst = PrefFlag(L"BaselineCoordFirst", true);
     m_settings.show3D = Is3DAvailable() && PrefFlag(L"3D", false);
@@ -81,31 +89,33 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
 
     // 1. The ring, the organisation and its jump settings, the display origin.
     m_settings.hideGrass = !PrefFlag(L"ShowGrass", true);
-    m_settings.background = GetPrefInt(L"Background", 3);
-    m_width = static_cast<float>(
-        GetPrefInt(L"CourseWidth", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingWidth)));
-    m_height = static_cast<float>(
-        GetPrefInt(L"CourseHeight", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingHeight)));
+    m_settings.background = GetPrefInt(L"Background", 3, kBackgrounds);
+    m_width = static_cast<float>(GetPrefInt(
+        L"CourseWidth", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingWidth), kRingSides));
+    m_height = static_cast<float>(GetPrefInt(
+        L"CourseHeight", static_cast<int32_t>(m_settings.metric ? kMetricRingSide : kUSRingHeight), kRingSides));
     FitToExtent();
-    RestoreSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex()));
+    RestoreSpecList(GetPrefInt(L"SpecList", DefaultSpecListIndex(), { 0, CSpecList::kCount - 1 }));
     const CJumpHeightTable& heights = m_specList->GetJumpHeights();
     float defaultLength = 0;
     int32_t defaultPlanks = 0;
     heights.Lookup(heights.GetDefaultHeight(), defaultLength, defaultPlanks);
     const std::wstring prefix = m_specList->GetShortName();
     SetJumpSettings(
-        static_cast<float>(GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(heights.GetDefaultHeight()))),
-        static_cast<float>(GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength))),
-        GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks));
-    m_settings.displayOriginX = GetPrefInt(L"DisplayOriginX", 1);
-    m_settings.displayOriginY = GetPrefInt(L"DisplayOriginY", 2);
+        static_cast<float>(
+            GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(heights.GetDefaultHeight()), kJumpHeights)),
+        static_cast<float>(
+            GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength), kLongJumpLengths)),
+        GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks, kLongJumpPlanks));
+    m_settings.displayOriginX = GetPrefInt(L"DisplayOriginX", 1, kDisplayOrigins);
+    m_settings.displayOriginY = GetPrefInt(L"DisplayOriginY", 2, kDisplayOrigins);
 
     // 2. House mode overrides some of them.
     ApplyHouseModeDefaults();
 
     // 3. The US coordinate units.
-    m_settings.usCoordUnitsX = GetPrefInt(L"USCoordUnitsX", 3);
-    m_settings.usCoordUnitsY = GetPrefInt(L"USCoordUnitsY", 3);
+    m_settings.usCoordUnitsX = PrefCoordinateUnits(L"USCoordUnitsX");
+    m_settings.usCoordUnitsY = PrefCoordinateUnits(L"USCoordUnitsY");
 
     // 4. and 5. Title and labels.
     SetTitleAndPath(title, path);

@@ -9,31 +9,16 @@
 #include "shapes/Shape.h"
 #include "rules/SpecList.h"
 #include "measure/StorableRange.h"
+#include "course/SettingRanges.h"
 #include "course/ShellServices.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
 // The organisation list whose score sheet has a footer under the ring.
 constexpr int32_t kUKCListIndex = 5;
 constexpr float kDrawingBorder = 10;
-
-// Lengths are stored in whole units, the fraction dropped; a float beyond the integers has
-// no whole number to convert to and is held at their range (NaN gives 0).
-void SetPrefLength(const std::wstring& key, float length)
-{
-    if (std::isnan(length)) {
-        SetPrefInt(key, 0);
-        return;
-    }
-    constexpr double low = std::numeric_limits<int32_t>::min();
-    constexpr double high = std::numeric_limits<int32_t>::max();
-    SetPrefInt(key, static_cast<int32_t>(std::clamp(static_cast<double>(length), low, high)));
-}
 
 void SetPrefFlag(const std::wstring& key, bool flag)
 {
@@ -73,8 +58,8 @@ void CCourse::SetRingSize(CSize size)
     m_width = size.width;
     m_height = size.height;
     FitToExtent();
-    SetPrefLength(L"CourseWidth", m_width);
-    SetPrefLength(L"CourseHeight", m_height);
+    SetPrefWhole(L"CourseWidth", m_width);
+    SetPrefWhole(L"CourseHeight", m_height);
     KeepShapesInRing(oldSize, false);
     DeleteShapesOutsideDrawingArea(false);
     RebuildCoordinateLabels();
@@ -131,10 +116,11 @@ void CCourse::SetSpecList(int index)
     int32_t defaultPlanks = 0;
     heights.Lookup(defaultHeight, defaultLength, defaultPlanks);
     const std::wstring prefix = m_specList->GetShortName();
-    SetJumpHeight(static_cast<float>(GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(defaultHeight))));
-    SetLongJumpLength(
-        static_cast<float>(GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength))));
-    SetLongJumpPlanks(GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks));
+    SetJumpHeight(
+        static_cast<float>(GetPrefInt(prefix + L"JumpHeight", static_cast<int32_t>(defaultHeight), kJumpHeights)));
+    SetLongJumpLength(static_cast<float>(
+        GetPrefInt(prefix + L"LongJumpLength", static_cast<int32_t>(defaultLength), kLongJumpLengths)));
+    SetLongJumpPlanks(GetPrefInt(prefix + L"LongJumpPlanks", defaultPlanks, kLongJumpPlanks));
     SettingsChanged();
 }
 
@@ -142,7 +128,7 @@ void CCourse::SetJumpHeight(float height)
 {
     SetMotion(Motion::None);
     m_jumpHeight = StorableLength(height);
-    SetPrefLength(m_specList->GetShortName() + L"JumpHeight", m_jumpHeight);
+    SetPrefWhole(m_specList->GetShortName() + L"JumpHeight", m_jumpHeight);
     RemoveShapesWhere([](CShape& shape) { return shape.AfterJumpSettingsChanged(); });
     RebuildCoordinateLabels();
     SettingsChanged();
@@ -152,7 +138,7 @@ void CCourse::SetLongJumpLength(float length)
 {
     SetMotion(Motion::None);
     m_longJumpLength = StorableLength(length);
-    SetPrefLength(m_specList->GetShortName() + L"LongJumpLength", m_longJumpLength);
+    SetPrefWhole(m_specList->GetShortName() + L"LongJumpLength", m_longJumpLength);
     RemoveShapesWhere([](CShape& shape) { return shape.AfterJumpSettingsChanged(); });
     RebuildCoordinateLabels();
     SettingsChanged();

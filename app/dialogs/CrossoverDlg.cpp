@@ -17,12 +17,6 @@ float Checked(float value)
     return value;
 }
 
-float Remembered(const std::wstring& key, float fallback)
-{
-    const auto remembered = static_cast<float>(GetPrefInt(key, static_cast<int32_t>(fallback)));
-    return remembered > 0 ? remembered : fallback;
-}
-
 }
 
 CCrossoverDlg::CCrossoverDlg(CCourse* course)
@@ -45,10 +39,10 @@ CCrossoverDlg::CCrossoverDlg(CCourse* course)
       m_platformWidthEdit(18, 48, 2, 5, IsMetricCourse(course), LengthUnit::kInches)
 {
     const std::wstring prefix = GetPrefPrefix(true);
-    m_whichPlanks = GetPrefInt(GetPrefPrefix(false) + L"WhichPlanks", 0);
-    m_plankLength = Remembered(prefix + L"PlankLen", kStandardPlankLength);
-    m_height = Remembered(prefix + L"Height", kStandardHeight);
-    m_platformWidth = Remembered(prefix + L"PlatformWidth", kStandardPlatformWidth);
+    m_whichPlanks = GetPrefInt(GetPrefPrefix(false) + L"WhichPlanks", 0, { 0, kLayoutCount - 1 });
+    m_plankLength = m_plankLengthEdit.GetRememberedLength(prefix + L"PlankLen", kStandardPlankLength);
+    m_height = m_heightEdit.GetRememberedLength(prefix + L"Height", kStandardHeight);
+    m_platformWidth = m_platformWidthEdit.GetRememberedLength(prefix + L"PlatformWidth", kStandardPlatformWidth);
     m_plankLengthEdit.SetValue(m_plankLength);
     m_heightEdit.SetValue(m_height);
     m_platformWidthEdit.SetValue(m_platformWidth);
@@ -209,10 +203,10 @@ void CCrossoverDlg::OnDefault()
     if (m_whichPlanksValid)
         SetPrefInt(GetPrefPrefix(false) + L"WhichPlanks", m_whichPlanks);
     if (m_plankLength > 0)
-        SetPrefInt(prefix + L"PlankLen", static_cast<int32_t>(m_plankLength));
+        SetPrefWhole(prefix + L"PlankLen", m_plankLength);
     if (m_height > 0)
-        SetPrefInt(prefix + L"Height", static_cast<int32_t>(m_height));
+        SetPrefWhole(prefix + L"Height", m_height);
     if (m_platformWidth > 0)
-        SetPrefInt(prefix + L"PlatformWidth", static_cast<int32_t>(m_platformWidth));
+        SetPrefWhole(prefix + L"PlatformWidth", m_platformWidth);
     CShapePropertiesDlg::OnDefault();
 }

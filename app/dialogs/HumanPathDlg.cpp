@@ -13,6 +13,8 @@ constexpr CStringTable::Id kShowLengthLabel = 2410;
 constexpr int32_t kDottedPen = 1;
 constexpr int32_t kDashedPen = 2;
 constexpr int32_t kDefaultUnits = 4;
+// The chooser's styles with yards: 2 to 5.
+constexpr CPrefRange kUnitStyles { 2, 5 };
 // Pens, gaps and the length box; on a US course a gap and the chooser after them.
 constexpr int32_t kMetricCells = 5;
 constexpr int32_t kUsCells = 7;
@@ -24,9 +26,9 @@ CHumanPathDlg::CHumanPathDlg(CCourse* course)
       m_panel(1, m_metric ? kMetricCells : kUsCells), m_dottedButton(&m_panel, GetString(kDottedLabel), false),
       m_dashedButton(&m_panel, GetString(kDashedLabel), false),
       m_showLength(GetString(kShowLengthLabel), GetPrefInt(GetPrefPrefix(false) + L"ShowLength", 0) != 0, false),
-      m_units(GetPrefInt(GetPrefPrefix(false) + L"UsUnits", kDefaultUnits), true, true)
+      m_units(GetPrefInt(GetPrefPrefix(false) + L"UsUnits", kDefaultUnits, kUnitStyles), true, true)
 {
-    m_penType = GetPrefInt(GetPrefPrefix(false) + L"PenType", kDottedPen);
+    m_penType = GetPrefInt(GetPrefPrefix(false) + L"PenType", kDottedPen, { kDottedPen, kDashedPen });
     // The paths show while their dialog is used.
     if (course && !course->GetSettings().showPaths)
         course->SetShowPaths(true);

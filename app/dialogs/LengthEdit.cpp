@@ -2,6 +2,7 @@
 
 #include "Check.h"
 #include "MessageBox.h"
+#include "Preferences.h"
 #include "StringTable.h"
 
 #include <algorithm>
@@ -96,6 +97,11 @@ CLengthEdit::CLengthEdit(int32_t minInches, int32_t maxInches, int32_t usStep, i
     const int64_t metricMax = (maximum - (rounding - 1)) / rounding * rounding;
     m_metricMin = ToInt32(Sign(minInches) * HundredthsMmToTenths(metricMin));
     m_metricMax = ToInt32(Sign(maxInches) * HundredthsMmToTenths(metricMax));
+}
+
+float CLengthEdit::GetRememberedLength(const std::wstring& key, float fallback) const
+{
+    return static_cast<float>(GetPrefInt(key, static_cast<int32_t>(fallback), { m_usMin, m_usMax }));
 }
 
 void CLengthEdit::SetValue(float length)

@@ -37,6 +37,11 @@ public:
     // within the range. The last value set stays.
     void Step(bool up) override;
 
+    // The length remembered under the key when the field's range in inches (which holds the
+    // metric one) takes it; otherwise, as for a missing or mistyped value, the fallback in
+    // whole tenths. A settings file may hold any number.
+    float GetRememberedLength(const std::wstring& key, float fallback) const;
+
     int32_t GetUsMin() const { return m_usMin; }
     int32_t GetUsMax() const { return m_usMax; }
     int32_t GetMetricMin() const { return m_metricMin; }

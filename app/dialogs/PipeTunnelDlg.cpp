@@ -96,11 +96,12 @@ CPipeTunnelDlg::CPipeTunnelDlg(CCourse* course)
       m_customDiameterRadio(&m_diameterColumn, GetString(2452), false), m_diameterEdit(12, 36, 1, 5, IsMetricCourse(course))
 {
     const std::wstring prefix = GetPrefPrefix(true);
-    m_style = GetPrefInt(prefix + L"Style", kSectionStyle);
-    m_angle = GetPrefInt(prefix + L"Angle", 0);
-    m_sections = GetPrefInt(SectionsKey(m_style), GetDefaultSections(m_style));
-    m_length = static_cast<float>(GetPrefInt(prefix + L"Len", static_cast<int32_t>(m_standardLength)));
-    m_diameter = static_cast<float>(GetPrefInt(prefix + L"Diam", static_cast<int32_t>(m_standardDiameter)));
+    m_style = GetPrefInt(prefix + L"Style", kSectionStyle, { kBendStyle, kSectionStyle });
+    m_angle = GetPrefInt(prefix + L"Angle", 0, { m_angleEdit.GetMin(), m_angleEdit.GetMax() });
+    m_sections = GetPrefInt(SectionsKey(m_style), GetDefaultSections(m_style),
+                            { m_sectionsEdit.GetMin(), m_sectionsEdit.GetMax() });
+    m_length = m_lengthEdit.GetRememberedLength(prefix + L"Len", m_standardLength);
+    m_diameter = m_diameterEdit.GetRememberedLength(prefix + L"Diam", m_standardDiameter);
 
     m_standardLengthRadio.SetPriority(-1);
     m_standardDiameterRadio.SetPriority(-1);
@@ -247,7 +248,8 @@ void CPipeTunnelDlg::OnRadioClicked(CRadioButton* radio)
     }
     // A count the user has not typed follows the style.
     if (m_sections != 0 && !m_sectionsEdit.IsModified()) {
-        m_sections = GetPrefInt(SectionsKey(m_style), GetDefaultSections(m_style));
+        m_sections = GetPrefInt(SectionsKey(m_style), GetDefaultSections(m_style),
+                                { m_sectionsEdit.GetMin(), m_sectionsEdit.GetMax() });
         m_sectionsEdit.SetValue(m_sections);
     }
     EnableFields();
@@ -322,8 +324,8 @@ void CPipeTunnelDlg::OnDefault()
     if (m_sections != 0 && sectionsTyped && !m_styleMixed)
         SetPrefInt(SectionsKey(m_style), std::min(m_sections, GetDefaultSections(m_style)));
     if (m_length != 0)
-        SetPrefInt(prefix + L"Len", static_cast<int32_t>(m_length));
+        SetPrefWhole(prefix + L"Len", m_length);
     if (m_diameter != 0)
-        SetPrefInt(prefix + L"Diam", static_cast<int32_t>(m_diameter));
+        SetPrefWhole(prefix + L"Diam", m_diameter);
     CShapePropertiesDlg::OnDefault();
 }

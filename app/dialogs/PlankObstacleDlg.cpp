@@ -40,8 +40,8 @@ CPlankObstacleDlg::CPlankObstacleDlg(CCourse* course, const CKindSpec& spec, con
     m_customGrid.SetCell(3, 2, &m_heightEdit);
 
     const std::wstring prefix = GetPrefPrefix(true);
-    m_plankLength = static_cast<float>(GetPrefInt(prefix + L"PlankLen", 0));
-    m_height = static_cast<float>(GetPrefInt(prefix + L"Height", 0));
+    m_plankLength = m_plankLengthEdit.GetRememberedLength(prefix + L"PlankLen", 0);
+    m_height = m_heightEdit.GetRememberedLength(prefix + L"Height", 0);
     for (const CSize& size : sizes) {
         if (m_presets.empty() && (m_plankLength <= 0 || m_height <= 0)) {
             m_plankLength = size.plankLength;
@@ -152,8 +152,8 @@ void CPlankObstacleDlg::OnDefault()
     }
     const std::wstring prefix = GetPrefPrefix(true);
     if (m_plankLength > 0)
-        SetPrefInt(prefix + L"PlankLen", static_cast<int32_t>(m_plankLength));
+        SetPrefWhole(prefix + L"PlankLen", m_plankLength);
     if (m_height > 0)
-        SetPrefInt(prefix + L"Height", static_cast<int32_t>(m_height));
+        SetPrefWhole(prefix + L"Height", m_height);
     CShapePropertiesDlg::OnDefault();
 }

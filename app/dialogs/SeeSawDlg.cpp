@@ -11,7 +11,7 @@ CSeeSawDlg::CSeeSawDlg(CCourse* course)
       m_customRadio(&m_column, GetString(2473), false), m_plankLengthEdit(72, 192, 12, 10, IsMetricCourse(course)),
       m_flatBox(GetString(2474), false, false)
 {
-    const auto remembered = static_cast<float>(GetPrefInt(GetPrefPrefix(true) + L"PlankLen", 0));
+    const float remembered = m_plankLengthEdit.GetRememberedLength(GetPrefPrefix(true) + L"PlankLen", 0);
     m_plankLength = remembered > 0 ? remembered : kStandardPlankLength;
     m_standardRadio.SetPriority(-1);
     m_flatBox.SetChecked(RememberedFlat());
@@ -89,7 +89,7 @@ void CSeeSawDlg::OnDefault()
     }
     const std::wstring prefix = GetPrefPrefix(true);
     if (m_plankLength > 0)
-        SetPrefInt(prefix + L"PlankLen", static_cast<int32_t>(m_plankLength));
+        SetPrefWhole(prefix + L"PlankLen", m_plankLength);
     if (!m_flatBox.IsMixed())
         SetPrefInt(prefix + L"Flat", m_flatBox.IsChecked() ? 1 : 0);
     CShapePropertiesDlg::OnDefault();

@@ -17,18 +17,15 @@ constexpr CStringTable::Id kShowLength = 2497;
 constexpr int32_t kDefaultPen = 1;
 constexpr int32_t kDefaultUnits = 3;
 
-// A remembered style the chooser does not offer counts as none remembered.
-int32_t OfferedUnits(int32_t style)
-{
-    return style >= 2 && style <= 5 ? style : kDefaultUnits;
-}
+// The chooser's styles with yards: 2 to 5.
+constexpr CPrefRange kUnitStyles { 2, 5 };
 
 }
 
 CStraightLineDlg::CStraightLineDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_penLabel(GetString(kPenLabel)), m_arrowLabel(GetString(kArrowLabel)),
       m_showLengthBox(GetString(kShowLength), false, false),
-      m_unitChooser(OfferedUnits(GetPrefInt(PrefKey(L"UsUnits"), kDefaultUnits)), true, true)
+      m_unitChooser(GetPrefInt(PrefKey(L"UsUnits"), kDefaultUnits, kUnitStyles), true, true)
 {
     SetHelpKey(L"StraightLine");
     m_hasUnitChooser = !(course && course->IsMetric());
@@ -37,8 +34,8 @@ CStraightLineDlg::CStraightLineDlg(CCourse* course)
         m_penPopup.AddItem(GetString(kFirstPen + i));
         m_arrowPopup.AddItem(GetString(kFirstArrow + i));
     }
-    m_penPopup.SetSelection(std::clamp(GetPrefInt(PrefKey(L"Pen"), kDefaultPen), 0, kChoices - 1));
-    m_arrowPopup.SetSelection(std::clamp(GetPrefInt(PrefKey(L"ArrowHeads"), 0), 0, kChoices - 1));
+    m_penPopup.SetSelection(GetPrefInt(PrefKey(L"Pen"), kDefaultPen, { 0, kChoices - 1 }));
+    m_arrowPopup.SetSelection(GetPrefInt(PrefKey(L"ArrowHeads"), 0, { 0, kChoices - 1 }));
     m_showLengthBox.SetChecked(GetPrefInt(PrefKey(L"ShowLength"), 0) != 0);
 
     m_penRow.SetCellAt(0, &m_penLabel);

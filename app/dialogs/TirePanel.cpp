@@ -28,12 +28,6 @@ float ReadSize(float value)
     return value;
 }
 
-float RememberedSize(const std::wstring& key, float fallback)
-{
-    const auto remembered = static_cast<float>(GetPrefInt(key, static_cast<int32_t>(fallback)));
-    return remembered > 0 ? remembered : fallback;
-}
-
 }
 
 CTirePanel::CSizeGroup::CSizeGroup(const std::wstring& standardLabel, const std::wstring& otherLabel,
@@ -129,8 +123,8 @@ std::wstring CTirePanel::Key(const std::wstring& word) const
 
 void CTirePanel::LoadDefaults(const CJumpType*)
 {
-    m_width = RememberedSize(Key(L"Width"), kStandardWidth);
-    m_tireDiameter = RememberedSize(Key(L"TireDiam"), kStandardDiameter);
+    m_width = m_widthGroup.field.GetRememberedLength(Key(L"Width"), kStandardWidth);
+    m_tireDiameter = m_diameterGroup.field.GetRememberedLength(Key(L"TireDiam"), kStandardDiameter);
 }
 
 void CTirePanel::ShowValues()
@@ -148,9 +142,9 @@ void CTirePanel::OnRadioClicked(CRadioButton*)
 void CTirePanel::StoreDefaults(const CJumpType*)
 {
     if (HasWidth())
-        SetPrefInt(Key(L"Width"), static_cast<int32_t>(m_width));
+        SetPrefWhole(Key(L"Width"), m_width);
     if (HasTireDiameter())
-        SetPrefInt(Key(L"TireDiam"), static_cast<int32_t>(m_tireDiameter));
+        SetPrefWhole(Key(L"TireDiam"), m_tireDiameter);
 }
 
 bool CTirePanel::Validate()

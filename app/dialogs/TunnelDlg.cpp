@@ -21,8 +21,8 @@ CTunnelDlg::CTunnelDlg(CCourse* course)
 {
     const std::wstring prefix = GetPrefPrefix(true);
     m_standardDiameter = course ? course->GetSpecList().GetChuteDiameter() : 240;
-    m_diameter = static_cast<float>(GetPrefInt(prefix + L"Diam", static_cast<int32_t>(m_standardDiameter)));
-    m_length = static_cast<float>(GetPrefInt(prefix + L"Len", 0));
+    m_diameter = m_diameterEdit.GetRememberedLength(prefix + L"Diam", m_standardDiameter);
+    m_length = m_lengthEdit.GetRememberedLength(prefix + L"Len", 0);
     const int32_t count = course ? course->GetSpecList().GetChuteLengthCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
         float length = 0;
@@ -150,8 +150,8 @@ void CTunnelDlg::OnDefault()
     m_diameter = diameter;
     const std::wstring prefix = GetPrefPrefix(true);
     if (m_length > 0)
-        SetPrefInt(prefix + L"Len", static_cast<int32_t>(m_length));
+        SetPrefWhole(prefix + L"Len", m_length);
     if (m_diameter != 0)
-        SetPrefInt(prefix + L"Diam", static_cast<int32_t>(m_diameter));
+        SetPrefWhole(prefix + L"Diam", m_diameter);
     CShapePropertiesDlg::OnDefault();
 }

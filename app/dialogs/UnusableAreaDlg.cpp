@@ -4,8 +4,6 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr CStringTable::Id kSquare = 2535;
@@ -34,7 +32,7 @@ CUnusableAreaDlg::CUnusableAreaDlg(CCourse* course)
     m_panel.SetCellAt(2, &m_round);
     m_panel.SetCellAt(3, &CSpacer::VGap6);
     m_panel.SetCellAt(4, &m_fieldRow);
-    SetPercentRounded(std::clamp(GetPrefInt(GetPrefPrefix(false) + L"PercentRounded", 0), 0, kFull));
+    SetPercentRounded(GetPrefInt(GetPrefPrefix(false) + L"PercentRounded", 0, { 0, kFull }));
     Layout(&m_panel);
 }
 

@@ -26,10 +26,10 @@ CWeavePolesDlg::CWeavePolesDlg(CCourse* course)
 {
     const std::wstring prefix = GetPrefPrefix(true);
     const CSpecList* list = course ? &course->GetSpecList() : nullptr;
-    m_poleCount = GetPrefInt(prefix + L"Poles", list ? list->GetWeavePoleCount() : 12);
-    m_spacing = static_cast<float>(
-        GetPrefInt(prefix + L"Spacing", static_cast<int32_t>(std::trunc(list ? list->GetWeaveSpacing() : 240))));
-    m_channel = static_cast<float>(GetPrefInt(prefix + L"Channel", 0));
+    m_poleCount = GetPrefInt(prefix + L"Poles", list ? list->GetWeavePoleCount() : 12,
+                             { m_poleCountEdit.GetMin(), m_poleCountEdit.GetMax() });
+    m_spacing = m_spacingEdit.GetRememberedLength(prefix + L"Spacing", list ? list->GetWeaveSpacing() : 240);
+    m_channel = m_channelEdit.GetRememberedLength(prefix + L"Channel", 0);
     m_poleCountEdit.SetValue(m_poleCount);
     m_poleCountEdit.SetText(L"");
     SetStartValue(m_spacingEdit, std::round(m_spacing));
@@ -124,8 +124,8 @@ void CWeavePolesDlg::OnDefault()
     if (m_poleCount >= 1)
         SetPrefInt(prefix + L"Poles", m_poleCount);
     if (m_spacing > 0)
-        SetPrefInt(prefix + L"Spacing", static_cast<int32_t>(m_spacing));
+        SetPrefWhole(prefix + L"Spacing", m_spacing);
     if (m_channel >= 0)
-        SetPrefInt(prefix + L"Channel", static_cast<int32_t>(m_channel));
+        SetPrefWhole(prefix + L"Channel", m_channel);
     CShapePropertiesDlg::OnDefault();
 }

@@ -19,13 +19,6 @@ float ReadWidth(float width)
     return width;
 }
 
-// A remembered width that is no width gives the fallback.
-float RememberedWidth(const std::wstring& key, float fallback)
-{
-    const auto remembered = static_cast<float>(GetPrefInt(key, static_cast<int32_t>(fallback)));
-    return remembered > 0 ? remembered : fallback;
-}
-
 // A field the user left alone keeps the value; an edited one must read.
 bool ReadEdited(CLengthEdit& field, float& value)
 {
@@ -125,9 +118,10 @@ void CWingPanel::LoadDefaults(const CJumpType* type)
         return;
     const std::wstring prefix = PrefPrefix(type);
     const float postWidth = GetSpecList() ? barType->GetDefaultPostWidth(*GetSpecList()) : CWingData::kDefaultPostWidth;
-    SetPostWidth(RememberedWidth(prefix + L"PostWidth", postWidth));
+    SetPostWidth(m_postWidthEdit.GetRememberedLength(prefix + L"PostWidth", postWidth));
     SetWinged(GetPrefInt(prefix + L"Winged", 0) != 0);
-    SetWingWidth(IsHouseMode() ? kHouseWingWidth : RememberedWidth(prefix + L"WingWidth", barType->GetDefaultWingWidth()));
+    const float wingWidth = barType->GetDefaultWingWidth();
+    SetWingWidth(IsHouseMode() ? kHouseWingWidth : m_wingWidthEdit.GetRememberedLength(prefix + L"WingWidth", wingWidth));
 }
 
 void CWingPanel::ShowValues()
@@ -157,9 +151,9 @@ void CWingPanel::StoreDefaults(const CJumpType* type)
     if (!m_wingedMixed)
         SetPrefInt(prefix + L"Winged", m_winged ? 1 : 0);
     if (HasWingWidth() && (m_winged || m_wingedMixed))
-        SetPrefInt(prefix + L"WingWidth", static_cast<int32_t>(m_wingWidth));
+        SetPrefWhole(prefix + L"WingWidth", m_wingWidth);
     if (HasPostWidth())
-        SetPrefInt(prefix + L"PostWidth", static_cast<int32_t>(m_postWidth));
+        SetPrefWhole(prefix + L"PostWidth", m_postWidth);
 }
 
 bool CWingPanel::Validate()

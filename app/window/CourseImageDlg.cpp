@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -29,6 +30,11 @@ constexpr int32_t kVectorStep = 12;
 // The remembered scale's defaults: 750 pixels for 100 feet.
 constexpr int32_t kDefaultCourseDist = 12000;
 constexpr int32_t kDefaultImageUnits = 750;
+// The remembered scale: a side of a drawing area, which its border and footer keep within
+// twice the course's extent, and a picture length, of which a proposal longer than the field
+// takes is cut to its maximum.
+constexpr CPrefRange kCourseDists { 1, static_cast<int32_t>(2 * CCourse::kMaxExtent) };
+constexpr CPrefRange kImageUnits { 1, std::numeric_limits<int32_t>::max() };
 
 int32_t RoundToInt(float value)
 {
@@ -160,11 +166,11 @@ void CCourseImageDlg::UpdateSize()
         return;
     }
     // The whole map at the remembered scale, the longer side first.
-    const auto dist = static_cast<float>(std::max(1, GetPrefInt(Key(L"CourseDist"), kDefaultCourseDist)));
-    const auto units = static_cast<float>(GetPrefInt(Key(L"ImageUnits"), kDefaultImageUnits));
+    const auto dist = static_cast<float>(GetPrefInt(Key(L"CourseDist"), kDefaultCourseDist, kCourseDists));
+    const auto units = static_cast<float>(GetPrefInt(Key(L"ImageUnits"), kDefaultImageUnits, kImageUnits));
     const bool wide = m_extentSize.width >= m_extentSize.height;
     const float side = wide ? m_extentSize.width : m_extentSize.height;
-    const int32_t value = std::min(RoundToInt(units * side / dist), GetMaxImageSize());
+    const int32_t value = RoundToInt(std::min(units * side / dist, static_cast<float>(GetMaxImageSize())));
     (wide ? m_width : m_height).SetValue(value);
     SyncAspect(wide);
 }
@@ -222,7 +228,7 @@ void CCourseImageDlg::OnDefault()
     SetPrefInt(WholeMapKey(), whole ? 1 : 0);
     if (whole) {
         const bool wide = m_extentSize.width >= m_extentSize.height;
-        SetPrefInt(Key(L"CourseDist"), static_cast<int32_t>(std::max(m_extentSize.width, m_extentSize.height)));
+        SetPrefWhole(Key(L"CourseDist"), std::max(m_extentSize.width, m_extentSize.height));
         SetPrefInt(Key(L"ImageUnits"), wide ? width : height);
     } else {
         SetPrefInt(Key(L"KeepAspectRatio"), m_keepAspect.IsChecked() ? 1 : 0);

@@ -1,7 +1,8 @@
 // A preferences file edited by hand or left damaged, read as the framework reads it.
 //
 // Input: the whole file. Reading never fails: a value that is there does not depend on the
-// caller's default, and a missing or mistyped one gives the default.
+// caller's default, and a missing or mistyped one gives the default; a read held to a range
+// gives the value only when the range holds it.
 
 #include "FuzzSupport.h"
 #include "Preferences.h"
@@ -54,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int32_t a = GetPrefInt(key, 1);
         const int32_t b = GetPrefInt(key, 2);
         FuzzRequire((a == 1 && b == 2) || a == b, "an integer read does not depend on the default");
+        const int32_t held = GetPrefInt(key, 100, { -50, 50 });
+        FuzzRequire(held == (a == b && a >= -50 && a <= 50 ? a : 100), "a ranged read holds the value to the range");
         const std::wstring s = GetPrefString(key, std::wstring(L"\x1"));
         const std::wstring t = GetPrefString(key, std::wstring(L"\x2"));
         FuzzRequire((s == L"\x1" && t == L"\x2") || s == t, "a string read does not depend on the default");

@@ -1,6 +1,7 @@
 #include "Preferences.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,4 +31,21 @@ void SetPrefString(const std::wstring& key, const std::string& bytes)
 std::string GetPrefString(const std::wstring& key, const std::string& fallback)
 {
     return Narrow(GetPrefString(key, Widen(fallback)));
+}
+
+int32_t GetPrefInt(const std::wstring& key, int32_t fallback, CPrefRange range)
+{
+    const int32_t value = GetPrefInt(key, fallback);
+    return range.Holds(value) ? value : fallback;
+}
+
+void SetPrefWhole(const std::wstring& key, float value)
+{
+    if (std::isnan(value)) {
+        SetPrefInt(key, 0);
+        return;
+    }
+    constexpr double low = std::numeric_limits<int32_t>::min();
+    constexpr double high = std::numeric_limits<int32_t>::max();
+    SetPrefInt(key, static_cast<int32_t>(std::clamp(static_cast<double>(value), low, high)));
 }

@@ -10,11 +10,14 @@ namespace {
 // all records together.
 bool g_worstErrorWritten = false;
 
+// None, or the severity of a report: 2 for memory, 3 for any other failure.
+constexpr CPrefRange kWorstErrors { 0, 3 };
+
 }
 
 CGraphicsSystem::CGraphicsSystem(const std::wstring& name)
     : m_name(name)
-    , m_storedWorstError(GetPrefInt(GetWorstErrorKey(), 0))
+    , m_storedWorstError(GetPrefInt(GetWorstErrorKey(), 0, kWorstErrors))
 {
 }
 

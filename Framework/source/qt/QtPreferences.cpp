@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <tuple>
@@ -85,6 +86,8 @@ std::mutex& StoreMutex()
     return mutex;
 }
 
+std::atomic<PrefReadWatcher> g_readWatcher { nullptr };
+
 CStore& TheStore()
 {
     static CStore* const store = new CStore;
@@ -100,6 +103,8 @@ void Store(const std::wstring& key, const QString& value)
 // The stored text after the tag, or none when the key is missing or holds another kind.
 std::optional<QString> Load(const std::wstring& key, const QString& tag)
 {
+    if (const PrefReadWatcher watcher = g_readWatcher)
+        watcher(key, tag == kIntTag ? PrefKind::Integer : PrefKind::String);
     QString text;
     {
         const std::lock_guard lock(StoreMutex());
@@ -134,4 +139,9 @@ int32_t GetPrefInt(const std::wstring& key, int32_t fallback)
     bool ok = false;
     const int value = text ? text->toInt(&ok) : 0;
     return ok ? value : fallback;
+}
+
+void SetPrefReadWatcher(PrefReadWatcher watcher)
+{
+    g_readWatcher = watcher;
 }

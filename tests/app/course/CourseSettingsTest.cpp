@@ -193,7 +193,8 @@ TEST(CourseSettingsTest, ListWithoutTheJumpHeightTakesItsRememberedSettings)
 {
     EXPECT_IN_FRESH_PROCESS(
         SetPrefInt(L"Kennel ClubJumpHeight", 160);
-        SetPrefInt(L"Kennel ClubLongJumpLength", 900);
+        // 60 inches: the settings dialog takes up to 72.
+        SetPrefInt(L"Kennel ClubLongJumpLength", 600);
         SetPrefInt(L"Kennel ClubLongJumpPlanks", 3);
         CCourse course;
         course.RestoreSpecList(1);
@@ -201,7 +202,7 @@ TEST(CourseSettingsTest, ListWithoutTheJumpHeightTakesItsRememberedSettings)
         // The Kennel Club list starts at 12 inches.
         course.SetSpecList(7);
         EXPECT_EQ(course.GetJumpHeight(), 160);
-        EXPECT_EQ(course.GetLongJumpLength(), 900);
+        EXPECT_EQ(course.GetLongJumpLength(), 600);
         EXPECT_EQ(course.GetLongJumpPlanks(), 3));
 }
 
@@ -216,6 +217,23 @@ TEST(CourseSettingsTest, ListWithoutTheJumpHeightOrMemoryTakesItsDefault)
         EXPECT_EQ(course.GetJumpHeight(), 240);
         EXPECT_EQ(course.GetLongJumpPlanks(), 5);
         EXPECT_EQ(GetPrefInt(L"Kennel ClubJumpHeight", kAbsent), 240));
+}
+
+// Settings the jump settings dialog does not offer (2 to 26 inches high, long jumps of 6 to 72
+// inches over 1 to 5 planks) count as none remembered.
+TEST(CourseSettingsTest, RememberedSettingsOutsideTheDialogsGiveTheDefault)
+{
+    EXPECT_IN_FRESH_PROCESS(
+        SetPrefInt(L"Kennel ClubJumpHeight", 10);
+        SetPrefInt(L"Kennel ClubLongJumpLength", 900);
+        SetPrefInt(L"Kennel ClubLongJumpPlanks", 6);
+        CCourse course;
+        course.RestoreSpecList(1);
+        course.SetJumpSettings(80, 160, 2);
+        course.SetSpecList(7);
+        EXPECT_EQ(course.GetJumpHeight(), 240);
+        EXPECT_EQ(course.GetLongJumpPlanks(), 5);
+        EXPECT_EQ(GetPrefInt(L"Kennel ClubLongJumpPlanks", kAbsent), 5));
 }
 
 // ---- The ring ----

@@ -4,10 +4,15 @@
 #include "course/Course.h"
 #include "dialogs/PipeTunnelDlg.h"
 #include "dialogs/TunnelDlg.h"
+#include "obstacles/Tunnel.h"
 #include "Preferences.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -85,6 +90,36 @@ TEST(TunnelDialogsTest, AnOrganisationWithoutStandardLengthsOffersOnlyTheCustomO
     EXPECT_EQ(CTunnelDlg(&course).GetRawLength(), first);
     SetPrefInt(L"50" + course.GetSpecList().GetShortName() + L"Len", 1320);
     EXPECT_EQ(CTunnelDlg(&course).GetRawLength(), 1320);
+}
+
+// A bend tunnel remembered with a length that its field does not take (a settings file of
+// another program) is made at the organisation's standard length, and laid out at once.
+TEST(TunnelDialogsTest, ARememberedLengthOutsideTheFieldGivesTheStandardOne)
+{
+    CCourse course;
+    course.SetSpecList(6);
+    const std::wstring prefix = L"340" + course.GetSpecList().GetShortName();
+    SetPrefInt(prefix + L"Style", CPipeTunnelDlg::kBendStyle);
+    // The field takes 36 to 360 inches; the FCI's standard is 1417 tenths.
+    const std::pair<int32_t, float> rows[] = { { std::numeric_limits<int32_t>::min(), 1417 },
+                                               { -1, 1417 },
+                                               { 0, 1417 },
+                                               { 359, 1417 },
+                                               { 360, 360 },
+                                               { 3600, 3600 },
+                                               { 3601, 1417 },
+                                               { std::numeric_limits<int32_t>::max(), 1417 } };
+    for (const auto& [stored, length] : rows) {
+        SetPrefInt(prefix + L"Len", stored);
+        CPipeTunnelDlg dialog(&course);
+        EXPECT_EQ(dialog.GetStyle(), CPipeTunnelDlg::kBendStyle);
+        ASSERT_EQ(dialog.GetRawLength(), length) << stored;
+        const std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(340), &course, CTransform(), &dialog);
+        const auto* tunnel = dynamic_cast<const CTunnel*>(shape.get());
+        ASSERT_NE(tunnel, nullptr);
+        EXPECT_EQ(tunnel->GetBody().GetKind(), TunnelBodyKind::Bend);
+        EXPECT_EQ(tunnel->GetBody().GetLength(), length) << stored;
+    }
 }
 
 }

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -257,6 +258,30 @@ TEST_F(CourseImageDlgTest, ALongWholeMapIsCutToTheLargestPicture)
     CCourseImageDlg dialog(L"FileTIF", course, {}, nullptr, {}, nullptr);
     EXPECT_EQ(ValueOf(dialog.GetWidthField()), 5000);
     EXPECT_EQ(ValueOf(dialog.GetHeightField()), 167);
+}
+
+// A scale from a settings file of another program: a course length that no drawing area
+// measures, or a picture length below 1, gives the default scale; a picture length far beyond
+// the largest picture is cut to it.
+TEST_F(CourseImageDlgTest, ARememberedScaleOutsideItsRangeGivesTheDefaultOne)
+{
+    struct CRow {
+        int32_t courseDist;
+        int32_t imageUnits;
+        int32_t width;
+    };
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kGreatest = std::numeric_limits<int32_t>::max();
+    const CRow rows[] = { { 12000, kGreatest, 5000 }, { 1, kGreatest, 5000 }, { 0, 750, 75 },
+                          { -1200, 750, 75 },       { kLeast, 750, 75 },    { kGreatest, 750, 75 },
+                          { 60001, 750, 75 },       { 60000, 7500, 150 },   { 12000, 0, 75 },
+                          { 12000, -7500, 75 },     { 12000, kLeast, 75 } };
+    for (const CRow& row : rows) {
+        SetPrefInt(L"ClipboardBitmapCourseDist", row.courseDist);
+        SetPrefInt(L"ClipboardBitmapImageUnits", row.imageUnits);
+        CCourseImageDlg dialog(L"ClipboardBitmap", m_course, {}, nullptr, {}, nullptr);
+        EXPECT_EQ(ValueOf(dialog.GetWidthField()), row.width) << row.courseDist << " " << row.imageUnits;
+    }
 }
 
 TEST_F(CourseImageDlgTest, WithThe3DCameraTheCurrentViewMayKeepItsAspectOrNot)

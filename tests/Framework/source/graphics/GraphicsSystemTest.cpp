@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -116,6 +117,20 @@ TEST(GraphicsSystemTest, TheStoredWorstErrorComesFromThePreference)
         CTestSystem other(L"Other");
         other.ReportGraphicsError(3);
         EXPECT_EQ(GetPrefInt(L"OtherWorstError", 0), 3);
+    });
+}
+
+// A stored value that no report carries (a settings file of another program) is none: the
+// first error of the run rises above it and is written.
+TEST(GraphicsSystemTest, AStoredWorstErrorBeyondTheSeveritiesIsNone)
+{
+    EXPECT_IN_FRESH_PROCESS({
+        CExpectedCheck expected("GraphicsSystem");
+        SetPrefInt(L"TestWorstError", std::numeric_limits<int32_t>::max());
+        CTestSystem system;
+        EXPECT_EQ(system.GetStoredWorstError(), 0);
+        system.ReportGraphicsError(3);
+        EXPECT_EQ(GetPrefInt(L"TestWorstError", 0), 3);
     });
 }
 

@@ -11,6 +11,9 @@
 
 #include <climits>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,50 @@ TEST(Preferences, ValuesWrittenByHandWithoutAKindGiveTheDefault)
     EXPECT_EQ(GetPrefInt(L"Raw", -5), -5);
     EXPECT_EQ(GetPrefString(L"Raw", std::wstring(L"none")), L"none");
     EXPECT_EQ(GetPrefInt(L"BadNumber", -5), -5);
+}
+
+// Numbers a hand or another program wrote that no 32-bit reader can take are no numbers.
+TEST(Preferences, NumbersBeyondTheIntegersOrWithAFractionGiveTheDefault)
+{
+    const QString texts[] = { QStringLiteral("i:2147483648"), QStringLiteral("i:-2147483649"),
+                              QStringLiteral("i:1e40"),       QStringLiteral("i:nan"),
+                              QStringLiteral("i:inf"),        QStringLiteral("i:12.5"),
+                              QStringLiteral("i:"),           QStringLiteral("i:0x10") };
+    for (const QString& text : texts) {
+        QSettings(StoreFile(), QSettings::IniFormat).setValue(QStringLiteral("Raw"), text);
+        EXPECT_EQ(GetPrefInt(L"Raw", -5), -5) << text.toStdString();
+        EXPECT_EQ(GetPrefInt(L"Raw", -5, { -10, 10 }), -5) << text.toStdString();
+    }
+}
+
+namespace {
+
+std::vector<std::pair<std::wstring, PrefKind>> g_reads;
+
+void NoteRead(const std::wstring& key, PrefKind kind)
+{
+    g_reads.emplace_back(key, kind);
+}
+
+}
+
+TEST(Preferences, TheWatcherSeesEveryReadWithTheKindAskedFor)
+{
+    SetPrefInt(L"Number", 3);
+    g_reads.clear();
+    SetPrefReadWatcher(NoteRead);
+    GetPrefInt(L"Number", 0);
+    GetPrefString(L"Missing", std::wstring());
+    GetPrefString(L"Bytes", std::string());
+    GetPrefInt(L"Ranged", 0, { 0, 1 });
+    SetPrefInt(L"Written", 1);
+    SetPrefReadWatcher(nullptr);
+    GetPrefInt(L"Unwatched", 0);
+    const std::vector<std::pair<std::wstring, PrefKind>> expected { { L"Number", PrefKind::Integer },
+                                                                    { L"Missing", PrefKind::String },
+                                                                    { L"Bytes", PrefKind::String },
+                                                                    { L"Ranged", PrefKind::Integer } };
+    EXPECT_EQ(g_reads, expected);
 }
 
 TEST(Preferences, WideStringsRoundTripWhole)
