@@ -12,6 +12,7 @@
 #include "rules/SpecList.h"
 #include "window/CameraBar.h"
 #include "window/CourseScene.h"
+#include "window/CourseScroller.h"
 #include "window/ShapePalette.h"
 
 #include <algorithm>
@@ -283,6 +284,13 @@ void CCourseView::DragTo(const CPanelEvent& event)
     }
     m_lastPoint = point;
     course.StateChanged();
+}
+
+bool CCourseView::OnScrollWheel(const CPanelEvent& event, const CWheelDelta& delta)
+{
+    if (GetCourse().GetSettings().show3D || IsButtonHeld() || !m_scroller)
+        return false;
+    return !event.command && m_scroller->ScrollWheel(delta);
 }
 
 void CCourseView::UpdateRubberBand(const CPanelEvent& event)
