@@ -6,7 +6,8 @@
 // the camera dialog) asks the window to fit the view again. The mouse and the keys edit the
 // course: a click places a shape of the palette's kind, others select, drag, rotate and
 // reshape; Shift-arrows nudge and brackets turn the selection; every key also goes to the
-// camera bar. Over the map the wheel pans through the scroller's bars.
+// camera bar. Over the map the wheel pans through the scroller's bars, and Command (Ctrl)
+// with the wheel zooms about the pointer.
 
 #include "Geometry.h"
 #include "Menu.h"
@@ -74,8 +75,9 @@ protected:
     void OnContextClick(const CPanelEvent& event) override;
     // Drags only: a move without a button changes nothing here.
     void OnMouseMove(const CPanelEvent& event) override;
-    // Over the map and with no button held, a turn without Command pans through the
-    // scroller. The 3D view leaves the wheel alone.
+    // Over the map and with no button held: with Command the turn up zooms in and the turn
+    // down out, the course point under the pointer staying there; without, the scroller
+    // pans. The 3D view leaves the wheel alone.
     bool OnScrollWheel(const CPanelEvent& event, const CWheelDelta& delta) override;
 
 private:
@@ -97,6 +99,9 @@ private:
     void FinishPlacing(const CPanelEvent& event);
     void DragTo(const CPanelEvent& event);
     void UpdateRubberBand(const CPanelEvent& event);
+    // The eye moves along the pointer's ray as the camera bar's zoom moves it, as far as the
+    // eye's bounds let it, and the course records the view motion.
+    void ZoomAbout(const CPanelEvent& event, float notches);
 
     CCourseScene* m_scene;
     CMenu& m_contextMenu;

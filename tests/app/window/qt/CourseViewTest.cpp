@@ -267,6 +267,20 @@ protected:
         SettlePaints(Widget());
     }
 
+    // The map drawn through the 3D camera, tilted by 45 degrees from straight down.
+    void ShowMapThroughTiltedCamera()
+    {
+        CCourseSettings settings = m_course->GetSettings();
+        settings.camera3D = true;
+        m_course->SetSettings(settings);
+        CViewCamera& camera = m_course->GetCamera3D();
+        camera.SetViewportSize(m_course->GetMapView().GetViewportSize());
+        camera.SetPitch(45);
+        m_course->SettingsChanged();
+        SettlePaints(Widget());
+        ASSERT_EQ(m_course->GetViewSettings().GetPitch(), 45);
+    }
+
     void Show3D(bool on)
     {
         CCourseSettings settings = m_course->GetSettings();
@@ -350,8 +364,57 @@ TEST_F(CourseViewWheelTest, TheWheelOverTheMapPansByTheBarsLines)
     }
 }
 
+// Ctrl with the wheel brings the eye nearer for a turn up and takes it away for a turn down,
+// as far as the zoom button does in a tenth of a second (704 units a second, faster above a
+// height of 600), and the course point under the pointer stays under it: in the plan and on
+// a map seen through the tilted camera, at the middle and near the corners.
+TEST_F(CourseViewWheelTest, CtrlWithTheWheelZoomsAboutThePointer)
+{
+    const CPoint points[] { { 1500, 1000 }, { 300, 200 }, { 2800, 1900 }, { 2600, 300 } };
+    for (const bool tilted : { false, true }) {
+        if (tilted)
+            ShowMapThroughTiltedCamera();
+        for (const CPoint point : points) {
+            for (const int notches : { 1, -1 }) {
+                SCOPED_TRACE(testing::Message() << (tilted ? "tilted " : "plan ") << testing::PrintToString(point) << " notches " << notches);
+                const CPoint pointer = PixelOf(point);
+                const CVector3 eye = Eye();
+                EXPECT_TRUE(Wheel(pointer, { 0, notches * kNotch }, Qt::ControlModifier));
+                const CVector3 now = Eye();
+                if (notches > 0)
+                    EXPECT_LT(now.z, eye.z);
+                else
+                    EXPECT_GT(now.z, eye.z);
+                const float distance = std::hypot(now.x - eye.x, now.y - eye.y, now.z - eye.z);
+                EXPECT_NEAR(distance, 70.4f * std::max(1.0f, eye.z / 600), 0.5f);
+                const CPoint shown = PixelOf(point);
+                EXPECT_NEAR(shown.x, pointer.x, 1);
+                EXPECT_NEAR(shown.y, pointer.y, 1);
+                EXPECT_EQ(m_course->GetMotion(), Motion::ViewSettings);
+            }
+        }
+    }
+}
+
+// The zoom's notches are the view motion the zoom button makes: one undo step that takes the
+// eye back to where the turns found it.
+TEST_F(CourseViewWheelTest, ZoomingTurnsUndoAsOneViewMotion)
+{
+    const CVector3 eye = Eye();
+    const CPoint pointer = PixelOf({ 600, 500 });
+    for (int turn = 0; turn < 3; ++turn)
+        Wheel(pointer, { 0, kNotch }, Qt::ControlModifier);
+    ASSERT_LT(Eye().z, eye.z);
+    EXPECT_EQ(m_course->GetMotion(), Motion::ViewSettings);
+    m_course->Undo();
+    EXPECT_EQ(Eye().x, eye.x);
+    EXPECT_EQ(Eye().y, eye.y);
+    EXPECT_EQ(Eye().z, eye.z);
+    EXPECT_FALSE(m_course->CanUndo());
+}
+
 // Where the wheel has nothing to move it moves nothing and leaves the course unmarked: the
-// whole course in view, the end of a bar's range, the 3D view, a press held.
+// whole course in view, the end of a bar's range, the lowest eye, the 3D view, a press held.
 TEST_F(CourseViewWheelTest, AWheelWithNothingToMoveChangesNothing)
 {
     const struct {
@@ -373,12 +436,14 @@ TEST_F(CourseViewWheelTest, AWheelWithNothingToMoveChangesNothing)
               Wheel(Middle(), { -100 * kNotch, 0 });
           },
           { -kNotch, 0 }, Qt::NoModifier },
+        { "the lowest eye", [this] { ZoomInBy(1000); }, { 0, kNotch }, Qt::ControlModifier },
         { "the 3D view, panning",
           [this] {
               ZoomInBy(2);
               Show3D(true);
           },
           { 0, -kNotch }, Qt::NoModifier },
+        { "the 3D view, zooming", [this] { Show3D(true); }, { 0, kNotch }, Qt::ControlModifier },
         { "a press held on the ground",
           [this] {
               ZoomInBy(2);
