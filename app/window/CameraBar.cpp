@@ -185,8 +185,7 @@ bool CCameraBar::MoveStep(float dt)
     // 3.
     if (delta.x != 0 || delta.y != 0 || delta.z != 0) {
         const CVector3 eye = record.GetPosition();
-        const float factor = dt * kSpeed * std::max(1.0f, eye.z / kSpeedHeight);
-        record.SetPosition(eye + delta * factor);
+        record.SetPosition(eye + delta * MoveDistance(dt, eye.z));
     }
 
     // 4. Whole degrees, at least one step's worth.
@@ -213,6 +212,11 @@ bool CCameraBar::MoveStep(float dt)
     if (m_moved)
         m_course.SetViewSettings(record);
     return m_moved;
+}
+
+float CCameraBar::MoveDistance(float dt, float eyeHeight)
+{
+    return dt * kSpeed * std::max(1.0f, eyeHeight / kSpeedHeight);
 }
 
 void CCameraBar::StartMoving()

@@ -57,6 +57,9 @@ public:
     // One step of every active move, as if `dt` milliseconds had passed; gives the record
     // back to the course when something moved. Answers whether something did.
     bool MoveStep(float dt);
+    // How far a move takes the eye in `dt` milliseconds from that eye height: faster the
+    // higher the eye.
+    static float MoveDistance(float dt, float eyeHeight);
     bool IsTimerRunning() const { return m_timer.IsRunning(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "window/CourseScroller.h"
 
 #include "Camera.h"
+#include "Panel.h"
 #include "course/Course.h"
 #include "course/ViewCamera.h"
 #include "window/CourseView.h"
@@ -32,6 +33,12 @@ CCourseScroller::CCourseScroller(CCourseView& view) : CGrid(2, 2), m_view(view)
         bar->m_lineForwardEvent = MakeMemberEvent<CScrollBar*>(this, &CCourseScroller::OnLineForward);
         bar->m_thumbMovedEvent = MakeMemberEvent<CScrollBar*>(this, &CCourseScroller::OnThumbMoved);
     }
+    view.SetScroller(this);
+}
+
+CCourseScroller::~CCourseScroller()
+{
+    m_view.SetScroller(nullptr);
 }
 
 void CCourseScroller::UpdateScrollBars()
@@ -114,6 +121,28 @@ void CCourseScroller::ScrollBy(float dx, float dy)
     course.SetViewSettings(record);
     course.StateChanged();
     m_scrolling = false;
+}
+
+bool CCourseScroller::ScrollWheel(const CWheelDelta& delta)
+{
+    const bool across = ScrollNotches(m_horizontal, delta.notches.x, m_pendingNotches.x);
+    const bool down = ScrollNotches(m_vertical, delta.notches.y, m_pendingNotches.y);
+    return across || down;
+}
+
+bool CCourseScroller::ScrollNotches(const CScrollBar& bar, float notches, float& pending)
+{
+    if (bar.IsRangeEmpty() || notches == 0)
+        return false;
+    // What was left of a turn the other way is forgotten.
+    if (pending * notches < 0)
+        pending = 0;
+    pending += notches;
+    const float lines = std::trunc(pending);
+    pending -= lines;
+    if (lines != 0)
+        ScrollAlong(bar, -lines * m_lineStep);
+    return true;
 }
 
 void CCourseScroller::ScrollAlong(const CScrollBar& bar, float step)

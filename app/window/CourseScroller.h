@@ -2,7 +2,8 @@
 // The course view with a horizontal and a vertical scroll bar, which pan the course: the bars
 // move the eye of the course's current view record over the ground, along the view's own axes
 // when the view is turned. Their range is how far the eye may go while the course stays in
-// view at the present zoom; at the whole-course view there is nothing to scroll.
+// view at the present zoom; at the whole-course view there is nothing to scroll. The wheel
+// over the view scrolls the bars by their lines.
 
 #include "Geometry.h"
 #include "Grid.h"
@@ -10,11 +11,14 @@
 #include "Transform.h"
 
 class CCourseView;
+struct CWheelDelta;
 
 class CCourseScroller final : public CGrid {
 public:
-    // The view is not owned; it outlives the scroller.
+    // The view is not owned; it outlives the scroller and hands it the wheel until the
+    // scroller goes.
     explicit CCourseScroller(CCourseView& view);
+    ~CCourseScroller() override;
 
     // The bars' ranges, values and steps from the course's view record; nothing while the
     // scroller itself moves the record.
@@ -22,6 +26,10 @@ public:
     // Moves the eye by whole units along the turned axes, within the range (dy down the view).
     // A move that leaves the eye where it was records nothing.
     void ScrollBy(float dx, float dy);
+    // A turn of the wheel: a line per notch along each bar that has something to scroll,
+    // towards the start for a turn up or left, the fractions of fine wheels adding up; false
+    // when neither bar along the turn has a range.
+    bool ScrollWheel(const CWheelDelta& delta);
 
     CScrollBar& GetHorizontalBar() { return m_horizontal; }
     CScrollBar& GetVerticalBar() { return m_vertical; }
@@ -38,6 +46,8 @@ private:
     void OnThumbMoved(CScrollBar* bar);
     // Along the bar's own axis.
     void ScrollAlong(const CScrollBar& bar, float step);
+    // The whole notches of the turns so far as lines along the bar, the fraction kept.
+    bool ScrollNotches(const CScrollBar& bar, float notches, float& pending);
 
     CCourseView& m_view;
     CScrollBar m_vertical { true };
@@ -50,4 +60,6 @@ private:
     float m_pageStep { 8 };
     float m_lineStep { 1 };
     bool m_scrolling { false };
+    // What the wheel turned along each axis that did not make a line yet.
+    CPoint m_pendingNotches;
 };

@@ -12,6 +12,7 @@
 #include "rules/SpecList.h"
 #include "window/CameraBar.h"
 #include "window/CourseScene.h"
+#include "window/CourseScroller.h"
 #include "window/ShapePalette.h"
 
 #include <algorithm>
@@ -27,6 +28,9 @@ constexpr float kEyeClearance = 110;
 constexpr int32_t kRubberBandLayer = 5;
 constexpr CStringTable::Id kRepeatedPlacingHint = 2746;
 constexpr CStringTable::Id kDeleteCommand = 2122;
+// A notch of the wheel zooms as far as a click on the zoom button, which holds it about a
+// tenth of a second.
+constexpr float kZoomMsPerNotch = 100;
 
 float Radians(float degrees)
 {
@@ -61,6 +65,31 @@ CSize FittedSize(CSize size, CSize room)
                                         : CSize { std::round(size.width * scale), kMinimumSide };
     }
     return size;
+}
+
+// What the pointer shows: where its ray meets the ground, else the ray's far end.
+CVector3 PointUnderPointer(const CPanelEvent& event)
+{
+    const CVector3& n = event.nearPoint;
+    const CVector3& f = event.farPoint;
+    if (n.z * f.z >= 0 || n.z == f.z)
+        return f;
+    return { event.groundPoint.x, -event.groundPoint.y, 0 };
+}
+
+// How much of the move, 0 to 1, the eye may make without leaving the bounds: a move cut
+// short by them keeps to its ray, where clamping the eye would not.
+float ShareInside(const CVector3& eye, const CVector3& move, const CBox& bounds)
+{
+    float share = 1;
+    const auto limit = [&share](float from, float by, float low, float high) {
+        if (by != 0)
+            share = std::min(share, std::max(0.0f, ((by > 0 ? high : low) - from) / by));
+    };
+    limit(eye.x, move.x, bounds.xmin, bounds.xmax);
+    limit(eye.y, move.y, bounds.ymin, bounds.ymax);
+    limit(eye.z, move.z, bounds.zmin, bounds.zmax);
+    return share;
 }
 
 CSizeRange RangeOf(float preferred)
@@ -282,6 +311,39 @@ void CCourseView::DragTo(const CPanelEvent& event)
         break;
     }
     m_lastPoint = point;
+    course.StateChanged();
+}
+
+bool CCourseView::OnScrollWheel(const CPanelEvent& event, const CWheelDelta& delta)
+{
+    if (GetCourse().GetSettings().show3D || IsButtonHeld() || !m_scroller)
+        return false;
+    if (!event.command)
+        return m_scroller->ScrollWheel(delta);
+    if (delta.notches.y == 0)
+        return false;
+    ZoomAbout(event, delta.notches.y);
+    return true;
+}
+
+void CCourseView::ZoomAbout(const CPanelEvent& event, float notches)
+{
+    CCourse& course = GetCourse();
+    CViewCamera record = course.GetViewSettings();
+    const CVector3 eye = record.GetPosition();
+    // Any eye on the ray through the pointer sees the course point there at the pointer.
+    const CVector3 seen = PointUnderPointer(event);
+    CVector3 ray { seen.x - eye.x, seen.y - eye.y, seen.z - eye.z };
+    if (ray.Length() == 0)
+        return;
+    ray.Normalize();
+    const float distance = notches * CCameraBar::MoveDistance(kZoomMsPerNotch, eye.z);
+    const CVector3 move { ray.x * distance, ray.y * distance, ray.z * distance };
+    const float share = ShareInside(eye, move, CViewCamera::s_positionBounds);
+    if (share == 0)
+        return;
+    record.SetPosition({ eye.x + move.x * share, eye.y + move.y * share, eye.z + move.z * share });
+    course.SetViewSettings(record);
     course.StateChanged();
 }
 

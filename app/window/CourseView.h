@@ -6,7 +6,8 @@
 // the camera dialog) asks the window to fit the view again. The mouse and the keys edit the
 // course: a click places a shape of the palette's kind, others select, drag, rotate and
 // reshape; Shift-arrows nudge and brackets turn the selection; every key also goes to the
-// camera bar.
+// camera bar. Over the map the wheel pans through the scroller's bars, and Command (Ctrl)
+// with the wheel zooms about the pointer.
 
 #include "Geometry.h"
 #include "Menu.h"
@@ -19,6 +20,7 @@
 class CCameraBar;
 class CCourse;
 class CCourseScene;
+class CCourseScroller;
 class CCursor;
 class CShapePalette;
 
@@ -46,6 +48,9 @@ public:
     // The view record's viewport size the view last took its size from, or the frame's size it
     // last gave the record: a record of any other size needs the window fitted again.
     CSize GetTakenViewportSize() const { return m_takenViewport; }
+    // The scroller around the view (not owned), which the wheel over the map scrolls; it sets
+    // itself when made and clears itself when it goes.
+    void SetScroller(CCourseScroller* scroller) { m_scroller = scroller; }
 
     // CControl. The view record's viewport size, scaled down with its aspect kept (to whole
     // pixels) when it does not fit into the size offered, then up so that neither side is
@@ -70,6 +75,10 @@ protected:
     void OnContextClick(const CPanelEvent& event) override;
     // Drags only: a move without a button changes nothing here.
     void OnMouseMove(const CPanelEvent& event) override;
+    // Over the map and with no button held: with Command the turn up zooms in and the turn
+    // down out, the course point under the pointer staying there; without, the scroller
+    // pans. The 3D view leaves the wheel alone.
+    bool OnScrollWheel(const CPanelEvent& event, const CWheelDelta& delta) override;
 
 private:
     struct CPick {
@@ -90,11 +99,15 @@ private:
     void FinishPlacing(const CPanelEvent& event);
     void DragTo(const CPanelEvent& event);
     void UpdateRubberBand(const CPanelEvent& event);
+    // The eye moves along the pointer's ray as the camera bar's zoom moves it, as far as the
+    // eye's bounds let it, and the course records the view motion.
+    void ZoomAbout(const CPanelEvent& event, float notches);
 
     CCourseScene* m_scene;
     CMenu& m_contextMenu;
     CShapePalette& m_palette;
     CCameraBar& m_cameraBar;
+    CCourseScroller* m_scroller { nullptr };
     DragMode m_dragMode { kNoDrag };
     CPoint m_lastPoint;
     float m_dragHeight { 0 };

@@ -1,7 +1,7 @@
 // The course view under the mouse and the keys: placing a shape of the palette's kind, the
 // Multiple and modifier rules, selecting, nudging and turning from the keys, the two-key
-// sequences, the cursors, and a session driven through Qt's own input that is saved and read
-// back.
+// sequences, the cursors, the wheel panning and zooming the map, and a session driven through
+// Qt's own input that is saved and read back.
 
 #include "ShellTestSupport.h"
 
@@ -15,19 +15,24 @@
 #include "course/ViewCamera.h"
 #include "rules/SpecList.h"
 #include "shapes/Shape.h"
+#include "window/CourseScroller.h"
 #include "window/CourseView.h"
 #include "window/ShapePalette.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -296,6 +301,232 @@ TEST_F(CourseViewTest, TheRotateCursorIsDrawnFromItsPicture)
     EXPECT_EQ(bitmap.GetPixels()[(16 - 1) * 16 + 0], 0u);
 }
 
+// The wheel over the map, which the tests drive as Qt delivers it to the view's widget.
+class CourseViewWheelTest : public CourseViewTest {
+protected:
+    static constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+
+    // The whole-course view's eye brought down to the height divided by the factor, above
+    // the same point: both bars have room each way. No motion is left open.
+    void ZoomInBy(float factor)
+    {
+        CViewCamera record = m_course->GetViewSettings();
+        const CVector3 whole = record.GetPosition();
+        record.SetPosition({ whole.x, whole.y, whole.z / factor });
+        m_course->SetViewSettings(record);
+        m_course->SetMotion(Motion::None);
+        m_course->StateChanged();
+        SettlePaints(Widget());
+    }
+
+    // The map drawn through the 3D camera, tilted by 45 degrees from straight down.
+    void ShowMapThroughTiltedCamera()
+    {
+        CCourseSettings settings = m_course->GetSettings();
+        settings.camera3D = true;
+        m_course->SetSettings(settings);
+        CViewCamera& camera = m_course->GetCamera3D();
+        camera.SetViewportSize(m_course->GetMapView().GetViewportSize());
+        camera.SetPitch(45);
+        m_course->SettingsChanged();
+        SettlePaints(Widget());
+        ASSERT_EQ(m_course->GetViewSettings().GetPitch(), 45);
+    }
+
+    void Show3D(bool on)
+    {
+        CCourseSettings settings = m_course->GetSettings();
+        settings.show3D = on;
+        m_course->SetSettings(settings);
+        m_course->SettingsChanged();
+    }
+
+    // A turn of the wheel at the view's pixel, in Qt's eighths of a degree, given to the
+    // window as the platform gives it, so that it finds the view under the 3D surface; whether
+    // it was taken.
+    bool Wheel(CPoint at, QPoint angle, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* window = WindowWidget(*m_window);
+        const QPointF position = Widget()->mapTo(window, QPointF(at.x, at.y));
+        QWheelEvent wheel(position, window->mapToGlobal(position), {}, angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window->windowHandle(), &wheel);
+        SettlePaints(Widget());
+        return wheel.isAccepted();
+    }
+
+    CPoint Middle() { return { static_cast<float>(Widget()->width()) / 2, static_cast<float>(Widget()->height()) / 2 }; }
+    CVector3 Eye() { return m_course->GetViewSettings().GetPosition(); }
+
+    QScrollBar* NativeBar(Qt::Orientation orientation)
+    {
+        for (QScrollBar* bar : WindowWidget(*m_window)->findChildren<QScrollBar*>())
+            if (bar->orientation() == orientation)
+                return bar;
+        return nullptr;
+    }
+};
+
+// A notch a line of the bars, down and to the right for a turn towards the user or across to
+// the right, Shift turning the wheel across; a fine wheel's eighths add up to a line. The eye
+// moves with the bar, as the course's view motion.
+TEST_F(CourseViewWheelTest, TheWheelOverTheMapPansByTheBarsLines)
+{
+    ZoomInBy(2);
+    CCourseScroller& scroller = m_window->GetScroller();
+    const float line = scroller.GetLineStep();
+    ASSERT_GT(line, 0);
+    const struct {
+        const char* name;
+        QPoint angle;
+        int turns;
+        Qt::KeyboardModifiers modifiers;
+        CPoint lines;
+    } rows[] = {
+        { "a notch down", { 0, -kNotch }, 1, Qt::NoModifier, { 0, 1 } },
+        { "a notch up", { 0, kNotch }, 1, Qt::NoModifier, { 0, -1 } },
+        { "two notches down at once", { 0, -2 * kNotch }, 1, Qt::NoModifier, { 0, 2 } },
+        { "a notch to the right", { -kNotch, 0 }, 1, Qt::NoModifier, { 1, 0 } },
+        { "a notch to the left", { kNotch, 0 }, 1, Qt::NoModifier, { -1, 0 } },
+        { "a notch down with Shift", { 0, -kNotch }, 1, Qt::ShiftModifier, { 1, 0 } },
+        { "eight eighths of a notch", { 0, -kNotch / 8 }, 8, Qt::NoModifier, { 0, 1 } },
+        { "seven eighths of a notch", { 0, -kNotch / 8 }, 7, Qt::NoModifier, { 0, 0 } },
+    };
+    const CViewCamera start = m_course->GetViewSettings();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_course->SetViewSettings(start);
+        m_course->SetMotion(Motion::None);
+        m_course->StateChanged();
+        const CPoint bars { static_cast<float>(scroller.GetHorizontalBar().GetValue()),
+                            static_cast<float>(scroller.GetVerticalBar().GetValue()) };
+        const CVector3 eye = Eye();
+        for (int turn = 0; turn < row.turns; ++turn)
+            EXPECT_TRUE(Wheel(Middle(), row.angle, row.modifiers));
+        const CPoint moved = row.lines * line;
+        EXPECT_EQ(scroller.GetHorizontalBar().GetValue(), bars.x + moved.x);
+        EXPECT_EQ(scroller.GetVerticalBar().GetValue(), bars.y + moved.y);
+        EXPECT_EQ(NativeBar(Qt::Horizontal)->value(), bars.x + moved.x);
+        EXPECT_EQ(NativeBar(Qt::Vertical)->value(), bars.y + moved.y);
+        // The map's y runs down, the eye's up.
+        EXPECT_EQ(Eye().x, eye.x + moved.x);
+        EXPECT_EQ(Eye().y, eye.y - moved.y);
+        EXPECT_EQ(Eye().z, eye.z);
+        EXPECT_EQ(m_course->GetMotion(), moved.x != 0 || moved.y != 0 ? Motion::ViewSettings : Motion::None);
+    }
+}
+
+// Ctrl with the wheel brings the eye nearer for a turn up and takes it away for a turn down,
+// as far as the zoom button does in a tenth of a second (704 units a second, faster above a
+// height of 600), and the course point under the pointer stays under it: in the plan and on
+// a map seen through the tilted camera, at the middle and near the corners.
+TEST_F(CourseViewWheelTest, CtrlWithTheWheelZoomsAboutThePointer)
+{
+    const CPoint points[] { { 1500, 1000 }, { 300, 200 }, { 2800, 1900 }, { 2600, 300 } };
+    for (const bool tilted : { false, true }) {
+        if (tilted)
+            ShowMapThroughTiltedCamera();
+        for (const CPoint point : points) {
+            for (const int notches : { 1, -1 }) {
+                SCOPED_TRACE(testing::Message() << (tilted ? "tilted " : "plan ") << testing::PrintToString(point) << " notches " << notches);
+                const CPoint pointer = PixelOf(point);
+                const CVector3 eye = Eye();
+                EXPECT_TRUE(Wheel(pointer, { 0, notches * kNotch }, Qt::ControlModifier));
+                const CVector3 now = Eye();
+                if (notches > 0)
+                    EXPECT_LT(now.z, eye.z);
+                else
+                    EXPECT_GT(now.z, eye.z);
+                const float distance = std::hypot(now.x - eye.x, now.y - eye.y, now.z - eye.z);
+                EXPECT_NEAR(distance, 70.4f * std::max(1.0f, eye.z / 600), 0.5f);
+                const CPoint shown = PixelOf(point);
+                EXPECT_NEAR(shown.x, pointer.x, 1);
+                EXPECT_NEAR(shown.y, pointer.y, 1);
+                EXPECT_EQ(m_course->GetMotion(), Motion::ViewSettings);
+            }
+        }
+    }
+}
+
+// The zoom's notches are the view motion the zoom button makes: one undo step that takes the
+// eye back to where the turns found it.
+TEST_F(CourseViewWheelTest, ZoomingTurnsUndoAsOneViewMotion)
+{
+    const CVector3 eye = Eye();
+    const CPoint pointer = PixelOf({ 600, 500 });
+    for (int turn = 0; turn < 3; ++turn)
+        Wheel(pointer, { 0, kNotch }, Qt::ControlModifier);
+    ASSERT_LT(Eye().z, eye.z);
+    EXPECT_EQ(m_course->GetMotion(), Motion::ViewSettings);
+    m_course->Undo();
+    EXPECT_EQ(Eye().x, eye.x);
+    EXPECT_EQ(Eye().y, eye.y);
+    EXPECT_EQ(Eye().z, eye.z);
+    EXPECT_FALSE(m_course->CanUndo());
+}
+
+// Where the wheel has nothing to move it moves nothing and leaves the course unmarked: the
+// whole course in view, the end of a bar's range, the lowest eye, the 3D view, a press held.
+TEST_F(CourseViewWheelTest, AWheelWithNothingToMoveChangesNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+    } rows[] = {
+        { "the whole course in view", [] {}, { 0, -kNotch }, Qt::NoModifier },
+        { "the bottom of the range",
+          [this] {
+              ZoomInBy(2);
+              Wheel(Middle(), { 0, -100 * kNotch });
+          },
+          { 0, -kNotch }, Qt::NoModifier },
+        { "the right end of the range",
+          [this] {
+              ZoomInBy(2);
+              Wheel(Middle(), { -100 * kNotch, 0 });
+          },
+          { -kNotch, 0 }, Qt::NoModifier },
+        { "the lowest eye", [this] { ZoomInBy(1000); }, { 0, kNotch }, Qt::ControlModifier },
+        { "the 3D view, panning",
+          [this] {
+              ZoomInBy(2);
+              Show3D(true);
+          },
+          { 0, -kNotch }, Qt::NoModifier },
+        { "the 3D view, zooming", [this] { Show3D(true); }, { 0, kNotch }, Qt::ControlModifier },
+        { "a press held on the ground",
+          [this] {
+              ZoomInBy(2);
+              View().NativeMouseDown({ Middle(), {} });
+          },
+          { 0, -kNotch }, Qt::NoModifier },
+    };
+    const CViewCamera start = m_course->GetViewSettings();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_course->SetViewSettings(start);
+        row.setUp();
+        // As if just saved.
+        m_course->ResetModified(false);
+        SettlePaints(Widget());
+        const int32_t across = m_window->GetScroller().GetHorizontalBar().GetValue();
+        const int32_t down = m_window->GetScroller().GetVerticalBar().GetValue();
+        const CVector3 eye = Eye();
+        Wheel(Middle(), row.angle, row.modifiers);
+        EXPECT_EQ(Eye().x, eye.x);
+        EXPECT_EQ(Eye().y, eye.y);
+        EXPECT_EQ(Eye().z, eye.z);
+        EXPECT_EQ(m_window->GetScroller().GetHorizontalBar().GetValue(), across);
+        EXPECT_EQ(m_window->GetScroller().GetVerticalBar().GetValue(), down);
+        EXPECT_EQ(m_course->GetMotion(), Motion::None);
+        EXPECT_FALSE(m_course->IsModified());
+        if (View().IsButtonHeld())
+            View().NativeMouseUp({ Middle(), {} });
+        Show3D(false);
+    }
+}
 
 QPoint Pixel(CPoint point)
 {
