@@ -64,6 +64,20 @@ TEST(ShapePaletteImageTest, PicturesAreDrawnOnNothing)
     }
 }
 
+// Every picture shows its kind at the button's size: a share of its pixels clearly drawn. The
+// floor lies below the kinds of thin lines alone (the crossover, the straight line) and far
+// above a picture of nothing or of a line thinner than a pixel.
+TEST(ShapePaletteImageTest, NoPictureIsNearlyEmpty)
+{
+    constexpr double kLeastDrawnShare = 0.015;
+    for (const CPaletteEntry& entry : CShapePalette::GetEntries()) {
+        CBitmap image;
+        ASSERT_TRUE(RenderPaletteImage(entry, 32, image)) << entry.titleId;
+        const double share = static_cast<double>(InkedPixels(image)) / static_cast<double>(image.GetPixels().size());
+        EXPECT_GT(share, kLeastDrawnShare) << QString::fromWCharArray(entry.image).toStdString();
+    }
+}
+
 // The pictures the build laid in the data folder are the ones drawn now.
 TEST(ShapePaletteImageTest, TheBuildDrewThePalettesPictures)
 {
