@@ -1,6 +1,6 @@
 // How the OpenGL device samples its textures, seen in what it draws: pixel-sized text shows its
-// glyphs texel for texel, text seen at a slant keeps every row of its glyphs, and a hatch drawn
-// at one zoom and shown at another keeps its even tone.
+// glyphs texel for texel, text lying in the 3D view reads as a finer picture of it does, and a
+// hatch drawn at one zoom and shown at another keeps its even tone.
 
 #include "OpenGL3Graphics.h"
 
@@ -14,10 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <vector>
+#include <iterator>
 
 namespace {
 
@@ -86,58 +84,67 @@ TEST(OpenGL3TextureTest, PixelSizedTextShowsItsGlyphTexelForTexel)
     EXPECT_GT(inked, 10);
 }
 
-// The text as a plane turned about its baseline, `degrees` away from the eye.
-CBitmap RenderTurnedText(float degrees)
+// Text lying on the ground, seen from above and in front as the 3D view sees it, in a picture
+// of that many times the size. The layer goes without the depth test: the picture shows how
+// the glyphs are sampled, and nothing else.
+CBitmap RenderLyingText(float fontSize, float scale)
 {
-    const CDrawnShape drawing([degrees](CGraphics& g) {
-        g.GetTransform().SetTranslation(20, -60, 0);
-        g.GetTransform().RotateX(degrees);
-        g.SetFont(CFont(false, 14));
-        g.SetTextAlignment(0, 5);
+    const CDrawnShape drawing([fontSize](CGraphics& g) {
+        g.GetTransform().SetTranslation(0, -150, 1);
+        g.SetFont(CFont(false, fontSize));
+        g.SetTextAlignment(1, 4);
         g.SetTextColor(kBlack);
         g.SetFillColor(0);
         g.DrawText(L"Start 12 Finish", { 0, 0 });
     });
-    return RenderWithOpenGL(drawing, { 200, 100 });
+    CScene scene(false, 1);
+    scene.m_layers[0] = &drawing;
+    scene.m_near = 10;
+    scene.m_far = 5000;
+    scene.m_background = kWhite;
+    scene.m_viewTransform.SetTranslation(0, -760, 430);
+    scene.m_viewTransform.RotateX(60);
+    const CSize size { 396 * scale, 246 * scale };
+    CBitmap bitmap(size);
+    COpenGL3Graphics::GetShared().RenderToBitmap(&scene, bitmap, size, {});
+    return bitmap;
 }
 
-// The share of the turned text's darkness that differs from what the upright text predicts:
-// each of its pixels the mean over the upright rows that fold into it, the rows measured from
-// the baseline's row boundary and shrunk by the squash.
-double FoldedDifference(const CBitmap& upright, const CBitmap& turned, size_t baseline, double squash)
+// The share of the reference's darkness by which the picture differs from it, both averaged
+// over blocks of that many pixels each way.
+double BlockDifference(const CBitmap& picture, const CBitmap& reference, size_t block)
 {
+    CBitmap pictureBlocks;
+    CBitmap referenceBlocks;
+    DownscaleBitmap(pictureBlocks, picture, static_cast<int>(block));
+    DownscaleBitmap(referenceBlocks, reference, static_cast<int>(block));
     double difference = 0;
-    double expectedTotal = 0;
-    for (size_t row = 0; row < turned.GetHeight(); ++row) {
-        const double from = (static_cast<double>(row) - static_cast<double>(baseline)) / squash;
-        const double to = from + 1 / squash;
-        for (size_t column = 0; column < turned.GetWidth(); ++column) {
-            double expected = 0;
-            for (size_t source = 0; source < upright.GetHeight(); ++source) {
-                const double top = static_cast<double>(source) - static_cast<double>(baseline);
-                const double overlap = std::min(to, top + 1) - std::max(from, top);
-                if (overlap > 0)
-                    expected += overlap * squash * Darkness(upright.GetPixel(column, source));
-            }
-            difference += std::abs(Darkness(turned.GetPixel(column, row)) - expected);
-            expectedTotal += expected;
-        }
+    double darkness = 0;
+    for (size_t i = 0; i < referenceBlocks.GetPixels().size(); ++i) {
+        difference += std::abs(Darkness(pictureBlocks.GetPixels()[i]) - Darkness(referenceBlocks.GetPixels()[i]));
+        darkness += Darkness(referenceBlocks.GetPixels()[i]);
     }
-    return expectedTotal > 0 ? difference / expectedTotal : 1;
+    return darkness > 0 ? difference / darkness : 1;
 }
 
-// Text lying at a slant to the eye, as on the ground of the 3D view, is the upright text
-// squashed: no row of its glyphs drops out. Sampled at the nearest texel, whole rows of the
-// glyphs went missing and others showed twice, a fifth of the ink out of place.
-TEST(OpenGL3TextureTest, TextTurnedAwayFromTheEyeKeepsEveryRowOfItsGlyphs)
+// Text lying in the 3D view reads as the same view drawn four times larger and averaged down
+// shows it: over blocks of 3 pixels, off by less than 18 % of its ink on average over a few
+// sizes, whose glyphs fall differently on the pixels (0.15 here). Glyphs of the text's pixel
+// size, squashed by the slant into broken rows, were off by 40 %; sampled at the nearest
+// texel, the glyphs came out in fragments, off by 22 %.
+TEST(OpenGL3TextureTest, TextLyingInThe3DViewLooksAsALargerPictureOfItAveraged)
 {
-    constexpr size_t kBaselineRow = 60;
-    const CBitmap upright = RenderTurnedText(0);
-    for (const float degrees : { 15.0f, 20.0f }) {
-        const CBitmap turned = RenderTurnedText(degrees);
-        const double squash = std::cos(degrees * std::numbers::pi / 180);
-        EXPECT_LT(FoldedDifference(upright, turned, kBaselineRow, squash), 0.11) << degrees;
+    constexpr int kLarger = 4;
+    constexpr float kFontSizes[] = { 35, 40, 45, 50 };
+    double sum = 0;
+    for (const float fontSize : kFontSizes) {
+        const CBitmap picture = RenderLyingText(fontSize, 1);
+        CBitmap reference;
+        DownscaleBitmap(reference, RenderLyingText(fontSize, kLarger), kLarger);
+        ASSERT_EQ(reference.GetSize().width, picture.GetSize().width);
+        sum += BlockDifference(picture, reference, 3);
     }
+    EXPECT_LT(sum / std::size(kFontSizes), 0.18);
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
