@@ -115,6 +115,8 @@ private:
     // when it comes from the plane's +z side.
     bool CastRay(CPoint screen, bool frontOnly, CVector3& hit) const;
     bool IsAlignedStep(CPoint step) const;
+    // Whether the path plane faces the screen: its normal, in the view, along the view's axis.
+    bool IsPathPlaneFacing() const;
     // The screen thickness of one local unit across the segment, at both its ends.
     void MeasureThickness(CPoint from, CPoint to);
     void ResetThickness();

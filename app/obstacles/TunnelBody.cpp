@@ -60,7 +60,8 @@ void CTunnelBody::DrawLengthLabel(CGraphics* graphics, CPoint at) const
         return;
     const bool metric = m_owner->GetCourse()->IsMetric();
     CTextLabel label(false);
-    label.SetFromShape(*m_owner, false);
+    // A clear box: the label stands on the wall line, which shows through.
+    label.SetFromShape(*m_owner, true);
     label.SetFace(CTextLabel::Face::Map);
     label.SetFramed(false);
     label.SetText(metric ? FormatLength(LengthUnit::kMetres, false, m_length)

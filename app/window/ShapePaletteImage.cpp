@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "course/Course.h"
 #include "paths/ObstacleNumber.h"
+#include "paths/TextShape.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
@@ -24,12 +25,19 @@ constexpr float kRingSide = 20000;
 constexpr float kBorder = 10;
 // Room around the shape's bounds, as a share of their larger side.
 constexpr float kPadding = 0.04f;
-// A shape this many times longer than wide is turned this far.
+// A shape this many times longer than wide is turned this far, which lays it from the upper
+// left to the lower right.
 constexpr float kLongShapeRatio = 3;
 constexpr float kLongShapeAngle = 45;
+// A shape this many times longer than wide would still come out as a line thinner than a
+// pixel or two: the picture shows its start close up, this many times its width across.
+constexpr float kCloseUpRatio = 13;
+constexpr float kCloseUpWidths = 6;
 // Room around the shape's bounds where the first picture looks for what the shape draws.
 constexpr float kSearchRoom = 0.5f;
 constexpr CStringTable::Id kObstacleNumberId = 2613;
+// What a text's picture reads: a text placed from the palette starts empty.
+constexpr const wchar_t* kPictureText = L"Abc";
 // How far the placing drag goes, diagonally.
 constexpr float kDragLength = 600;
 
@@ -73,6 +81,8 @@ const CShape* PlaceShape(const CPaletteEntry& entry, CCourse& course, float angl
         number->SetNumberText(built ? std::wstring(L"1") : PaletteInitials(entry));
         number->SetInverted(!built);
     }
+    if (auto* text = dynamic_cast<CTextShape*>(shape))
+        text->SetText(kPictureText);
     if (angle != 0) {
         course.SetUpRotationSnap();
         course.RotateSelectionBy(angle);
@@ -89,6 +99,12 @@ CRect SquareAbout(const CRect& rect, float grow)
     const float cx = (rect.x0 + rect.x1) / 2;
     const float cy = (rect.y0 + rect.y1) / 2;
     return { cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2 };
+}
+
+// The square of the side in the area's upper left corner, where a turned long shape starts.
+CRect UpperLeftSquare(const CRect& area, float side)
+{
+    return { area.x0, area.y0, area.x0 + side, area.y0 + side };
 }
 
 // The course's map drawn for the area, square, into a picture `pixels` wide.
@@ -199,10 +215,12 @@ bool RenderPaletteImage(const CPaletteEntry& entry, int32_t size, CBitmap& image
 {
     // A first picture of the shape's bounds with room around finds what is drawn; the
     // picture then shows that, at kSamples times the size. A long shape is placed again
-    // across the diagonal, where it shows larger.
+    // across the diagonal, where it shows larger; a very long one shows its start.
     const float large = static_cast<float>(size * kSamples);
     CBitmap picture;
     CRect drawn;
+    float length = 0;
+    float across = 0;
     for (const float angle : { 0.0f, kLongShapeAngle }) {
         CCourse course;
         course.SetRingSize({ kRingSide, kRingSide });
@@ -218,11 +236,16 @@ bool RenderPaletteImage(const CPaletteEntry& entry, int32_t size, CBitmap& image
         if (!RenderArea(course, search, large, picture))
             return false;
         drawn = DrawnPart(picture, search);
-        const float width = drawn.x1 - drawn.x0;
-        const float height = drawn.y1 - drawn.y0;
-        const bool isLong = std::max(width, height) > kLongShapeRatio * std::min(width, height);
+        if (angle == 0) {
+            length = std::max(drawn.x1 - drawn.x0, drawn.y1 - drawn.y0);
+            across = std::min(drawn.x1 - drawn.x0, drawn.y1 - drawn.y0);
+        }
+        const bool isLong = length > kLongShapeRatio * across;
         if (angle != 0 || !isLong) {
-            if (!RenderArea(course, SquareAbout(drawn, kPadding), large, picture))
+            CRect shown = SquareAbout(drawn, kPadding);
+            if (length > kCloseUpRatio * across)
+                shown = UpperLeftSquare(shown, kCloseUpWidths * across);
+            if (!RenderArea(course, shown, large, picture))
                 return false;
             break;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the shape palette's buttons, made when the program is built: one shape of
-// the button's kind alone on a course, drawn as the map shows it. Multiple, and a kind that
-// cannot be placed yet, show their initials in an inverted number marker instead.
+// the button's kind alone on a course, drawn as the map shows it (a text reads a sample; a
+// shape too long to show whole shows its start). Multiple, and a kind that cannot be placed
+// yet, show their initials in an inverted number marker instead.
 
 #include "window/ShapePalette.h"
 

@@ -122,9 +122,7 @@ void CAcceleratedGraphics::SetUpStrokeWidth(float unitsPerPixel)
     m_pixelsPerUnit = 1 / unitsPerPixel;
 
     // A tilted plane's lines vary in thickness: measured per segment, set per subpath.
-    CVector3 normal = m_pathPlane.ApplyToVector({ 0, 0, 1 });
-    normal.Normalize();
-    if (std::fabs(normal.x) > kTiltLimit || std::fabs(normal.y) > kTiltLimit) {
+    if (!IsPathPlaneFacing()) {
         m_tilted = true;
         m_pixelOffset = 0.5f;
         return;
@@ -190,6 +188,13 @@ bool CAcceleratedGraphics::CastRay(CPoint screen, bool frontOnly, CVector3& hit)
     const float t = da / (da - db);
     hit = { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, m_pathDepth };
     return true;
+}
+
+bool CAcceleratedGraphics::IsPathPlaneFacing() const
+{
+    CVector3 normal = m_pathPlane.ApplyToVector({ 0, 0, 1 });
+    normal.Normalize();
+    return !(std::fabs(normal.x) > kTiltLimit || std::fabs(normal.y) > kTiltLimit);
 }
 
 bool CAcceleratedGraphics::IsAlignedStep(CPoint step) const

@@ -67,6 +67,10 @@ void CAcceleratedGraphics::AlignTextToPixels(CTextLayout& layout)
     m_pathDepth = state.m_textZ;
     m_pixelOffset = 0;
     m_pathPlane = CTransform(m_baseTransform, state.m_transform);
+    // Glyphs of whole pixels stand upright on the screen: on a plane tilted away from it, as
+    // text lying in the 3D view is, they would come out squashed into broken rows.
+    if (!IsPathPlaneFacing())
+        return;
     const float width = SumOf(layout.m_advances);
     const CPoint start = layout.m_origin;
     CPoint startScreen;

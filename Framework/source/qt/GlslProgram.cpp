@@ -143,8 +143,11 @@ std::string CGlslProgram::MakeVertexSource(const std::string& version) const
     source += "uniform mat4 matrix;\nin vec3 position;\n";
     if (m_perVertexColor)
         source += "in vec4 color;\ncentroid out vec4 varyingColor;\n";
+    // Texture coordinates at the pixel's centre, not at the middle of the samples each
+    // triangle covers: the two triangles of a quad then read one grid of texels, and a texture
+    // drawn texel for texel, as pixel-sized text is, shows exactly along their diagonal too.
     if (m_textured)
-        source += "in vec2 textureCoord;\ncentroid out vec2 varyingTextureCoord;\n";
+        source += "in vec2 textureCoord;\nout vec2 varyingTextureCoord;\n";
     source += "void main()\n{\n";
     if (m_perVertexColor)
         source += "    varyingColor = color;\n";
@@ -159,7 +162,7 @@ std::string CGlslProgram::MakeFragmentSource(const std::string& version) const
     std::string source = "#version " + version + "\nprecision highp float;\n";
     source += m_perVertexColor ? "centroid in vec4 varyingColor;\n" : "uniform vec4 color;\n";
     if (m_textured)
-        source += "uniform sampler2D textureUnit;\ncentroid in vec2 varyingTextureCoord;\n";
+        source += "uniform sampler2D textureUnit;\nin vec2 varyingTextureCoord;\n";
     source += "out vec4 fragColor;\nvoid main()\n{\n    fragColor = ";
     source += m_perVertexColor ? "varyingColor" : "color";
     if (m_textured)

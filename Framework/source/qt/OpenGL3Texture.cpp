@@ -55,7 +55,13 @@ COpenGL3Texture::COpenGL3Texture(COpenGL3Graphics& device, const CBitmap& bitmap
         });
     };
     upload(0, bitmap.GetWidth(), bitmap.GetHeight(), bitmap.GetPixels().data());
+    // Seen smaller or at a slant (text lying in the 3D view, a hatch after a zoom), a texture is
+    // sampled between texels and between levels, so that it blends its texels instead of
+    // dropping some; seen larger, its texels stay whole, as an image's edge then takes nothing
+    // from the opposite edge that its coordinates wrap to. A texture drawn texel for texel, as
+    // pixel-sized text is, shows exactly either way.
     m_device.Gl([&](auto& gl) { gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST); });
+    m_device.Gl([&](auto& gl) { gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR); });
     // The smaller levels are made here, as glGenerateMipmap would make them: a software
     // renderer compiles a shader for that call at its first use in every context, which cost
     // each new window a tenth of a second.

@@ -1,5 +1,6 @@
 #pragma once
-// A texture of the OpenGL 3 device, made from one bitmap, with mipmaps.
+// A texture of the OpenGL 3 device, made from one bitmap, with mipmaps: sampled linearly within
+// and between its levels where it is seen smaller, texel by texel where it is seen larger.
 
 #include "SceneNode.h"
 

@@ -225,6 +225,44 @@ TEST(AcceleratedTextTest, SmallLevelTextTakesGlyphsOfItsPixelSize)
     }
 }
 
+// Glyphs made at a pixel size stand upright on the screen; on a plane tilted away from it, as
+// text lying in a 3D view is, they would be squashed into broken rows. Such text takes the
+// large glyphs, whatever size it comes out at, even when its baseline lies level on the screen.
+TEST(AcceleratedTextTest, TextOnAPlaneTiltedAwayFromTheScreenTakesTheLargeGlyphs)
+{
+    struct {
+        const char* name;
+        float aboutX;
+        float aboutY;
+        float atlasSize;
+        uint32_t mode;
+    } const rows[] = {
+        { "facing the screen", 0, 0, 12, CGlyphAtlas::kBlackOnWhite },
+        { "tilted back by 30 degrees", 30, 0, 100, CGlyphAtlas::kMask },
+        { "tilted back by 1 degree", 1, 0, 100, CGlyphAtlas::kMask },
+        { "turned aside by 20 degrees", 0, 20, 100, CGlyphAtlas::kMask },
+    };
+    for (const auto& row : rows) {
+        CDrawnShape shape([&](CGraphics& g) {
+            g.GetTransform().SetTranslation(100, -100, 0);
+            g.GetTransform().RotateX(row.aboutX);
+            g.GetTransform().RotateY(row.aboutY);
+            g.SetFont(CFont(false, 12));
+            g.SetTextColor(kBlack);
+            g.SetFillColor(kWhite);
+            g.DrawText(L"Hill", { 0, 0 });
+        });
+        CFakeView view;
+        view.m_scene.m_layers[0] = &shape;
+        view.Render();
+        const auto& meshes = view.m_device.m_meshes;
+        const auto glyphs = std::ranges::find_if(meshes, [](const CFakeMeshRecord& m) { return m.m_image; });
+        ASSERT_NE(glyphs, meshes.end()) << row.name;
+        EXPECT_EQ(glyphs->m_image, CGlyphAtlas::GetObject().GetGlyph(CFont(false, row.atlasSize), L'H', row.mode).m_bitmap)
+            << row.name;
+    }
+}
+
 // On a 2x screen the pen moves on the screen's own pixels, halves of the view's.
 TEST(AcceleratedTextTest, PixelSizedTextOnA2xScreenStandsOnItsDevicePixels)
 {

@@ -5,6 +5,7 @@
 
 #include "Bitmap.h"
 #include "Color.h"
+#include "FreshProcess.h"
 #include "ImageFileType.h"
 #include "QtBitmap.h"
 
@@ -64,17 +65,34 @@ TEST(ShapePaletteImageTest, PicturesAreDrawnOnNothing)
     }
 }
 
-// The pictures the build laid in the data folder are the ones drawn now.
+// Every picture shows its kind at the button's size: a share of its pixels clearly drawn. The
+// floor lies below the kinds of thin lines alone (the crossover, the straight line) and far
+// above a picture of nothing or of a line thinner than a pixel.
+TEST(ShapePaletteImageTest, NoPictureIsNearlyEmpty)
+{
+    constexpr double kLeastDrawnShare = 0.015;
+    for (const CPaletteEntry& entry : CShapePalette::GetEntries()) {
+        CBitmap image;
+        ASSERT_TRUE(RenderPaletteImage(entry, 32, image)) << entry.titleId;
+        const double share = static_cast<double>(InkedPixels(image)) / static_cast<double>(image.GetPixels().size());
+        EXPECT_GT(share, kLeastDrawnShare) << QString::fromWCharArray(entry.image).toStdString();
+    }
+}
+
+// The pictures the build laid in the data folder are the ones drawn now, each of them, drawn
+// as the build draws them: in the palette's order in a process of their own, since the
+// painter's glyphs come out a shade apart once other text was drawn before them.
 TEST(ShapePaletteImageTest, TheBuildDrewThePalettesPictures)
 {
-    for (const CStringTable::Id id : { 2633u, 2561u, 2659u }) {
-        const CPaletteEntry& entry = Entry(id);
-        CBitmap drawn;
-        ASSERT_TRUE(RenderPaletteImage(entry, 32, drawn));
-        const std::unique_ptr<CBitmap> built = LoadResourceImage(entry.image);
-        ASSERT_TRUE(built) << id;
-        EXPECT_EQ(built->GetPixels(), drawn.GetPixels()) << id;
-    }
+    EXPECT_IN_FRESH_PROCESS({
+        for (const CPaletteEntry& entry : CShapePalette::GetEntries()) {
+            CBitmap drawn;
+            ASSERT_TRUE(RenderPaletteImage(entry, 32, drawn)) << entry.titleId;
+            const std::unique_ptr<CBitmap> built = LoadResourceImage(entry.image);
+            ASSERT_TRUE(built) << entry.titleId;
+            EXPECT_EQ(built->GetPixels(), drawn.GetPixels()) << entry.titleId;
+        }
+    });
 }
 
 }
