@@ -93,6 +93,9 @@ TEST_F(AppStartupTest, TheSameFileTwiceGivesOneWindow)
 TEST_F(AppStartupTest, AFileThatCannotBeReadShowsWhyAndTheUntitledWindowOpens)
 {
     const std::wstring missing = std::filesystem::path(m_folder + "/Missing.agl").wstring();
+    // The list is the process's: the tests before this one may have left their files in it.
+    while (GetRecentFiles().GetCount() > 0)
+        GetRecentFiles().Remove(GetRecentFiles().GetPath(0));
     GetRecentFiles().Add(missing);
     OnLaunchFinished({ missing });
     ASSERT_EQ(g_shownBoxes.size(), 1u);
