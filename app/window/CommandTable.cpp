@@ -94,7 +94,7 @@ constexpr WindowHandler kNotBuilt = nullptr;
 const CRow kFileRows[] = {
     { 2060, 2061, kCtrl, U'N', L"FileNew.png", false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kNothing, false },
     { 2062, 2063, kNone, 0, nullptr, false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateNewFromTemplate, kNothing, false },
-    { 2064, 2065, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator, false },
+    { 2064, 2065, kNone, 0, nullptr, false, &CCourseWindow::OnSetUpCopy, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kMenuSeparator, false },
     { 2066, 2067, kCtrl, U'O', L"FileOpen.png", false, &CCourseWindow::OnOpen, Update::Window, &CCourseWindow::UpdateOpen, kNothing, false },
 };
 // The recent-files submenu (2068) and a separator come here.

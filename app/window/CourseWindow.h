@@ -92,6 +92,8 @@ public:
 
     // The commands of the table that this window answers.
     void OnNew(CommandId commandId);
+    // The set-up copy dialog on the course, with nothing selected; its OK opens the copy.
+    void OnSetUpCopy(CommandId commandId);
     void OnOpen(CommandId commandId);
     void OnOpenRecent(CommandId commandId);
     void OnClose(CommandId commandId);

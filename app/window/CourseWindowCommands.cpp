@@ -12,6 +12,7 @@
 #include "dialogs/JumpSettingsDlg.h"
 #include "dialogs/PreferencesDlg.h"
 #include "dialogs/ResizeCourseDlg.h"
+#include "dialogs/SetUpDlg.h"
 #include "obstacles/ApproachZone.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
@@ -110,6 +111,12 @@ void CCourseWindow::OnProperties(CommandId)
         m_course->EditSelectionProperties(false);
     else
         m_course->ShowCreationDialog();
+}
+
+void CCourseWindow::OnSetUpCopy(CommandId)
+{
+    m_course->DeselectAll();
+    (new CSetUpDlg(*m_course, [this](const CSetUpDlg& dialog) { OpenSetUpCopy(dialog); }))->DoModal();
 }
 
 void CCourseWindow::OnCourseSize(CommandId)

@@ -461,8 +461,8 @@ TEST_F(SetUpCopyTest, ObstaclesAreRecordedAndLaidOutApart)
     // A hidable text is an annotation; a plain one is part of the ring's furniture and stays.
     dynamic_cast<CTextShape&>(*m_course.AddTextShapeAt({ 500, 500 }, L"Note")).SetHidable(true);
 
-    CSetUpDlg dialog;
-    dialog.SetReference(CSetUpDlg::Reference::TopEdge);
+    CSetUpDlg dialog(m_course, {});
+    dialog.GetChoiceButton(CSetUpDlg::Choice::TopSide).Select();
     m_course.MakeSetUpCopy(dialog);
 
     EXPECT_EQ(m_course.GetShapes().size(), 3u);

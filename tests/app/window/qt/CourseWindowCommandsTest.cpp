@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -581,6 +582,116 @@ TEST_F(CourseWindowCommandsTest, RuleBookPagesOpenWhereTheListHasTheirAddress)
     Item(*window, 2204)->DoCommand();
     EXPECT_EQ(m_opener.m_urls, (std::vector<std::string> { "https://rules.example.org/book" }));
     SetPrefString(key, std::wstring());
+}
+
+
+// The user picks the set-up dialog's row of that text.
+void ClickRadio(QWidget* dialog, CStringTable::Id text)
+{
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+        if (radio->text().remove('&').toStdWString() == GetString(text)) {
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no radio " << text;
+}
+
+class SetUpCopyCommandTest : public CourseWindowCommandsTest {
+protected:
+    // A bar jump in the lower left quarter of the ring, turned and selected.
+    CCourseWindow* OpenRing()
+    {
+        auto course = std::make_unique<CCourse>(L"Ring.2.agl", std::wstring());
+        course->RestoreRingSize(12000, 9600);
+        PlaceShape(*course, *FindShapeType(20), { 3000, 6000 }, 30).SetSelected(true);
+        course->ResetModified(true);
+        return CCourseWindow::Open(std::move(course));
+    }
+
+    // Runs Set Up Copy; the user picks the row and presses OK, or Cancel.
+    void RunSetUpCopy(CCourseWindow& window, CStringTable::Id row, bool accept)
+    {
+        CMenuItem* item = Item(window, 2064);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->IsEnabled());
+        bool shown = false;
+        WhenModalShows([&](QWidget* dialog) {
+            shown = true;
+            ClickRadio(dialog, row);
+            ClickButton(dialog, accept);
+        });
+        item->DoCommand();
+        EXPECT_TRUE(shown);
+    }
+};
+
+struct CSetUpRow {
+    CStringTable::Id row;
+    const char* what;
+    // Whether the jump is laid out against the top side, else the bottom one.
+    bool towardTop;
+};
+
+void PrintTo(const CSetUpRow& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
+class SetUpCopyRowTest : public SetUpCopyCommandTest, public testing::WithParamInterface<CSetUpRow> {};
+
+// The copy opens in a window of its own, titled after the course, unmodified and with nothing
+// to undo, its jump laid out toward the side the user chose; the course itself only loses its
+// selection.
+TEST_P(SetUpCopyRowTest, OpensTheCopyLaidOutByTheChosenRow)
+{
+    CCourseWindow* window = OpenRing();
+    CCourse& course = *window->GetCourse();
+    RunSetUpCopy(*window, GetParam().row, true);
+
+    const std::vector<CCourseWindow*> windows = CourseWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    CCourseWindow* made = windows.front();
+    ASSERT_NE(made, window);
+    const CCourse& copy = *made->GetCourse();
+    EXPECT_EQ(copy.GetTitle(), GetString(2005, L"Ring.2"));
+    EXPECT_TRUE(copy.GetPath().empty());
+    EXPECT_FALSE(copy.IsModified());
+    EXPECT_FALSE(copy.CanUndo());
+    EXPECT_FALSE(Item(*made, 2104)->IsEnabled());
+    ASSERT_EQ(copy.GetShapes().size(), 1u);
+    const CShape& jump = **copy.GetShapes().begin();
+    EXPECT_EQ(jump.GetPlacement().GetRotation(), 0);
+    // Grown by its clearance of 30, the jump lies against the chosen side and the left one.
+    const CRect bounds = jump.GetBounds();
+    EXPECT_LT(bounds.x0, 100);
+    if (GetParam().towardTop)
+        EXPECT_LT(bounds.y0, 100);
+    else
+        EXPECT_GT(bounds.y1, 9600 - 100);
+
+    EXPECT_FALSE(course.HasSelection());
+    EXPECT_FALSE(course.IsModified());
+    EXPECT_FALSE(course.CanUndo());
+    EXPECT_EQ((*course.GetShapes().begin())->GetPosition(), (CPoint { 3000, 6000 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SetUpCopyRowTest,
+                         testing::Values(CSetUpRow { 2484, "TopSide", true }, CSetUpRow { 2482, "BottomSide", false },
+                                         // The jump's nearest corner is the bottom left one.
+                                         CSetUpRow { 2480, "NearestCorner", false }),
+                         [](const testing::TestParamInfo<CSetUpRow>& info) { return std::string(info.param.what); });
+
+TEST_F(SetUpCopyCommandTest, CancelOpensNoCopyAndRemembersNoRow)
+{
+    CCourseWindow* window = OpenRing();
+    CCourse& course = *window->GetCourse();
+    const std::wstring key = course.GetSpecList().GetShortName() + L"SetUp";
+    RunSetUpCopy(*window, 2484, false);
+    EXPECT_EQ(CourseWindows(), std::vector<CCourseWindow*> { window });
+    EXPECT_EQ(GetPrefInt(key, -1), -1);
+    EXPECT_FALSE(course.IsModified());
+    EXPECT_FALSE(course.CanUndo());
 }
 
 }

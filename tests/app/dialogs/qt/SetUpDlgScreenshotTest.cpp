@@ -1,0 +1,26 @@
+// The set-up copy dialog as the user sees it, shown modally and written to the test output
+// folder for a look.
+
+#include "DialogScreenshotTest.h"
+
+#include "course/Course.h"
+#include "dialogs/SetUpDlg.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SetUpDlgScreenshotTest : public DialogScreenshotTest {};
+
+// The heading over a column of six rows: taller than half its width.
+TEST_F(SetUpDlgScreenshotTest, ShowsTheHeadingOverTheRows)
+{
+    CCourse course;
+    const QImage shot = Shoot(*new CSetUpDlg(course, {}), QStringLiteral("dialog-set-up-copy"));
+    EXPECT_TRUE(ShowsLabel(GetString(2479)));
+    EXPECT_GT(shot.height(), shot.width() / 2);
+}
+
+}
