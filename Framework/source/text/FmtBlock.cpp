@@ -4,6 +4,7 @@
 #include "Graphics.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace FmtText {
@@ -262,6 +263,11 @@ void CBlock::Rewrap(size_t lineIndex) const
 {
     CLine& line = *m_lines[lineIndex];
     const size_t next = lineIndex + 1;
+    // A line that holds many lines' worth gives them lines of their own at once; each is
+    // re-broken as the walk of the layout reaches it.
+    std::vector<std::unique_ptr<CLine>> cut = line.CutOffLines(m_format);
+    m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(next), std::make_move_iterator(cut.begin()),
+                   std::make_move_iterator(cut.end()));
     while (next < m_lines.size()) {
         line.Reflow(m_format, *m_lines[next]);
         if (m_lines[next]->GetLength() > 0)
