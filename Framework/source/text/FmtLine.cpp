@@ -312,6 +312,9 @@ void CLine::Reflow(const CTabStops& format, CLine& next)
     } else if (nextStart < oldLength) {
         next.m_chars.insert(next.m_chars.begin(), m_chars.begin() + nextStart, m_chars.end());
         m_chars.erase(m_chars.begin() + nextStart, m_chars.end());
+        // A line that gave away more than it kept gives the room back too.
+        if (nextStart < oldLength - nextStart)
+            m_chars.shrink_to_fit();
     }
     if (nextStart != oldLength)
         next.m_dirty = true;

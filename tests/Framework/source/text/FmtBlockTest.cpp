@@ -130,12 +130,16 @@ TEST(FmtBlockTest, ALongWordBreaksWhereItsLinesAreFullKeepingItsOrder)
     constexpr size_t kLength = 20000;
     const std::wstring word = LongWord(kLength);
     auto block = MakeBlock(word, Format(kFiveLetters));
-    const Lines lines = LineTexts(*block);
-
-    ASSERT_EQ(kLength / 5, lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        ASSERT_EQ(word.substr(5 * i, 5) + (i + 1 == lines.size() ? L"|" : L""), lines[i]) << "line " << i;
-    EXPECT_EQ(kLine * static_cast<float>(lines.size()), block->GetHeight());
+    // Read into one line, then wider and narrower: lines go and come in thousands.
+    for (const size_t letters : { 5, 12, 3, 7 }) {
+        block->SetFormat(Format(int32_t(static_cast<float>(letters) * kA)));
+        const Lines lines = LineTexts(*block);
+        ASSERT_EQ((kLength + letters - 1) / letters, lines.size()) << letters << " letters";
+        for (size_t i = 0; i < lines.size(); ++i)
+            ASSERT_EQ(word.substr(letters * i, letters) + (i + 1 == lines.size() ? L"|" : L""), lines[i])
+                << letters << " letters, line " << i;
+        EXPECT_EQ(kLine * static_cast<float>(lines.size()), block->GetHeight());
+    }
 }
 
 TEST(FmtBlockTest, ALongWordsLinesHoldOnlyTheirOwnCharacters)
