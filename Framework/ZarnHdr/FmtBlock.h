@@ -122,9 +122,13 @@ public:
     void Draw(CGraphics* graphics) const override;
 
 private:
-    // Re-breaks the line with the lines after it until one keeps characters; appends a line
-    // when the paragraph grows.
-    void Rewrap(size_t lineIndex) const;
+    class CLinesAhead;
+
+    // Re-breaks the line with the lines ahead of it until one keeps characters; those it
+    // empties go, and a line is added when the paragraph grows. A line handed characters by
+    // the one before (`handedOn`) first cuts off what fills more than two lines. Answers
+    // whether it handed characters on to the line ahead.
+    bool Rewrap(CLine& line, CLinesAhead& ahead, bool handedOn) const;
     void AddChanged(const CRect& rect) const;
     bool IsIndexInBlock(int32_t index) const { return 0 <= index && index < m_charCount; }
 

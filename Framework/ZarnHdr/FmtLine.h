@@ -15,6 +15,8 @@
 #include "TabStops.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,14 +118,21 @@ public:
     bool IsDirty() const { return m_dirty; }
 
     // Layout. FindBreak measures the line as it stands (right end, visible width, tab
-    // advances) and says where it breaks for the format's wrap width. Reflow appends `next`
-    // (the following line of the paragraph, or a new empty one), breaks, gives everything
-    // from the break's next start back to `next` (dirty when that changed it), aligns and
-    // measures: the line comes out clean with a new key. Align places a measured line by a
-    // centred or right alignment; a left alignment fails a check.
+    // advances) and says where it breaks for the format's wrap width. Reflow breaks the line
+    // as if it held `next` (the following line of the paragraph, or a new empty one) too,
+    // gives everything from the break's next start to `next` (dirty when that changed it),
+    // aligns and measures: the line comes out clean with a new key. Either reads no further
+    // than one character past the first word that overflows, and Reflow moves only the
+    // characters that change lines. Align places a measured line by a centred or right
+    // alignment; a left alignment fails a check.
     CBreak FindBreak(const CTabStops& format);
     void Reflow(const CTabStops& format, CLine& next);
     void Align(const CTabStops& format, int32_t breakEnd);
+    // When the line's own characters fill more than two lines, as a long word pasted or read
+    // does, cuts off each line after the first as a line of its own (in order, dirty, in the
+    // line's colours, with its part of the selection) and keeps the first: every character
+    // moves once, where reflowing would hand the rest on from line to line. Else nothing.
+    std::vector<std::unique_ptr<CLine>> CutOffLines(const CTabStops& format);
 
     // Laid-out values; stale while the line is dirty.
     float GetLineHeight() const { return m_lineHeight; }
@@ -148,9 +157,23 @@ public:
     void Draw(CGraphics* graphics) const override;
 
 private:
+    // What the walk to a break measured.
+    struct CMeasuredBreak {
+        CBreak lineBreak;
+        float rightEnd { 0 };
+        float visibleWidth { 0 };
+    };
+
     bool CanInsertAt(int32_t index) const;
     // The advance a non-tab character gets: a paragraph mark measures as a space.
     static float MeasureChar(const CChar& c);
+    // The break of a line holding `own` and then `more`, read in place from x = 0; the advance
+    // of each tab walked is appended to `tabAdvances`.
+    static CMeasuredBreak MeasureBreak(const CTabStops& format, std::span<const CChar> own,
+                                       std::span<const CChar> more, std::vector<float>& tabAdvances);
+    // The selection, given in this line's characters followed by the next line's, split at
+    // `index` of them: the next line's part counts from there.
+    void SplitSelection(int32_t index, CLine& next);
     // Largest whole font size on the line, line height and ascent, highlight; new key.
     void Measure();
     void UpdateHighlight();

@@ -53,5 +53,7 @@ struct CHyphenPoint {
 };
 
 // Searches the words of the text that end after `minPosition`, from `maxPosition` leftwards,
-// for a break position in [minPosition, maxPosition] that lies inside a word.
+// for a break position in [minPosition, maxPosition] that lies inside a word. A word is read
+// no further than 64 letters past either end of the range: a longer one is hyphenated as if
+// it ended there, so that the search costs the range, not the word.
 CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_t minPosition, int32_t maxPosition);

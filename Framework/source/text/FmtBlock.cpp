@@ -4,6 +4,7 @@
 #include "Graphics.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace FmtText {
@@ -188,6 +189,43 @@ void CBlock::AddChanged(const CRect& rect) const
     CRect::Union(m_changedArea, m_changedArea, rect);
 }
 
+// The lines after the one being laid out, in order: those that the layout made and has not
+// reached yet, then the rest of the list as it stood. Lines come off the front and go onto it
+// at no cost to the lines behind, so that a paragraph that grows or shrinks by many lines
+// costs each line once.
+class CBlock::CLinesAhead {
+public:
+    explicit CLinesAhead(std::vector<std::unique_ptr<CLine>>& list) : m_list(list) {}
+
+    bool IsEmpty() const { return m_made.empty() && m_next == m_list.size(); }
+    CLine& GetFront() const { return m_made.empty() ? *m_list[m_next] : *m_made.back(); }
+
+    // The front line, and its index in the list as it stood unless the layout made it.
+    std::unique_ptr<CLine> TakeFront(std::optional<size_t>& listIndex)
+    {
+        if (m_made.empty()) {
+            listIndex = m_next;
+            return std::move(m_list[m_next++]);
+        }
+        listIndex.reset();
+        std::unique_ptr<CLine> line = std::move(m_made.back());
+        m_made.pop_back();
+        return line;
+    }
+    void DropFront()
+    {
+        std::optional<size_t> listIndex;
+        TakeFront(listIndex);
+    }
+    void PutInFront(std::unique_ptr<CLine> line) { m_made.push_back(std::move(line)); }
+
+private:
+    std::vector<std::unique_ptr<CLine>>& m_list;
+    size_t m_next { 0 };
+    // The front is the last.
+    std::vector<std::unique_ptr<CLine>> m_made;
+};
+
 void CBlock::Layout() const
 {
     if (!NeedsLayout())
@@ -196,43 +234,43 @@ void CBlock::Layout() const
     // 1. The old places: of the whole block when all of it is laid out again, else of the
     // dirty lines. Every line's old place is kept, so that a line that moves, or goes, is
     // marked where it was.
-    struct COldPlace {
-        const CLine* line;
-        CRect rect;
-    };
-    std::vector<COldPlace> oldPlaces;
+    std::vector<CRect> oldPlaces;
     oldPlaces.reserve(m_lines.size());
     for (CLineIterator it(*this); !it.IsDone(); it.Next()) {
         const CRect rect(0, it.GetTop(), it.GetLine().GetRightEnd(), it.GetBottom());
-        oldPlaces.push_back({ &it.GetLine(), rect });
+        oldPlaces.push_back(rect);
         if (!m_relayoutAll && it.GetLine().IsDirty())
             AddChanged(rect);
     }
     if (m_relayoutAll)
         AddChanged(CRect(0, 0, m_rightEnd, m_height));
 
-    // 2. and 3. Re-break the dirty lines and the clean ones in front of them, from the top.
+    // 2. and 3. Re-break the dirty lines and the clean ones in front of them, from the top,
+    // taking each line into the laid-out list in turn.
+    std::vector<std::unique_ptr<CLine>> laidOut;
+    laidOut.reserve(m_lines.size());
+    CLinesAhead ahead(m_lines);
     size_t nextOld = 0;
+    bool handedOn = false;
     float y = 0;
     m_height = 0;
     m_rightEnd = 0;
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        CLine& line = *m_lines[i];
-        // Lines that went since the last layout lie between the last one found and this one.
+    while (!ahead.IsEmpty()) {
+        std::optional<size_t> oldIndex;
+        laidOut.push_back(ahead.TakeFront(oldIndex));
+        CLine& line = *laidOut.back();
+        // Lines that went since the last layout lie between the last old one and this one.
         const CRect* oldRect = nullptr;
-        if (auto old = std::find_if(oldPlaces.begin() + static_cast<ptrdiff_t>(nextOld), oldPlaces.end(),
-                                    [&](const COldPlace& place) { return place.line == &line; });
-            old != oldPlaces.end()) {
-            for (auto gone = oldPlaces.begin() + static_cast<ptrdiff_t>(nextOld); gone != old; ++gone)
-                AddChanged(gone->rect);
-            oldRect = &old->rect;
-            nextOld = static_cast<size_t>(old - oldPlaces.begin()) + 1;
+        if (oldIndex) {
+            for (size_t gone = nextOld; gone < *oldIndex; ++gone)
+                AddChanged(oldPlaces[gone]);
+            oldRect = &oldPlaces[*oldIndex];
+            nextOld = *oldIndex + 1;
         }
 
-        const bool nextDirty = i + 1 < m_lines.size() && m_lines[i + 1]->IsDirty();
+        const bool nextDirty = !ahead.IsEmpty() && ahead.GetFront().IsDirty();
         const bool rewrap = m_relayoutAll || line.IsDirty() || nextDirty;
-        if (rewrap)
-            Rewrap(i);
+        handedOn = rewrap && Rewrap(line, ahead, handedOn);
         const CRect newRect(0, y, line.GetRightEnd(), y + line.GetLineHeight());
         if (rewrap || !oldRect || oldRect->y0 != y) {
             AddChanged(newRect);
@@ -245,8 +283,9 @@ void CBlock::Layout() const
         m_rightEnd = std::max(m_rightEnd, line.GetRightEnd());
         m_naturalWidth = line.GetVisibleWidth();
     }
-    for (auto gone = oldPlaces.begin() + static_cast<ptrdiff_t>(nextOld); gone != oldPlaces.end(); ++gone)
-        AddChanged(gone->rect);
+    for (size_t gone = nextOld; gone < oldPlaces.size(); ++gone)
+        AddChanged(oldPlaces[gone]);
+    m_lines = std::move(laidOut);
 
     // 4. A paragraph of several lines is as wide as it wraps.
     ZCHECK(!m_lines.empty());
@@ -258,21 +297,30 @@ void CBlock::Layout() const
     m_relayoutAll = false;
 }
 
-void CBlock::Rewrap(size_t lineIndex) const
+bool CBlock::Rewrap(CLine& line, CLinesAhead& ahead, bool handedOn) const
 {
-    CLine& line = *m_lines[lineIndex];
-    const size_t next = lineIndex + 1;
-    while (next < m_lines.size()) {
-        line.Reflow(m_format, *m_lines[next]);
-        if (m_lines[next]->GetLength() > 0)
-            return;
-        m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(next));
+    // Handed many lines' worth, as the rest of a long word read or pasted is, the line gives
+    // them lines of their own at once; each is re-broken as the walk of the layout reaches it.
+    if (handedOn) {
+        std::vector<std::unique_ptr<CLine>> cut = line.CutOffLines(m_format);
+        for (auto piece = cut.rbegin(); piece != cut.rend(); ++piece)
+            ahead.PutInFront(std::move(*piece));
+    }
+    while (!ahead.IsEmpty()) {
+        CLine& next = ahead.GetFront();
+        const int32_t nextLength = next.GetLength();
+        line.Reflow(m_format, next);
+        if (next.GetLength() > 0)
+            return next.GetLength() > nextLength;
+        ahead.DropFront();
     }
     // The end of the paragraph: what does not fit goes on a new last line.
     auto added = std::make_unique<CLine>(m_textColor, m_backgroundColor);
     line.Reflow(m_format, *added);
-    if (added->GetLength() > 0)
-        m_lines.push_back(std::move(added));
+    if (added->GetLength() == 0)
+        return false;
+    ahead.PutInFront(std::move(added));
+    return true;
 }
 
 float CBlock::GetHeight() const

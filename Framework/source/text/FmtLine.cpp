@@ -204,30 +204,30 @@ float CLine::MeasureChar(const CChar& c)
     return c.GetFont().GetCharAdvance(static_cast<wchar_t>(c.m_code == kParagraphMark ? kSpace : c.m_code));
 }
 
-CBreak CLine::FindBreak(const CTabStops& format)
+CLine::CMeasuredBreak CLine::MeasureBreak(const CTabStops& format, std::span<const CChar> own,
+                                          std::span<const CChar> more, std::vector<float>& tabAdvances)
 {
-    // 1. Nothing measured yet.
-    m_tabAdvances.clear();
-    m_tabAdvances.reserve(static_cast<size_t>(
-        std::count_if(m_chars.begin(), m_chars.end(), [](const CChar& c) { return c.m_code == kTab; })));
-    CBreak result;
-    m_rightEnd = 0;
-    m_visibleWidth = 0;
-    const int32_t length = GetLength();
+    const auto ownLength = static_cast<int32_t>(own.size());
+    const int32_t length = ownLength + static_cast<int32_t>(more.size());
+    const auto at = [&](int32_t i) -> const CChar& {
+        return i < ownLength ? own[static_cast<size_t>(i)] : more[static_cast<size_t>(i - ownLength)];
+    };
     const float wrap = static_cast<float>(format.GetWrapWidth());
 
+    // 1. Nothing measured yet.
+    CMeasuredBreak result;
     float x = 0;
     float wordEndX = 0;
     int32_t wordEndIndex = 0;
     for (int32_t i = 0; i < length; ++i) {
         // 2. Measure the character: blanks hang, words count towards the visible width.
-        const CChar& c = m_chars[static_cast<size_t>(i)];
+        const CChar& c = at(i);
         const bool blank = IsBreakingBlank(c.m_code);
         float advance;
         if (c.m_code == kTab) {
             const float space = c.GetFont().GetCharAdvance(static_cast<wchar_t>(kSpace));
             advance = format.NextStop(x + space) - x;
-            m_tabAdvances.push_back(advance);
+            tabAdvances.push_back(advance);
         } else {
             advance = MeasureChar(c);
         }
@@ -240,34 +240,53 @@ CBreak CLine::FindBreak(const CTabStops& format)
         // 3. Is a break after this character a candidate? Before the first break after a
         // blank, every character that fits is one (and the first always); after it, only
         // the end of a run of blanks, and the last character, while the words still fit.
+        // Advances never take x back: once a word overflows, no later character is one.
         const bool last = i == length - 1;
         bool candidate;
-        if (format.GetWrapWidth() == 0) {
+        if (format.GetWrapWidth() == 0)
             candidate = last;
-        } else if (m_rightEnd == m_visibleWidth) {
-            candidate = i == 0 || wordEndX <= wrap;
-        } else {
-            if (wordEndX > wrap)
-                break;
-            candidate = last || (blank && !IsBreakingBlank(m_chars[static_cast<size_t>(i) + 1].m_code));
-        }
+        else if (i > 0 && wordEndX > wrap)
+            break;
+        else if (result.rightEnd == result.visibleWidth)
+            candidate = true;
+        else
+            candidate = last || (blank && !IsBreakingBlank(at(i + 1).m_code));
 
         // 4. Record it.
         if (candidate) {
-            result.end = wordEndIndex;
-            result.nextStart = i + 1;
-            m_rightEnd = x;
-            m_visibleWidth = wordEndX;
+            result.lineBreak = { wordEndIndex, i + 1 };
+            result.rightEnd = x;
+            result.visibleWidth = wordEndX;
         }
     }
     return result;
 }
 
+CBreak CLine::FindBreak(const CTabStops& format)
+{
+    m_tabAdvances.clear();
+    const CMeasuredBreak measured = MeasureBreak(format, m_chars, {}, m_tabAdvances);
+    m_rightEnd = measured.rightEnd;
+    m_visibleWidth = measured.visibleWidth;
+    return measured.lineBreak;
+}
+
+void CLine::SplitSelection(int32_t index, CLine& next)
+{
+    next.m_selStart = std::max(m_selStart - index, 0);
+    next.m_selEnd = std::max(m_selEnd - index, 0);
+    if (m_selStart < index)
+        m_selEnd = std::min(m_selEnd, index);
+    else
+        m_selStart = m_selEnd = 0;
+}
+
 void CLine::Reflow(const CTabStops& format, CLine& next)
 {
-    // 1. and 2. Take on the next line's characters and its part of the selection.
+    // 1. and 2. The next line's characters, where they are, and its part of the selection
+    // count as this line's.
     const int32_t oldLength = GetLength();
-    m_chars.insert(m_chars.end(), next.m_chars.begin(), next.m_chars.end());
+    const int32_t length = oldLength + next.GetLength();
     if (next.HasSelection()) {
         if (!HasSelection())
             m_selStart = next.m_selStart + oldLength;
@@ -275,28 +294,36 @@ void CLine::Reflow(const CTabStops& format, CLine& next)
     }
 
     // 3. Break.
-    CBreak lineBreak = FindBreak(format);
-    if (!ZCHECK(0 <= lineBreak.end && lineBreak.end <= lineBreak.nextStart && lineBreak.nextStart <= GetLength()))
-        lineBreak = { GetLength(), GetLength() };
+    m_tabAdvances.clear();
+    const CMeasuredBreak measured = MeasureBreak(format, m_chars, next.m_chars, m_tabAdvances);
+    m_rightEnd = measured.rightEnd;
+    m_visibleWidth = measured.visibleWidth;
+    CBreak lineBreak = measured.lineBreak;
+    if (!ZCHECK(0 <= lineBreak.end && lineBreak.end <= lineBreak.nextStart && lineBreak.nextStart <= length))
+        lineBreak = { length, length };
 
-    // 4. Give back what does not fit.
-    const auto cut = m_chars.begin() + lineBreak.nextStart;
-    if (lineBreak.nextStart != oldLength) {
-        next.m_chars.assign(cut, m_chars.end());
-        next.m_dirty = true;
+    // 4. Only what changes lines moves: the start of the next line comes up, or the end of
+    // this one goes down to it.
+    const int32_t nextStart = lineBreak.nextStart;
+    if (nextStart > oldLength) {
+        const auto taken = next.m_chars.begin() + (nextStart - oldLength);
+        m_chars.insert(m_chars.end(), next.m_chars.begin(), taken);
+        next.m_chars.erase(next.m_chars.begin(), taken);
+    } else if (nextStart < oldLength) {
+        next.m_chars.insert(next.m_chars.begin(), m_chars.begin() + nextStart, m_chars.end());
+        m_chars.erase(m_chars.begin() + nextStart, m_chars.end());
+        // A line that gave away more than it kept gives the room back too.
+        if (nextStart < oldLength - nextStart)
+            m_chars.shrink_to_fit();
     }
-    m_chars.erase(cut, m_chars.end());
+    if (nextStart != oldLength)
+        next.m_dirty = true;
     const auto lineTabs = static_cast<size_t>(
         std::count_if(m_chars.begin(), m_chars.end(), [](const CChar& c) { return c.m_code == kTab; }));
     m_tabAdvances.resize(std::min(m_tabAdvances.size(), lineTabs));
 
     // 5. Split the selection between the two lines.
-    next.m_selStart = std::max(m_selStart - lineBreak.nextStart, 0);
-    next.m_selEnd = std::max(m_selEnd - lineBreak.nextStart, 0);
-    if (m_selStart < lineBreak.nextStart)
-        m_selEnd = std::min(m_selEnd, lineBreak.nextStart);
-    else
-        m_selStart = m_selEnd = 0;
+    SplitSelection(nextStart, next);
 
     // 6. Place it.
     m_startX = 0;
@@ -306,6 +333,41 @@ void CLine::Reflow(const CTabStops& format, CLine& next)
     // 7. and 8. Measure it.
     m_dirty = false;
     Measure();
+}
+
+std::vector<std::unique_ptr<CLine>> CLine::CutOffLines(const CTabStops& format)
+{
+    // 1. Where each line that the characters fill starts, from the second on: each is
+    // measured from its own start, as the line it becomes.
+    std::vector<int32_t> starts;
+    std::vector<float> tabAdvances;
+    const std::span<const CChar> chars(m_chars);
+    for (int32_t start = 0;;) {
+        tabAdvances.clear();
+        const int32_t taken = MeasureBreak(format, chars.subspan(static_cast<size_t>(start)), {}, tabAdvances)
+                                  .lineBreak.nextStart;
+        // A line takes at least one character; the one that takes the rest is the last.
+        if (taken <= 0 || start + taken >= GetLength())
+            break;
+        start += taken;
+        starts.push_back(start);
+    }
+    if (starts.size() < 2)
+        return {};
+
+    // 2. Cut from the end, so that each piece is copied once and this line only shrinks.
+    std::vector<std::unique_ptr<CLine>> lines(starts.size());
+    for (size_t k = starts.size(); k-- > 0;) {
+        const auto cut = m_chars.begin() + starts[k];
+        lines[k] = std::make_unique<CLine>(m_textColor, m_backgroundColor);
+        lines[k]->m_chars.assign(cut, m_chars.end());
+        lines[k]->m_dirty = true;
+        m_chars.erase(cut, m_chars.end());
+        SplitSelection(starts[k], *lines[k]);
+    }
+    m_chars.shrink_to_fit();
+    m_dirty = true;
+    return lines;
 }
 
 void CLine::Align(const CTabStops& format, int32_t breakEnd)

@@ -12,6 +12,9 @@ const char* const gHyphenPatterns[] = {
 namespace {
 // Room for the dotted words of ordinary text, so that hyphenating does not allocate.
 constexpr size_t kWordRoom = 50;
+// How far past the range of a search a word is read; a longer one counts as ending there.
+// Patterns are at most 15 letters, so none laid over such an end reaches into the range.
+constexpr int32_t kWordReach = 64;
 
 bool IsDigit(char c)
 {
@@ -152,20 +155,25 @@ CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_
 {
     const auto n = static_cast<int32_t>(text.size());
     const auto letterAt = [&text](int32_t i) { return IsWordLetter(text[static_cast<size_t>(i)]); };
+    const int32_t low = std::clamp(minPosition, 0, n);
+    const int32_t high = std::clamp(maxPosition, 0, n);
+    // What is read of the text: the range and the reach of a word on either side of it.
+    const int32_t readFrom = std::max(low - kWordReach, 0);
+    const int32_t readTo = n - high > kWordReach ? high + kWordReach : n;
     CHyphenPoint point;
     int32_t best = 1000;
-    int32_t start = std::clamp(maxPosition, 0, n);
+    int32_t start = high;
     for (;;) {
         // 2. The word around the start, when the start lies inside one, else the one before it.
         int32_t wordEnd = start;
-        while (wordEnd > 0 && wordEnd < n && letterAt(wordEnd - 1) && letterAt(wordEnd))
+        while (wordEnd > 0 && wordEnd < readTo && letterAt(wordEnd - 1) && letterAt(wordEnd))
             ++wordEnd;
-        while (wordEnd > 0 && !letterAt(wordEnd - 1))
+        while (wordEnd > low && !letterAt(wordEnd - 1))
             --wordEnd;
-        if (wordEnd < 2 || wordEnd <= minPosition)
+        if (wordEnd < 2 || wordEnd <= low)
             return point;
         int32_t wordStart = wordEnd;
-        while (wordStart > 0 && letterAt(wordStart - 1))
+        while (wordStart > readFrom && letterAt(wordStart - 1))
             --wordStart;
 
         // 3. Its levels.
@@ -174,8 +182,8 @@ CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_
 
         // 4. The rightmost odd gap in range wins; else remember the lowest. Character c of the
         // text is character c - wordStart + 1 of the dotted word.
-        const int32_t last = std::min(wordEnd - 1, maxPosition);
-        const int32_t first = std::max(wordStart + 1, minPosition);
+        const int32_t last = std::min(wordEnd - 1, high);
+        const int32_t first = std::max(wordStart + 1, low);
         for (int32_t c = last; c >= first; --c) {
             const int32_t level = hyphenator.GetLevel(c - wordStart + 1);
             if (level % 2 != 0) {
@@ -189,7 +197,9 @@ CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_
             }
         }
 
-        // 5. The word before.
+        // 5. The word before, unless it ends before the range.
+        if (wordStart <= low)
+            return point;
         start = wordStart;
     }
 }

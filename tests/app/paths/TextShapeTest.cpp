@@ -180,6 +180,26 @@ TEST_F(TextShapeTest, AZeroWrapWidthIsReadAsTheLeast)
     EXPECT_EQ(text.GetBlock().GetWrapWidth(), CTextShape::kMinWrapWidth);
 }
 
+// A word of a million letters, which a course file holds in a few kilobytes, opens with the
+// course: laid out in lines of as many letters as the wrap width holds.
+TEST_F(TextShapeTest, AMillionLetterWordOpensWithTheCourse)
+{
+    const std::wstring word(1000000, L'a');
+    NewText().SetText(word);
+    const std::string file = CourseText(m_course, {});
+    EXPECT_LT(file.size(), 10000u);
+
+    CCourse opened;
+    std::istringstream in(file);
+    ASSERT_TRUE(ReadCourseText(opened, in, {}));
+    const CTextShape& text = OnlyText(opened);
+    EXPECT_EQ(text.GetPlainText(), word);
+    const CFmtTextEditor& block = text.GetBlock();
+    const auto perLine = static_cast<size_t>(static_cast<float>(block.GetWrapWidth())
+                                             / CFont(false, static_cast<float>(block.GetFontSize())).GetCharAdvance(L'a'));
+    EXPECT_EQ(block.GetBlocks().GetBlockAt(0).GetLineCount(), (word.size() + perLine - 1) / perLine);
+}
+
 TEST_F(TextShapeTest, AHidableTextShowsOnlyWithTheHidableTexts)
 {
     CTextShape& text = NewText();

@@ -1,7 +1,9 @@
 // Wrapping 1,000 dialog labels as the wrapped label does: each text broken at 30 average
 // characters of a 12-unit font, no line shorter than three quarters of that where a
 // hyphenation point allows, long words hyphenated. Its floor breaks the same texts greedily at
-// blanks with the same font's advances in a plain loop, without hyphenation.
+// blanks with the same font's advances in a plain loop, without hyphenation. Beside them, one
+// word of 100,000 letters in the same width, hyphenated line by line: a line of it should cost
+// about what a line of the labels does.
 
 #include "TextWrapper.h"
 
@@ -71,6 +73,27 @@ void WrapLabels(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines);
 }
 
+void WrapALongWord(benchmark::State& state)
+{
+    static const std::wstring word = [] {
+        std::wstring letters;
+        while (letters.size() < 100000)
+            letters += L"hyphenationmeasurementsapproximately";
+        return letters;
+    }();
+    CTextWrapper wrapper;
+    wrapper.SetFormat(kFont, kMinWidth, kWidth);
+    size_t lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        for (wrapper.SetText(word); wrapper.HasLine(); wrapper.NextLine()) {
+            benchmark::DoNotOptimize(wrapper.GetLine().data());
+            ++lines;
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
 // The floor: greedy breaks at blanks, each line measured once.
 void GreedyBlankBreaksFloor(benchmark::State& state)
 {
@@ -113,6 +136,7 @@ void GreedyBlankBreaksFloor(benchmark::State& state)
 
 BENCHMARK(WrapLabels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GreedyBlankBreaksFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WrapALongWord)->Unit(benchmark::kMicrosecond);
 
 }
 
@@ -126,5 +150,12 @@ int main(int argc, char** argv)
         std::printf("wrapping and hyphenating %d dialog labels: %.2f us per label, greedy blank-break floor %.2f us "
                     "per label\n",
                     kLabels, wrap->GetAdjustedRealTime() / kLabels, floor->GetAdjustedRealTime() / kLabels);
+        const auto* longWord = reporter.Find("WrapALongWord");
+        if (!longWord)
+            return;
+        const double labelLines = wrap->counters.at("lines");
+        const double wordLines = longWord->counters.at("lines");
+        std::printf("a word of 100,000 letters: %.2f us per line, the labels %.2f us per line\n",
+                    longWord->GetAdjustedRealTime() / wordLines, wrap->GetAdjustedRealTime() / labelLines);
     });
 }

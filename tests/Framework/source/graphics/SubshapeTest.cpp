@@ -1,3 +1,4 @@
+#include "ArchiveReader.h"
 #include "ErrorLog.h"
 #include "MeasureGraphics.h"
 #include "MemberSubshape.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -65,19 +67,31 @@ TEST(SubshapeTest, FreshDrawablesOfOneClassHaveTheirOwnKeys)
     EXPECT_NE(x.GetKey(), y.GetKey());
 }
 
+// A unique key read back as the archive writer wrote it: the marker's two halves and the
+// counter's low half. The bytes themselves are as long as their escapes make them, which
+// depends on the counter, so on every drawable made in the process before.
+std::array<int32_t, 3> ReadUniqueKey(const std::string& key)
+{
+    CArchiveReader reader(key);
+    std::array<int32_t, 3> values {};
+    for (int32_t& value : values)
+        reader.SerializeInt32(value);
+    EXPECT_TRUE(reader.AtEnd()) << "a high half";
+    return values;
+}
+
 TEST(SubshapeTest, UniqueKeyIsMarkerThenCounterLow)
 {
     CDisk d(1);
     NewUniqueKey(&d);
-    const std::string before = d.GetKey();
+    const std::array<int32_t, 3> before = ReadUniqueKey(d.GetKey());
     NewUniqueKey(&d);
-    const std::string after = d.GetKey();
+    const std::array<int32_t, 3> after = ReadUniqueKey(d.GetKey());
     // The marker, then the counter's low 32 bits, one more than before; its high half is 0.
-    ASSERT_EQ(before.size(), after.size());
-    ASSERT_GE(after.size(), 12u);
-    EXPECT_EQ(before.substr(0, 8), after.substr(0, 8));
-    EXPECT_NE(before.substr(8), after.substr(8));
-    EXPECT_NE(CDisk(1).GetKey().substr(0, 8), after.substr(0, 8));
+    EXPECT_EQ(before[0], after[0]);
+    EXPECT_EQ(before[1], after[1]);
+    EXPECT_EQ(static_cast<uint32_t>(before[2]) + 1, static_cast<uint32_t>(after[2]));
+    EXPECT_NE(CDisk(1).GetKey().substr(0, 8), d.GetKey().substr(0, 8));
 }
 
 class COwner {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 using namespace fmt_test;
 using FmtText::CBlock;
@@ -112,6 +113,63 @@ INSTANTIATE_TEST_SUITE_P(
                     CWrapCase { "WordsMoveWhole", L"ab ab ab ab", kFiveLetters, { L"ab ab ", L"ab ab|" } },
                     CWrapCase { "TheMarkHangsPastTheWidth", L"ab ab", int32_t(4 * kA + kSpace), { L"ab ab|" } }),
     [](const testing::TestParamInfo<CWrapCase>& info) { return info.param.name; });
+
+// A word of a and b in random order, far too long for its lines.
+std::wstring LongWord(size_t length)
+{
+    std::mt19937 random(5);
+    std::bernoulli_distribution isA;
+    std::wstring word;
+    for (size_t i = 0; i < length; ++i)
+        word.push_back(isA(random) ? L'a' : L'b');
+    return word;
+}
+
+TEST(FmtBlockTest, ALongWordBreaksWhereItsLinesAreFullKeepingItsOrder)
+{
+    constexpr size_t kLength = 20000;
+    const std::wstring word = LongWord(kLength);
+    auto block = MakeBlock(word, Format(kFiveLetters));
+    // Read into one line, then wider and narrower: lines go and come in thousands.
+    for (const size_t letters : { 5, 12, 3, 7 }) {
+        block->SetFormat(Format(int32_t(static_cast<float>(letters) * kA)));
+        const Lines lines = LineTexts(*block);
+        ASSERT_EQ((kLength + letters - 1) / letters, lines.size()) << letters << " letters";
+        for (size_t i = 0; i < lines.size(); ++i)
+            ASSERT_EQ(word.substr(letters * i, letters) + (i + 1 == lines.size() ? L"|" : L""), lines[i])
+                << letters << " letters, line " << i;
+        EXPECT_EQ(kLine * static_cast<float>(lines.size()), block->GetHeight());
+    }
+}
+
+TEST(FmtBlockTest, ALongWordsLinesHoldOnlyTheirOwnCharacters)
+{
+    // Handing the rest of the word down from line to line left each line with room for all
+    // that it once held: memory, and copying, that grow with the square of the length.
+    constexpr size_t kLength = 20000;
+    auto block = MakeBlock(LongWord(kLength), Format(kFiveLetters));
+    block->Layout();
+    size_t room = 0;
+    for (size_t i = 0; i < block->GetLineCount(); ++i)
+        room += block->GetLine(i).GetChars().capacity();
+    EXPECT_LT(room, 2 * kLength);
+}
+
+TEST(FmtBlockTest, ALongWordPastedIntoAParagraphFlowsOnThroughItsLines)
+{
+    auto block = MakeBlock(L"ab ab ab ab", Format(kFiveLetters));
+    ASSERT_EQ((Lines { L"ab ab ", L"ab ab|" }), LineTexts(*block));
+    block->InsertText(std::wstring(23, L'b'), kUnit, 3);
+    block->SetSelection(5, 30);
+    EXPECT_EQ((Lines { L"ab ", L"bbbbb", L"bbbbb", L"bbbbb", L"bbbbb", L"bbbab ", L"ab ab|" }), LineTexts(*block));
+    // Each line holds its part of the selection.
+    const std::vector<std::pair<int32_t, int32_t>> selected { { 0, 0 }, { 2, 5 }, { 0, 5 }, { 0, 5 },
+                                                              { 0, 5 }, { 0, 6 }, { 0, 1 } };
+    for (size_t i = 0; i < selected.size(); ++i) {
+        EXPECT_EQ(selected[i].first, block->GetLine(i).GetSelectionStart()) << "line " << i;
+        EXPECT_EQ(selected[i].second, block->GetLine(i).GetSelectionEnd()) << "line " << i;
+    }
+}
 
 TEST(FmtBlockTest, ANaturalWidthIsTheVisibleWidthOfOneLineElseTheWrapWidth)
 {

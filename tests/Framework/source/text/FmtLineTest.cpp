@@ -179,6 +179,22 @@ TEST(FmtLineTest, ReflowTakesBackWhatFitsAgainWithItsSelection)
     EXPECT_EQ(4, first.GetSelectionEnd());
 }
 
+TEST(FmtLineTest, ReflowReadsTheNextLineOnlyAsFarAsTheBreak)
+{
+    // Room for five letters: the line takes three letters of a long word on the next line,
+    // and holds no room for the rest of it.
+    constexpr int32_t kLongWord = 100000;
+    CLine line(kBlack, kWhite);
+    line.InsertText(L"ab", kUnit, 0);
+    CLine next = MakeLine(std::wstring(kLongWord, L'b'));
+    line.Reflow(Format(int32_t(5 * kA)), next);
+
+    EXPECT_EQ(L"abbbb", line.GetText(0, line.GetLength()));
+    EXPECT_EQ(kLongWord - 3 + 1, next.GetLength());
+    EXPECT_TRUE(next.IsDirty());
+    EXPECT_LT(line.GetChars().capacity(), size_t { kLongWord / 100 });
+}
+
 TEST(FmtLineTest, RightAlignmentEndsEachTabSegmentAtItsStop)
 {
     CTabStops format(2000);

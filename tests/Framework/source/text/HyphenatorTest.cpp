@@ -152,6 +152,22 @@ TEST(HyphenatorTest, WithoutAnOddGapGivesTheLowestOne)
     EXPECT_EQ(point.position, 6);
 }
 
+TEST(HyphenatorTest, ALongWordIsReadOnlyAroundTheRange)
+{
+    // The word hyphenation again and again, 100,000 letters without a break: in range is the
+    // copy at 55,000, whose hy-phen-ation breaks stand at 55,002 and 55,006.
+    std::wstring text;
+    while (text.size() < 100000)
+        text += L"hyphenation";
+    constexpr int32_t kCopy = 5000 * 11;
+    CHyphenator hyphenator;
+    const CHyphenPoint point = Hyphenate(hyphenator, text, kCopy + 1, kCopy + 9);
+    EXPECT_TRUE(point.found);
+    EXPECT_EQ(point.position, kCopy + 6);
+    // Reading the whole word for every line made wrapping it take the square of its length.
+    EXPECT_LT(hyphenator.GetDottedWord().size(), 1000u);
+}
+
 // The levels by the definition: every pattern laid over every place of the dotted word where
 // its letters occur, without the table's order or any search.
 std::vector<int32_t> LevelsByDefinition(const std::string& dotted)

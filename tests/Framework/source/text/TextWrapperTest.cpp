@@ -144,6 +144,46 @@ TEST(TextWrapperTest, LongTextsAndWordsWrapWhole)
 
 namespace {
 
+struct CLongWordCase {
+    const char* name;
+    wchar_t first;
+    wchar_t second;
+};
+
+class TextWrapperLongWordTest : public testing::TestWithParam<CLongWordCase> {};
+
+// A word of 5,000 characters in lines of about six: every line fits, and the lines give the
+// word back in order.
+TEST_P(TextWrapperLongWordTest, BreaksEveryLineWhereItFits)
+{
+    std::wstring word;
+    for (int i = 0; i < 5000; ++i)
+        word.push_back(i % 3 == 0 ? GetParam().first : GetParam().second);
+    const float width = Width(L"hyphen") + 1;
+    CTextWrapper wrapper;
+    wrapper.SetFormat(kFont, width * 3 / 4, width);
+    wrapper.SetText(word);
+    std::wstring joined;
+    for (; wrapper.HasLine(); wrapper.NextLine()) {
+        std::wstring line = wrapper.GetLine();
+        ASSERT_EQ(line.substr(0, wrapper.GetNextStart() - wrapper.GetLineStart()),
+                  word.substr(static_cast<size_t>(wrapper.GetLineStart()),
+                              static_cast<size_t>(wrapper.GetNextStart() - wrapper.GetLineStart())));
+        ASSERT_LE(Width(line), width) << "at " << wrapper.GetLineStart();
+        joined += line.substr(0, static_cast<size_t>(wrapper.GetNextStart() - wrapper.GetLineStart()));
+    }
+    EXPECT_EQ(joined, word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextWrapperLongWordTest,
+                         testing::Values(CLongWordCase { "Letters", L'n', L'a' },
+                                         CLongWordCase { "Digits", L'1', L'0' }),
+                         [](const testing::TestParamInfo<CLongWordCase>& info) { return std::string(info.param.name); });
+
+}
+
+namespace {
+
 // Random texts of letters, accented capitals, digits, blanks, tabs and hyphens at random widths:
 // every text is wrapped in lines that each move on, and lose nothing but the blanks at breaks
 // and gain nothing but the hyphens added.
