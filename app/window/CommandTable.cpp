@@ -135,7 +135,7 @@ const CRow kViewRows[] = {
     { 2150, 2151, kNone, 0, L"View3D.png", kContext, &CCourseWindow::OnView3D, Update::Window, &CCourseWindow::UpdateView3D, kNothing, true },
     { 2152, 2153, kNone, 0, L"ViewMap.png", kContext, &CCourseWindow::OnView2D, Update::Window, &CCourseWindow::UpdateView2D, kNothing, true },
     { 2154, 2155, kNone, 0, L"View3DMap.png", kContext, &CCourseWindow::OnView2DCamera, Update::Window, &CCourseWindow::UpdateView2DCamera, kMenuSeparator | kToolbarSeparator, true },
-    { 2156, 2157, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kContextSeparator, false },
+    { 2156, 2157, kNone, 0, nullptr, false, &CCourseWindow::OnCamera, Update::Window, &CCourseWindow::UpdateCamera, kMenuSeparator | kContextSeparator, false },
     { 2162, 2163, kNone, 0, L"ViewPaths.png", kContext, &CCourseWindow::OnShowPaths, Update::Window, &CCourseWindow::UpdateShowPaths, kNothing, false },
     { 2168, 2169, kNone, 0, L"ViewObsNums.png", kContext, &CCourseWindow::OnShowNumbers, Update::Window, &CCourseWindow::UpdateShowNumbers, kNothing, false },
     { 2170, 2171, kNone, 0, L"ViewHidableText.png", kContext, &CCourseWindow::OnShowHidableText, Update::Window, &CCourseWindow::UpdateShowHidableText, kNothing, false },

@@ -137,6 +137,7 @@ public:
     void OnView3D(CommandId commandId);
     void OnView2D(CommandId commandId);
     void OnView2DCamera(CommandId commandId);
+    void OnCamera(CommandId commandId);
     void OnShowPaths(CommandId commandId);
     void OnShowNumbers(CommandId commandId);
     void OnShowHidableText(CommandId commandId);
@@ -164,6 +165,7 @@ public:
     void UpdateView3D(CCommand* command);
     void UpdateView2D(CCommand* command);
     void UpdateView2DCamera(CCommand* command);
+    void UpdateCamera(CCommand* command);
     void UpdateShowPaths(CCommand* command);
     void UpdateShowNumbers(CCommand* command);
     void UpdateShowHidableText(CCommand* command);

@@ -8,6 +8,7 @@
 #include "WebAccess.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "dialogs/CameraDlg.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/JumpSettingsDlg.h"
 #include "dialogs/PreferencesDlg.h"
@@ -178,6 +179,12 @@ void CCourseWindow::OnView2DCamera(CommandId commandId)
     SetViewKind(commandId, false, true);
 }
 
+void CCourseWindow::OnCamera(CommandId)
+{
+    m_palette.ClearTool();
+    (new CCameraDlg(m_course.get()))->DoModal();
+}
+
 void CCourseWindow::SetViewKind(CommandId commandId, bool show3D, bool camera3D)
 {
     m_course->Set3D(show3D);
@@ -319,6 +326,12 @@ void CCourseWindow::UpdateView2DCamera(CCommand* command)
     const CCourseSettings& settings = m_course->GetSettings();
     command->SetEnabled(CanChooseView());
     command->SetChecked(!settings.show3D && settings.camera3D);
+}
+
+// The dialog places the 3D camera, not the map's view.
+void CCourseWindow::UpdateCamera(CCommand* command)
+{
+    command->SetEnabled(m_course->GetSettings().camera3D);
 }
 
 // A course saved in 3D keeps its way back to the plain map on a machine without 3D.

@@ -1,9 +1,10 @@
-// Each settings dialog as the user sees it, shown modally and written to the test output
-// folder for a look.
+// Each settings dialog, and the camera dialog, as the user sees it, shown modally and written
+// to the test output folder for a look.
 
 #include "DialogScreenshotTest.h"
 
 #include "course/Course.h"
+#include "dialogs/CameraDlg.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/HouseModeDlg.h"
 #include "dialogs/JumpSettingsDlg.h"
@@ -46,6 +47,15 @@ TEST_F(SettingsDialogScreenshotTest, JumpSettings)
     Shoot(*new CJumpSettingsDlg(&course), QStringLiteral("dialog-jump-settings"));
     EXPECT_TRUE(ShowsLabel(GetString(2421)));
     EXPECT_TRUE(ShowsLabel(GetString(2423)));
+}
+
+TEST_F(SettingsDialogScreenshotTest, Camera)
+{
+    CCourse course;
+    course.Set3DCamera(true);
+    Shoot(*new CCameraDlg(&course), QStringLiteral("dialog-camera"));
+    for (CStringTable::Id label : { 2281, 2282, 2283, 2284, 2285, 2286, 2287, 2288 })
+        EXPECT_TRUE(ShowsLabel(GetString(label))) << label;
 }
 
 TEST_F(SettingsDialogScreenshotTest, Preferences)

@@ -344,13 +344,36 @@ TEST_F(CourseWindowCommandsTest, ViewItemsAreCheckedByTheViewShownAndGrassOnlyIn
         EXPECT_EQ(Item(*window, 2150)->IsChecked(), row.threeD);
         EXPECT_EQ(Item(*window, 2172)->IsEnabled(), row.threeD);
         EXPECT_EQ(&window->GetCurrentScene() == &window->GetPerspectiveScene(), row.threeD);
+        EXPECT_EQ(Item(*window, 2156)->IsEnabled(), row.mapCamera || row.threeD);
     }
     EXPECT_TRUE(Item(*window, 2172)->IsChecked());
     Item(*window, 2172)->DoCommand();
     EXPECT_FALSE(Item(*window, 2172)->IsChecked());
     EXPECT_EQ(window->GetCourse()->GetUndoLabel(), StepLabel(2172));
-    // The camera's own dialog is not there yet.
-    EXPECT_FALSE(Item(*window, 2156)->IsEnabled());
+}
+
+// The camera dialog from the menu: the dog's eye chosen in its list and OK place the 3D camera
+// there, as one view motion.
+TEST_F(CourseWindowCommandsTest, TheCameraDialogPlacesTheCameraByNumbers)
+{
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    Item(*window, 2150)->DoCommand();
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        shown = true;
+        QComboBox* choice = dialog->findChild<QComboBox*>();
+        ASSERT_NE(choice, nullptr);
+        const int dog = choice->findText(QString::fromStdWString(GetString(2292)));
+        ASSERT_GE(dog, 0);
+        choice->setCurrentIndex(dog);
+        emit choice->activated(dog);
+        ClickButton(dialog, true);
+    });
+    Item(*window, 2156)->DoCommand();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(course.GetViewSettings().IsEyeLevelView(true));
+    EXPECT_EQ(course.GetMotion(), Motion::ViewSettings);
 }
 
 // A course saved with the 3D camera keeps its way back to the map where there is no 3D.

@@ -9,6 +9,7 @@
 
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
+#include "Menu.h"
 #include "MessageBox.h"
 #include "Pasteboard.h"
 #include "PrivateHome.h"
@@ -16,9 +17,11 @@
 #include "RecentFiles.h"
 #include "UnreadableFiles.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
 #include "course/ViewCamera.h"
 #include "files/CourseText.h"
 #include "window/AppStartup.h"
+#include "window/CameraBar.h"
 #include "window/CourseClipboard.h"
 #include "window/OpenPanel.h"
 
@@ -749,9 +752,10 @@ TEST_F(CourseWindowTest, ScreenshotsOfTheMapAndThe3DView)
     settings.camera3D = true;
     course.SetSettings(settings);
     // Looking across the ring, the sky above it, in a view of the map's size.
-    course.GetCamera3D().SetViewportSize(course.GetMapView().GetViewportSize());
-    course.GetCamera3D().SetEyeLevelView(false);
-    course.SettingsChanged();
+    CViewCamera record = course.GetViewSettings();
+    record.SetViewportSize(course.GetMapView().GetViewportSize());
+    record.SetEyeLevelView(false);
+    course.SetViewSettings(record);
     EXPECT_EQ(&window->GetCurrentScene(), &window->GetPerspectiveScene());
     SettlePaints(GetPanelWidget(window->GetView()));
     const QImage view = widget->grab().toImage();
@@ -760,6 +764,49 @@ TEST_F(CourseWindowTest, ScreenshotsOfTheMapAndThe3DView)
     QWidget* panel = GetPanelWidget(window->GetView());
     const QPoint top = panel->mapTo(widget, QPoint(panel->width() / 2, 3));
     EXPECT_EQ(view.pixelColor(top), QColor(137, 168, 253));
+}
+
+
+// The eye-level presets as the user reaches them: the 3D view chosen, then each preset's
+// button of the camera bar. Each looks from the near edge across the ring: the middle of the
+// view falls inside it.
+TEST_F(CourseWindowTest, ScreenshotsOfTheEyeLevelViews)
+{
+    const bool had3D = Is3DAvailable();
+    Note3DAvailable(true);
+    auto made = std::make_unique<CCourse>();
+    made->RestoreRingSize(12000, 9600);
+    int i = 0;
+    for (const CShapeType* type : BuiltKinds()) {
+        PlaceShape(*made, *type, { 1500.0f + 2000 * static_cast<float>(i % 5), 1500.0f + 1500 * static_cast<float>(i / 5) },
+                   static_cast<float>(20 * i));
+        ++i;
+    }
+    CCourseWindow* window = CCourseWindow::Open(std::move(made));
+    QWidget* widget = WindowWidget(*window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    window->GetMenuBar().UpdateEnabled();
+    dynamic_cast<CMenuItem*>(window->GetMenuBar().FindCommand(2150))->DoCommand();
+    CCourse& course = *window->GetCourse();
+    for (const auto& [button, name] : { std::pair { 2707u, "human" }, std::pair { 2705u, "dog" } }) {
+        SCOPED_TRACE(name);
+        window->GetCameraBar().FindButton(button)->DoCommand();
+        SettlePaints(GetPanelWidget(window->GetView()));
+        const CViewCamera& record = course.GetViewSettings();
+        EXPECT_TRUE(record.IsEyeLevelView(button == 2705u));
+        const CVector3 eye = record.GetPosition();
+        const CVector3 middle = record.GetScreenRay(0.5f, 0.5f);
+        const float across = eye.x - middle.x * eye.z / middle.z;
+        const float down = -(eye.y - middle.y * eye.z / middle.z);
+        EXPECT_GT(across, 0);
+        EXPECT_LT(across, course.GetWidth());
+        EXPECT_GT(down, 0);
+        EXPECT_LT(down, course.GetHeight());
+        const QImage view = widget->grab().toImage();
+        EXPECT_TRUE(view.save(QStringLiteral(TREVALLE_TEST_OUTPUT "/course-window-eye-") + QString::fromLatin1(name) +
+                              QStringLiteral(".png")));
+    }
+    Note3DAvailable(had3D);
 }
 
 }
