@@ -24,12 +24,13 @@ constexpr CStringTable::Id kNotWholeMetres = 2732;
 constexpr int kCriticalBox = 0;
 constexpr int32_t kOrigins = 3;
 constexpr int32_t kBackgrounds = 4;
-// The x origin that puts the baseline on the ring's middle, and the y origin that does.
+// The middle of the width as x origin, and of the length as y origin.
 constexpr int32_t kCentreOrigin = 1;
-// The coordinate-points entries.
+// The coordinate-points entries: keep the points, clear them, or clear them and show no
+// coordinates.
 constexpr int32_t kKeepPoints = 0;
-constexpr int32_t kClearPoints = 1;
 constexpr int32_t kNoCoordinates = 2;
+constexpr int32_t kCoordPointEntries = 3;
 // Grids of 3 to 200 feet, stepped by 5 feet or a metre.
 constexpr int32_t kMinSpacingInches = 36;
 constexpr int32_t kMaxSpacingInches = 2400;
@@ -73,7 +74,7 @@ CBaselineDlg::CBaselineDlg(CCourse* course)
     AddItems(m_originX, kFirstOriginX, kOrigins);
     m_originY.SetSelection(std::clamp(settings.displayOriginY, 0, kOrigins - 1));
     m_originX.SetSelection(std::clamp(settings.displayOriginX, 0, kOrigins - 1));
-    AddItems(m_coordPoints, kFirstCoordPoints, 3);
+    AddItems(m_coordPoints, kFirstCoordPoints, kCoordPointEntries);
     m_coordPoints.SetSelection(kKeepPoints);
     AddItems(m_background, kFirstBackground, kBackgrounds);
     // A course file may hold a background outside the list.

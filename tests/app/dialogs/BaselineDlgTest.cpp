@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -186,6 +187,19 @@ TEST_F(BaselineDlgTest, TheBackgroundListFallsFromTheNumberedGrid)
         int32_t entry = -1;
         EXPECT_TRUE(Run(true, [&entry](CBaselineDlg& dialog) { entry = dialog.GetBackgroundList().GetSelection(); }));
         EXPECT_EQ(entry, 3 - background);
+        EXPECT_EQ(m_course.GetSettings().background, background);
+    }
+}
+
+TEST_F(BaselineDlgTest, ABackgroundFromOutsideTheListOpensOnItsNearestEnd)
+{
+    for (const auto& [background, entry] : { std::pair { 7, 0 }, std::pair { -1, 3 } }) {
+        CCourseSettings settings = m_course.GetSettings();
+        settings.background = background;
+        m_course.SetSettings(settings);
+        int32_t opened = -1;
+        EXPECT_FALSE(Run(false, [&opened](CBaselineDlg& dialog) { opened = dialog.GetBackgroundList().GetSelection(); }));
+        EXPECT_EQ(opened, entry) << background;
         EXPECT_EQ(m_course.GetSettings().background, background);
     }
 }
