@@ -146,7 +146,7 @@ const CRow kViewRows[] = {
     { 2180, 2181, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
     { 2182, 2183, kNone, 0, L"PinInPlace.png", false, &CCourseWindow::OnPinInPlace, Update::Window, &CCourseWindow::UpdatePinInPlace, kNothing, false },
     { 2184, 2185, kNone, 0, L"AutoPathFit.png", false, &CCourseWindow::OnAutoPathFit, Update::Window, &CCourseWindow::UpdateAutoPathFit, kMenuSeparator | kContextSeparator | kToolbarSeparator | kToolbarSeparators2, false },
-    { 2178, 2179, kNone, 0, nullptr, kContext, kNotBuilt, Update::None, nullptr, kNothing, false },
+    { 2178, 2179, kNone, 0, nullptr, kContext, &CCourseWindow::OnBaseline, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2186, 2187, kNone, 0, nullptr, false, &CCourseWindow::OnMetric, Update::Window, &CCourseWindow::UpdateMetric, kMenuSeparator, false },
     { 2158, 2159, kNone, 0, nullptr, false, &CCourseWindow::OnToolbarShown, Update::Window, &CCourseWindow::UpdateToolbarShown, kNothing, false },
     { 2160, 2161, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kToolbarSeparator, false },

@@ -131,6 +131,7 @@ public:
     void OnCourseSize(CommandId commandId);
     void OnCourseMargins(CommandId commandId);
     void OnJumpSettings(CommandId commandId);
+    void OnBaseline(CommandId commandId);
     void OnFlip(CommandId commandId);
     void OnReverse(CommandId commandId);
     void OnPreferences(CommandId commandId);

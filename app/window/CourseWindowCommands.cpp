@@ -8,6 +8,7 @@
 #include "WebAccess.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "dialogs/BaselineDlg.h"
 #include "dialogs/CameraDlg.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/JumpSettingsDlg.h"
@@ -136,6 +137,12 @@ void CCourseWindow::OnJumpSettings(CommandId)
 {
     m_palette.ClearTool();
     (new CJumpSettingsDlg(m_course.get()))->DoModal();
+}
+
+void CCourseWindow::OnBaseline(CommandId)
+{
+    m_palette.ClearTool();
+    (new CBaselineDlg(m_course.get()))->DoModal();
 }
 
 void CCourseWindow::OnFlip(CommandId commandId)

@@ -239,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowDialogTest,
                          testing::Values(CDialogRow { 2134, "CourseSize", [](QWidget* dialog) { Retype(dialog, "40 m"); } },
                                          CDialogRow { 2136, "CourseMargins", [](QWidget* dialog) { Retype(dialog, "3 m"); } },
                                          CDialogRow { 2138, "JumpSettings", StepPopup },
+                                         CDialogRow { 2178, "Baseline", StepPopup },
                                          CDialogRow { 2128, "Properties", StepPopup, true }),
                          [](const testing::TestParamInfo<CDialogRow>& info) { return std::string(info.param.what); });
 
