@@ -119,7 +119,7 @@ const CRow kEditRows[] = {
     { 2120, 2121, kCtrl, U'V', L"EditPaste.png", kContext, &CCourseWindow::OnPaste, Update::Window, &CCourseWindow::UpdatePaste, kNothing, false },
     { 2122, 2123, kKey, kDeleteKey, L"EditDelete.png", kContext, &CCourseWindow::OnDelete, Update::Window, &CCourseWindow::UpdateHasSelection, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
     { 2124, 2125, kCtrl, U'A', nullptr, false, &CCourseWindow::OnSelectAll, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
-    { 2126, 2127, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kMenuSeparator | kToolbarSeparator, false },
+    { 2126, 2127, kNone, 0, nullptr, false, &CCourseWindow::OnSelectByKind, Update::Window, &CCourseWindow::UpdateHasShapes, kMenuSeparator | kToolbarSeparator, false },
     { 2128, 2130, kNone, 0, nullptr, kContext, &CCourseWindow::OnProperties, Update::Window, &CCourseWindow::UpdateProperties, kNothing, false },
     { 2132, 2133, kCtrl, U'L', nullptr, kContext, kNotBuilt, Update::None, nullptr, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
     { 2134, 2135, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseSize, Update::AlwaysEnabled, nullptr, kNothing, false },

@@ -124,6 +124,7 @@ public:
     void OnCut(CommandId commandId);
     void OnDelete(CommandId commandId);
     void OnSelectAll(CommandId commandId);
+    void OnSelectByKind(CommandId commandId);
     // The selection's kind dialog, else the chosen kind's creation template.
     void OnProperties(CommandId commandId);
     void OnCourseSize(CommandId commandId);

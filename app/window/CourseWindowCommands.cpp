@@ -12,6 +12,7 @@
 #include "dialogs/JumpSettingsDlg.h"
 #include "dialogs/PreferencesDlg.h"
 #include "dialogs/ResizeCourseDlg.h"
+#include "dialogs/SelectDlg.h"
 #include "obstacles/ApproachZone.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
@@ -102,6 +103,12 @@ void CCourseWindow::OnSelectAll(CommandId)
     m_palette.ClearTool();
     m_course->SelectAll();
     m_course->StateChanged();
+}
+
+void CCourseWindow::OnSelectByKind(CommandId)
+{
+    m_palette.ClearTool();
+    (new CSelectDlg(m_course.get()))->DoModal();
 }
 
 void CCourseWindow::OnProperties(CommandId)

@@ -470,6 +470,28 @@ TEST_F(CourseWindowPropertiesTest, ATireAndABarJumpGetTheJumpDialogAsOneStep)
     EXPECT_EQ(kinds, (std::vector<uint32_t> { kSingleBarJump, kTireJump }));
 }
 
+// Selecting is no edit: the kinds checked in the dialog are selected without an undo step.
+TEST_F(CourseWindowCommandsTest, SelectByKindSelectsTheCheckedKindsWithoutAnUndoStep)
+{
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    course.DeselectAll();
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            if (box->text().remove('&').toStdWString().starts_with(GetString(2476))) {
+                shown = true;
+                QTest::mouseClick(box, Qt::LeftButton);
+            }
+        }
+        ClickButton(dialog, true);
+    });
+    Item(*window, 2126)->DoCommand();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(std::ranges::all_of(course.GetShapes(), [](const CShape* shape) { return shape->IsSelected(); }));
+    EXPECT_FALSE(course.CanUndo());
+}
+
 TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)
 {
     CCourseWindow* window = OpenWithShapes();
