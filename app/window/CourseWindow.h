@@ -130,6 +130,8 @@ public:
     void OnCourseSize(CommandId commandId);
     void OnCourseMargins(CommandId commandId);
     void OnJumpSettings(CommandId commandId);
+    // Another open course laid over this one, or none.
+    void OnCompare(CommandId commandId);
     void OnFlip(CommandId commandId);
     void OnReverse(CommandId commandId);
     void OnPreferences(CommandId commandId);
@@ -172,6 +174,8 @@ public:
     void UpdateShowApproachSafetyZone(CCommand* command);
     // Shown only for the organisation list with the score-sheet footer.
     void UpdateUKCFooter(CCommand* command);
+    // Checked while the course holds a comparison; enabled then or with another window open.
+    void UpdateCompare(CCommand* command);
     void UpdatePinInPlace(CCommand* command);
     void UpdateAutoPathFit(CCommand* command);
     void UpdateMetric(CCommand* command);

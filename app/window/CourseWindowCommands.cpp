@@ -8,6 +8,7 @@
 #include "WebAccess.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "dialogs/CompareDlg.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/JumpSettingsDlg.h"
 #include "dialogs/PreferencesDlg.h"
@@ -135,6 +136,16 @@ void CCourseWindow::OnJumpSettings(CommandId)
 {
     m_palette.ClearTool();
     (new CJumpSettingsDlg(m_course.get()))->DoModal();
+}
+
+void CCourseWindow::OnCompare(CommandId)
+{
+    m_palette.ClearTool();
+    std::vector<const CCourse*> open;
+    CCourseWindowIterator windows;
+    while (CCourseWindow* window = windows.Next())
+        open.push_back(window->GetCourse());
+    (new CCompareDlg(m_course.get(), open))->DoModal();
 }
 
 void CCourseWindow::OnFlip(CommandId commandId)
@@ -369,6 +380,17 @@ void CCourseWindow::UpdateUKCFooter(CCommand* command)
 {
     command->SetVisible(m_course->GetSpecList().GetIndex() == kFooterListIndex);
     command->SetEnabled(false);
+}
+
+void CCourseWindow::UpdateCompare(CCommand* command)
+{
+    const bool compared = !m_course->GetComparisonShapes().empty();
+    int32_t windows = 0;
+    CCourseWindowIterator open;
+    while (open.Next())
+        ++windows;
+    command->SetEnabled(compared || windows > 1);
+    command->SetChecked(compared);
 }
 
 void CCourseWindow::UpdatePinInPlace(CCommand* command)

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -490,6 +491,32 @@ TEST_F(CourseWindowCommandsTest, SelectByKindSelectsTheCheckedKindsWithoutAnUndo
     ASSERT_TRUE(shown);
     EXPECT_TRUE(std::ranges::all_of(course.GetShapes(), [](const CShape* shape) { return shape->IsSelected(); }));
     EXPECT_FALSE(course.CanUndo());
+}
+
+// Compare stands enabled only with another window to compare with, or a comparison to undo.
+TEST_F(CourseWindowCommandsTest, CompareLaysTheOtherWindowsCourseOverThisOne)
+{
+    CCourseWindow* window = OpenWithShapes();
+    EXPECT_FALSE(Item(*window, 2180)->IsEnabled());
+    CCourseWindow* other = OpenWithShapes();
+    EXPECT_TRUE(Item(*window, 2180)->IsEnabled());
+    EXPECT_FALSE(Item(*window, 2180)->IsChecked());
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+            if (radio->text().isEmpty()) {
+                shown = true;
+                QTest::mouseClick(radio, Qt::LeftButton);
+            }
+        }
+        ClickButton(dialog, true);
+    });
+    Item(*window, 2180)->DoCommand();
+    ASSERT_TRUE(shown);
+    CCourse& course = *window->GetCourse();
+    EXPECT_EQ(course.GetComparisonShapes().size(), other->GetCourse()->GetShapes().size());
+    EXPECT_TRUE(Item(*window, 2180)->IsChecked());
+    EXPECT_EQ(course.GetUndoLabel(), StepLabel(2180));
 }
 
 TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)
