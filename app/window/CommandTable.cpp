@@ -142,7 +142,7 @@ const CRow kViewRows[] = {
     { 2176, 2177, kNone, 0, L"ViewCoordsSet.png", kContext, &CCourseWindow::OnShowObsCoords, Update::Window, &CCourseWindow::UpdateShowObsCoords, kNothing, false },
     { 2172, 2173, kNone, 0, nullptr, kContext, &CCourseWindow::OnShowGrass, Update::Window, &CCourseWindow::UpdateShowGrass, kNothing, false },
     { 2174, 2175, kNone, 0, L"ViewASZone.png", false, &CCourseWindow::OnShowApproachSafetyZone, Update::Window, &CCourseWindow::UpdateShowApproachSafetyZone, kMenuSeparator, false },
-    { 2166, 2167, kNone, 0, nullptr, kContext, kNotBuilt, Update::Window, &CCourseWindow::UpdateUKCFooter, kNothing, false },
+    { 2166, 2167, kNone, 0, nullptr, kContext, &CCourseWindow::OnUKCFooter, Update::Window, &CCourseWindow::UpdateUKCFooter, kNothing, false },
     { 2180, 2181, kNone, 0, nullptr, false, &CCourseWindow::OnCompare, Update::Window, &CCourseWindow::UpdateCompare, kMenuSeparator | kToolbarSeparator, false },
     { 2182, 2183, kNone, 0, L"PinInPlace.png", false, &CCourseWindow::OnPinInPlace, Update::Window, &CCourseWindow::UpdatePinInPlace, kNothing, false },
     { 2184, 2185, kNone, 0, L"AutoPathFit.png", false, &CCourseWindow::OnAutoPathFit, Update::Window, &CCourseWindow::UpdateAutoPathFit, kMenuSeparator | kContextSeparator | kToolbarSeparator | kToolbarSeparators2, false },

@@ -130,6 +130,7 @@ public:
     void OnCourseSize(CommandId commandId);
     void OnCourseMargins(CommandId commandId);
     void OnJumpSettings(CommandId commandId);
+    void OnUKCFooter(CommandId commandId);
     // Another open course laid over this one, or none.
     void OnCompare(CommandId commandId);
     void OnFlip(CommandId commandId);

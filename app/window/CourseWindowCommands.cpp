@@ -14,6 +14,7 @@
 #include "dialogs/PreferencesDlg.h"
 #include "dialogs/ResizeCourseDlg.h"
 #include "dialogs/SelectDlg.h"
+#include "dialogs/UKCFooterDlg.h"
 #include "obstacles/ApproachZone.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
@@ -136,6 +137,12 @@ void CCourseWindow::OnJumpSettings(CommandId)
 {
     m_palette.ClearTool();
     (new CJumpSettingsDlg(m_course.get()))->DoModal();
+}
+
+void CCourseWindow::OnUKCFooter(CommandId)
+{
+    m_palette.ClearTool();
+    (new CUKCFooterDlg(m_course.get()))->DoModal();
 }
 
 void CCourseWindow::OnCompare(CommandId)
@@ -375,11 +382,10 @@ void CCourseWindow::UpdateShowApproachSafetyZone(CCommand* command)
     command->SetChecked(ShowApproachSafetyZone());
 }
 
-// The footer's dialog is not built yet: the item shows for its list, disabled.
 void CCourseWindow::UpdateUKCFooter(CCommand* command)
 {
     command->SetVisible(m_course->GetSpecList().GetIndex() == kFooterListIndex);
-    command->SetEnabled(false);
+    command->SetEnabled(true);
 }
 
 void CCourseWindow::UpdateCompare(CCommand* command)

@@ -239,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowDialogTest,
                          testing::Values(CDialogRow { 2134, "CourseSize", [](QWidget* dialog) { Retype(dialog, "40 m"); } },
                                          CDialogRow { 2136, "CourseMargins", [](QWidget* dialog) { Retype(dialog, "3 m"); } },
                                          CDialogRow { 2138, "JumpSettings", StepPopup },
+                                         CDialogRow { 2166, "UKCFooter", [](QWidget* dialog) { dialog->findChild<QCheckBox*>()->click(); } },
                                          CDialogRow { 2128, "Properties", StepPopup, true }),
                          [](const testing::TestParamInfo<CDialogRow>& info) { return std::string(info.param.what); });
 
@@ -526,7 +527,7 @@ TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)
         SCOPED_TRACE(list);
         window->GetCourse()->SetSpecList(list);
         EXPECT_EQ(Item(*window, 2166)->IsVisible(), list == 5);
-        EXPECT_FALSE(Item(*window, 2166)->IsEnabled());
+        EXPECT_TRUE(Item(*window, 2166)->IsEnabled());
     }
 }
 
