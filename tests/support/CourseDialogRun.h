@@ -5,10 +5,11 @@
 #include "DialogAnswer.h"
 
 #include <functional>
+#include <type_traits>
 
 // Whether the dialog was accepted; the look may set fields and fire their events.
 template <typename Dialog>
-bool RunCourseDialog(Dialog* dialog, bool accept, const std::function<void(Dialog&)>& look = {})
+bool RunCourseDialog(Dialog* dialog, bool accept, const std::function<void(std::type_identity_t<Dialog>&)>& look = {})
 {
     CDialog* running = dialog;
     const CDialogAnswer answer([&running] { return running; }, accept, [&look](CDialog& shown) {

@@ -130,16 +130,15 @@ TEST_F(SelectDlgTest, OkSelectsOnlyTheUnlockedShapesOfTheCheckedKindsWithoutAnUn
     SetPrefInt(L"PrefPinInPlace", 1);
     const bool undoBefore = m_course.CanUndo();
 
-    EXPECT_TRUE(RunCourseDialog(new CSelectDlg(&m_course), true, std::function<void(CSelectDlg&)>([](CSelectDlg& dialog) {
+    EXPECT_TRUE(RunCourseDialog(new CSelectDlg(&m_course), true, [](CSelectDlg& dialog) {
         EXPECT_EQ(dialog.GetRoot().GetCount(), 4);
         EXPECT_EQ(dialog.GetRoot().GetChildren().size(), 2u);
         Click(*KindEntry(dialog, kTunnel));
-    })));
+    }));
     EXPECT_EQ(SelectedKinds(), (std::vector<uint32_t> { kTunnel, kTunnel }));
     EXPECT_EQ(m_course.CanUndo(), undoBefore);
 
-    RunCourseDialog(new CSelectDlg(&m_course), true,
-                    std::function<void(CSelectDlg&)>([](CSelectDlg& dialog) { Click(dialog.GetRoot()); }));
+    RunCourseDialog(new CSelectDlg(&m_course), true, [](CSelectDlg& dialog) { Click(dialog.GetRoot()); });
     EXPECT_EQ(SelectedKinds(), (std::vector<uint32_t> { kBarJump, kTunnel, kBarJump, kTunnel }));
 }
 
@@ -147,8 +146,7 @@ TEST_F(SelectDlgTest, CancelLeavesTheSelection)
 {
     Place(kTunnel).SetSelected(true);
     Place(kBarJump);
-    EXPECT_FALSE(RunCourseDialog(new CSelectDlg(&m_course), false,
-                                 std::function<void(CSelectDlg&)>([](CSelectDlg& dialog) { Click(dialog.GetRoot()); })));
+    EXPECT_FALSE(RunCourseDialog(new CSelectDlg(&m_course), false, [](CSelectDlg& dialog) { Click(dialog.GetRoot()); }));
     EXPECT_EQ(SelectedKinds(), (std::vector<uint32_t> { kTunnel }));
 }
 
@@ -159,12 +157,12 @@ TEST_F(SelectDlgTest, TwoKindsOfOneNameKeepEntriesOfTheirOwn)
     Place(kTripleBarJump);
     Place(kTripleJump);
     Place(kTripleBarJump);
-    EXPECT_TRUE(RunCourseDialog(new CSelectDlg(&m_course), true, std::function<void(CSelectDlg&)>([](CSelectDlg& dialog) {
+    EXPECT_TRUE(RunCourseDialog(new CSelectDlg(&m_course), true, [](CSelectDlg& dialog) {
         ASSERT_EQ(dialog.GetRoot().GetChildren().size(), 2u);
         EXPECT_EQ(KindEntry(dialog, kTripleJump)->GetCount(), 1);
         EXPECT_EQ(KindEntry(dialog, kTripleBarJump)->GetCount(), 2);
         Click(*KindEntry(dialog, kTripleJump));
-    })));
+    }));
     EXPECT_EQ(SelectedKinds(), (std::vector<uint32_t> { kTripleJump }));
 }
 

@@ -31,7 +31,7 @@ TEST(UKCClassDlgTest, OkEndsTheRunAcceptedWithTheChosenClass)
 {
     auto* dialog = new CUKCClassDlg;
     dialog->SetSelfDeleting(false);
-    EXPECT_TRUE(RunCourseDialog(dialog, true, std::function<void(CUKCClassDlg&)>([](CUKCClassDlg& shown) { shown.SetClass(3); })));
+    EXPECT_TRUE(RunCourseDialog(dialog, true, [](CUKCClassDlg& shown) { shown.SetClass(3); }));
     EXPECT_EQ(dialog->GetClass(), 3);
     delete dialog;
 }

@@ -56,10 +56,10 @@ TEST_F(UKCFooterDlgTest, OpensOnTheStoredClassWithTheListEnabledOnlyWhileTheFoot
 
 TEST_F(UKCFooterDlgTest, OkSetsAndStoresBothInOneUndoStepAndDeselects)
 {
-    EXPECT_TRUE(RunCourseDialog(new CUKCFooterDlg(&m_course), true, std::function<void(CUKCFooterDlg&)>([](CUKCFooterDlg& dialog) {
+    EXPECT_TRUE(RunCourseDialog(new CUKCFooterDlg(&m_course), true, [](CUKCFooterDlg& dialog) {
         Tick(dialog.GetShowBox(), true);
         dialog.SetClass(4);
-    })));
+    }));
     EXPECT_EQ(m_course.GetSettings().ukcClass, 4);
     EXPECT_TRUE(m_course.GetSettings().showUKCFooter);
     EXPECT_EQ(GetPrefInt(L"UKCClass", 0), 4);
@@ -70,10 +70,10 @@ TEST_F(UKCFooterDlgTest, OkSetsAndStoresBothInOneUndoStepAndDeselects)
 
 TEST_F(UKCFooterDlgTest, CancelChangesNothing)
 {
-    EXPECT_FALSE(RunCourseDialog(new CUKCFooterDlg(&m_course), false, std::function<void(CUKCFooterDlg&)>([](CUKCFooterDlg& dialog) {
+    EXPECT_FALSE(RunCourseDialog(new CUKCFooterDlg(&m_course), false, [](CUKCFooterDlg& dialog) {
         Tick(dialog.GetShowBox(), true);
         dialog.SetClass(2);
-    })));
+    }));
     EXPECT_EQ(m_course.GetSettings().ukcClass, 12);
     EXPECT_FALSE(m_course.GetSettings().showUKCFooter);
     EXPECT_TRUE(m_course.HasSelection());

@@ -179,6 +179,11 @@ void ClickButton(QWidget* dialog, bool isDefault)
     ADD_FAILURE() << "no such button";
 }
 
+void ClickCheckBox(QWidget* dialog)
+{
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(), Qt::LeftButton);
+}
+
 // The commands that run a dialog: the user changes a field and presses OK.
 struct CDialogRow {
     CommandId id;
@@ -239,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowDialogTest,
                          testing::Values(CDialogRow { 2134, "CourseSize", [](QWidget* dialog) { Retype(dialog, "40 m"); } },
                                          CDialogRow { 2136, "CourseMargins", [](QWidget* dialog) { Retype(dialog, "3 m"); } },
                                          CDialogRow { 2138, "JumpSettings", StepPopup },
-                                         CDialogRow { 2166, "UKCFooter", [](QWidget* dialog) { dialog->findChild<QCheckBox*>()->click(); } },
+                                         CDialogRow { 2166, "UKCFooter", ClickCheckBox },
                                          CDialogRow { 2128, "Properties", StepPopup, true }),
                          [](const testing::TestParamInfo<CDialogRow>& info) { return std::string(info.param.what); });
 
