@@ -126,12 +126,16 @@ public:
     void OnCut(CommandId commandId);
     void OnDelete(CommandId commandId);
     void OnSelectAll(CommandId commandId);
+    void OnSelectByKind(CommandId commandId);
     // The selection's kind dialog, else the chosen kind's creation template.
     void OnProperties(CommandId commandId);
     void OnCourseSize(CommandId commandId);
     void OnCourseMargins(CommandId commandId);
     void OnJumpSettings(CommandId commandId);
     void OnBaseline(CommandId commandId);
+    void OnUKCFooter(CommandId commandId);
+    // Another open course laid over this one, or none.
+    void OnCompare(CommandId commandId);
     void OnFlip(CommandId commandId);
     void OnReverse(CommandId commandId);
     void OnPreferences(CommandId commandId);
@@ -176,6 +180,8 @@ public:
     void UpdateShowApproachSafetyZone(CCommand* command);
     // Shown only for the organisation list with the score-sheet footer.
     void UpdateUKCFooter(CCommand* command);
+    // Checked while the course holds a comparison; enabled then or with another window open.
+    void UpdateCompare(CCommand* command);
     void UpdatePinInPlace(CCommand* command);
     void UpdateAutoPathFit(CCommand* command);
     void UpdateMetric(CCommand* command);

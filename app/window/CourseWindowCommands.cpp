@@ -10,11 +10,14 @@
 #include "course/ShellServices.h"
 #include "dialogs/BaselineDlg.h"
 #include "dialogs/CameraDlg.h"
+#include "dialogs/CompareDlg.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/JumpSettingsDlg.h"
 #include "dialogs/PreferencesDlg.h"
 #include "dialogs/ResizeCourseDlg.h"
+#include "dialogs/SelectDlg.h"
 #include "dialogs/SetUpDlg.h"
+#include "dialogs/UKCFooterDlg.h"
 #include "obstacles/ApproachZone.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
@@ -107,6 +110,12 @@ void CCourseWindow::OnSelectAll(CommandId)
     m_course->StateChanged();
 }
 
+void CCourseWindow::OnSelectByKind(CommandId)
+{
+    m_palette.ClearTool();
+    (new CSelectDlg(m_course.get()))->DoModal();
+}
+
 void CCourseWindow::OnProperties(CommandId)
 {
     if (!m_course->GetSelectionDialogName().empty())
@@ -143,6 +152,22 @@ void CCourseWindow::OnBaseline(CommandId)
 {
     m_palette.ClearTool();
     (new CBaselineDlg(m_course.get()))->DoModal();
+}
+
+void CCourseWindow::OnUKCFooter(CommandId)
+{
+    m_palette.ClearTool();
+    (new CUKCFooterDlg(m_course.get()))->DoModal();
+}
+
+void CCourseWindow::OnCompare(CommandId)
+{
+    m_palette.ClearTool();
+    std::vector<const CCourse*> open;
+    CCourseWindowIterator windows;
+    while (CCourseWindow* window = windows.Next())
+        open.push_back(window->GetCourse());
+    (new CCompareDlg(m_course.get(), open))->DoModal();
 }
 
 void CCourseWindow::OnFlip(CommandId commandId)
@@ -384,11 +409,21 @@ void CCourseWindow::UpdateShowApproachSafetyZone(CCommand* command)
     command->SetChecked(ShowApproachSafetyZone());
 }
 
-// The footer's dialog is not built yet: the item shows for its list, disabled.
 void CCourseWindow::UpdateUKCFooter(CCommand* command)
 {
     command->SetVisible(m_course->GetSpecList().GetIndex() == kFooterListIndex);
-    command->SetEnabled(false);
+    command->SetEnabled(true);
+}
+
+void CCourseWindow::UpdateCompare(CCommand* command)
+{
+    const bool compared = !m_course->GetComparisonShapes().empty();
+    int32_t windows = 0;
+    CCourseWindowIterator open;
+    while (open.Next())
+        ++windows;
+    command->SetEnabled(compared || windows > 1);
+    command->SetChecked(compared);
 }
 
 void CCourseWindow::UpdatePinInPlace(CCommand* command)

@@ -337,10 +337,12 @@ TEST_F(CourseEditTest, KindsInUseLeaveOutPinnedAreas)
     Add({ 2000, 1000 });
     Add({ 3000, 1000 });
     SetPrefInt(L"PrefPinInPlace", 1);
-    CSelectDlg dialog;
-    m_course.CollectKindsInUse(dialog);
+    CSelectDlg dialog(&m_course);
     SetPrefInt(L"PrefPinInPlace", 0);
-    EXPECT_EQ(dialog.GetCounts(), (std::map<CStringTable::Id, int32_t> { { kPlainKindName, 2 } }));
+    const auto& kinds = dialog.GetRoot().GetChildren();
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds[0]->GetName(), GetString(kPlainKindName));
+    EXPECT_EQ(kinds[0]->GetCount(), 2);
 }
 
 TEST_F(CourseEditTest, HandlesRepaintWhenOneShapeBecomesSeveral)

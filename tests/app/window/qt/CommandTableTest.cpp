@@ -261,14 +261,14 @@ TEST_F(CommandTableTest, CommandsStandEnabledWhereTheirWorkIsBuilt)
     CMenu& bar = window->GetMenuBar();
     bar.UpdateEnabled();
     for (const CommandId id : { 2060, 2064, 2070, 2073, 2075, 2077, 2079, 2083, 2112, 2116, 2118, 2134, 2136, 2138, 2146,
-                                2158, 2162, 2168, 2170, 2174, 2176, 2178, 2182, 2184, 2186, 2209, 2211, 2219, 2233, 2235,
-                                2239 })
+                                2158, 2162, 2166, 2168, 2170, 2174, 2176, 2178, 2182, 2184, 2186, 2209, 2211, 2219, 2233,
+                                2235, 2239 })
         EXPECT_TRUE(Item(bar, id)->IsEnabled()) << id;
     // Open needs the platform's panel, which the tests leave out; an empty course has nothing
-    // to undo, select or flip; the camera needs the 3D camera shown; the dialogs of the rest are
-    // not there yet.
-    for (const CommandId id : { 2062, 2066, 2104, 2107, 2110, 2122, 2124, 2126, 2128, 2132, 2140, 2144, 2156, 2166,
-                                2172, 2180 })
+    // to undo, select or flip, and nothing to compare with; the camera needs the 3D camera
+    // shown; the dialogs of the rest are not there yet.
+    for (const CommandId id : { 2062, 2066, 2104, 2107, 2110, 2122, 2124, 2126, 2128, 2132, 2140, 2144, 2156, 2172,
+                                2180 })
         EXPECT_FALSE(Item(bar, id)->IsEnabled()) << id;
 }
 

@@ -179,6 +179,11 @@ void ClickButton(QWidget* dialog, bool isDefault)
     ADD_FAILURE() << "no such button";
 }
 
+void ClickCheckBox(QWidget* dialog)
+{
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(), Qt::LeftButton);
+}
+
 // The commands that run a dialog: the user changes a field and presses OK.
 struct CDialogRow {
     CommandId id;
@@ -240,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowDialogTest,
                                          CDialogRow { 2136, "CourseMargins", [](QWidget* dialog) { Retype(dialog, "3 m"); } },
                                          CDialogRow { 2138, "JumpSettings", StepPopup },
                                          CDialogRow { 2178, "Baseline", StepPopup },
+                                         CDialogRow { 2166, "UKCFooter", ClickCheckBox },
                                          CDialogRow { 2128, "Properties", StepPopup, true }),
                          [](const testing::TestParamInfo<CDialogRow>& info) { return std::string(info.param.what); });
 
@@ -495,6 +501,54 @@ TEST_F(CourseWindowPropertiesTest, ATireAndABarJumpGetTheJumpDialogAsOneStep)
     EXPECT_EQ(kinds, (std::vector<uint32_t> { kSingleBarJump, kTireJump }));
 }
 
+// Selecting is no edit: the kinds checked in the dialog are selected without an undo step.
+TEST_F(CourseWindowCommandsTest, SelectByKindSelectsTheCheckedKindsWithoutAnUndoStep)
+{
+    CCourseWindow* window = OpenWithShapes();
+    CCourse& course = *window->GetCourse();
+    course.DeselectAll();
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            if (box->text().remove('&').toStdWString().starts_with(GetString(2476))) {
+                shown = true;
+                QTest::mouseClick(box, Qt::LeftButton);
+            }
+        }
+        ClickButton(dialog, true);
+    });
+    Item(*window, 2126)->DoCommand();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(std::ranges::all_of(course.GetShapes(), [](const CShape* shape) { return shape->IsSelected(); }));
+    EXPECT_FALSE(course.CanUndo());
+}
+
+// Compare stands enabled only with another window to compare with, or a comparison to undo.
+TEST_F(CourseWindowCommandsTest, CompareLaysTheOtherWindowsCourseOverThisOne)
+{
+    CCourseWindow* window = OpenWithShapes();
+    EXPECT_FALSE(Item(*window, 2180)->IsEnabled());
+    CCourseWindow* other = OpenWithShapes();
+    EXPECT_TRUE(Item(*window, 2180)->IsEnabled());
+    EXPECT_FALSE(Item(*window, 2180)->IsChecked());
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+            if (radio->text().isEmpty()) {
+                shown = true;
+                QTest::mouseClick(radio, Qt::LeftButton);
+            }
+        }
+        ClickButton(dialog, true);
+    });
+    Item(*window, 2180)->DoCommand();
+    ASSERT_TRUE(shown);
+    CCourse& course = *window->GetCourse();
+    EXPECT_EQ(course.GetComparisonShapes().size(), other->GetCourse()->GetShapes().size());
+    EXPECT_TRUE(Item(*window, 2180)->IsChecked());
+    EXPECT_EQ(course.GetUndoLabel(), StepLabel(2180));
+}
+
 TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)
 {
     CCourseWindow* window = OpenWithShapes();
@@ -502,7 +556,7 @@ TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)
         SCOPED_TRACE(list);
         window->GetCourse()->SetSpecList(list);
         EXPECT_EQ(Item(*window, 2166)->IsVisible(), list == 5);
-        EXPECT_FALSE(Item(*window, 2166)->IsEnabled());
+        EXPECT_TRUE(Item(*window, 2166)->IsEnabled());
     }
 }
 
