@@ -445,6 +445,13 @@ bool CDogPath::OnLinksChanged()
 
 bool CDogPath::AfterShapeAdded()
 {
+    // A record stands at the position it gives; the points stand in course coordinates
+    // from then on, as every edit takes them.
+    if (!m_points.empty() && !(GetPlacement() == CTransform())) {
+        ApplyPlacementToRun(0, m_points.size(), false);
+        SetPlacement(CTransform());
+        SavePlacement();
+    }
     RefitDirty();
     for (CDogPathPoint& point : m_points) {
         if (point.pendingPortal < 0)

@@ -9,6 +9,9 @@
 // Every shape the reader makes draws its map symbol and its model with finite coordinates
 // only.
 //
+// Every dog path keeps its links through the course's round trips: the links are part of its
+// record, by their portals' indices.
+//
 // Every tunnel, read or placed, keeps its shape through its own record: writing the record
 // and rebuilding the tunnel change nothing, what the current record reads back as has the
 // same length, and its previous-format record is the tunnel's own.
@@ -31,6 +34,7 @@
 #include "files/CourseText.h"
 #include "obstacles/CollapsedTunnel.h"
 #include "obstacles/Tunnel.h"
+#include "paths/DogPath.h"
 #include "paths/Portal.h"
 #include "shapes/ShapeKindTable.h"
 #include "rules/SpecList.h"
@@ -254,8 +258,13 @@ void RequireRoundTrips(CCourse& course)
 void FillPasteTarget(CCourse& course)
 {
     int i = 0;
-    for (const CShapeType* type : BuiltKinds())
-        PlaceShape(course, *type, { 1000.0f + 1500 * static_cast<float>(i++), 3000 }, 45);
+    for (const CShapeType* type : BuiltKinds()) {
+        const CPoint at { 1000.0f + 1500 * static_cast<float>(i++), 3000 };
+        CShape& shape = PlaceShape(course, *type, at, 45);
+        // A dog path is drawn as it is placed: one not drawn is no course's.
+        if (dynamic_cast<CDogPath*>(&shape))
+            GiveData(shape, at);
+    }
     course.AddCoordinatePoint({ 600, 900 });
 }
 
