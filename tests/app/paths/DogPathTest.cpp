@@ -175,6 +175,25 @@ TEST_F(DogPathTest, TheKindIsRegisteredAndAStrokeOnTheMapMakesAPath)
     EXPECT_EQ(path.GetUnits(), 4);
 }
 
+// The palette's Dog Path button: the course places a path and the drag draws it.
+TEST_F(DogPathTest, TheCoursePlacesAPathOfTheDogPathKind)
+{
+    const CShapeType& type = *FindShapeTypeByNameId(2581);
+    type.SetEditOnCreate(false);
+    EXPECT_FALSE(m_course.BeginCreateShape(2581));
+    m_course.PlaceNewShape({ 1000, 2000 });
+    const auto* path = dynamic_cast<const CDogPath*>(m_course.GetShapeBeingPlaced());
+    ASSERT_NE(path, nullptr);
+    for (const CPoint point : Stroke({ { 1000, 2000 }, { 5000, 2000 } }))
+        m_course.DragNewShape(point);
+    m_course.FinishNewShape({ 5000, 2000 });
+    ASSERT_EQ(path->GetHandleCount(), 2);
+    EXPECT_EQ(path->GetHandle(0), (CPoint { 1000, 2000 }));
+    EXPECT_EQ(path->GetHandle(1), (CPoint { 5000, 2000 }));
+    EXPECT_EQ(path->GetPlacement(), CTransform());
+    type.SetEditOnCreate(true);
+}
+
 // Five points of which the second and the fourth pass a jump: the links are written as the
 // free points before each, its portal's index, and the free points after the last.
 TEST_F(DogPathTest, TheRecordCountsTheFreePointsBetweenTheLinks)
