@@ -526,6 +526,8 @@ bool CDogPath::AfterSelectionMoved()
 bool CDogPath::AfterSelectionFlipped()
 {
     const bool onlySelected = GetCourse()->IsFlippingSelectionOnly();
+    // The course turned the path over with the rest only when it took part in the flip.
+    const bool pathFlipped = !(GetPlacement() == CTransform());
     for (size_t first = 0; first < m_points.size();) {
         const size_t end = RunEnd(first);
         bool flipped = false;
@@ -552,8 +554,13 @@ bool CDogPath::AfterSelectionFlipped()
             for (size_t i = first; i < end; ++i)
                 m_points[i].refit = true;
             m_needsRefit = true;
-        } else if (flipped || IsSelected() || !onlySelected) {
+        } else if (pathFlipped && (flipped || IsSelected() || !onlySelected)) {
             ApplyPlacementToRun(first, end, true);
+        } else if (flipped) {
+            // Its obstacles turned over without it: the run is fitted through them again.
+            for (size_t i = first; i < end; ++i)
+                m_points[i].refit = true;
+            m_needsRefit = true;
         }
         first = end;
     }

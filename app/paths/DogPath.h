@@ -72,7 +72,9 @@ public:
     void DragTo(CPoint point) override;
     // The drawn points go to the mode, and the path is fitted.
     void EndMove() override;
-    bool IsInsideRing(bool /*onlyWhenSelected*/) const override { return true; }
+    // Wherever it runs; as a selected shape only when it is selected, so that a flip with
+    // nothing selected turns the whole course over.
+    bool IsInsideRing(bool onlyWhenSelected) const override { return !onlyWhenSelected || IsSelected(); }
     bool IsMovableSelected() const override { return true; }
     bool IsRotatableSelected() const override { return true; }
     // Moves the point (clamped and linked as the mode says); a free neighbour nearer than 180

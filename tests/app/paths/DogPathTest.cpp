@@ -389,6 +389,86 @@ TEST_F(DogPathTest, AStrokeThroughATunnelLinksItsEntryAndExitOnly)
     EXPECT_EQ(std::count_if(points.begin(), points.end(), [](const CDogPathPoint& p) { return p.portal; }), 2);
 }
 
+TEST_F(DogPathTest, AStrokeFarFromEveryPortalGivesFreePointsOnly)
+{
+    Jump({ 3000, 6000 });
+    CDogPath& path = Draw(Stroke({ { 1000, 1000 }, { 5000, 1500 }, { 8000, 1000 } }), GetFittedPathMode());
+    ASSERT_GE(path.GetHandleCount(), 2);
+    const std::vector<const CPortal*> links = Links(path);
+    EXPECT_EQ(std::count(links.begin(), links.end(), nullptr), path.GetHandleCount());
+}
+
+// Deleting a jump drops its links; the path stays, fitted through what is left.
+TEST_F(DogPathTest, DeletingAnObstacleDropsItsLinks)
+{
+    CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    CDogPath& path =
+        ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                              { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    path.SetSelected(false);
+    first.SetSelected(true);
+    m_course.DeleteSelected(false);
+    ASSERT_EQ(m_course.GetShapes().count(&path), 1u);
+    for (const CDogPathPoint& point : path.GetPoints())
+        EXPECT_TRUE(!point.portal || point.portal->GetOwner() == &second);
+    EXPECT_EQ(std::count_if(path.GetPoints().begin(), path.GetPoints().end(),
+                            [](const CDogPathPoint& p) { return p.portal; }),
+              1);
+}
+
+// Flipping the whole course mirrors the path with it, each link going to the portal its
+// jump's flip makes of it.
+TEST_F(DogPathTest, FlippingTheCourseMirrorsThePathAndKeepsItsLinks)
+{
+    m_course.RestoreRingSize(12000, 9600);
+    CShape& first = Jump({ 3000, 3000 });
+    CShape& second = Jump({ 6000, 3000 });
+    CDogPath& path =
+        ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                              { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    m_course.DeselectAll({});
+    m_course.FlipSelection(true);
+    EXPECT_EQ(path.GetPlacement(), CTransform());
+    const CDogPath::Points& points = path.GetPoints();
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(points.front().position, (CPoint { 12000 - 1500, 3000 }));
+    EXPECT_EQ(points.back().position, (CPoint { 12000 - 7500, 3000 }));
+    ASSERT_NE(points[1].portal, nullptr);
+    ASSERT_NE(points[3].portal, nullptr);
+    EXPECT_EQ(points[1].portal->GetOwner(), &first);
+    EXPECT_EQ(points[3].portal->GetOwner(), &second);
+    EXPECT_NEAR(points[1].position.x, first.GetPlacement().GetTranslation2D().x, 1);
+}
+
+// A jump flipped alone turns over without the path: the run through it is fitted again.
+TEST_F(DogPathTest, FlippingASelectedObstacleRefitsTheRunThroughIt)
+{
+    m_course.RestoreRingSize(12000, 9600);
+    CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    CDogPath& path =
+        ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                              { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    m_course.DeselectAll({});
+    first.SetSelected(true);
+    m_course.FlipSelection(true);
+    EXPECT_EQ(path.GetPlacement(), CTransform());
+    EXPECT_EQ(first.GetPlacement().GetTranslation2D().x, 3000);
+    const auto linked = std::find_if(path.GetPoints().begin(), path.GetPoints().end(),
+                                     [&](const CDogPathPoint& p) { return p.portal && p.portal->GetOwner() == &first; });
+    ASSERT_NE(linked, path.GetPoints().end());
+    // On the jump's opening, 540 wide.
+    EXPECT_NEAR(linked->position.x, 3000, 270);
+    EXPECT_NEAR(linked->position.y, 3000, 1);
+    EXPECT_EQ(std::count_if(path.GetPoints().begin(), path.GetPoints().end(),
+                            [](const CDogPathPoint& p) { return p.portal; }),
+              2);
+}
+
 // With fitting off a moved jump no longer holds the run: the points inside it go, and the
 // run keeps its ends.
 TEST_F(DogPathTest, WithAutoFitOffMovingAnObstacleDropsTheRunsInnerPoints)
