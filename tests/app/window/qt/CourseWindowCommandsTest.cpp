@@ -380,7 +380,9 @@ TEST_F(CourseWindowCommandsTest, TheCameraDialogPlacesTheCameraByNumbers)
     Item(*window, 2156)->DoCommand();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(course.GetViewSettings().IsEyeLevelView(true));
-    EXPECT_EQ(course.GetMotion(), Motion::ViewSettings);
+    // The view motion, still open or already closed by the loop into its one step.
+    constexpr CStringTable::Id kViewMotionName = 2022;
+    EXPECT_EQ(course.GetUndoLabel(), GetString(kViewMotionName));
 }
 
 // A course saved with the 3D camera keeps its way back to the map where there is no 3D.
