@@ -473,8 +473,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     if (options.merge)
         FitPaste(course, dimensions);
     else if (previous)
-        // A dog path of the old file may have brought the height it was drawn for.
-        course.SetJumpSettings(course.GetSavedJumpHeight(), longJumpLength, longJumpPlanks);
+        course.SetJumpSettings(jumpHeight, longJumpLength, longJumpPlanks);
 
     // Step 10.
     course.AfterLoad(options.merge);

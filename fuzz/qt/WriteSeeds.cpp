@@ -9,7 +9,6 @@
 #include "Bitmap.h"
 #include "CompressedBlock.h"
 #include "app/AnnotationSeeds.h"
-#include "app/DogPathSeeds.h"
 #include "CourseSamples.h"
 #include "FmtTextEditor.h"
 #include "FuzzSupport.h"
@@ -298,7 +297,6 @@ int main(int argc, char** argv)
     WriteCourseSeeds();
     WriteTunnelSeeds(g_folder);
     WriteAnnotationSeeds(g_folder);
-    WriteDogPathSeeds(g_folder);
     WriteDamagedRecordSeeds();
     return 0;
 }
