@@ -41,17 +41,16 @@ void CArcTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
     if (!m_spine.empty() && angle == current && length == m_length && diameter == m_diameter)
         return;
 
-    // 1.
     m_length = length;
     SetDiameter(diameter);
 
-    // 2. The placement to the middle of the arc, which the new arc keeps.
+    // The placement to the middle of the arc, which the new arc keeps.
     if (!m_spine.empty()) {
         const CSpineArc& arc = m_spine.front();
         m_owner->SetPlacement(MovedAlong(m_owner->GetPlacement(), arc, 0.5f, arc.GetAngle() * 0.5f));
     }
 
-    // 3, 4.
+    // The arc asked for, laid back from that middle to its entry.
     RebuildArc(angle, true);
 }
 
