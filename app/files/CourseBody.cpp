@@ -473,7 +473,8 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     if (options.merge)
         FitPaste(course, dimensions);
     else if (previous)
-        course.SetJumpSettings(jumpHeight, longJumpLength, longJumpPlanks);
+        // A dog path of the old file may have brought the height it was drawn for.
+        course.SetJumpSettings(course.GetSavedJumpHeight(), longJumpLength, longJumpPlanks);
 
     // Step 10.
     course.AfterLoad(options.merge);

@@ -1,41 +1,167 @@
 #pragma once
-// What the dog path's modes work on: the obstacle-number group the path follows (none for a
-// path drawn by hand) and its points, each linked to the portal it passes (or none) and
-// marked when its run is to be fitted again. The dog path shape builds on this record.
+// The dog's route through the course (type 90): a chain of points, each passing a portal of
+// an obstacle or free. A run is a chain of points joined by curves; it breaks where the path
+// goes through an obstacle (from the obstacle's reverse portal to its line portal). Runs with
+// a refit mark are fitted through their portals again (CDogPathFitter), lazily; the links
+// follow the obstacles when they are moved, rotated, flipped, deleted or the course reversed.
+// How points come about is the business of the mode (free, fitted, numbered).
+//
+// Record: (version 3: f16 jump height) i8 arrow frequency, bool show length, i8 units,
+// (version 4: i8 discrimination marks) i8 mode, (numbered: the group's style, flag and first
+// number text) i16 point count, the points, then per linked point i16 unlinked points before
+// it and i8 its portal's index in its owner's portal set, and an i16 of the unlinked points
+// after the last linked one when there are any.
+// Old text: point count and two values not used, then the points (CPath).
 
-#include "Geometry.h"
+#include "Bezier.h"
+#include "measure/Length.h"
+#include "paths/DogPathPoint.h"
+#include "paths/Path.h"
+#include "shapes/RowShapeType.h"
 
+#include <cstdint>
 #include <vector>
 
 class CDogPathMode;
 class CObsNumGroup;
-class CPortal;
+class CPathSampleList;
 
-struct CDogPathPoint {
-    CPoint position;
-    // Not owned: a portal of a shape of the course.
-    const CPortal* portal { nullptr };
-    bool refit { false };
-};
-
-class CDogPath {
+class CDogPath final : public CPath {
 public:
+    class CDogPathType final : public CRowShapeType {
+    public:
+        using CRowShapeType::CRowShapeType;
+        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CDogPath>(); }
+    };
+
+    using Points = std::vector<CDogPathPoint>;
+    using Iterator = Points::iterator;
+
+    static constexpr uint32_t kTypeId = 90;
+    static constexpr LengthUnit kDefaultUnits = LengthUnit::kYards;
+    static constexpr int32_t kMostArrowFreq = 2;
+
     CDogPath();
 
     // Not owned; null for a path of no group.
     CObsNumGroup* GetObsNumGroup() const { return m_obsNumGroup; }
     void SetObsNumGroup(CObsNumGroup* group) { m_obsNumGroup = group; }
 
-    std::vector<CDogPathPoint>& GetPoints() { return m_points; }
-    const std::vector<CDogPathPoint>& GetPoints() const { return m_points; }
+    Points& GetPoints() { return m_points; }
+    const Points& GetPoints() const { return m_points; }
 
     // The free mode until another is set.
     const CDogPathMode& GetMode() const { return *m_mode; }
     // Tells the new mode that the path changed with the old mode's index as the reason.
     void SetMode(const CDogPathMode& mode);
 
+    int32_t GetArrowFreq() const { return m_arrowFreq; }
+    void SetArrowFreq(int32_t frequency) { m_arrowFreq = frequency; }
+    bool GetShowLength() const { return m_showLength; }
+    void SetShowLength(bool show) { m_showLength = show; }
+    bool GetDiscrim() const { return m_discrim; }
+    void SetDiscrim(bool discrim) { m_discrim = discrim; }
+    int32_t GetUnits() const { return m_units; }
+    void SetUnits(int32_t units) { m_units = units; }
+
+    int GetHandleCount() const override { return static_cast<int>(m_points.size()); }
+    // An index outside the points fails a check and gives the nearest point (the origin for
+    // a path without points).
+    CPoint GetHandle(int handle) const override;
+    // Only in a mode that takes freehand drawing.
+    void DragTo(CPoint point) override;
+    // The drawn points go to the mode, and the path is fitted.
+    void EndMove() override;
+    // Wherever it runs; as a selected shape only when it is selected, so that a flip with
+    // nothing selected turns the whole course over.
+    bool IsInsideRing(bool onlyWhenSelected) const override { return !onlyWhenSelected || IsSelected(); }
+    bool IsMovableSelected() const override { return true; }
+    bool IsRotatableSelected() const override { return true; }
+    // Moves the point (clamped and linked as the mode says); a free neighbour nearer than 180
+    // goes, and the middle of a curve longer than 2400 becomes a point. Gives the bent point's
+    // new index. An index outside the points fails a check and changes nothing.
+    int Bend(int handle, CPoint point) override;
+    void ReadLegacyText(const std::string& fileName, std::istream& line) override;
+    void SerializeExtra(CArchive& archive) override;
+    // The course's metric flag and show-paths setting.
+    void AddDrawKey(CArchiveWriter& key) const override;
+    bool IsVisible() const override;
+    void Describe2D(CGraphics* graphics) const override;
+    float GetFitTolerance() const override;
+    void AppendPoint(CPoint point) override;
+
+    // The link upkeep: each answers whether the course is to delete the path.
+    bool AfterShapeAdded() override;
+    bool BeforeSelectionDeleted() override;
+    bool AfterShapesDeleted() override { return OnLinksChanged(); }
+    bool AfterSelectionRotated() override { return AfterSelectionMoved(); }
+    bool AfterSelectionMoved() override;
+    bool AfterSelectionFlipped() override;
+    bool AfterPropertiesChanged() override { return UnlinkSelected(false); }
+    bool AfterHandleDragged() override { return UnlinkSelected(false); }
+    bool AfterShapesReversed() override;
+    bool AfterJumpSettingsChanged() override;
+    bool AfterObstacleAdded() override;
+
+    // Fits every run with a refit mark (when fitting is on, or for the first time), or drops
+    // the inner points of those runs.
+    void RefitDirty();
+    // Fits the run from first up to end through its linked points; its free points go. A run
+    // without linked points fails a check and is left alone. Gives the point after the run.
+    Iterator FitSubPath(Iterator first, Iterator end);
+    // Moves the linked points from first up to end onto the portal knots of the samples and
+    // puts a free point at every other knot, outside obstacles. Gives the point after the run.
+    Iterator SubpathFromFit(CPathSampleList& samples, Iterator first, Iterator end);
+    // Whether a curve leaves the point: it is not the last, and not the entry of an obstacle
+    // whose exit is the next point.
+    bool CurveExists(size_t point) const { return CurveExists(m_points, point); }
+    static bool CurveExists(const Points& points, size_t point);
+    // The index after the run that starts at the point.
+    static size_t RunEnd(const Points& points, size_t first);
+    // The curve from the point to the next, smooth on to the curves beside it. A point no
+    // curve leaves fails a check and gives a curve standing on it.
+    CBezier GetBez(size_t point) const;
+    // Where fitting is on, the free points inside an obstacle (between its reverse and its
+    // line portal) go.
+    void DropInnerPoints();
+    void MarkAllForRefit();
+    // Every point linked to a selected shape is marked; its link goes when `all` or when the
+    // owner no longer holds the portal.
+    bool UnlinkSelected(bool all);
+    // After links changed: the mode rebuilds the path (whether to delete it), then it is
+    // fitted again.
+    bool OnLinksChanged();
+    // The length from the point to the next: its curve, or the way through the obstacle.
+    float GetLength(size_t point) const;
+    // Whether a refit is waiting.
+    bool NeedsRefit() const { return m_needsRefit; }
+
+    // The preference of fitting after every change.
+    static bool IsAutoPathFit();
+
 private:
-    CObsNumGroup* m_obsNumGroup { nullptr };
-    std::vector<CDogPathPoint> m_points;
+    size_t RunEnd(size_t first) const { return RunEnd(m_points, first); }
+    // Whether fitting happens now: the first time, or when the preference says so.
+    bool FitsNow() const;
+    void WriteRecord(CArchive& archive);
+    void ReadPoints(CArchive& archive);
+    void SerializeGroup(CArchive& archive);
+    // Every point through the placement, which becomes the identity; the saved placement
+    // keeps where a motion started.
+    void ApplyPlacementToRun(size_t first, size_t end, bool mirrored);
+    void ResetPlacement();
+    void DrawPath(CGraphics* graphics) const;
+    void InsertPoint(size_t before, CPoint position);
+    void ErasePoint(size_t point) { m_points.erase(m_points.begin() + static_cast<long>(point)); }
+
     const CDogPathMode* m_mode { nullptr };
+    CObsNumGroup* m_obsNumGroup { nullptr };
+    int32_t m_arrowFreq { 0 };
+    bool m_showLength { true };
+    bool m_discrim { false };
+    int32_t m_units { static_cast<int32_t>(kDefaultUnits) };
+    Points m_points;
+    bool m_needsRefit { false };
+    bool m_firstFitPending { true };
+    bool m_fitAfterDrawing { false };
 };

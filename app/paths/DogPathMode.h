@@ -24,3 +24,9 @@ public:
     // After links changed: whether the course is to delete the path. The base keeps it.
     virtual bool RebuildFromNumbers(CDogPath& /*path*/) const { return false; }
 };
+
+// The mode of an index below 3; another index fails a check and gives the fitted mode.
+const CDogPathMode& GetDogPathMode(int index);
+// The mode a record stores: a damaged index gives the fitted mode, as GetDogPathMode does,
+// without a check.
+const CDogPathMode& ReadDogPathMode(int index);

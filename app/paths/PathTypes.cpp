@@ -1,5 +1,6 @@
 #include "paths/PathTypes.h"
 
+#include "paths/DogPath.h"
 #include "paths/EndLine.h"
 #include "paths/HumanPath.h"
 #include "paths/ObstacleNumber.h"
@@ -11,6 +12,8 @@
 const CShapeType* BuildPathType(const CShapeKindRow& row)
 {
     switch (row.typeId) {
+    case CDogPath::kTypeId:
+        return TypeOf<CDogPath::CDogPathType, CDogPath::kTypeId>(row);
     case CEndLine::kTypeId:
         return TypeOf<CEndLine::CEndLineType, CEndLine::kTypeId>(row);
     case CHumanPath::kTypeId:

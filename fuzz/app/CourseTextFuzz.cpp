@@ -9,6 +9,9 @@
 // Every shape the reader makes draws its map symbol and its model with finite coordinates
 // only.
 //
+// Every dog path keeps its links through the course's round trips: the links are part of its
+// record, by their portals' indices.
+//
 // Every tunnel, read or placed, keeps its shape through its own record: writing the record
 // and rebuilding the tunnel change nothing, what the current record reads back as has the
 // same length, and its previous-format record is the tunnel's own.
@@ -31,12 +34,14 @@
 #include "files/CourseText.h"
 #include "obstacles/CollapsedTunnel.h"
 #include "obstacles/Tunnel.h"
+#include "paths/DogPath.h"
 #include "paths/Portal.h"
 #include "shapes/ShapeKindTable.h"
 #include "rules/SpecList.h"
 #include "qt/QtFuzzSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -120,8 +125,10 @@ void KeepPreviousRecordData(CShapeFacts& facts)
 void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool asStored)
 {
     std::erase_if(shapes, [](const CShapeFacts& facts) { return !PreviousVersionKeepsTheKind(facts.typeId); });
+    // A dog path through a tunnel that comes back as another style is fitted anew.
+    const bool pipeTunnels = std::ranges::any_of(shapes, [](const CShapeFacts& f) { return f.typeId == kPipeTunnelTypeId; });
     for (CShapeFacts& facts : shapes)
-        if (facts.typeId == kPipeTunnelTypeId)
+        if (facts.typeId == kPipeTunnelTypeId || (pipeTunnels && facts.typeId == CDogPath::kTypeId))
             facts.data.clear();
     if (!asStored)
         return;
@@ -131,8 +138,23 @@ void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool asStored)
     }
 }
 
+// A previous-format dog path record begins with the course's jump height.
+void ReplaceLeadingHeight(std::string& data, float height, float stored)
+{
+    const auto bytes = [](float value) {
+        CArchiveWriter writer;
+        writer.SetVersion(kPreviousFormatMajor, kPreviousFormatMinor);
+        writer.SerializeFloat16(value);
+        return writer.GetData();
+    };
+    const std::string old = bytes(height);
+    if (data.starts_with(old))
+        data.replace(0, old.size(), bytes(stored));
+}
+
 // What a course reads back of `read` once written in the previous version, read into a course
-// that was `fresh` before: that version has no jump settings, 3D or grass settings, camera
+// that was `fresh` before: that version has no jump settings (but the height a dog path
+// carries), 3D or grass settings, camera
 // records or organisation lists above 8 (but 10, which it stores as 3).
 CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseSnapshot& fresh)
 {
@@ -140,7 +162,18 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
     if (list == 3 && GetPrefInt(L"SpecList", DefaultSpecListIndex()) == 10)
         list = 10;
     read.specList = list;
-    read.jumpHeight = fresh.jumpHeight;
+    // Only a dog path's record carries the jump height there, in steps of 20 from 20 to 260.
+    const auto dogPath = [](const CShapeFacts& f) { return f.typeId == CDogPath::kTypeId; };
+    if (std::ranges::any_of(read.shapes, dogPath) || std::ranges::any_of(read.comparisonShapes, dogPath)) {
+        const float stored = std::clamp(std::floor(std::floor(read.jumpHeight + 0.5f) / 20) * 20, 20.0f, 260.0f);
+        for (auto* shapes : { &read.shapes, &read.comparisonShapes })
+            for (CShapeFacts& facts : *shapes)
+                if (dogPath(facts))
+                    ReplaceLeadingHeight(facts.data, read.jumpHeight, stored);
+        read.jumpHeight = stored;
+    } else {
+        read.jumpHeight = fresh.jumpHeight;
+    }
     read.longJumpLength = fresh.longJumpLength;
     read.longJumpPlanks = fresh.longJumpPlanks;
     read.settings.show3D = false;
@@ -254,8 +287,13 @@ void RequireRoundTrips(CCourse& course)
 void FillPasteTarget(CCourse& course)
 {
     int i = 0;
-    for (const CShapeType* type : BuiltKinds())
-        PlaceShape(course, *type, { 1000.0f + 1500 * static_cast<float>(i++), 3000 }, 45);
+    for (const CShapeType* type : BuiltKinds()) {
+        const CPoint at { 1000.0f + 1500 * static_cast<float>(i++), 3000 };
+        CShape& shape = PlaceShape(course, *type, at, 45);
+        // A dog path is drawn as it is placed: one not drawn is no course's.
+        if (dynamic_cast<CDogPath*>(&shape))
+            GiveData(shape, at);
+    }
     course.AddCoordinatePoint({ 600, 900 });
 }
 

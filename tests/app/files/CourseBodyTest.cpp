@@ -475,8 +475,8 @@ TEST_P(CourseBodyUnbuiltKindTest, LaterShapesKeepTheirPlacesOrAreNotMisplaced)
 INSTANTIATE_TEST_SUITE_P(
     Rows, CourseBodyUnbuiltKindTest,
     testing::Values(
-                    // A dog path's record holds points this reader cannot count yet.
-                    CUnbuiltRow { "DogPathOfUnknownRecord", 90, false, 2739 }),
+                    // A dog figure's record holds points this reader cannot count yet.
+                    CUnbuiltRow { "DogFigureOfUnknownRecord", 80, false, 2739 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The previous version stores a gate as an unusable area of the panel's rectangle: it comes

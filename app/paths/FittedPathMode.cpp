@@ -1,0 +1,199 @@
+#include "paths/FittedPathMode.h"
+
+#include "Check.h"
+#include "GeometryMath.h"
+#include "course/Course.h"
+#include "paths/DogPath.h"
+#include "paths/Portal.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kSampleSpacing = 60;
+constexpr float kPortalRadius = 180;
+constexpr uint32_t kAllPortals = 31;
+
+bool SamePosition(CPoint a, CPoint b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// The other portal of the owner at exactly the portal's position: the gate's other direction.
+const CPortal* TwinOf(const CPortal& portal)
+{
+    for (const CPortal* other : portal.GetOwner()->GetPortals()) {
+        if (other != &portal && SamePosition(other->GetPosition(), portal.GetPosition()))
+            return other;
+    }
+    return nullptr;
+}
+
+bool IsKind(const CPortal* portal, uint32_t kind)
+{
+    return portal && portal->GetKindBits() == kind;
+}
+
+}
+
+bool CFittedPathMode::ClampPoint(CDogPathPoint& point, const CPortal* found) const
+{
+    if (found)
+        point.position = found->ClampToOpening(point.position);
+    point.portal = found;
+    return true;
+}
+
+void CFittedPathMode::OnPathChanged(CDogPath& path, int reason, bool /*afterDrawing*/) const
+{
+    if (reason == 2)
+        return;
+    ZCHECK(reason == 0);
+    CWalk walk { path, {}, {}, nullptr };
+    Resample(walk);
+    path.GetPoints() = std::move(walk.points);
+    ShiftSamples(path.GetPoints(), walk.samples);
+    CDogPath::Points& points = path.GetPoints();
+    path.SubpathFromFit(walk.samples, points.begin(), points.end());
+}
+
+void CFittedPathMode::Resample(CWalk& walk)
+{
+    const CDogPath::Points& points = walk.path.GetPoints();
+    if (points.empty())
+        return;
+    CPoint s = points.front().position;
+    CPoint d;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        if (!ZCHECK(walk.path.CurveExists(i)))
+            continue;
+        const CBezier curve = walk.path.GetBez(i);
+        const int n = static_cast<int>(curve.GetLength() / kSampleSpacing + 1);
+        for (int k = 1; k <= n; ++k) {
+            const CPoint next = curve.GetPoint(static_cast<float>(k) / static_cast<float>(n));
+            d = next - s;
+            DetectCrossing(walk, s, d);
+            s = next;
+        }
+    }
+    DetectCrossing(walk, s, d);
+}
+
+void CFittedPathMode::AddCrossing(CWalk& walk, CPoint s, CPoint c, const CPortal* portal)
+{
+    walk.samples.Append(s, CPathSampleList::kPortalKnot);
+    walk.points.push_back({ c, portal });
+}
+
+void CFittedPathMode::DetectCrossing(CWalk& walk, CPoint s, CPoint d)
+{
+    const CCourse* course = walk.path.GetCourse();
+    CPoint direction = d;
+    const CPortal* p = course ? course->FindPortalNear(s, kAllPortals, PortalDirection::Given, direction, kPortalRadius)
+                              : nullptr;
+    if (!p || p->GetOwner() == walk.skipped) {
+        walk.samples.Append(s, CPathSampleList::kNotAKnot);
+        return;
+    }
+    const CPoint c = p->ClampAlong(s, d);
+    if (walk.points.empty()) {
+        AddCrossing(walk, s, c, p);
+        return;
+    }
+    CDogPathPoint& last = walk.points.back();
+    const CPortal* lp = last.portal;
+    const CShape* lo = lp ? lp->GetOwner() : nullptr;
+    if (p->GetOwner() != lo) {
+        walk.skipped = nullptr;
+        if (!TwinOf(*p) && IsKind(p, CPortal::kLine)) {
+            // The far side of an obstacle not entered: it is ignored until another is met.
+            walk.samples.Append(s, CPathSampleList::kNotAKnot);
+            walk.skipped = p->GetOwner();
+            return;
+        }
+        AddCrossing(walk, s, c, p);
+        return;
+    }
+    const int k = walk.samples.PrevKnot(walk.samples.GetSize());
+    // E: the entry of the obstacle whose exit L is.
+    const CPortal* entry = nullptr;
+    if (walk.points.size() >= 2 && IsKind(lp, CPortal::kLine)) {
+        const CPortal* before = walk.points[walk.points.size() - 2].portal;
+        if (before && before->GetOwner() == lo)
+            entry = before;
+    }
+    const bool gate = IsKind(p, CPortal::kReverse) || IsKind(p, CPortal::kLine);
+    if (gate && !SamePosition(p->GetPosition(), lp->GetPosition())) {
+        const CPortal* twin = TwinOf(*p);
+        if (!entry) {
+            const CPortal* lastTwin = TwinOf(*lp);
+            if (!IsKind(lp, CPortal::kReverse) && lastTwin) {
+                ZCHECK(IsKind(lastTwin, CPortal::kReverse));
+                last.portal = lastTwin;
+            }
+            if (twin && !IsKind(p, CPortal::kLine)) {
+                ZCHECK(IsKind(twin, CPortal::kLine));
+                p = twin;
+            }
+            if (IsKind(last.portal, CPortal::kReverse) && IsKind(p, CPortal::kLine)) {
+                AddCrossing(walk, s, c, p);
+                return;
+            }
+            walk.samples.SetKnotKind(k, CPathSampleList::kNotAKnot);
+            walk.points.pop_back();
+            walk.skipped = p->GetOwner();
+            return;
+        }
+        if (twin && !IsKind(p, CPortal::kLine)) {
+            ZCHECK(IsKind(twin, CPortal::kLine));
+            p = twin;
+        }
+        if (SamePosition(p->GetPosition(), entry->GetPosition()))
+            return;
+    }
+    // Another sample of the same crossing: the nearer one counts.
+    if (Length2D(s - c) >= Length2D(walk.samples.GetPoint(k) - last.position))
+        return;
+    if (IsKind(p, CPortal::kReverse) && entry)
+        p = lp;
+    walk.samples.RemoveAt(k);
+    walk.points.pop_back();
+    AddCrossing(walk, s, c, p);
+}
+
+void CFittedPathMode::ShiftSamples(const std::vector<CDogPathPoint>& points, CPathSampleList& samples)
+{
+    const int size = samples.GetSize();
+    std::vector<float> along(static_cast<size_t>(size), 0);
+    for (int j = 1; j < size; ++j)
+        along[static_cast<size_t>(j)] =
+            along[static_cast<size_t>(j - 1)] + Length2D(samples.GetPoint(j) - samples.GetPoint(j - 1));
+    const auto arc = [&](int a, int b) { return std::fabs(along[static_cast<size_t>(a)] - along[static_cast<size_t>(b)]); };
+    auto point = points.begin();
+    int previous = -1;
+    for (int i = samples.NextKnot(-1); i < size; i = samples.NextKnot(i)) {
+        if (!ZCHECK(samples.GetKnotKind(i) == CPathSampleList::kPortalKnot) || !ZCHECK(point != points.end()))
+            return;
+        int next = samples.NextKnot(i);
+        while (next < size && samples.GetKnotKind(next) != CPathSampleList::kPortalKnot)
+            next = samples.NextKnot(next);
+        const CPoint delta = point->position - samples.GetPoint(i);
+        const int back = previous < 0 ? 0 : previous;
+        const float lb = arc(i, back);
+        for (int j = i - 1; j > previous && lb > 0; --j)
+            samples.SetPoint(j, samples.GetPoint(j) + delta * ((lb - arc(i, j)) / lb));
+        const int forward = next < size ? next : size - 1;
+        const float lf = arc(i, forward);
+        for (int j = i + 1; j < next && lf > 0; ++j)
+            samples.SetPoint(j, samples.GetPoint(j) + delta * ((lf - arc(i, j)) / lf));
+        samples.SetPoint(i, point->position);
+        previous = i;
+        ++point;
+    }
+}
+
+const CFittedPathMode& GetFittedPathMode()
+{
+    static const CFittedPathMode mode;
+    return mode;
+}

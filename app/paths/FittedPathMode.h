@@ -1,0 +1,45 @@
+#pragma once
+// The fitted mode of the dog path: a drawn stroke is snapped into the portals it passes
+// (one linked point per crossing, an obstacle's entry and exit with nothing between) and
+// bent smoothly onto them; the runs between are then fitted through the portals.
+
+#include "paths/DogPathMode.h"
+#include "paths/PathSampleList.h"
+
+#include <vector>
+
+class CShape;
+
+class CFittedPathMode final : public CDogPathMode {
+public:
+    static constexpr int kIndex = 1;
+
+    int GetIndex() const override { return kIndex; }
+    float GetFitTolerance() const override { return 40; }
+    // With a portal found the point moves onto its opening and takes it as its link;
+    // without one it loses its link.
+    bool ClampPoint(CDogPathPoint& point, const CPortal* found) const override;
+    // Coming from the numbered mode the links stay; otherwise the drawn path is snapped.
+    void OnPathChanged(CDogPath& path, int reason, bool afterDrawing) const override;
+
+private:
+    // One walk along the drawn path: the new points and the samples they were found at.
+    struct CWalk {
+        const CDogPath& path;
+        std::vector<CDogPathPoint> points;
+        CPathSampleList samples;
+        // A shape whose portals the walk ignores until another obstacle is met.
+        const CShape* skipped { nullptr };
+    };
+
+    static void Resample(CWalk& walk);
+    // The sample s of the stroke heading along d: a free sample, a crossing, or dropped.
+    static void DetectCrossing(CWalk& walk, CPoint s, CPoint d);
+    static void AddCrossing(CWalk& walk, CPoint s, CPoint c, const CPortal* portal);
+    // Bends the samples so that each portal knot lies on its point, its neighbours following
+    // less the further along the stroke they lie.
+    static void ShiftSamples(const std::vector<CDogPathPoint>& points, CPathSampleList& samples);
+};
+
+// The process's fitted mode.
+const CFittedPathMode& GetFittedPathMode();

@@ -1,0 +1,568 @@
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
+#include "CourseSamples.h"
+#include "ExpectedCheck.h"
+#include "TunnelFixtures.h"
+#include "GeometryMath.h"
+#include "GeometryPrint.h"
+#include "Preferences.h"
+#include "course/Course.h"
+#include "files/CourseBody.h"
+#include "paths/DogPath.h"
+#include "paths/EndLine.h"
+#include "paths/FittedPathMode.h"
+#include "paths/FreePathMode.h"
+#include "paths/NumberedPathMode.h"
+#include "paths/Portal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kJumpTypeId = 260;
+constexpr uint32_t kNumberTypeId = 190;
+constexpr uint32_t kEndLineTypeId = 110;
+
+int32_t IndexInOwner(const CPortal& portal)
+{
+    const std::vector<CPortal*>& portals = portal.GetOwner()->GetPortals();
+    return static_cast<int32_t>(std::find(portals.begin(), portals.end(), &portal) - portals.begin());
+}
+
+// A portal of the shape of the kind; the first one when there are several.
+const CPortal& PortalOf(const CShape& shape, uint32_t kind)
+{
+    for (const CPortal* portal : shape.GetPortals()) {
+        if (portal->GetKindBits() == kind)
+            return *portal;
+    }
+    ADD_FAILURE() << "no portal of kind " << kind;
+    return *shape.GetPortals().front();
+}
+
+struct CLink {
+    size_t point;
+    int32_t portal;
+};
+
+// A dog path record of the current version as a writer of it stores one: fitted, its
+// length shown in yards.
+std::string MakeRecord(const std::vector<CPoint>& points, const std::vector<CLink>& links, int32_t mode = 1,
+                       int32_t arrowFreq = 0)
+{
+    CArchiveWriter writer;
+    writer.SetVersion(4, 34);
+    bool showLength = true;
+    int32_t units = 4;
+    int32_t discrim = 0;
+    writer.SerializeInt8(arrowFreq);
+    writer.Serialize(showLength);
+    writer.SerializeInt8(units);
+    writer.SerializeInt8(discrim);
+    writer.SerializeInt8(mode);
+    int32_t count = static_cast<int32_t>(points.size());
+    writer.SerializeInt16(count);
+    for (CPoint point : points)
+        writer.SerializePoint(point);
+    size_t next = 0;
+    for (CLink link : links) {
+        int32_t skip = static_cast<int32_t>(link.point - next);
+        int32_t index = link.portal;
+        writer.SerializeInt16(skip);
+        writer.SerializeInt8(index);
+        next = link.point + 1;
+    }
+    if (next < points.size()) {
+        int32_t rest = static_cast<int32_t>(points.size() - next);
+        writer.SerializeInt16(rest);
+    }
+    return writer.GetData();
+}
+
+class DogPathTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        SetPrefInt(L"PrefAutoPathFit", 1);
+        SetPrefInt(L"PrefIncludeStartFinInPath", 1);
+    }
+
+    CDogPath& NewPath()
+    {
+        auto& path = dynamic_cast<CDogPath&>(PlaceShape(m_course, *FindShapeTypeByFileName("DogPath"), {}, 0));
+        return path;
+    }
+
+    // A path pressed at the first point, dragged through the others and released.
+    CDogPath& Draw(const std::vector<CPoint>& stroke, const CDogPathMode& mode)
+    {
+        CDogPath& path = NewPath();
+        path.SetMode(mode);
+        CTransform placement;
+        placement.SetTranslation2D(stroke.front());
+        path.SetPlacement(placement);
+        path.MoveTo(stroke.front());
+        for (size_t i = 1; i < stroke.size(); ++i)
+            path.DragTo(stroke[i]);
+        path.EndMove();
+        path.Rebuild();
+        return path;
+    }
+
+    // A fine stroke along the straight legs through the corners.
+    static std::vector<CPoint> Stroke(const std::vector<CPoint>& corners)
+    {
+        std::vector<CPoint> stroke { corners.front() };
+        for (size_t i = 1; i < corners.size(); ++i) {
+            const CPoint leg = corners[i] - corners[i - 1];
+            const int steps = std::max(1, static_cast<int>(Length2D(leg) / 30));
+            for (int k = 1; k <= steps; ++k)
+                stroke.push_back(corners[i - 1] + leg * (static_cast<float>(k) / static_cast<float>(steps)));
+        }
+        return stroke;
+    }
+
+    CShape& Jump(CPoint at) { return PlaceShape(m_course, *FindShapeType(kJumpTypeId), at, 0); }
+
+    // A path read from a record and joined to the course, as reading a file does.
+    CDogPath& ReadPath(const std::string& record)
+    {
+        CDogPath& path = NewPath();
+        CArchiveReader reader(record);
+        reader.SetVersion(4, 34);
+        path.SerializeExtra(reader);
+        EXPECT_FALSE(path.AfterShapeAdded());
+        return path;
+    }
+
+    static std::string Record(CDogPath& path, uint32_t major = 4)
+    {
+        CArchiveWriter writer;
+        writer.SetVersion(major, major == 4 ? 34 : 0);
+        path.SerializeExtra(writer);
+        return writer.GetData();
+    }
+
+    static std::vector<const CPortal*> Links(const CDogPath& path)
+    {
+        std::vector<const CPortal*> links;
+        for (const CDogPathPoint& point : path.GetPoints())
+            links.push_back(point.portal);
+        return links;
+    }
+
+    CCourse m_course;
+};
+
+TEST_F(DogPathTest, TheKindIsRegisteredAndAStrokeOnTheMapMakesAPath)
+{
+    const CShapeType* type = FindShapeTypeByFileName("DogPath");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(FindShapeTypeByNameId(2581), type);
+    EXPECT_TRUE(type->GetEditOnCreateDefault());
+    CDogPath& path = Draw(Stroke({ { 1000, 1000 }, { 4000, 1000 }, { 4000, 3000 } }), GetFreePathMode());
+    EXPECT_EQ(path.GetEditLevel(), EditLevel::Handles);
+    EXPECT_EQ(path.GetPlacement(), CTransform());
+    ASSERT_GE(path.GetHandleCount(), 3);
+    // The points stand in course coordinates.
+    EXPECT_EQ(path.GetHandle(0), (CPoint { 1000, 1000 }));
+    EXPECT_EQ(path.GetHandle(path.GetHandleCount() - 1), (CPoint { 4000, 3000 }));
+    EXPECT_TRUE(path.GetShowLength());
+    EXPECT_EQ(path.GetUnits(), 4);
+}
+
+// The palette's Dog Path button: the course places a path and the drag draws it.
+TEST_F(DogPathTest, TheCoursePlacesAPathOfTheDogPathKind)
+{
+    const CShapeType& type = *FindShapeTypeByNameId(2581);
+    type.SetEditOnCreate(false);
+    EXPECT_FALSE(m_course.BeginCreateShape(2581));
+    m_course.PlaceNewShape({ 1000, 2000 });
+    const auto* path = dynamic_cast<const CDogPath*>(m_course.GetShapeBeingPlaced());
+    ASSERT_NE(path, nullptr);
+    for (const CPoint point : Stroke({ { 1000, 2000 }, { 5000, 2000 } }))
+        m_course.DragNewShape(point);
+    m_course.FinishNewShape({ 5000, 2000 });
+    ASSERT_EQ(path->GetHandleCount(), 2);
+    EXPECT_EQ(path->GetHandle(0), (CPoint { 1000, 2000 }));
+    EXPECT_EQ(path->GetHandle(1), (CPoint { 5000, 2000 }));
+    EXPECT_EQ(path->GetPlacement(), CTransform());
+    type.SetEditOnCreate(true);
+}
+
+// Five points of which the second and the fourth pass a jump: the links are written as the
+// free points before each, its portal's index, and the free points after the last.
+TEST_F(DogPathTest, TheRecordCountsTheFreePointsBetweenTheLinks)
+{
+    const CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    const CPortal& a = PortalOf(first, CPortal::kJump);
+    const CPortal& b = PortalOf(second, CPortal::kJump);
+    const std::vector<CPoint> points { { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } };
+    const std::string record = MakeRecord(points, { { 1, IndexInOwner(a) }, { 3, IndexInOwner(b) } });
+    CArchiveWriter tail;
+    for (int32_t value : { 1, IndexInOwner(a), 1, IndexInOwner(b), 1 }) {
+        if (value == IndexInOwner(a) || value == IndexInOwner(b))
+            tail.SerializeInt8(value);
+        else
+            tail.SerializeInt16(value);
+    }
+    ASSERT_TRUE(record.ends_with(tail.GetData()));
+
+    CDogPath& path = ReadPath(record);
+    EXPECT_EQ(Links(path), (std::vector<const CPortal*> { nullptr, &a, nullptr, &b, nullptr }));
+    EXPECT_EQ(Record(path), record);
+}
+
+struct CDamagedRow {
+    const char* name;
+    std::vector<CPoint> points;
+    std::vector<CLink> links;
+    int32_t arrowFreq;
+    size_t readPoints;
+    int32_t readArrowFreq;
+};
+
+class DogPathDamagedTest : public DogPathTest, public testing::WithParamInterface<CDamagedRow> {};
+
+// What a damaged record may hold gives a path of at least two points and a frequency of
+// arrows in range, with no failed check.
+TEST_P(DogPathDamagedTest, ADamagedRecordGivesAPathInRange)
+{
+    Jump({ 3000, 3000 });
+    const CDamagedRow& row = GetParam();
+    CDogPath& path = ReadPath(MakeRecord(row.points, row.links, 1, row.arrowFreq));
+    EXPECT_EQ(path.GetPoints().size(), row.readPoints);
+    EXPECT_EQ(path.GetArrowFreq(), row.readArrowFreq);
+    for (const CDogPathPoint& point : path.GetPoints())
+        EXPECT_EQ(point.pendingPortal, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DogPathDamagedTest,
+    testing::Values(CDamagedRow { "NoPoints", {}, {}, 0, 2, 0 },
+                    CDamagedRow { "OnePoint", { { 100, 100 } }, {}, 1, 2, 1 },
+                    CDamagedRow { "SkipBeyondThePoints", { { 0, 0 }, { 3000, 3000 }, { 5000, 3000 } }, { { 40, 0 } }, 2, 3, 2 },
+                    CDamagedRow { "PortalIndexBeyondTheOwner", { { 0, 0 }, { 3000, 3000 }, { 5000, 3000 } },
+                                  { { 1, 90 } }, 0, 2, 0 },
+                    CDamagedRow { "ArrowFrequencyOutOfRange", { { 0, 0 }, { 900, 0 } }, {}, 7, 2, 0 },
+                    CDamagedRow { "NegativeArrowFrequency", { { 0, 0 }, { 900, 0 } }, {}, -1, 2, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A path of the previous version carries the jump height it was drawn for, in steps of 20.
+TEST_F(DogPathTest, AVersion3RecordGivesTheCourseItsJumpHeight)
+{
+    CArchiveWriter writer;
+    writer.SetVersion(3, 0);
+    writer.SetContinuousPoints(true);
+    float height = 250;
+    writer.SerializeFloat16(height);
+    int32_t arrowFreq = 0;
+    bool showLength = true;
+    int32_t units = 4;
+    int32_t mode = 0;
+    writer.SerializeInt8(arrowFreq);
+    writer.Serialize(showLength);
+    writer.SerializeInt8(units);
+    writer.SerializeInt8(mode);
+    int32_t count = 2;
+    writer.SerializeInt16(count);
+    CPoint a { 100, 100 };
+    CPoint b { 900, 100 };
+    writer.SerializePoint(a);
+    writer.SerializePoint(b);
+    writer.SerializeInt16(count);
+
+    CDogPath& path = NewPath();
+    CArchiveReader reader(writer.GetData());
+    reader.SetVersion(3, 0);
+    reader.SetContinuousPoints(true);
+    path.SerializeExtra(reader);
+    EXPECT_EQ(m_course.GetSavedJumpHeight(), 240);
+    EXPECT_EQ(path.GetHandleCount(), 2);
+}
+
+TEST_F(DogPathTest, ACourseOfThePreviousVersionTakesTheJumpHeightOfItsDogPath)
+{
+    m_course.SetJumpSettings(260, m_course.GetLongJumpLength(), m_course.GetLongJumpPlanks());
+    Jump({ 3000, 3000 });
+    GiveData(NewPath(), { 1000, 3000 });
+    CCourse read;
+    read.SetJumpSettings(100, read.GetLongJumpLength(), read.GetLongJumpPlanks());
+    ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(m_course, { .previousVersion = true }), {}));
+    EXPECT_EQ(read.GetJumpHeight(), 260);
+}
+
+// A course with a linked path, written, read and written again, in either version.
+TEST_F(DogPathTest, ACourseWithALinkedPathReadsBackToTheSameBytes)
+{
+    const CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                        { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                          { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    for (bool previous : { false, true }) {
+        const std::string body = WriteCourseBody(m_course, { .previousVersion = previous });
+        CCourse read;
+        ASSERT_TRUE(ReadCourseBody(read, body, {}));
+        EXPECT_EQ(WriteCourseBody(read, { .previousVersion = previous }), body) << previous;
+        size_t linked = 0;
+        for (const CShape* shape : read.GetShapes()) {
+            if (const auto* path = dynamic_cast<const CDogPath*>(shape))
+                linked = static_cast<size_t>(std::count_if(path->GetPoints().begin(), path->GetPoints().end(),
+                                                           [](const CDogPathPoint& p) { return p.portal; }));
+        }
+        EXPECT_EQ(linked, 2u) << previous;
+    }
+}
+
+TEST_F(DogPathTest, ReversingTheCourseTwiceRestoresTheLinks)
+{
+    const CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    CDogPath& path =
+        ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                              { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    const std::vector<const CPortal*> before = Links(path);
+    m_course.ReverseCourse();
+    const std::vector<const CPortal*> reversed = Links(path);
+    ASSERT_EQ(std::count(reversed.begin(), reversed.end(), nullptr), std::count(before.begin(), before.end(), nullptr));
+    // The second jump comes first now, crossed the other way.
+    const auto firstLink = std::find_if(reversed.begin(), reversed.end(), [](const CPortal* p) { return p; });
+    ASSERT_NE(firstLink, reversed.end());
+    EXPECT_EQ((*firstLink)->GetOwner(), &second);
+    EXPECT_NE(*firstLink, before[3]);
+    m_course.ReverseCourse();
+    std::vector<const CPortal*> linkedBefore;
+    std::vector<const CPortal*> linkedAfter;
+    std::copy_if(before.begin(), before.end(), std::back_inserter(linkedBefore), [](const CPortal* p) { return p; });
+    for (const CPortal* p : Links(path)) {
+        if (p)
+            linkedAfter.push_back(p);
+    }
+    EXPECT_EQ(linkedAfter, linkedBefore);
+}
+
+// Into the tunnel at its reverse portal, out of it at its line portal: two linked points
+// with no curve and nothing between, the way through being the tunnel's own length.
+TEST_F(DogPathTest, AStrokeThroughATunnelLinksItsEntryAndExitOnly)
+{
+    CTransform placement;
+    placement.SetTranslation2D({ 5000, 4000 });
+    CTunnel* made = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 0 }, placement).release();
+    ASSERT_NE(made, nullptr);
+    m_course.InsertIntoShapeSet(made);
+    const CShape& tunnel = *made;
+    const CPortal* entry = nullptr;
+    const CPortal* exit = nullptr;
+    for (const CPortal* portal : tunnel.GetPortals()) {
+        if (portal->GetKindBits() == CPortal::kReverse && !entry)
+            entry = portal;
+    }
+    ASSERT_NE(entry, nullptr);
+    for (const CPortal* portal : tunnel.GetPortals()) {
+        if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry->GetPosition())
+            exit = portal;
+    }
+    ASSERT_NE(exit, nullptr);
+    const CPoint in = entry->GetWorldPosition();
+    const CPoint out = exit->GetWorldPosition();
+    const CPoint way = (out - in) * (1 / Length2D(out - in));
+    CDogPath& path = Draw(Stroke({ in - way * 1500, in, out, out + way * 1500 }), GetFittedPathMode());
+
+    const CDogPath::Points& points = path.GetPoints();
+    const auto at = std::find_if(points.begin(), points.end(), [&](const CDogPathPoint& p) { return p.portal; });
+    ASSERT_NE(at, points.end());
+    ASSERT_NE(at + 1, points.end());
+    EXPECT_EQ(at->portal->GetOwner(), &tunnel);
+    EXPECT_EQ(at->portal->GetKindBits(), CPortal::kReverse);
+    EXPECT_EQ((at + 1)->portal->GetKindBits(), CPortal::kLine);
+    EXPECT_EQ((at + 1)->portal->GetOwner(), &tunnel);
+    const size_t i = static_cast<size_t>(at - points.begin());
+    EXPECT_FALSE(path.CurveExists(i));
+    EXPECT_EQ(path.GetLength(i), tunnel.LegLength(at->position, (at + 1)->position));
+    EXPECT_EQ(std::count_if(points.begin(), points.end(), [](const CDogPathPoint& p) { return p.portal; }), 2);
+}
+
+TEST_F(DogPathTest, AStrokeFarFromEveryPortalGivesFreePointsOnly)
+{
+    Jump({ 3000, 6000 });
+    CDogPath& path = Draw(Stroke({ { 1000, 1000 }, { 5000, 1500 }, { 8000, 1000 } }), GetFittedPathMode());
+    ASSERT_GE(path.GetHandleCount(), 2);
+    const std::vector<const CPortal*> links = Links(path);
+    EXPECT_EQ(std::count(links.begin(), links.end(), nullptr), path.GetHandleCount());
+}
+
+// Deleting a jump drops its links; the path stays, fitted through what is left.
+TEST_F(DogPathTest, DeletingAnObstacleDropsItsLinks)
+{
+    CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    CDogPath& path =
+        ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                              { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    path.SetSelected(false);
+    first.SetSelected(true);
+    m_course.DeleteSelected(false);
+    ASSERT_EQ(m_course.GetShapes().count(&path), 1u);
+    for (const CDogPathPoint& point : path.GetPoints())
+        EXPECT_TRUE(!point.portal || point.portal->GetOwner() == &second);
+    EXPECT_EQ(std::count_if(path.GetPoints().begin(), path.GetPoints().end(),
+                            [](const CDogPathPoint& p) { return p.portal; }),
+              1);
+}
+
+// Flipping the whole course mirrors the path with it, each link going to the portal its
+// jump's flip makes of it.
+TEST_F(DogPathTest, FlippingTheCourseMirrorsThePathAndKeepsItsLinks)
+{
+    m_course.RestoreRingSize(12000, 9600);
+    CShape& first = Jump({ 3000, 3000 });
+    CShape& second = Jump({ 6000, 3000 });
+    CDogPath& path =
+        ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                              { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    m_course.DeselectAll({});
+    m_course.FlipSelection(true);
+    EXPECT_EQ(path.GetPlacement(), CTransform());
+    const CDogPath::Points& points = path.GetPoints();
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(points.front().position, (CPoint { 12000 - 1500, 3000 }));
+    EXPECT_EQ(points.back().position, (CPoint { 12000 - 7500, 3000 }));
+    ASSERT_NE(points[1].portal, nullptr);
+    ASSERT_NE(points[3].portal, nullptr);
+    EXPECT_EQ(points[1].portal->GetOwner(), &first);
+    EXPECT_EQ(points[3].portal->GetOwner(), &second);
+    EXPECT_NEAR(points[1].position.x, first.GetPlacement().GetTranslation2D().x, 1);
+}
+
+// A jump flipped alone turns over without the path: the run through it is fitted again.
+TEST_F(DogPathTest, FlippingASelectedObstacleRefitsTheRunThroughIt)
+{
+    m_course.RestoreRingSize(12000, 9600);
+    CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    CDogPath& path =
+        ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                              { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    m_course.DeselectAll({});
+    first.SetSelected(true);
+    m_course.FlipSelection(true);
+    EXPECT_EQ(path.GetPlacement(), CTransform());
+    EXPECT_EQ(first.GetPlacement().GetTranslation2D().x, 3000);
+    const auto linked = std::find_if(path.GetPoints().begin(), path.GetPoints().end(),
+                                     [&](const CDogPathPoint& p) { return p.portal && p.portal->GetOwner() == &first; });
+    ASSERT_NE(linked, path.GetPoints().end());
+    // On the jump's opening, 540 wide.
+    EXPECT_NEAR(linked->position.x, 3000, 270);
+    EXPECT_NEAR(linked->position.y, 3000, 1);
+    EXPECT_EQ(std::count_if(path.GetPoints().begin(), path.GetPoints().end(),
+                            [](const CDogPathPoint& p) { return p.portal; }),
+              2);
+}
+
+// With fitting off a moved jump no longer holds the run: the points inside it go, and the
+// run keeps its ends.
+TEST_F(DogPathTest, WithAutoFitOffMovingAnObstacleDropsTheRunsInnerPoints)
+{
+    CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    CDogPath& path =
+        ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(first, CPortal::kJump)) },
+                              { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    SetPrefInt(L"PrefAutoPathFit", 0);
+    path.SetSelected(false);
+    first.SetSelected(true);
+    m_course.MoveSelectionBy({ 0, 600 });
+    ASSERT_EQ(path.GetHandleCount(), 2);
+    EXPECT_EQ(path.GetHandle(0), (CPoint { 1500, 3000 }));
+    EXPECT_EQ(path.GetHandle(1), (CPoint { 7500, 3000 }));
+}
+
+// A jump moved with fitting on takes the run with it.
+TEST_F(DogPathTest, WithAutoFitOnMovingAnObstacleRefitsTheRunThroughIt)
+{
+    CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    const CPortal& a = PortalOf(first, CPortal::kJump);
+    CDogPath& path = ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 } },
+                                         { { 1, IndexInOwner(a) }, { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    path.SetSelected(false);
+    first.SetSelected(true);
+    m_course.MoveSelectionBy({ 0, 600 });
+    const auto linked = std::find_if(path.GetPoints().begin(), path.GetPoints().end(),
+                                     [&](const CDogPathPoint& p) { return p.portal == &a; });
+    ASSERT_NE(linked, path.GetPoints().end());
+    EXPECT_NEAR(linked->position.y, 3600, 1);
+}
+
+class DogPathNumberedTest : public DogPathTest {
+protected:
+    CShape& Number(CPoint at, const wchar_t* text)
+    {
+        auto& number = dynamic_cast<CObstacleNumber&>(PlaceShape(m_course, *FindShapeType(kNumberTypeId), at, 0));
+        number.SetNumberText(text);
+        number.JoinGroup(false);
+        number.Rebuild();
+        return number;
+    }
+
+    CDogPath& NumberedPath(CObstacleNumber& number)
+    {
+        CDogPath& path = NewPath();
+        path.GetPoints().clear();
+        path.SetObsNumGroup(number.GetGroup());
+        path.SetMode(GetNumberedPathMode());
+        return path;
+    }
+};
+
+TEST_F(DogPathNumberedTest, OneNumberWithoutAnEndLineDeletesThePath)
+{
+    Jump({ 3000, 3000 });
+    auto& number = dynamic_cast<CObstacleNumber&>(Number({ 3000, 3600 }, L"1"));
+    CDogPath& path = NumberedPath(number);
+    EXPECT_TRUE(path.OnLinksChanged());
+}
+
+// Start and finish join the numbered path only when the preference reads 0.
+TEST_F(DogPathNumberedTest, ThePreferenceDecidesWhetherStartAndFinishJoin)
+{
+    Jump({ 3000, 3000 });
+    Jump({ 6000, 3000 });
+    auto& one = dynamic_cast<CObstacleNumber&>(Number({ 3000, 3600 }, L"1"));
+    Number({ 6000, 3600 }, L"2");
+    auto& start = dynamic_cast<CEndLine&>(PlaceShape(m_course, *FindShapeType(kEndLineTypeId), { 1500, 3000 }, 0));
+    auto& finish = dynamic_cast<CEndLine&>(PlaceShape(m_course, *FindShapeType(kEndLineTypeId), { 7500, 3000 }, 0));
+    start.SetLineKind(static_cast<int32_t>(CEndLine::LineKind::Start));
+    finish.SetLineKind(static_cast<int32_t>(CEndLine::LineKind::Finish));
+    start.Rebuild();
+    finish.Rebuild();
+    const auto owners = [](const CDogPath& path) {
+        std::vector<const CShape*> shapes;
+        for (const CDogPathPoint& point : path.GetPoints())
+            shapes.push_back(point.portal ? point.portal->GetOwner() : nullptr);
+        return shapes;
+    };
+    for (int32_t pref : { 1, 0 }) {
+        SetPrefInt(L"PrefIncludeStartFinInPath", pref);
+        CDogPath& path = NumberedPath(one);
+        ASSERT_FALSE(path.OnLinksChanged());
+        const std::vector<const CShape*> shapes = owners(path);
+        ASSERT_FALSE(shapes.empty());
+        const bool joined = shapes.front() == &start && shapes.back() == &finish;
+        EXPECT_EQ(joined, pref == 0) << pref;
+        EXPECT_EQ(std::count(shapes.begin(), shapes.end(), &start), pref == 0 ? 1 : 0) << pref;
+    }
+}
+
+}
