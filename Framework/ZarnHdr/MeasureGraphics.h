@@ -3,6 +3,7 @@
 // bounds by every path, primitive and text box. One instance serves the process, and a cache
 // of extents keyed by the drawables' keys makes measuring the same drawing again cheap.
 
+#include "BoundingBox.h"
 #include "Graphics.h"
 
 class CMeasureGraphics final : public CGraphics {
@@ -12,6 +13,10 @@ public:
     // Sets the drawable's bounds, from the cache when a drawable of the same key was measured
     // last in its slot.
     void MeasureSubshape(const CSubshape* drawable);
+    // The bounds the drawable's drawing gives now, drawn afresh with every drawable in it
+    // whatever the cache holds, and left out of the cache: a check that keys tell drawings
+    // apart. The drawable keeps its own bounds.
+    CBoundingBox MeasureAfresh(const CSubshape* drawable);
 
     void DrawText(const std::wstring& text, CPoint position) override;
     void BeginPrimitive(int kind, bool flip, int n) override;
@@ -36,6 +41,7 @@ private:
     void AddToTarget(const CBox& box);
 
     const CSubshape* m_target { nullptr };
+    bool m_afresh { false };
     CRect m_pathRect;
     bool m_pathHasPoints { false };
     CBox m_primitiveBox;

@@ -165,8 +165,12 @@ void CTunnel::AddDrawKey(CArchiveWriter& key) const
 {
     bool showLength = ShowTunnelLength();
     bool metric = GetCourse()->IsMetric();
+    // A body not yet given its outline draws nothing, while its record already holds the
+    // default tunnel's.
+    bool outlined = m_body->GetCentrelineLength() > 0;
     key.Serialize(showLength);
     key.Serialize(metric);
+    key.Serialize(outlined);
 }
 
 void CTunnel::PropertiesToDialog(CShapePropertiesDlg* dialog) const

@@ -261,7 +261,9 @@ CDogPath::Iterator CDogPath::FitSubPath(Iterator first, Iterator end)
     first = m_points.begin() + offset;
     end = first + (count - removed);
 
-    const float step = GetCourse() ? GetCourse()->GetJumpHeight() : 0;
+    // The dog's stride through a portal grows with the jump height; a course without one
+    // (a damaged file's) still has the least.
+    const float step = std::max(GetCourse() ? GetCourse()->GetJumpHeight() : 0, kLeastJumpHeight);
     CDogPathFitter fitter(first, end, step);
     CPathSampleList samples;
     CPortalParams previous(step);
@@ -635,7 +637,10 @@ void CDogPath::SerializeGroup(CArchive& archive)
     SerializeNumberStyle(archive, style);
     archive.Serialize(flag);
     archive.Serialize(name);
-    if (archive.IsReading() && GetCourse()) {
+    // A name that starts no series names no group: the path is kept as drawn, fitted.
+    if (archive.IsReading() && GetSeriesClass(name) == NumberClass::None) {
+        m_mode = &GetFittedPathMode();
+    } else if (archive.IsReading() && GetCourse()) {
         const CNumberStyle& numberStyle = GetNumberStyle(style);
         m_obsNumGroup = &GetCourse()->FindOrAddObsNumGroup(&numberStyle, flag, &name);
     }

@@ -12,6 +12,7 @@
 #include "dialogs/StartFinishDlg.h"
 #include "obstacles/PartKey.h"
 #include "paths/EndCircle.h"
+#include "shapes/ShapeFace.h"
 
 #include <cmath>
 #include <string>
@@ -297,6 +298,7 @@ void CEndLine::Describe2D(CGraphics* graphics) const
     KeyInt8(key, static_cast<int32_t>(GetFaceMode()));
     KeyInt8(key, GetForegroundColourIndex());
     KeyInt8(key, static_cast<int32_t>(GetDisplayState()));
+    SetRecordKeyVersion(key);
     WriteRecord(key);
     AddDrawKey(key);
 

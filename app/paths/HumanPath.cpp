@@ -11,6 +11,7 @@
 #include "measure/LineLength.h"
 #include "obstacles/PartKey.h"
 #include "obstacles/TextLabel.h"
+#include "shapes/ShapeFace.h"
 
 #include <algorithm>
 #include <limits>
@@ -281,6 +282,7 @@ void CHumanPath::Describe2D(CGraphics* graphics) const
     KeyInt8(key, static_cast<int32_t>(GetFaceMode()));
     KeyInt8(key, GetForegroundColourIndex());
     KeyInt8(key, static_cast<int32_t>(GetDisplayState()));
+    SetRecordKeyVersion(key);
     WriteRecord(key);
 
     CTextLabel label(false);

@@ -13,7 +13,9 @@
 #include "obstacles/PartKey.h"
 #include "obstacles/TextLabel.h"
 #include "paths/Portal.h"
+#include "shapes/ShapeFace.h"
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -333,9 +335,12 @@ void CStraightLine::AddDrawKey(CArchiveWriter& key) const
 
 bool CStraightLine::AfterShapeAdded()
 {
+    // Centred on its middle the line keeps its ends in other numbers, which its drawing's key
+    // holds.
+    const std::array<CPoint, 2> ends = m_ends;
     Normalize();
     const bool asStored = std::exchange(m_endsAsStored, false);
-    bool changed = false;
+    bool changed = !SamePoint(ends[0], m_ends[0]) || !SamePoint(ends[1], m_ends[1]);
     for (int i = 0; i < 2; ++i) {
         if (m_links[static_cast<size_t>(i)])
             continue;
@@ -491,6 +496,7 @@ void CStraightLine::Describe2D(CGraphics* graphics) const
     KeyInt8(key, static_cast<int32_t>(GetFaceMode()));
     KeyInt8(key, GetForegroundColourIndex());
     KeyInt8(key, static_cast<int32_t>(GetDisplayState()));
+    SetRecordKeyVersion(key);
     WriteRecord(key);
     graphics->Subshape(&line, kAsDrawn, 0);
     if (!m_showLength)

@@ -9,6 +9,7 @@
 #include "dialogs/TextDlg.h"
 #include "measure/HouseMode.h"
 #include "obstacles/PartKey.h"
+#include "shapes/ShapeFace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,7 @@ void CTextShape::CTilted::Draw(CGraphics* graphics) const
 
 void CTextShape::CTilted::AppendKey(CArchiveWriter& key) const
 {
+    SetRecordKeyVersion(key);
     m_shape.WriteRecord(key);
 }
 

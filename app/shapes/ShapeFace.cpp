@@ -5,6 +5,11 @@
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 
+void SetRecordKeyVersion(CArchiveWriter& key)
+{
+    key.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+}
+
 void CShapeBase::UpdateKey()
 {
     if (!ZCHECK(m_owner))
@@ -24,7 +29,7 @@ void CShapeBase::UpdateKey()
     // Kind, outside state, colours, display state and the kind's data, as a course body of
     // the current format writes them.
     CArchiveWriter& key = SetTypeKey();
-    key.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    SetRecordKeyVersion(key);
     int32_t typeId = m_owner->GetType() ? static_cast<int32_t>(m_owner->GetType()->GetTypeId(nullptr)) : 0;
     key.SerializeInt16(typeId);
     std::string outsideState = m_outsideState.GetData();

@@ -8,6 +8,11 @@
 
 class CShape;
 
+// Makes the key go on with a shape's record as the current format writes it: a record written
+// at no version leaves out what only the current format stores, and two drawings that differ
+// there would share one key.
+void SetRecordKeyVersion(CArchiveWriter& key);
+
 class CShapeBase : public CSubshape {
 public:
     // The owner is not owned; it holds the face.

@@ -28,6 +28,7 @@
 #include "CourseSnapshot.h"
 #include "FiniteGraphics.h"
 #include "FuzzSupport.h"
+#include "MeasureGraphics.h"
 #include "Preferences.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
@@ -195,6 +196,49 @@ void RequireFiniteDrawings(const CCourse& course)
     }
 }
 
+// Two boxes the same but for what rounding a drawing's points to the record's units moves.
+bool NearlySame(const CBox& a, const CBox& b)
+{
+    constexpr float kRounding = 1;
+    const auto near = [](float x, float y) { return std::abs(x - y) <= kRounding; };
+    return near(a.xmin, b.xmin) && near(a.xmax, b.xmax) && near(a.ymin, b.ymin) && near(a.ymax, b.ymax)
+        && near(a.zmin, b.zmin) && near(a.zmax, b.zmax);
+}
+
+bool SameBounds(const CBoundingBox& a, const CBoundingBox& b)
+{
+    return a.IsEmpty() == b.IsEmpty()
+        && (a.IsEmpty() || (NearlySame(a.GetFixed(), b.GetFixed()) && NearlySame(a.GetPerPixel(), b.GetPerPixel())));
+}
+
+// A map drawing measured under its key measures as the drawing does: a key that leaves out
+// what tells two drawings apart would give one the bounds the other measured, in whatever
+// order earlier courses of the process left the measure cache. (A 3D face's labels scale
+// with their depth in the view, which no key holds.)
+void RequireKeysTellDrawingsApart(CCourse& course)
+{
+    CMeasureGraphics& device = CMeasureGraphics::GetObject();
+    const auto print = [](const char* what, const CBoundingBox& bounds) {
+        const CBox& box = bounds.GetFixed();
+        std::cerr << ' ' << what << (bounds.IsEmpty() ? " empty" : "") << ' ' << box.xmin << ' ' << box.xmax << ' '
+                  << box.ymin << ' ' << box.ymax << ' ' << box.zmin << ' ' << box.zmax;
+    };
+    for (CShape* shape : course.GetShapes()) {
+        shape->UpdateFaceKey(CShape::FaceMode::Map);
+        const CShapeBase& face = shape->GetFace2D();
+        device.MeasureSubshape(&face);
+        const CBoundingBox keyed = face.GetBounds();
+        const CBoundingBox drawn = device.MeasureAfresh(&face);
+        if (SameBounds(drawn, keyed))
+            continue;
+        std::cerr << "kind " << shape->GetType()->GetTypeId(nullptr);
+        print("keyed", keyed);
+        print("drawn", drawn);
+        std::cerr << '\n';
+        FuzzRequire(false, "a map drawing measured under its key measures as the drawing does");
+    }
+}
+
 // A shape's own record in the version given, and a new shape of its kind read from one at
 // its place.
 std::string RecordOf(CShape& shape, bool previous)
@@ -315,6 +359,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::istringstream in(text);
     if (ReadCourseText(course, in, {})) {
         RequireFiniteDrawings(course);
+        RequireKeysTellDrawingsApart(course);
         RequireRoundTrips(course);
     }
 
@@ -322,10 +367,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CCourse target(L"Fuzz", L"");
     FillPasteTarget(target);
     RequireTunnelsKeepTheirShape(target);
+    RequireKeysTellDrawingsApart(target);
     CCourseSnapshot before = SnapshotOf(target);
     std::istringstream pasted(text);
     if (!ReadCourseText(target, pasted, { .merge = true }))
         return 0;
+    RequireKeysTellDrawingsApart(target);
     CCourseSnapshot after = SnapshotOf(target);
     // The pasted shapes join the course's own, which stay where they were; the margins may
     // grow to make room for them.

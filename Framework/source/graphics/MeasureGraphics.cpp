@@ -46,7 +46,7 @@ void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
         return;
     const std::string& key = drawable->GetKey();
     CExtent& extent = GetExtentCache()[ExtentSlot(key)];
-    if (extent.key == key) {
+    if (!m_afresh && extent.key == key) {
         drawable->GetBounds() = extent.bounds;
         return;
     }
@@ -61,8 +61,24 @@ void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
     PopState();
     m_target = savedTarget;
 
+    if (m_afresh)
+        return;
     extent.key = key;
     extent.bounds = drawable->GetBounds();
+}
+
+CBoundingBox CMeasureGraphics::MeasureAfresh(const CSubshape* drawable)
+{
+    if (!ZCHECK(drawable))
+        return {};
+    const CBoundingBox own = drawable->GetBounds();
+    const bool savedAfresh = m_afresh;
+    m_afresh = true;
+    MeasureSubshape(drawable);
+    m_afresh = savedAfresh;
+    const CBoundingBox fresh = drawable->GetBounds();
+    drawable->GetBounds() = own;
+    return fresh;
 }
 
 void CMeasureGraphics::AddToTarget(const CBox& box)

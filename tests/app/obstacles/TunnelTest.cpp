@@ -286,6 +286,20 @@ TEST_F(TunnelTest, TunnelWithoutItsOutlineIsStraightInBothFormats)
     EXPECT_EQ(Hex(TunnelRecord(tunnel, 3)), Hex(TunnelRecord(*current, 3)));
 }
 
+// The straight tunnel such a record holds draws otherwise than the tunnel without its outline,
+// whichever of the two was measured first.
+TEST_F(TunnelTest, TunnelWithoutItsOutlineKeepsItsOwnBoundsBesideTheTunnelItsRecordHolds)
+{
+    CTunnel tunnel;
+    tunnel.Init(&m_course, FindShapeType(340), CTransform(), DisplayState::Normal);
+    const auto read = ReadTunnel(m_course, TunnelRecord(tunnel, 4), 4);
+    read->Rebuild();
+    ASSERT_FALSE(read->GetBounds2D().IsEmpty());
+    tunnel.Rebuild();
+    EXPECT_TRUE(tunnel.GetBounds2D().IsEmpty());
+    EXPECT_TRUE(tunnel.GetBounds3D().IsEmpty());
+}
+
 struct CStyleCase {
     const char* name;
     CPipeTunnelSpec spec;

@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
+#include "numbering/NumberStyle.h"
 #include "paths/DogPath.h"
 #include "paths/EndLine.h"
 #include "paths/FittedPathMode.h"
@@ -387,6 +388,50 @@ TEST_F(DogPathTest, AStrokeThroughATunnelLinksItsEntryAndExitOnly)
     EXPECT_FALSE(path.CurveExists(i));
     EXPECT_EQ(path.GetLength(i), tunnel.LegLength(at->position, (at + 1)->position));
     EXPECT_EQ(std::count_if(points.begin(), points.end(), [](const CDogPathPoint& p) { return p.portal; }), 2);
+}
+
+// The stride through a portal grows with the jump height: a course that has none (a damaged
+// file's) still fits its runs through its jumps.
+TEST_F(DogPathTest, ACourseWithoutAJumpHeightStillFitsTheRunsThroughItsJumps)
+{
+    m_course.SetJumpSettings(0, m_course.GetLongJumpLength(), m_course.GetLongJumpPlanks());
+    CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    const CPortal& a = PortalOf(first, CPortal::kJump);
+    CDogPath& path = ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 } },
+                                         { { 1, IndexInOwner(a) }, { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+    path.SetSelected(false);
+    first.SetSelected(true);
+    m_course.MoveSelectionBy({ 0, 600 });
+    const auto linked = std::find_if(path.GetPoints().begin(), path.GetPoints().end(),
+                                     [&](const CDogPathPoint& p) { return p.portal == &a; });
+    ASSERT_NE(linked, path.GetPoints().end());
+    EXPECT_NEAR(linked->position.y, 3600, 1);
+}
+
+// A numbered path names its group by the first number of its series; a name that starts no
+// series (a damaged record's) names none, and the path is kept as drawn.
+TEST_F(DogPathTest, ANumberedRecordWhoseGroupNameStartsNoSeriesReadsAsAFittedPath)
+{
+    std::string record = MakeRecord({ { 1000, 1000 }, { 3000, 1000 } }, {}, 2);
+    CArchiveWriter group;
+    group.SetVersion(4, 34);
+    int32_t style = 0;
+    bool flag = false;
+    std::wstring name = L"?";
+    SerializeNumberStyle(group, style);
+    group.Serialize(flag);
+    group.Serialize(name);
+    const size_t pointsAt = record.size() - (2 + 2 * 4 + 2);
+    record.insert(pointsAt, group.GetData());
+    const size_t groups = m_course.GetObsNumGroups().size();
+
+    CDogPath& path = ReadPath(record);
+
+    EXPECT_EQ(path.GetMode().GetIndex(), CFittedPathMode::kIndex);
+    EXPECT_EQ(path.GetHandleCount(), 2);
+    EXPECT_EQ(m_course.GetObsNumGroups().size(), groups);
+    EXPECT_EQ(Record(path), MakeRecord({ { 1000, 1000 }, { 3000, 1000 } }, {}, 1));
 }
 
 TEST_F(DogPathTest, AStrokeFarFromEveryPortalGivesFreePointsOnly)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <list>
 #include <sstream>
 #include <string>
@@ -312,6 +313,50 @@ protected:
 
 // A linked end written on the opening reads back there, and linked: taking it onto the
 // opening again moved it by the rounding.
+// A line read from a file stands at its record's place until it joins the course, which
+// centres it on its middle: its drawing's key and its bounds go with it.
+TEST_F(StraightLineTest, JoiningTheCourseCentresTheLineAndItsBoundsGoWithIt)
+{
+    auto* line = dynamic_cast<CStraightLine*>(CreateShapeAt(LineType(), &m_course, CTransform(), nullptr).release());
+    ASSERT_NE(line, nullptr);
+    m_course.InsertIntoShapeSet(line);
+    line->SetEnd(0, { 0, 2000 });
+    line->SetEnd(1, { 1000, 2000 });
+    line->Rebuild();
+
+    line->AfterShapeAdded();
+
+    EXPECT_EQ(line->GetPlacement().GetTranslation2D(), (CPoint { 500, 2000 }));
+    const CRect bounds = line->GetBounds();
+    EXPECT_LT(bounds.x0, 0);
+    EXPECT_GT(bounds.x1, 1000);
+    EXPECT_LT(bounds.x1, 1100);
+}
+
+// Two lines of no length that point different ways draw differently, so their drawings
+// measure apart.
+TEST_F(StraightLineTest, LinesOfNoLengthPointingApartMeasureApart)
+{
+    const auto pointLine = [this](CPoint at, float degrees) -> CStraightLine& {
+        CTransform placement;
+        placement.SetTranslation2D(at);
+        placement.SetRotationZ(degrees);
+        auto* line = dynamic_cast<CStraightLine*>(CreateShapeAt(LineType(), &m_course, placement, nullptr).release());
+        EXPECT_NE(line, nullptr);
+        m_course.InsertIntoShapeSet(line);
+        line->SetEnd(0, {});
+        line->SetEnd(1, {});
+        line->AfterShapeAdded();
+        line->Rebuild();
+        return *line;
+    };
+    const CBox a = pointLine({ 5000, 5000 }, 0).GetBounds2D().Evaluate(0);
+    const CBox b = pointLine({ 7000, 5000 }, 90).GetBounds2D().Evaluate(0);
+    EXPECT_NEAR(a.xmax - a.xmin, b.ymax - b.ymin, 1);
+    EXPECT_NEAR(a.ymax - a.ymin, b.xmax - b.xmin, 1);
+    EXPECT_GT(std::abs((a.xmax - a.xmin) - (a.ymax - a.ymin)), 1);
+}
+
 TEST_F(StraightLineLinkTest, ALinkedEndReadsBackWhereItWasWritten)
 {
     Jump(kTurnedJumpAt, kTurnedJumpDegrees);

@@ -198,4 +198,21 @@ TEST(MeasureGraphicsTest, ImagesMeasureAsTheirQuad)
     ExpectBox({ 1, 11, -22, -2, 0.2f, 0.2f }, Measure(image));
 }
 
+// What the checks of keys rely on: measured afresh, a drawable that now draws otherwise under
+// the same key shows its new drawing, keeps its own bounds, and leaves the cache as it was.
+TEST(MeasureGraphicsTest, MeasuringAfreshDrawsWhateverTheCacheHolds)
+{
+    CCounted drawable(7103, Rectangle({ 0, 0, 10, 10 }, false, true));
+    const CBox cached = Measure(drawable);
+    drawable.m_drawing = Rectangle({ 0, 0, 30, 10 }, false, true);
+
+    const CBoundingBox fresh = CMeasureGraphics::GetObject().MeasureAfresh(&drawable);
+
+    EXPECT_FLOAT_EQ(fresh.Evaluate(0).xmax, 30);
+    ExpectBox(cached, drawable.GetBounds().Evaluate(0));
+    const CCounted sameKey(7103, Rectangle({ 0, 0, 50, 50 }, false, true));
+    ExpectBox(cached, Measure(sameKey));
+    EXPECT_EQ(sameKey.m_draws, 0);
+}
+
 }
