@@ -8,9 +8,14 @@
 #include "MemberSubshape.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
+#include "measure/DisplayPreferences.h"
+#include "measure/LineLength.h"
 #include "numbering/NumberStyle.h"
 #include "numbering/ObsNumGroup.h"
 #include "obstacles/PartKey.h"
+#include "obstacles/SpacingArcShape.h"
+#include "obstacles/TextLabel.h"
 #include "paths/DogPathFitter.h"
 #include "paths/FittedPathMode.h"
 #include "paths/FreePathMode.h"
@@ -18,10 +23,13 @@
 #include "paths/LinePortal.h"
 #include "paths/PathSampleList.h"
 #include "paths/ReversePortal.h"
+#include "rules/SpecList.h"
+#include "shapes/ShapeFace.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -40,6 +48,16 @@ constexpr float kLeastJumpHeight = 20;
 constexpr float kMostJumpHeight = 260;
 // Two directions count as opposite within this share of the product of their lengths.
 constexpr float kOppositeCosine = -0.999f;
+
+constexpr float kPathStrokeZ = 0.1f;
+constexpr float kLabelSize = 240;
+constexpr float kLightGridLabelSize = 180;
+// Where along its anchor curve a leg's label stands.
+constexpr float kLabelAlongCurve = 0.2f;
+// The organisation list whose spacing arcs add the outer arc.
+constexpr int32_t kOuterArcList = 1;
+constexpr float kCrossingStep = 60;
+constexpr CStringTable::Id kCrossingHint = 2750;
 
 bool IsUnitKind(int32_t units)
 {
@@ -242,7 +260,10 @@ void CDogPath::RefitDirty()
             first += std::min<size_t>(2, end - first);
         }
     }
-    if (changed && GetCourse())
+    if (!changed)
+        return;
+    UpdateMarks();
+    if (GetCourse())
         Rebuild();
 }
 
@@ -440,6 +461,7 @@ bool CDogPath::OnLinksChanged()
         m_needsRefit = true;
     }
     RefitDirty();
+    UpdateMarks();
     if (GetCourse())
         Rebuild();
     return false;
@@ -622,31 +644,37 @@ void CDogPath::ReadLegacyText(const std::string& /*fileName*/, std::istream& lin
     SetPlacement(CTransform());
 }
 
-void CDogPath::SerializeGroup(CArchive& archive)
+// The group by its style, its flag and the first number of its series.
+void CDogPath::WriteGroup(CArchive& archive) const
+{
+    if (!ZCHECK(m_obsNumGroup))
+        return;
+    int32_t style = static_cast<int32_t>(m_obsNumGroup->GetStyle().GetIndex());
+    bool flag = m_obsNumGroup->GetFlag();
+    std::wstring name = FormatNumberRun(m_obsNumGroup->GetSeriesClass(), 0);
+    SerializeNumberStyle(archive, style);
+    archive.Serialize(flag);
+    archive.Serialize(name);
+}
+
+void CDogPath::ReadGroup(CArchive& archive)
 {
     int32_t style = 0;
     bool flag = false;
     std::wstring name;
-    if (!archive.IsReading()) {
-        if (!ZCHECK(m_obsNumGroup))
-            return;
-        style = static_cast<int32_t>(m_obsNumGroup->GetStyle().GetIndex());
-        flag = m_obsNumGroup->GetFlag();
-        name = FormatNumberRun(m_obsNumGroup->GetSeriesClass(), 1);
-    }
     SerializeNumberStyle(archive, style);
     archive.Serialize(flag);
     archive.Serialize(name);
     // A name that starts no series names no group: the path is kept as drawn, fitted.
-    if (archive.IsReading() && GetSeriesClass(name) == NumberClass::None) {
+    if (GetSeriesClass(name) == NumberClass::None) {
         m_mode = &GetFittedPathMode();
-    } else if (archive.IsReading() && GetCourse()) {
+    } else if (GetCourse()) {
         const CNumberStyle& numberStyle = GetNumberStyle(style);
         m_obsNumGroup = &GetCourse()->FindOrAddObsNumGroup(&numberStyle, flag, &name);
     }
 }
 
-void CDogPath::WriteRecord(CArchive& archive)
+void CDogPath::WriteRecord(CArchive& archive) const
 {
     if (archive.GetVersionMajor() == 3) {
         float jumpHeight = GetCourse() ? GetCourse()->GetJumpHeight() : 0;
@@ -665,7 +693,7 @@ void CDogPath::WriteRecord(CArchive& archive)
     int32_t mode = m_mode->GetIndex();
     archive.SerializeInt8(mode);
     if (mode == CNumberedPathMode::kIndex)
-        SerializeGroup(archive);
+        WriteGroup(archive);
     const size_t stored = std::min<size_t>(m_points.size(), std::numeric_limits<int16_t>::max());
     int32_t count = static_cast<int32_t>(stored);
     archive.SerializeInt16(count);
@@ -744,7 +772,7 @@ void CDogPath::SerializeExtra(CArchive& archive)
     m_mode = &ReadDogPathMode(mode);
     m_obsNumGroup = nullptr;
     if (mode == CNumberedPathMode::kIndex)
-        SerializeGroup(archive);
+        ReadGroup(archive);
     ReadPoints(archive);
     // What another writer or a damaged file may hold.
     if (m_arrowFreq < 0 || m_arrowFreq > kMostArrowFreq)
@@ -763,6 +791,8 @@ void CDogPath::AddDrawKey(CArchiveWriter& key) const
 {
     KeyInt8(key, GetCourse()->IsMetric() ? 1 : 0);
     KeyInt8(key, GetCourse()->GetSettings().showPaths ? 1 : 0);
+    for (const CDogPathPoint& point : m_points)
+        KeyInt8(key, point.entryAhead || point.entryNear ? 1 : 0);
 }
 
 bool CDogPath::IsVisible() const
@@ -770,23 +800,123 @@ bool CDogPath::IsVisible() const
     return GetCourse()->GetSettings().showPaths;
 }
 
+bool CDogPath::ArrowHeadPoint(size_t point) const
+{
+    if (!ZCHECK(point < m_points.size()))
+        return false;
+    if (point + 1 == m_points.size())
+        return true;
+    const CPortal* portal = m_points[point].portal;
+    if (!portal)
+        return false;
+    switch (m_arrowFreq) {
+    case 1:
+        return true;
+    case 2:
+        return portal->GetKindBits() != CPortal::kJump;
+    default:
+        return false;
+    }
+}
+
 void CDogPath::DrawPath(CGraphics* graphics) const
 {
     PrepareDrawingStyle(graphics);
-    for (size_t first = 0; first + 1 < m_points.size();) {
-        const size_t end = RunEnd(first);
-        if (end - first >= 2) {
+    // Under the strokes of the other shapes.
+    graphics->SetStrokeZ(kPathStrokeZ);
+    // A path is painted up to where the dog goes into an obstacle and goes on where it
+    // comes out.
+    bool open = false;
+    for (size_t i = 0; i + 1 < m_points.size(); ++i) {
+        if (!CurveExists(i)) {
+            if (open)
+                graphics->EndPath();
+            open = false;
+            continue;
+        }
+        if (!open) {
             graphics->BeginPolyline(1);
-            graphics->MoveTo(m_points[first].position);
-            for (size_t i = first; i + 1 < end; ++i) {
-                const CBezier curve = GetBez(i);
-                const CPoint points[4] = { curve.p0, curve.p1, curve.p2, curve.p3 };
-                graphics->AddBezier(points);
-            }
-            graphics->EndPath();
+            graphics->MoveTo(m_points[i].position);
+            open = true;
+        }
+        const CBezier curve = GetBez(i);
+        if (ArrowHeadPoint(i + 1)) {
+            AddCurveWithArrow(graphics, curve);
+        } else {
+            const CPoint controls[4] = { curve.p0, curve.p1, curve.p2, curve.p3 };
+            graphics->AddBezier(controls);
+        }
+    }
+    if (open)
+        graphics->EndPath();
+}
+
+std::optional<CPoint> CDogPath::LegLabelPosition(size_t first, size_t end) const
+{
+    const size_t segments = end - first;
+    const size_t middle = segments / (segments > 4 ? 3 : 2);
+    std::optional<size_t> anchor;
+    for (size_t k = 0; k < segments; ++k) {
+        if (!CurveExists(first + k))
+            continue;
+        anchor = first + k;
+        if (k >= middle)
+            break;
+    }
+    if (anchor)
+        return GetBez(*anchor).GetPoint(kLabelAlongCurve);
+    // A leg that is all inside obstacles.
+    if (m_arrowFreq != 0)
+        return std::nullopt;
+    return (m_points[first].position + m_points[first + 1].position) * 0.5f;
+}
+
+void CDogPath::DrawLengthLabels(CGraphics* graphics) const
+{
+    if (!m_showLength || m_points.size() < 2)
+        return;
+    const CCourse* course = GetCourse();
+    for (size_t first = 0; first + 1 < m_points.size();) {
+        size_t end = first + 1;
+        while (!ArrowHeadPoint(end))
+            ++end;
+        float length = 0;
+        for (size_t i = first; i < end; ++i)
+            length += GetLength(i);
+        if (const std::optional<CPoint> at = LegLabelPosition(first, end)) {
+            CTextLabel label(false);
+            label.SetText(FormatLineLength(course && course->IsMetric(), static_cast<LengthUnit>(m_units), length));
+            label.SetFace(static_cast<CTextLabel::Face>(GetFaceMode()));
+            label.SetFromShape(*this, false);
+            label.SetFontSize(ShowLightColorGrid() ? kLightGridLabelSize : kLabelSize);
+            label.SetPosition(*at);
+            label.DrawInto(graphics, 1.0f);
         }
         first = end;
     }
+}
+
+void CDogPath::DrawDiscriminationArcs(CGraphics* graphics) const
+{
+    if (!m_discrim)
+        return;
+    CSpacingArcShape arcs;
+    arcs.SetAutoColour();
+    arcs.SetOuterArc(GetCourse() && GetCourse()->GetSpecList().GetIndex() == kOuterArcList);
+    const CTransform saved = graphics->GetTransform();
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const CDogPathPoint& point = m_points[i];
+        if ((!point.entryAhead && !point.entryNear) || !CurveExists(i))
+            continue;
+        const CBezier curve = GetBez(i);
+        const CPoint way = curve.p1 - curve.p0;
+        CTransform placement;
+        placement.SetTranslation2D(point.position);
+        placement.RotateZRadians(-std::atan2(way.y, way.x));
+        graphics->SetTransform(placement);
+        graphics->Subshape(&arcs, kAsDrawn, 0);
+    }
+    graphics->SetTransform(saved);
 }
 
 void CDogPath::Describe2D(CGraphics* graphics) const
@@ -800,11 +930,86 @@ void CDogPath::Describe2D(CGraphics* graphics) const
     KeyInt8(key, static_cast<int32_t>(GetFaceMode()));
     KeyInt8(key, GetForegroundColourIndex());
     KeyInt8(key, static_cast<int32_t>(GetDisplayState()));
-    for (const CDogPathPoint& point : m_points) {
-        CPoint position = point.position;
-        key.SerializePoint(position);
-        int32_t linked = point.portal ? 1 : 0;
-        key.SerializeInt8(linked);
-    }
+    SetRecordKeyVersion(key);
+    WriteRecord(key);
+    DrawDiscriminationArcs(graphics);
     graphics->Subshape(&path, kAsDrawn, 0);
+    DrawLengthLabels(graphics);
+}
+
+void CDogPath::UpdateMarks()
+{
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        CDogPathPoint& point = m_points[i];
+        point.entryAhead = false;
+        point.entryNear = false;
+        if (!m_discrim || !GetCourse() || !point.portal || !CurveExists(i)
+            || (point.portal->GetKindBits() & (CPortal::kLine | CPortal::kJump)) == 0)
+            continue;
+        size_t next = i + 1;
+        while (next < m_points.size() && !m_points[next].portal)
+            ++next;
+        if (next == m_points.size() || (m_points[next].portal->GetKindBits() & (CPortal::kReverse | CPortal::kJump)) == 0)
+            continue;
+        const CBezier curve = GetBez(i);
+        const CPoint way = curve.p1 - curve.p0;
+        const CCourse& course = *GetCourse();
+        const CShape* owner = point.portal->GetOwner();
+        const CPortal& target = *m_points[next].portal;
+        const bool strict = course.SegmentCrossesPortal(point.position, way, owner, target.GetOwner(), true);
+        if (course.SegmentCrossesPortal(point.position, way, owner, target.GetOwner(), false)) {
+            point.entryAhead = true;
+            point.entryNear = strict;
+            continue;
+        }
+        // The next obstacle's other entries: the dog may take the wrong one.
+        const auto otherEntry = [&](const CPortal* portal) {
+            return portal->GetKindBits() == CPortal::kReverse && !SamePosition(portal->GetPosition(), target.GetPosition())
+                && WithinSpacing(point.position, way, portal->GetWorldPosition(), false);
+        };
+        const std::vector<CPortal*>& portals = target.GetOwner()->GetPortals();
+        point.entryAhead = std::ranges::any_of(portals, otherEntry) || strict;
+        point.entryNear = strict;
+    }
+}
+
+void CDogPath::CheckCrossings() const
+{
+    const CCourse* course = GetCourse();
+    if (!course || GetShownHints().contains(kCrossingHint))
+        return;
+    std::set<const CShape*> owners;
+    for (const CDogPathPoint& point : m_points) {
+        if (point.portal)
+            owners.insert(point.portal->GetOwner());
+    }
+    for (size_t i = 0; i + 1 < m_points.size(); ++i) {
+        if (!CurveExists(i))
+            continue;
+        const CBezier curve = GetBez(i);
+        const int n = static_cast<int>(curve.GetLength() / kCrossingStep + 1);
+        for (int k = 0; k <= n; ++k) {
+            const CPoint at = curve.GetPoint(static_cast<float>(k) / static_cast<float>(n));
+            CPoint direction;
+            const CPortal* portal = course->FindPortalNear({ std::floor(at.x), std::floor(at.y) }, kAllPortals,
+                                                           PortalDirection::TowardPoint, direction, kPortalRadius);
+            if (portal && !owners.contains(portal->GetOwner())) {
+                ShowHint(kCrossingHint, L"DogPath", 1);
+                return;
+            }
+        }
+    }
+}
+
+void CDogPath::EndDrag()
+{
+    if (m_mode->GetIndex() == CFittedPathMode::kIndex)
+        CheckCrossings();
+    CPath::EndDrag();
+}
+
+void CDogPath::EndHandleDrag()
+{
+    if (m_mode->GetIndex() == CFittedPathMode::kIndex)
+        CheckCrossings();
 }

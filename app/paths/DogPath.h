@@ -20,6 +20,7 @@
 #include "shapes/RowShapeType.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CDogPathMode;
@@ -77,13 +78,16 @@ public:
     bool IsInsideRing(bool onlyWhenSelected) const override { return !onlyWhenSelected || IsSelected(); }
     bool IsMovableSelected() const override { return true; }
     bool IsRotatableSelected() const override { return true; }
+    // In the fitted mode a drag's end looks for obstacles the path runs over unlinked.
+    void EndDrag() override;
+    void EndHandleDrag() override;
     // Moves the point (clamped and linked as the mode says); a free neighbour nearer than 180
     // goes, and the middle of a curve longer than 2400 becomes a point. Gives the bent point's
     // new index. An index outside the points fails a check and changes nothing.
     int Bend(int handle, CPoint point) override;
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
     void SerializeExtra(CArchive& archive) override;
-    // The course's metric flag and show-paths setting.
+    // The course's metric flag and show-paths setting, and which points carry a mark.
     void AddDrawKey(CArchiveWriter& key) const override;
     bool IsVisible() const override;
     void Describe2D(CGraphics* graphics) const override;
@@ -135,6 +139,19 @@ public:
     float GetLength(size_t point) const;
     // Whether a refit is waiting.
     bool NeedsRefit() const { return m_needsRefit; }
+    // Whether a leg ends at the point with an arrow head: the last point always; a free point
+    // never; a linked one by the arrow frequency (1 every one, 2 all but jumps, else none).
+    bool ArrowHeadPoint(size_t point) const;
+    // Each point's discrimination marks: with marks on, another obstacle's entry (or the
+    // next obstacle's other entry) ahead of a point the dog leaves through a line or jump
+    // portal towards an entry.
+    void UpdateMarks();
+    // Once a run, the hint that the path runs over an obstacle it is not linked to.
+    void CheckCrossings() const;
+    // Where the label of the leg from point first to point end goes: on a curve a third of
+    // the way along a long leg, half way along a short one. None for a leg all inside
+    // obstacles in a path with arrow heads along it.
+    std::optional<CPoint> LegLabelPosition(size_t first, size_t end) const;
 
     // The preference of fitting after every change.
     static bool IsAutoPathFit();
@@ -143,14 +160,18 @@ private:
     size_t RunEnd(size_t first) const { return RunEnd(m_points, first); }
     // Whether fitting happens now: the first time, or when the preference says so.
     bool FitsNow() const;
-    void WriteRecord(CArchive& archive);
+    void WriteRecord(CArchive& archive) const;
+    void WriteGroup(CArchive& archive) const;
     void ReadPoints(CArchive& archive);
-    void SerializeGroup(CArchive& archive);
+    void ReadGroup(CArchive& archive);
     // Every point through the placement, which becomes the identity; the saved placement
     // keeps where a motion started.
     void ApplyPlacementToRun(size_t first, size_t end, bool mirrored);
     void ResetPlacement();
     void DrawPath(CGraphics* graphics) const;
+    // The legs' labels of their lengths, each ending at an arrow-head point.
+    void DrawLengthLabels(CGraphics* graphics) const;
+    void DrawDiscriminationArcs(CGraphics* graphics) const;
     void InsertPoint(size_t before, CPoint position);
     void ErasePoint(size_t point) { m_points.erase(m_points.begin() + static_cast<long>(point)); }
 

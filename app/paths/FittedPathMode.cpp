@@ -3,9 +3,11 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
 #include "paths/DogPath.h"
 #include "paths/Portal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +15,9 @@ namespace {
 constexpr float kSampleSpacing = 60;
 constexpr float kPortalRadius = 180;
 constexpr uint32_t kAllPortals = 31;
+constexpr int32_t kSteepPitch = 45;
+constexpr float kContactClearance = 360;
+constexpr CStringTable::Id kContactHint = 2749;
 
 bool SamePosition(CPoint a, CPoint b)
 {
@@ -27,6 +32,14 @@ const CPortal* TwinOf(const CPortal& portal)
             return other;
     }
     return nullptr;
+}
+
+// How far a point lies outside the rectangle; 0 inside it.
+float DistanceFromRect(CPoint point, const CRect& rect)
+{
+    const float dx = std::max({ rect.x0 - point.x, 0.0f, point.x - rect.x1 });
+    const float dy = std::max({ rect.y0 - point.y, 0.0f, point.y - rect.y1 });
+    return std::hypot(dx, dy);
 }
 
 bool IsKind(const CPortal* portal, uint32_t kind)
@@ -44,12 +57,12 @@ bool CFittedPathMode::ClampPoint(CDogPathPoint& point, const CPortal* found) con
     return true;
 }
 
-void CFittedPathMode::OnPathChanged(CDogPath& path, int reason, bool /*afterDrawing*/) const
+void CFittedPathMode::OnPathChanged(CDogPath& path, int reason, bool afterDrawing) const
 {
     if (reason == 2)
         return;
     ZCHECK(reason == 0);
-    CWalk walk { path, {}, {}, nullptr };
+    CWalk walk { *this, path, afterDrawing, {}, {}, nullptr };
     Resample(walk);
     path.GetPoints() = std::move(walk.points);
     ShiftSamples(path.GetPoints(), walk.samples);
@@ -92,9 +105,11 @@ void CFittedPathMode::DetectCrossing(CWalk& walk, CPoint s, CPoint d)
     const CPortal* p = course ? course->FindPortalNear(s, kAllPortals, PortalDirection::Given, direction, kPortalRadius)
                               : nullptr;
     if (!p || p->GetOwner() == walk.skipped) {
+        ArmAtContactLeftByItsEntry(walk, s);
         walk.samples.Append(s, CPathSampleList::kNotAKnot);
         return;
     }
+    NoteGate(walk, *p);
     const CPoint c = p->ClampAlong(s, d);
     if (walk.points.empty()) {
         AddCrossing(walk, s, c, p);
@@ -159,6 +174,29 @@ void CFittedPathMode::DetectCrossing(CWalk& walk, CPoint s, CPoint d)
     walk.samples.RemoveAt(k);
     walk.points.pop_back();
     AddCrossing(walk, s, c, p);
+}
+
+void CFittedPathMode::NoteGate(CWalk& walk, const CPortal& portal)
+{
+    if (IsKind(&portal, CPortal::kReverse) && walk.afterDrawing)
+        walk.mode.m_armedOwner = 0;
+    else if (IsKind(&portal, CPortal::kLine) && walk.mode.m_armedOwner != 0
+             && portal.GetOwner()->GetSerial() == walk.mode.m_armedOwner)
+        ShowHint(kContactHint, L"DogPath", 1);
+}
+
+void CFittedPathMode::ArmAtContactLeftByItsEntry(CWalk& walk, CPoint s)
+{
+    if (!walk.afterDrawing || walk.points.empty())
+        return;
+    const CPortal* entry = walk.points.back().portal;
+    if (!IsKind(entry, CPortal::kReverse) || entry->GetOwner()->GetCategory() != ShapeCategory::Contact)
+        return;
+    const CShape& contact = *entry->GetOwner();
+    const CCourse* course = contact.GetCourse();
+    const bool steepView = course && course->GetSettings().camera3D && course->GetCamera3D().GetPitch() >= kSteepPitch;
+    if (steepView && DistanceFromRect(s, contact.GetBounds()) > kContactClearance)
+        walk.mode.m_armedOwner = contact.GetSerial();
 }
 
 void CFittedPathMode::ShiftSamples(const std::vector<CDogPathPoint>& points, CPathSampleList& samples)

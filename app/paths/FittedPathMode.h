@@ -25,7 +25,10 @@ public:
 private:
     // One walk along the drawn path: the new points and the samples they were found at.
     struct CWalk {
+        const CFittedPathMode& mode;
         const CDogPath& path;
+        // The user has just drawn the path (not a change of mode).
+        bool afterDrawing { false };
         std::vector<CDogPathPoint> points;
         CPathSampleList samples;
         // A shape whose portals the walk ignores until another obstacle is met.
@@ -39,6 +42,15 @@ private:
     // Bends the samples so that each portal knot lies on its point, its neighbours following
     // less the further along the stroke they lie.
     static void ShiftSamples(const std::vector<CDogPathPoint>& points, CPathSampleList& samples);
+    // Arms when a stroke just drawn left a contact obstacle through its entry without its
+    // exit, while the user looks at the course from a steep 3D view.
+    static void ArmAtContactLeftByItsEntry(CWalk& walk, CPoint s);
+    static void NoteGate(CWalk& walk, const CPortal& portal);
+
+    // A stroke that left a contact by its entry arms the mode with the contact's serial (0 for
+    // none); reaching that contact's exit in a later stroke shows how to draw over a contact.
+    // Serials are never given twice, so another shape at a freed address is not taken for it.
+    mutable uint32_t m_armedOwner { 0 };
 };
 
 // The process's fitted mode.

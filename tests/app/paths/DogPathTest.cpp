@@ -6,9 +6,13 @@
 #include "GeometryMath.h"
 #include "GeometryPrint.h"
 #include "Preferences.h"
+#include "RecordingGraphics.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
 #include "files/CourseBody.h"
+#include "measure/LineLength.h"
 #include "numbering/NumberStyle.h"
+#include "obstacles/SpacingArcShape.h"
 #include "paths/DogPath.h"
 #include "paths/EndLine.h"
 #include "paths/FittedPathMode.h"
@@ -19,7 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -608,6 +615,314 @@ TEST_F(DogPathNumberedTest, ThePreferenceDecidesWhetherStartAndFinishJoin)
         EXPECT_EQ(joined, pref == 0) << pref;
         EXPECT_EQ(std::count(shapes.begin(), shapes.end(), &start), pref == 0 ? 1 : 0) << pref;
     }
+}
+
+
+// The calls of each stroked path a recording holds, the arrow heads apart.
+std::vector<std::vector<std::string>> StrokedPaths(const CRecordingGraphics& graphics)
+{
+    std::vector<std::vector<std::string>> paths;
+    bool inside = false;
+    for (const std::string& call : graphics.m_calls) {
+        if (call == "BeginPath(1,0)") {
+            paths.emplace_back();
+            inside = true;
+        } else if (call == "EndPath") {
+            inside = false;
+        } else if (inside) {
+            paths.back().push_back(call);
+        }
+    }
+    std::erase_if(paths, [](const std::vector<std::string>& calls) {
+        return std::none_of(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("CurveTo"); });
+    });
+    return paths;
+}
+
+// Where each arrow head's tip lies, the length labels left out (their boxes are filled too).
+std::vector<CPoint> ArrowTips(CDogPath& path)
+{
+    path.SetShowLength(false);
+    path.Rebuild();
+    CRecordingGraphics graphics;
+    path.Describe2D(&graphics);
+    std::vector<CPoint> tips;
+    for (auto call = graphics.m_calls.begin(); call != graphics.m_calls.end(); ++call) {
+        if (*call == "BeginPath(0,1)" && std::next(call) != graphics.m_calls.end())
+            tips.push_back(LoggedPoint(*std::next(call)));
+    }
+    return tips;
+}
+
+// A recording that keeps where each drawable was placed.
+class CPlacementRecorder : public CRecordingGraphics {
+public:
+    void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override
+    {
+        if (dynamic_cast<const CSpacingArcShape*>(drawable))
+            m_arcs.push_back(GetTransform());
+        CRecordingGraphics::Subshape(drawable, mode, tag);
+    }
+
+    // Where the spacing arcs were placed.
+    std::vector<CTransform> m_arcs;
+};
+
+class DogPathDrawingTest : public DogPathTest {
+protected:
+    CShape& Tunnel(CPoint at)
+    {
+        CTransform placement;
+        placement.SetTranslation2D(at);
+        CTunnel* made = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 0 }, placement).release();
+        m_course.InsertIntoShapeSet(made);
+        return *made;
+    }
+
+    // A path through the points, linked where given, as read from a file and not fitted.
+    CDogPath& Linked(const std::vector<CPoint>& points, const std::vector<CLink>& links, int32_t arrowFreq = 0)
+    {
+        return ReadPath(MakeRecord(points, links, 1, arrowFreq));
+    }
+};
+
+TEST_F(DogPathDrawingTest, APathThroughATunnelIsTwoStrokedPathsAndItsLegCountsTheWayThrough)
+{
+    const CShape& tunnel = Tunnel({ 4000, 3000 });
+    const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
+    const CPortal* exit = nullptr;
+    for (const CPortal* portal : tunnel.GetPortals()) {
+        if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry.GetPosition())
+            exit = portal;
+    }
+    ASSERT_NE(exit, nullptr);
+    const CPoint in = entry.GetWorldPosition();
+    const CPoint out = exit->GetWorldPosition();
+    CDogPath& path = Linked({ in - CPoint { 2000, 0 }, in, out, out + CPoint { 2000, 0 } },
+                            { { 1, IndexInOwner(entry) }, { 2, IndexInOwner(*exit) } });
+    ASSERT_FALSE(path.CurveExists(1));
+
+    CRecordingGraphics graphics;
+    path.Describe2D(&graphics);
+
+    EXPECT_EQ(StrokedPaths(graphics).size(), 2u);
+    const float whole = path.GetLength(0) + tunnel.LegLength(in, out) + path.GetLength(2);
+    ASSERT_EQ(graphics.m_texts.size(), 1u);
+    EXPECT_EQ(graphics.m_texts[0], FormatLineLength(m_course.IsMetric(), CDogPath::kDefaultUnits, whole));
+    EXPECT_EQ(ArrowTips(path), (std::vector<CPoint> { out + CPoint { 2000, 0 } }));
+}
+
+// Frequency 2 gives a head at every linked point but the jumps'; none is drawn where no curve
+// arrives (the tunnel's exit).
+TEST_F(DogPathDrawingTest, EveryOtherThanJumpsGivesHeadsAtTheTunnelAndTheEnd)
+{
+    std::vector<CPoint> points { { 500, 3000 } };
+    std::vector<CLink> links;
+    for (float x : { 2000.0f, 4000.0f, 6000.0f }) {
+        const CShape& jump = Jump({ x, 3000 });
+        links.push_back({ points.size(), IndexInOwner(PortalOf(jump, CPortal::kJump)) });
+        points.push_back({ x, 3000 });
+    }
+    const CShape& tunnel = Tunnel({ 8000, 3500 });
+    const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
+    const CPortal* exit = nullptr;
+    for (const CPortal* portal : tunnel.GetPortals()) {
+        if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry.GetPosition())
+            exit = portal;
+    }
+    ASSERT_NE(exit, nullptr);
+    links.push_back({ points.size(), IndexInOwner(entry) });
+    points.push_back(entry.GetWorldPosition());
+    links.push_back({ points.size(), IndexInOwner(*exit) });
+    points.push_back(exit->GetWorldPosition());
+    points.push_back(exit->GetWorldPosition() + CPoint { 1500, 0 });
+    CDogPath& path = Linked(points, links, 2);
+
+    CRecordingGraphics graphics;
+    path.Describe2D(&graphics);
+
+    // Two legs, each with its label.
+    EXPECT_EQ(graphics.m_texts.size(), 2u);
+    EXPECT_EQ(ArrowTips(path), (std::vector<CPoint> { entry.GetWorldPosition(), points.back() }));
+}
+
+TEST_F(DogPathDrawingTest, ALongLegsLabelStandsOnItsSecondCurveAShortLegsOnItsThird)
+{
+    for (const auto& [count, anchor] : { std::pair<size_t, size_t> { 6, 1 }, { 5, 2 } }) {
+        std::vector<CPoint> points;
+        for (size_t i = 0; i < count; ++i)
+            points.push_back({ 1000 + 1500 * static_cast<float>(i), i % 2 == 0 ? 3000.0f : 3800.0f });
+        CDogPath& path = Linked(points, {});
+        const std::optional<CPoint> at = path.LegLabelPosition(0, count - 1);
+        ASSERT_TRUE(at) << count;
+        const CPoint expected = path.GetBez(anchor).GetPoint(0.2f);
+        EXPECT_NEAR(at->x, expected.x, 0.01) << count;
+        EXPECT_NEAR(at->y, expected.y, 0.01) << count;
+    }
+}
+
+TEST_F(DogPathDrawingTest, ALegAllInsideAnObstacleHasNoLabelWithArrowHeadsAlongThePath)
+{
+    const CShape& tunnel = Tunnel({ 4000, 3000 });
+    const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
+    const CPortal* exit = nullptr;
+    for (const CPortal* portal : tunnel.GetPortals()) {
+        if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry.GetPosition())
+            exit = portal;
+    }
+    ASSERT_NE(exit, nullptr);
+    const std::vector<CPoint> points { entry.GetWorldPosition(), exit->GetWorldPosition() };
+    const std::vector<CLink> links { { 0, IndexInOwner(entry) }, { 1, IndexInOwner(*exit) } };
+    EXPECT_FALSE(Linked(points, links, 1).LegLabelPosition(0, 1));
+    EXPECT_TRUE(Linked(points, links, 0).LegLabelPosition(0, 1));
+}
+
+// With marks on, another jump ahead of the dog leaving a jump towards the next one is marked,
+// and the spacing arcs stand at the point, turned along the way out.
+TEST_F(DogPathDrawingTest, AnEntryAheadOfTheDogIsMarkedWithTheSpacingArcs)
+{
+    const CShape& from = Jump({ 2000, 3000 });
+    const CShape& to = Jump({ 6000, 3000 });
+    const std::vector<CPoint> points { { 500, 3000 }, { 2000, 3000 }, { 6000, 3000 }, { 7500, 3000 } };
+    const std::vector<CLink> links { { 1, IndexInOwner(PortalOf(from, CPortal::kJump)) },
+                                     { 2, IndexInOwner(PortalOf(to, CPortal::kJump)) } };
+    struct CRow {
+        CPoint other;
+        bool ahead;
+        bool near;
+    };
+    for (const CRow& row : { CRow { { 4000, 3800 }, true, true }, CRow { { 4600, 3500 }, true, false },
+                             CRow { { 2500, 5000 }, false, false } }) {
+        CShape& other = Jump(row.other);
+        other.Rebuild();
+        CDogPath& path = Linked(points, links);
+        path.SetDiscrim(true);
+        path.UpdateMarks();
+        const CDogPathPoint& marked = path.GetPoints()[1];
+        EXPECT_EQ(marked.entryAhead, row.ahead) << row.other.x << "," << row.other.y;
+        EXPECT_EQ(marked.entryNear, row.near) << row.other.x << "," << row.other.y;
+        EXPECT_FALSE(path.GetPoints()[0].entryAhead || path.GetPoints()[2].entryAhead) << row.other.x << "," << row.other.y;
+
+        path.SetShowLength(false);
+        path.Rebuild();
+        CPlacementRecorder graphics;
+        path.Describe2D(&graphics);
+        // The arc at 2520 starts with its lead-in from the point out along the quarter turn.
+        ASSERT_EQ(graphics.m_arcs.size(), row.ahead ? 1u : 0u) << row.other.x << "," << row.other.y;
+        EXPECT_EQ(std::ranges::count_if(graphics.m_calls, [](const std::string& call) { return call.starts_with("LineTo(1781.9"); }),
+                  row.ahead ? 1 : 0);
+        if (row.ahead) {
+            const CTransform& placed = graphics.m_arcs.front();
+            EXPECT_NEAR(placed.GetTranslation().x, 2000, 0.5);
+            EXPECT_NEAR(placed.GetTranslation().y, -3000, 0.5);
+            const CBezier out = path.GetBez(1);
+            const CVector3 way = placed.ApplyToVector({ 1, 0, 0 });
+            EXPECT_NEAR(std::atan2(-way.y, way.x), std::atan2(out.p1.y - out.p0.y, out.p1.x - out.p0.x), 0.01);
+        }
+        m_course.RemoveShapesWhere([&](CShape& shape) { return &shape == &other; });
+    }
+}
+
+class DogPathHintTest : public DogPathDrawingTest {
+protected:
+    void SetUp() override
+    {
+        for (CStringTable::Id id : { 2749, 2750 }) {
+            GetShownHints().erase(id);
+            GetHintCounts()[id] = 0;
+        }
+    }
+
+    static bool Shown(CStringTable::Id id) { return GetShownHints().contains(id); }
+};
+
+TEST_F(DogPathHintTest, TheCrossingWarningFiresOncePerRun)
+{
+    const CShape& linked = Jump({ 2000, 3000 });
+    Jump({ 5000, 3000 });
+    CDogPath& clear = Linked({ { 500, 3000 }, { 2000, 3000 }, { 3500, 5000 } },
+                             { { 1, IndexInOwner(PortalOf(linked, CPortal::kJump)) } });
+    clear.CheckCrossings();
+    EXPECT_FALSE(Shown(2750));
+
+    CDogPath& over = Linked({ { 500, 3000 }, { 2000, 3000 }, { 7000, 3000 } },
+                            { { 1, IndexInOwner(PortalOf(linked, CPortal::kJump)) } });
+    over.CheckCrossings();
+    EXPECT_TRUE(Shown(2750));
+    EXPECT_EQ(GetHintCounts()[2750], 1);
+    over.CheckCrossings();
+    CDogPath& again = Linked({ { 500, 3100 }, { 2000, 3000 }, { 7000, 3100 } },
+                             { { 1, IndexInOwner(PortalOf(linked, CPortal::kJump)) } });
+    again.CheckCrossings();
+    EXPECT_EQ(GetHintCounts()[2750], 1);
+}
+
+
+class DogPathContactHintTest : public DogPathHintTest {
+protected:
+    static constexpr uint32_t kAFrameTypeId = 10;
+
+    void LookFromAbove(bool steep)
+    {
+        CCourseSettings settings = m_course.GetSettings();
+        settings.camera3D = true;
+        m_course.SetSettings(settings);
+        m_course.GetCamera3D().SetPitch(steep ? 60 : 30);
+    }
+
+    CShape& AFrame() { return PlaceShape(m_course, *FindShapeType(kAFrameTypeId), { 5000, 3000 }, 0); }
+
+    // The contact's way in and its way out.
+    static std::pair<CPoint, CPoint> Ends(const CShape& contact)
+    {
+        const CPortal& entry = PortalOf(contact, CPortal::kReverse);
+        for (const CPortal* portal : contact.GetPortals()) {
+            if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry.GetPosition())
+                return { entry.GetWorldPosition(), portal->GetWorldPosition() };
+        }
+        ADD_FAILURE() << "no exit";
+        return {};
+    }
+
+    // A stroke onto the contact's entry that turns away before its end, then one from its
+    // middle out through its exit.
+    void DrawOntoAndOffTheContact(const CShape& first, const CShape& second)
+    {
+        const auto [in, out] = Ends(first);
+        const CPoint way = (out - in) * (1 / Length2D(out - in));
+        Draw(Stroke({ in - way * 1500, in, in + CPoint { way.y, -way.x } * 2500 }), GetFittedPathMode());
+        const auto [secondIn, secondOut] = Ends(second);
+        Draw(Stroke({ (secondIn + secondOut) * 0.5f, secondOut + way * 1500 }), GetFittedPathMode());
+    }
+};
+
+// Drawn in a steep 3D view, a stroke that leaves a contact by its entry and one that comes
+// off it by its exit show how to draw over a contact in one stroke.
+TEST_F(DogPathContactHintTest, AStrokeOffAContactsExitAfterOneOffItsEntryShowsTheHint)
+{
+    for (bool steep : { false, true }) {
+        SetUp();
+        LookFromAbove(steep);
+        const CShape& contact = AFrame();
+        DrawOntoAndOffTheContact(contact, contact);
+        EXPECT_EQ(Shown(2749), steep) << steep;
+        m_course.RemoveShapesWhere([](CShape&) { return true; });
+    }
+}
+
+// The contact a stroke left is known by its serial: a contact made after it was deleted is
+// another, wherever it lies in memory.
+TEST_F(DogPathContactHintTest, AContactMadeAfterTheOneLeftIsAnother)
+{
+    LookFromAbove(true);
+    const CShape* left = &AFrame();
+    const auto [in, out] = Ends(*left);
+    const CPoint way = (out - in) * (1 / Length2D(out - in));
+    Draw(Stroke({ in - way * 1500, in, in + CPoint { way.y, -way.x } * 2500 }), GetFittedPathMode());
+    m_course.RemoveShapesWhere([&](CShape& shape) { return &shape == left; });
+    AFrame();
+    Draw(Stroke({ (in + out) * 0.5f, out + way * 1500 }), GetFittedPathMode());
+    EXPECT_FALSE(Shown(2749));
 }
 
 }
