@@ -1,11 +1,13 @@
 // The fitted dog path of a course of 20 jumps in a zigzag (1200 apart, every other one 700 to
 // the side): a drag step of one jump, which refits the run through it; the whole path marked
 // and refitted; and a stroke drawn through all of them, snapped and fitted. Microseconds a
-// step, and the ratio of the drag step to the whole refit.
+// step, and the ratio of the drag step to the whole refit; beside them their floor, the
+// fitter alone minimising over the same linked points.
 
 #include "GeometryMath.h"
 #include "course/Course.h"
 #include "paths/DogPath.h"
+#include "paths/DogPathFitter.h"
 #include "paths/FittedPathMode.h"
 #include "shapes/ShapeType.h"
 
@@ -105,9 +107,27 @@ void DrawStroke(benchmark::State& state)
     }
 }
 
+void FitterAlone(benchmark::State& state)
+{
+    CJumpCourse course;
+    const CDogPath& path = course.Draw();
+    std::vector<CDogPathPoint> linked;
+    for (const CDogPathPoint& point : path.GetPoints()) {
+        if (point.portal)
+            linked.push_back(point);
+    }
+    const float step = course.GetCourse().GetJumpHeight();
+    for (auto _ : state) {
+        const CDogPathFitter fitter(linked.begin(), linked.end(), step);
+        benchmark::DoNotOptimize(fitter.GetCost());
+    }
+    state.counters["portals"] = static_cast<double>(linked.size());
+}
+
 BENCHMARK(DragOneJump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RefitWholePath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawStroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(FitterAlone)->Unit(benchmark::kMicrosecond);
 
 }
 
@@ -116,8 +136,11 @@ int main(int argc, char** argv)
     return RunBenchmarks(argc, argv, [](const CRecordingReporter& reporter) {
         const double drag = reporter.TimeOf("DragOneJump");
         const double whole = reporter.TimeOf("RefitWholePath");
+        const double floor = reporter.TimeOf("FitterAlone");
         std::printf("dog path over %d jumps: a drag step of one jump %.1f us, the whole path refitted %.1f us "
-                    "(ratio %.2f); a stroke through all drawn and fitted %.2f ms\n",
-                    kJumps, drag, whole, whole > 0 ? drag / whole : 0, reporter.TimeOf("DrawStroke"));
+                    "(ratio %.2f); a stroke through all drawn and fitted %.2f ms; floor, the fitter alone "
+                    "over the same links, %.1f us (drag step %.2fx it)\n",
+                    kJumps, drag, whole, whole > 0 ? drag / whole : 0, reporter.TimeOf("DrawStroke"), floor,
+                    floor > 0 ? drag / floor : 0);
     });
 }
