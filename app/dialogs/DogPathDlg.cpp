@@ -4,7 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "measure/LineLength.h"
+#include "measure/Length.h"
 #include "numbering/ObsNumGroup.h"
 #include "paths/NumberedPathMode.h"
 
@@ -200,9 +200,8 @@ void CDogPathDlg::SetDiscrim(bool discrim)
 void CDogPathDlg::SetWholeLength(float length, int32_t style)
 {
     // The lengths of several paths are not one length.
-    const std::wstring text = GetShapeCount() == 1
-        ? GetString(kWholeLength, FormatLineLength(m_metric, static_cast<LengthUnit>(style), length))
-        : L"";
+    const LengthUnit unit = m_metric ? LengthUnit::kMetres : static_cast<LengthUnit>(style);
+    const std::wstring text = GetShapeCount() == 1 ? GetString(kWholeLength, FormatLength(unit, true, length)) : L"";
     m_wholeLength.SetText(text);
 }
 

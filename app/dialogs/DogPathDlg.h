@@ -45,7 +45,7 @@ public:
     void SetShowLength(bool show);
     void SetUnits(int32_t style);
     void SetDiscrim(bool discrim);
-    // Shown for one path only, in its units (metres on a metric course).
+    // Shown for one path only, in its units with their word (metres on a metric course).
     void SetWholeLength(float length, int32_t style);
 
     // The mode and, in mode 2, the group chosen (else null). Asked while mixed, a failed check

@@ -9,7 +9,7 @@
 #include "PropertiesDialogRun.h"
 #include "course/Course.h"
 #include "dialogs/DogPathDlg.h"
-#include "measure/LineLength.h"
+#include "measure/Length.h"
 #include "numbering/ObsNumGroup.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
@@ -276,7 +276,7 @@ TEST_F(DogPathDlgTest, OnePathShowsItsValuesAndTakesTheChosenOnesAsOneUndoStep)
     Give(path, { 1, true, 4, false });
     m_course.CheckpointUndo(L"Path");
     const std::string before = Record(path);
-    const std::wstring length = GetString(2363, FormatLineLength(false, LengthUnit::kYards, path.GetWholeLength()));
+    const std::wstring length = GetString(2363, FormatLength(LengthUnit::kYards, true, path.GetWholeLength()));
     EXPECT_GT(path.GetWholeLength(), 9000);
 
     std::wstring shownLength;
@@ -518,6 +518,7 @@ TEST_F(DogPathDlgTest, ATemplateOnAGroupCreatesTheNumberedPathAtOnce)
     EXPECT_EQ(GetPrefInt(L"90ManualFitNow", -1), 0);
 }
 
+// A metric course: no units offered or remembered, and the whole length in metres.
 TEST_F(DogPathDlgTest, AMetricCourseOffersNoUnitsAndRemembersNone)
 {
     CCourseSettings settings = m_course.GetSettings();
@@ -532,7 +533,9 @@ TEST_F(DogPathDlgTest, AMetricCourseOffersNoUnitsAndRemembersNone)
         length = dialog.GetWholeLengthText();
     }));
     EXPECT_FALSE(chooserShown);
-    EXPECT_EQ(length, GetString(2363, FormatLineLength(true, LengthUnit::kYards, path.GetWholeLength())));
+    // The straight stroke's 10000 units.
+    EXPECT_NEAR(path.GetWholeLength(), 10000, 20);
+    EXPECT_EQ(length, GetString(2363, FormatLength(LengthUnit::kMetres, true, 10000)));
     EXPECT_EQ(GetPrefInt(L"90UsUnits", -1), -1);
     EXPECT_EQ(GetPrefInt(L"90ArrowFreq", -1), 0);
 }
