@@ -186,6 +186,10 @@ void CDogPathDlg::SetShowLength(bool show)
 
 void CDogPathDlg::SetUnits(int32_t style)
 {
+    // Inches, centimetres or metres, which a stored path may carry: the blank entry, so that
+    // OK keeps them.
+    if (style < kUnitStyles.low || style > kUnitStyles.high)
+        style = 0;
     if (GetShapeCount() < 2)
         m_units.SetUnits(style);
     else if (style != m_units.GetUnits())

@@ -43,6 +43,7 @@ public:
     // A frequency outside 0-2 fails a check and selects 0.
     void SetArrowFreq(int32_t frequency);
     void SetShowLength(bool show);
+    // A style the chooser does not offer shows its blank entry, as mixed paths do.
     void SetUnits(int32_t style);
     void SetDiscrim(bool discrim);
     // Shown for one path only, in its units with their word (metres on a metric course).

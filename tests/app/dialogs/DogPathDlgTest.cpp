@@ -561,4 +561,19 @@ TEST_F(DogPathDlgTest, ValuesNoPathGivesAreReportedAndShowTheFittedEntry)
     EXPECT_EQ(expected.GetCount(), 3);
 }
 
+// A stored path may carry units the chooser does not offer (centimetres here): the chooser
+// shows its blank entry and OK keeps them.
+TEST_F(DogPathDlgTest, UnitsTheChooserDoesNotOfferAreKept)
+{
+    CDogPath& path = Draw({ { 1000, 6000 }, { 11000, 6000 } }, GetFreePathMode());
+    path.SetUnits(static_cast<int32_t>(LengthUnit::kCentimetres));
+    int32_t shown = -1;
+    EXPECT_TRUE(EditSelectedShapes<CDogPathDlg>(m_course, true, [&](CDogPathDlg& dialog) {
+        shown = dialog.GetUnitChooser().GetUnits();
+    }));
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(path.GetUnits(), static_cast<int32_t>(LengthUnit::kCentimetres));
+    EXPECT_EQ(GetPrefInt(L"90UsUnits", -1), -1);
+}
+
 }
