@@ -51,7 +51,8 @@ protected:
 
     void TearDown() override { SetPrefInt(L"PrefAutoPathFit", 1); }
 
-    CShape& Jump(CPoint at) { return PlaceShape(m_course, *FindShapeType(kJumpTypeId), at, 0); }
+    // A jump whose bar stands across the x axis, so that the dog runs along x over it.
+    CShape& Jump(CPoint at) { return PlaceShape(m_course, *FindShapeType(kJumpTypeId), at, 90); }
 
     CObstacleNumber& Number(CPoint at, const wchar_t* text, int32_t style = 0, bool inverted = false)
     {

@@ -67,7 +67,7 @@ QComboBox* ConnectionList(QWidget* window)
 
 class DogPathDialogScreenshotTest : public ToolkitTest {
 protected:
-    // Three jumps in a row numbered 1 to 3, on a course in US units.
+    // Three jumps in a row numbered 1 to 3, their bars across the row, on a course in US units.
     DogPathDialogScreenshotTest()
     {
         m_course.RestoreRingSize(14400, 12000);
@@ -76,7 +76,7 @@ protected:
         m_course.SetSettings(settings);
         for (int i = 0; i < 3; ++i) {
             const float x = 3000 + 3000 * static_cast<float>(i);
-            PlaceShape(m_course, *FindShapeType(kJumpTypeId), { x, 6000 }, 0);
+            PlaceShape(m_course, *FindShapeType(kJumpTypeId), { x, 6000 }, 90);
             auto& number = dynamic_cast<CObstacleNumber&>(
                 PlaceShape(m_course, *FindShapeType(CObstacleNumber::kTypeId), { x, 6600 }, 0));
             number.SetNumberText(std::to_wstring(i + 1));
