@@ -7,6 +7,7 @@
 #include "GeometryMath.h"
 #include "Preferences.h"
 #include "PropertiesDialogRun.h"
+#include "TunnelFixtures.h"
 #include "course/Course.h"
 #include "dialogs/DogPathDlg.h"
 #include "measure/Length.h"
@@ -575,6 +576,29 @@ TEST_F(DogPathDlgTest, UnitsTheChooserDoesNotOfferAreKept)
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(path.GetUnits(), static_cast<int32_t>(LengthUnit::kCentimetres));
     EXPECT_EQ(GetPrefInt(L"90UsUnits", -1), -1);
+}
+
+// The whole length the dialog shows counts the way through a tunnel, where the path has no
+// curve: a straight stroke of 1500 on each side of a straight tunnel of 1800 is 4800 long.
+TEST_F(DogPathDlgTest, TheWholeLengthGoesThroughATunnel)
+{
+    CTransform placement;
+    placement.SetTranslation2D({ 6000, 6000 });
+    CTunnel* tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 0 }, placement).release();
+    ASSERT_NE(tunnel, nullptr);
+    m_course.InsertIntoShapeSet(tunnel);
+    std::vector<CPoint> ends;
+    for (const CPortal* portal : tunnel->GetPortals()) {
+        const CPoint at = portal->GetWorldPosition();
+        if (std::ranges::none_of(ends, [&](CPoint end) { return Length2D(end - at) < 1; }))
+            ends.push_back(at);
+    }
+    ASSERT_EQ(ends.size(), 2u);
+    const CPoint way = (ends[1] - ends[0]) * (1 / Length2D(ends[1] - ends[0]));
+    ASSERT_NEAR(Length2D(ends[1] - ends[0]), 1800, 1);
+    CDogPath& path = Draw({ ends[0] - way * 1500, ends[0], ends[1], ends[1] + way * 1500 }, GetFittedPathMode());
+    ASSERT_EQ(std::ranges::count_if(path.GetPoints(), [](const CDogPathPoint& p) { return p.portal; }), 2);
+    EXPECT_NEAR(path.GetWholeLength(), 4800, 50);
 }
 
 }
