@@ -579,12 +579,12 @@ TEST_F(DogPathDlgTest, UnitsTheChooserDoesNotOfferAreKept)
 }
 
 // The whole length the dialog shows counts the way through a tunnel, where the path has no
-// curve: a straight stroke of 1500 on each side of a straight tunnel of 1800 is 4800 long.
+// curve: a straight stroke of 1500 on each side of a straight tunnel of 2400 is 5400 long.
 TEST_F(DogPathDlgTest, TheWholeLengthGoesThroughATunnel)
 {
     CTransform placement;
     placement.SetTranslation2D({ 6000, 6000 });
-    CTunnel* tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 1800, 0 }, placement).release();
+    CTunnel* tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 2400, 0 }, placement).release();
     ASSERT_NE(tunnel, nullptr);
     m_course.InsertIntoShapeSet(tunnel);
     std::vector<CPoint> ends;
@@ -595,10 +595,10 @@ TEST_F(DogPathDlgTest, TheWholeLengthGoesThroughATunnel)
     }
     ASSERT_EQ(ends.size(), 2u);
     const CPoint way = (ends[1] - ends[0]) * (1 / Length2D(ends[1] - ends[0]));
-    ASSERT_NEAR(Length2D(ends[1] - ends[0]), 1800, 1);
+    ASSERT_NEAR(Length2D(ends[1] - ends[0]), 2400, 1);
     CDogPath& path = Draw({ ends[0] - way * 1500, ends[0], ends[1], ends[1] + way * 1500 }, GetFittedPathMode());
     ASSERT_EQ(std::ranges::count_if(path.GetPoints(), [](const CDogPathPoint& p) { return p.portal; }), 2);
-    EXPECT_NEAR(path.GetWholeLength(), 4800, 50);
+    EXPECT_NEAR(path.GetWholeLength(), 5400, 50);
 }
 
 }
