@@ -1,6 +1,6 @@
 #pragma once
-// The preferences dialog: tunnel lengths on the map, the light-colour grid, and whether start
-// and finish lines belong to the dog path. OK stores the three choices and lets the course's
+// The preferences dialog: tunnel lengths on the map, the light-colour grid, and whether
+// numbered dog paths leave the start and finish lines out. OK stores the three choices and lets the course's
 // windows redraw. The dialog deletes itself when its run ends: make it with new and run it
 // with DoModal.
 

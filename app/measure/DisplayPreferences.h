@@ -5,6 +5,6 @@
 bool ShowTunnelLength();
 // "PrefShowLightColorGrid" (default off): the grid, paths and lines draw in light colours.
 bool ShowLightColorGrid();
-// "PrefIncludeStartFinInPath" (default on): start and finish lines count as part of the dog
-// path.
+// "PrefIncludeStartFinInPath" (default on): despite its name, on means that numbered dog
+// paths leave the start and finish lines out; they join only when it reads 0.
 bool IsIncludeStartFinInPath();

@@ -9,6 +9,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "dialogs/DogPathDlg.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/LineLength.h"
 #include "numbering/NumberStyle.h"
@@ -1012,4 +1013,77 @@ void CDogPath::EndHandleDrag()
 {
     if (m_mode->GetIndex() == CFittedPathMode::kIndex)
         CheckCrossings();
+}
+
+float CDogPath::GetWholeLength() const
+{
+    float length = 0;
+    for (size_t point = 0; point + 1 < m_points.size(); ++point)
+        length += GetLength(point);
+    return length;
+}
+
+std::unique_ptr<CShapePropertiesDlg> CDogPath::CDogPathType::CreatePropertiesDialog(CCourse* course,
+                                                                                   CStringTable::Id /*nameId*/) const
+{
+    return std::make_unique<CDogPathDlg>(course);
+}
+
+void CDogPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+{
+    auto* pathDialog = dynamic_cast<CDogPathDlg*>(dialog);
+    if (!ZCHECK(pathDialog))
+        return;
+    pathDialog->SetConnectionType(m_mode->GetIndex(), m_obsNumGroup);
+    pathDialog->SetArrowFreq(m_arrowFreq);
+    pathDialog->SetShowLength(m_showLength);
+    pathDialog->SetUnits(m_units);
+    pathDialog->SetDiscrim(m_discrim);
+    pathDialog->SetWholeLength(GetWholeLength(), m_units);
+}
+
+void CDogPath::ChangeConnection(int32_t mode, CObsNumGroup* group, bool fitNow)
+{
+    if (mode == m_mode->GetIndex() && group == m_obsNumGroup)
+        return;
+    const int reason = m_mode->GetIndex();
+    m_mode = &GetDogPathMode(mode);
+    m_obsNumGroup = group;
+    if (mode != CFreePathMode::kIndex) {
+        if (fitNow)
+            MarkAllForRefit();
+        RefitDirty();
+    }
+    m_mode->OnPathChanged(*this, reason, false);
+}
+
+void CDogPath::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+{
+    const auto* pathDialog = dynamic_cast<const CDogPathDlg*>(dialog);
+    if (!ZCHECK(pathDialog))
+        return;
+    if (!pathDialog->IsArrowFreqMixed())
+        m_arrowFreq = pathDialog->GetArrowFreq();
+    if (!pathDialog->IsShowLengthMixed())
+        m_showLength = pathDialog->GetShowLength();
+    if (!pathDialog->IsUnitsMixed())
+        m_units = pathDialog->GetUnits();
+    const bool fitNow = pathDialog->GetFitNow();
+    // Asked for, the fit happens even where fitting after every change is off.
+    if (fitNow)
+        m_firstFitPending = true;
+    if (!pathDialog->IsConnectionMixed()) {
+        CObsNumGroup* group = nullptr;
+        const int32_t mode = pathDialog->GetConnectionType(&group);
+        ChangeConnection(mode, group, fitNow);
+    }
+    if (fitNow) {
+        if (m_points.empty())
+            m_fitAfterDrawing = true;
+        else
+            MarkAllForRefit();
+    }
+    if (!pathDialog->IsDiscrimMixed())
+        m_discrim = pathDialog->GetDiscrim();
+    UpdateMarks();
 }

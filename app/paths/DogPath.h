@@ -33,6 +33,9 @@ public:
     public:
         using CRowShapeType::CRowShapeType;
         std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CDogPath>(); }
+        // A CDogPathDlg.
+        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
+                                                                    CStringTable::Id nameId) const override;
     };
 
     using Points = std::vector<CDogPathPoint>;
@@ -93,6 +96,11 @@ public:
     void Describe2D(CGraphics* graphics) const override;
     float GetFitTolerance() const override;
     void AppendPoint(CPoint point) override;
+    // Connection, arrows, length, units and discrimination marks; a field left mixed stays the
+    // path's own. A changed connection switches the mode and group; fit-now refits every
+    // linked point, or the path drawn next when there are no points yet.
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
 
     // The link upkeep: each answers whether the course is to delete the path.
     bool AfterShapeAdded() override;
@@ -137,6 +145,8 @@ public:
     bool OnLinksChanged();
     // The length from the point to the next: its curve, or the way through the obstacle.
     float GetLength(size_t point) const;
+    // The length of all its legs, through the obstacles too.
+    float GetWholeLength() const;
     // Whether a refit is waiting.
     bool NeedsRefit() const { return m_needsRefit; }
     // Whether a leg ends at the point with an arrow head: the last point always; a free point
@@ -174,6 +184,8 @@ private:
     void DrawDiscriminationArcs(CGraphics* graphics) const;
     void InsertPoint(size_t before, CPoint position);
     void ErasePoint(size_t point) { m_points.erase(m_points.begin() + static_cast<long>(point)); }
+    // Switches to the mode and group, fitting what is linked first unless the path goes free.
+    void ChangeConnection(int32_t mode, CObsNumGroup* group, bool fitNow);
 
     const CDogPathMode* m_mode { nullptr };
     CObsNumGroup* m_obsNumGroup { nullptr };

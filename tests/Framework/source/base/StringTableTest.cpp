@@ -45,6 +45,7 @@ const std::map<Id, int> kArgumentCounts = {
     { 2271, 2 }, { 2344, 2 }, { 2394, 2 }, // plank length, height
     { 2300, 1 }, { 2349, 1 }, { 2448, 1 }, { 2451, 1 }, { 2472, 1 }, { 2516, 1 }, { 2518, 1 }, // a standard size
     { 2360, 1 }, { 2361, 2 }, { 2362, 3 }, // number group descriptions
+    { 2363, 1 }, // a dog path's whole length
     { 2714, 1 }, // failed site and version
     { 2717, 1 }, { 2718, 1 }, // size limit
     { 2720, 1 }, { 2723, 1 }, // text as typed
