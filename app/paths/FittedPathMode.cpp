@@ -34,6 +34,18 @@ const CPortal* TwinOf(const CPortal& portal)
     return nullptr;
 }
 
+// A portal of that kind of the owner at exactly the portal's position: the way through the
+// gate the other way. An end of weave poles holds several line portals and at most one
+// reverse portal.
+const CPortal* TwinOfKind(const CPortal& portal, uint32_t kind)
+{
+    for (const CPortal* other : portal.GetOwner()->GetPortals()) {
+        if (other != &portal && other->GetKindBits() == kind && SamePosition(other->GetPosition(), portal.GetPosition()))
+            return other;
+    }
+    return nullptr;
+}
+
 // How far a point lies outside the rectangle; 0 inside it.
 float DistanceFromRect(CPoint point, const CRect& rect)
 {
@@ -139,17 +151,12 @@ void CFittedPathMode::DetectCrossing(CWalk& walk, CPoint s, CPoint d)
     }
     const bool gate = IsKind(p, CPortal::kReverse) || IsKind(p, CPortal::kLine);
     if (gate && !SamePosition(p->GetPosition(), lp->GetPosition())) {
-        const CPortal* twin = TwinOf(*p);
+        const CPortal* lineTwin = IsKind(p, CPortal::kLine) ? nullptr : TwinOfKind(*p, CPortal::kLine);
         if (!entry) {
-            const CPortal* lastTwin = TwinOf(*lp);
-            if (!IsKind(lp, CPortal::kReverse) && lastTwin) {
-                ZCHECK(IsKind(lastTwin, CPortal::kReverse));
-                last.portal = lastTwin;
-            }
-            if (twin && !IsKind(p, CPortal::kLine)) {
-                ZCHECK(IsKind(twin, CPortal::kLine));
-                p = twin;
-            }
+            if (const CPortal* reverse = IsKind(lp, CPortal::kReverse) ? nullptr : TwinOfKind(*lp, CPortal::kReverse))
+                last.portal = reverse;
+            if (lineTwin)
+                p = lineTwin;
             if (IsKind(last.portal, CPortal::kReverse) && IsKind(p, CPortal::kLine)) {
                 AddCrossing(walk, s, c, p);
                 return;
@@ -159,10 +166,8 @@ void CFittedPathMode::DetectCrossing(CWalk& walk, CPoint s, CPoint d)
             walk.skipped = p->GetOwner();
             return;
         }
-        if (twin && !IsKind(p, CPortal::kLine)) {
-            ZCHECK(IsKind(twin, CPortal::kLine));
-            p = twin;
-        }
+        if (lineTwin)
+            p = lineTwin;
         if (SamePosition(p->GetPosition(), entry->GetPosition()))
             return;
     }

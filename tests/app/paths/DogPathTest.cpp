@@ -441,6 +441,33 @@ TEST_F(DogPathTest, ANumberedRecordWhoseGroupNameStartsNoSeriesReadsAsAFittedPat
     EXPECT_EQ(Record(path), MakeRecord({ { 1000, 1000 }, { 3000, 1000 } }, {}, 1));
 }
 
+// Weave poles are entered at one end only; their ends hold several line portals each. A
+// stroke the right way links the entry and the exit, one the wrong way passes them by, and
+// neither fails a check.
+TEST_F(DogPathTest, AStrokeThroughWeavePolesLinksThemOnlyTheRightWay)
+{
+    constexpr uint32_t kWeavePolesTypeId = 370;
+    const CShape& weaves = PlaceShape(m_course, *FindShapeType(kWeavePolesTypeId), { 5000, 3000 }, 0);
+    for (const auto& [from, to] : { std::pair { CPoint { 1000, 3000 }, CPoint { 9000, 3000 } },
+                                    std::pair { CPoint { 9000, 3000 }, CPoint { 1000, 3000 } } }) {
+        CDogPath& path = Draw(Stroke({ from, to }), GetFittedPathMode());
+        std::vector<const CPortal*> linked;
+        for (const CDogPathPoint& point : path.GetPoints())
+            if (point.portal)
+                linked.push_back(point.portal);
+        // Their entry is the reverse portal at the end of +x.
+        if (from.x > to.x) {
+            ASSERT_EQ(linked.size(), 2u);
+            EXPECT_EQ(linked[0]->GetKindBits(), CPortal::kReverse);
+            EXPECT_EQ(linked[1]->GetKindBits(), CPortal::kLine);
+            EXPECT_GT(linked[0]->GetWorldPosition().x, linked[1]->GetWorldPosition().x);
+            EXPECT_TRUE(std::ranges::all_of(linked, [&](const CPortal* portal) { return portal->GetOwner() == &weaves; }));
+        } else {
+            EXPECT_TRUE(linked.empty());
+        }
+    }
+}
+
 TEST_F(DogPathTest, AStrokeFarFromEveryPortalGivesFreePointsOnly)
 {
     Jump({ 3000, 6000 });
@@ -654,8 +681,8 @@ std::vector<CPoint> ArrowTips(CDogPath& path)
     return tips;
 }
 
-// A recording that keeps where each drawable was placed.
-class CPlacementRecorder : public CRecordingGraphics {
+// A recording that keeps where the spacing arcs were placed.
+class CArcRecorder : public CRecordingGraphics {
 public:
     void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override
     {
@@ -805,7 +832,7 @@ TEST_F(DogPathDrawingTest, AnEntryAheadOfTheDogIsMarkedWithTheSpacingArcs)
 
         path.SetShowLength(false);
         path.Rebuild();
-        CPlacementRecorder graphics;
+        CArcRecorder graphics;
         path.Describe2D(&graphics);
         // The arc at 2520 starts with its lead-in from the point out along the quarter turn.
         ASSERT_EQ(graphics.m_arcs.size(), row.ahead ? 1u : 0u) << row.other.x << "," << row.other.y;
