@@ -254,6 +254,30 @@ const std::vector<CPartCase>& PartCases()
           [](const CShape& jump) {
               ExpectZones(jump, { -480, -(300 + 720), 480, -(300 + 600) }, { -480, 300 + 600, 480, 300 + 720 });
           } },
+        // The arch: a half ring of radius 170 on the leg tops at 177.5, its pipe 6 thick.
+        { "HoopArch", 115, L"Generic", nullptr,
+          [](const CShape& hoop) {
+              EXPECT_TRUE(BoxIs(ExtentOf(PartFacets(hoop, 12)), { -176, 176, -6, 6, 177.5f, 353.5f }, 0.5f));
+          } },
+        // The pool's edging: 15 high round 480 by the long-jump length.
+        { "WaterEdging", 360, L"Generic", nullptr,
+          [](const CShape& water) {
+              EXPECT_TRUE(BoxIs(ExtentOf(PartFacets(water, 18)), { -240, 240, -300, 300, 0, 15 }));
+          } },
+        // Two barrels 335 high of radius 120 at 390 each side, their hoops 5 proud.
+        { "BarrelJumpBarrels", 30, L"Generic", nullptr,
+          [](const CShape& jump) {
+              const auto barrels = PartFacets(jump, 0);
+              for (const float side : { -1.0f, 1.0f }) {
+                  const auto one = Where(barrels, [&](const CFacet& f) {
+                      return AllCorners(f, [&](const CVector3& p) { return p.x * side > 0; });
+                  });
+                  const CBox box = ExtentOf(one);
+                  EXPECT_TRUE(BoxIs(side > 0 ? box : CBox { -box.xmax, -box.xmin, box.ymin, box.ymax, box.zmin, box.zmax },
+                                    { 265, 515, -125, 125, 0, 335 }, 0.5f))
+                      << side;
+              }
+          } },
         // Lit from above on both sides, and seen from both.
         { "BrushPanelFacesUpBothWays", 40, L"Generic", nullptr,
           [](const CShape& brush) {
