@@ -2,7 +2,6 @@
 // and sizes they are built to; and the faces' keys, which must tell apart any two drawings
 // that differ, so that a changed setting redraws the jump.
 
-#include "ExpectedCheck.h"
 #include "ObstacleFixtures.h"
 #include "RecordedPaths.h"
 #include "course/Course.h"
@@ -14,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
