@@ -223,21 +223,22 @@ const std::vector<CPartCase>& PartCases()
                   EXPECT_NEAR(box.zmax, 540, 1.5f + kNear) << side;
               }
           } },
-        { "WallApproachZones", 357, L"Generic", nullptr,
+        // Under CPE's list each kind's zone has sizes of its own.
+        { "WallApproachZones", 357, L"CPE", nullptr,
           [](const CShape& wall) {
               float d = 0;
               float w = 0;
               wall.GetCourse()->GetSpecList().GetWallSafetyZone(d, w);
               ExpectZones(wall, { -w / 2, -(d + 40), w / 2, -(d + 40 - 120) }, { -w / 2, d + 40 - 120, w / 2, d + 40 });
           } },
-        { "TireApproachZones", 320, L"Generic", nullptr,
+        { "TireApproachZones", 320, L"CPE", nullptr,
           [](const CShape& tire) {
               float d = 0;
               float w = 0;
               tire.GetCourse()->GetSpecList().GetTireSafetyZone(d, w);
               ExpectZones(tire, { -w / 2, -d, w / 2, -(d - 120) }, { -w / 2, d - 120, w / 2, d });
           } },
-        { "PlatformJumpApproachZones", 240, L"Generic", nullptr,
+        { "PlatformJumpApproachZones", 240, L"CPE", nullptr,
           [](const CShape& platform) {
               float d = 0;
               float w = 0;
