@@ -58,7 +58,9 @@ void CBrushJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     const CBandedPart bar(jump.GetPartColourIndex(kUprightPart), jump.GetPartColourIndex(kBandPart), postWidth, 15);
     Draw3DUprights(graphics, jump);
 
-    // 2. The brush, seen from both sides; a compared shape's in its colour.
+    // 2. The brush, seen from both sides (the same face wound both ways); a compared shape's
+    // in its colour. Its normal points up on both sides: brush is lit like the ground under
+    // it, not darker on the side away from the light.
     const float top = height - kUnderBar;
     if (top > 0) {
         const float b = postWidth / 2 - kPanelInset;
@@ -66,10 +68,17 @@ void CBrushJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
         const float v = top / kImageRepeat;
         graphics->SetColor(jump.GetDisplayState() == DisplayState::Normal ? 0xFFFFFFFF : jump.GetPartColour(kUprightPart));
         graphics->SetImage(GetNamedImage(L"BrushFence.jpg"));
-        for (const float side : { -1.0f, 1.0f })
-            DrawTexturedFacet(graphics, { 0, side, 0 },
-                              { { { -b, 0, 0 }, 0, v }, { { b, 0, 0 }, u, v }, { { b, 0, top }, u, 0 },
-                                { { -b, 0, top }, 0, 0 } });
+        graphics->SetNormal({ 0, 0, 1 }, true);
+        for (const bool flip : { false, true }) {
+            graphics->BeginPrimitive(CGraphics::kFan, flip, 0);
+            for (const CTexturedCorner& corner : { CTexturedCorner { { -b, 0, 0 }, 0, v }, CTexturedCorner { { b, 0, 0 }, u, v },
+                                                   CTexturedCorner { { b, 0, top }, u, 0 },
+                                                   CTexturedCorner { { -b, 0, top }, 0, 0 } }) {
+                graphics->SetTextureCoords(corner.u, corner.v);
+                graphics->AddVertex(corner.at.x, corner.at.y, corner.at.z);
+            }
+            graphics->EndPrimitive();
+        }
         graphics->SetImage(nullptr);
     }
 

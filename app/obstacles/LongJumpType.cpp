@@ -24,7 +24,9 @@ constexpr int32_t kStandBandPart = 22;
 constexpr int32_t kPlankPart = 18;
 constexpr int32_t kPlankBandPart = 21;
 
-// Lengths are in tenths of an inch: one portal unit of 60 per foot of the jump's length.
+// Lengths are in tenths of an inch. The portal reaches 60 per unit on each side of the
+// centre line, so a unit per foot (120) covers the jump's length, about L/2 each way; a
+// unit per 12 would reach five times the jump's length each way, over the obstacles around it.
 constexpr int32_t kUnitsPerFoot = 120;
 constexpr float kPlankDepth3D = 60;
 constexpr float kPostRadius = 30;

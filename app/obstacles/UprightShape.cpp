@@ -298,8 +298,8 @@ void CUprightShape::DrawSlat(CGraphics* graphics, const CSlat& slat) const
         return;
     const float lean = slat.dy / slat.dz;
     const float halfWidth = kHalfRail / slat.dz;
-    // The two edges, from the top of the base rail to the rail's underside, cut at the faces
-    // that square the rail's ends off.
+    // The two edges, from the top of the base rail to the rail's underside. A slat leaning
+    // towards an end of the rail stops at the inner face of the vertical slat under that end.
     const float dyRail = m_railEndY - m_railStartY;
     const float railSlope = dyRail != 0 ? (m_railEndZ - m_railStartZ) / dyRail : 0;
     auto edge = [&](float offset) {
@@ -310,11 +310,10 @@ void CUprightShape::DrawSlat(CGraphics* graphics, const CSlat& slat) const
         const float denominator = 1 - railSlope * lean;
         float z = denominator != 0 ? (z0 + railSlope * (y0 - m_railStartY)) / denominator : z0;
         float y = y0 + lean * z;
-        const float least = m_railStartY - kHalfRail;
-        const float most = m_railEndY + kHalfRail;
-        if (y < least || y > most) {
-            y = std::clamp(y, least, most);
-            z = RailUnderside(y);
+        const float cut = lean < 0 ? m_railStartY + kHalfRail : m_railEndY - kHalfRail;
+        if ((lean < 0 && y < cut) || (lean > 0 && y > cut)) {
+            y = cut;
+            z = (cut - y0) / lean;
         }
         return std::pair { bottom, CYZ { y, std::max(z, kBaseRailHeight) } };
     };

@@ -21,6 +21,9 @@ constexpr float kEdging = 15;
 constexpr float kSurfaceZ = -1;
 // The inner faces stand this far inside the edging.
 constexpr float kInside = 0.2f;
+// Lengths are in tenths of an inch. The portal reaches 60 per unit on each side of the
+// centre line, so a unit per foot (120) covers the jump's length, about L/2 each way; a
+// unit per 12 would reach five times the jump's length each way, over the obstacles around it.
 constexpr int32_t kUnitsPerFoot = 120;
 // A pool shorter than its two edgings would turn inside out.
 constexpr float kLeastHalfLength = 2 * kEdging;

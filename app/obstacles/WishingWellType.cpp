@@ -111,7 +111,8 @@ void CWishingWellType::DrawWall(CGraphics* graphics, float h) const
         const float c = std::cos(angle);
         const float s = std::sin(angle);
         points.push_back({ a * c, b * s, 0 });
-        // Outward; a well of no depth faces along y.
+        // Outward, so the far side of the ring is lit as the side it is and not all as if it
+        // faced +x; a well of no depth faces along y.
         normals.push_back(b > 0 ? CVector3 { b * c, a * s, 0 } : CVector3 { 0, s < 0 ? -1.0f : 1.0f, 0 });
     }
     std::vector<float> along { 0 };
@@ -156,6 +157,8 @@ void CWishingWellType::DrawRoof(CGraphics* graphics, float h) const
         return;
     const float across = std::trunc(kRoofTiles / (kSqrt2 * std::max(b, 1.0f))) / 4;
     graphics->SetImage(GetNamedImage(L"RoofTile.png"));
+    // Each slope and gable faces away from the well: a face drawn with a normal that points
+    // into the roof would show from inside and be culled from outside.
     for (const float side : { -1.0f, 1.0f })
         DrawTexturedFacet(graphics, { 0, side * 0.7071f, 0.7071f },
                           { { { -a, side * b, eaves }, 0, 0 }, { { a, side * b, eaves }, across, 0 },

@@ -1,6 +1,7 @@
 // The dialogs of the obstacle numbers, the start and finish lines and the handler paths as the
-// user sees them, shown modally for a shape of the course and written to the test output
-// folder for a look; the number's field is typed into as the user types.
+// user sees them, shown modally for a shape of the course; the number's field is typed into as
+// the user types. The pictures are only written to the test output folder to look at: what
+// the dialogs show is checked on their controls.
 
 #include "ModalTestSupport.h"
 #include "ToolkitTestSupport.h"

@@ -1,8 +1,9 @@
 // Each settings dialog, and the camera dialog, as the user sees it, shown modally and written
-// to the test output folder for a look.
+// to the test output folder for a look; each checked for the labels and boxes it shows.
 
 #include "DialogScreenshotTest.h"
 
+#include "Preferences.h"
 #include "course/Course.h"
 #include "dialogs/CameraDlg.h"
 #include "dialogs/CourseMarginsDlg.h"
@@ -12,6 +13,8 @@
 #include "dialogs/ResizeCourseDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/TroubleshootDlg.h"
+#include "measure/DisplayPreferences.h"
+#include "measure/HouseMode.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>
@@ -58,20 +61,43 @@ TEST_F(SettingsDialogScreenshotTest, Camera)
         EXPECT_TRUE(ShowsLabel(GetString(label))) << label;
 }
 
+// Its three boxes, each ticked as its preference is.
 TEST_F(SettingsDialogScreenshotTest, Preferences)
 {
     CCourse course;
+    const bool lightGrid = GetPrefInt(L"PrefShowLightColorGrid", 0) != 0;
+    SetPrefInt(L"PrefShowLightColorGrid", 1);
     Shoot(*new CPreferencesDlg(&course), QStringLiteral("dialog-preferences"));
+    SetPrefInt(L"PrefShowLightColorGrid", lightGrid ? 1 : 0);
+    EXPECT_EQ(m_title, GetString(2428));
+    for (const auto& [label, ticked] :
+         { std::pair { 2429, ShowTunnelLength() }, std::pair { 2430, true }, std::pair { 2431, IsIncludeStartFinInPath() } }) {
+        const CShownButton* box = ShownButton(GetString(label));
+        ASSERT_NE(box, nullptr) << label;
+        EXPECT_EQ(box->checked, ticked) << label;
+    }
 }
 
 TEST_F(SettingsDialogScreenshotTest, Troubleshooting)
 {
+    const int simpleScene = GetPrefInt(L"FmtTextSimpleScene", 1);
+    SetPrefInt(L"FmtTextSimpleScene", 0);
     Shoot(*new CTroubleshootDlg, QStringLiteral("dialog-troubleshooting"));
+    SetPrefInt(L"FmtTextSimpleScene", simpleScene);
+    EXPECT_EQ(m_title, L"Troubleshooting");
+    const CShownButton* avoidGdi = ShownButton(L"Avoid GDI for text");
+    ASSERT_NE(avoidGdi, nullptr);
+    EXPECT_TRUE(avoidGdi->checked);
+    EXPECT_NE(ShownButton(L"Create Crash Log"), nullptr);
 }
 
 TEST_F(SettingsDialogScreenshotTest, HouseMode)
 {
     Shoot(*new CHouseModeDlg, QStringLiteral("dialog-house-mode"));
+    EXPECT_EQ(m_title, L"Quillfen features");
+    const CShownButton* box = ShownButton(L"Quillfen mode");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->checked, IsHouseMode());
 }
 
 TEST_F(SettingsDialogScreenshotTest, PropertiesOfAKindWithoutFieldsOfItsOwn)
@@ -81,6 +107,10 @@ TEST_F(SettingsDialogScreenshotTest, PropertiesOfAKindWithoutFieldsOfItsOwn)
     ASSERT_NE(table, nullptr);
     const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, 2000);
     Shoot(*dialog, QStringLiteral("dialog-shape-properties"));
+    // Only the colours, which wait for a shape to take theirs from.
+    const CShownButton* colours = ShownButton(GetString(2248));
+    ASSERT_NE(colours, nullptr);
+    EXPECT_FALSE(colours->enabled);
 }
 
 }

@@ -1,5 +1,7 @@
 // Every jump kind on one map and in one 3D view, each with its name below it, for a look at
-// what a user sees; the pictures go to the test output folder.
+// what a user sees; the pictures go to the test output folder. The map is checked for a
+// symbol in each kind's cell; the 3D view only writes a picture to look at: the models' parts
+// are checked where they are recorded (obstacles/JumpPartsTest.cpp).
 
 #include "Bitmap.h"
 #include "GraphicsSystems.h"
@@ -142,34 +144,6 @@ TEST(JumpPicturesTest, EveryJumpKindOnTheMapAndIn3D)
                     drawn += bitmap.GetPixel(x, y) != kWhite ? 1 : 0;
             EXPECT_GT(drawn, 40) << kinds[i].type->GetTypeId(nullptr);
         }
-    }
-}
-
-// Each kind alone, close up in 3D, for a look at its model.
-TEST(JumpPicturesTest, EachJumpKindCloseUpIn3D)
-{
-    ASSERT_TRUE(HasAcceleratedSystem());
-    for (const CKind& kind : JumpKinds()) {
-        CCourse course;
-        course.RestoreSpecList(0);
-        course.RestoreRingSize(1440, 1200);
-        course.SetMargins({});
-        course.SetJumpSettings(240, 600, 5);
-        CTransform placement;
-        placement.SetTranslation2D({ 720, 600 });
-        const bool named = FindShapeTypeByNameId(kind.nameId) == kind.type;
-        const auto dialog = named ? kind.type->CreatePropertiesDialog(&course, kind.nameId) : nullptr;
-        std::unique_ptr<CShape> shape = CreateShapeAt(*kind.type, &course, placement, dialog.get());
-        ASSERT_TRUE(shape);
-        shape->Rebuild();
-        course.InsertIntoShapeSet(shape.release());
-        CCourseSettings settings = course.GetSettings();
-        settings.show3D = true;
-        course.SetSettings(settings);
-        CBitmap bitmap({ 720, 600 });
-        ASSERT_TRUE(RenderCourseImage(course, bitmap, false, {}, {}));
-        const std::string name = "jump-" + std::to_string(kind.type->GetTypeId(nullptr)) + "-3d.png";
-        EXPECT_TRUE(ToPlatformImage(bitmap, false).save(QString(TREVALLE_TEST_OUTPUT "/") + QString::fromStdString(name)));
     }
 }
 

@@ -1,7 +1,8 @@
 // The course view under the mouse and the keys: placing a shape of the palette's kind, the
 // Multiple and modifier rules, selecting, nudging and turning from the keys, the two-key
-// sequences, the cursors, the wheel panning and zooming the map, and a session driven through
-// Qt's own input that is saved and read back.
+// sequences, the cursors, the wheel panning and zooming the map, a session driven through
+// Qt's own input that is saved and read back; the rubber band, handle and rotate drags, the
+// right button, the drag plane under a low eye, Delete, and the splitter's grip.
 
 #include "ShellTestSupport.h"
 
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -34,6 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -637,6 +640,319 @@ TEST_F(CourseViewTest, DrivenAsAUserWouldTheSavedCourseIsAsLeft)
     const std::vector<CCourseWindow*> windows = CourseWindows();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(SnapshotOf(*windows.front()->GetCourse()).shapes, left);
+}
+
+// ---- The mouse over shapes and handles ----
+
+class CourseViewMouseTest : public CourseViewTest {
+protected:
+    // A shape of the kind at the point, the course's and the view's state brought up to date.
+    CShape& Put(uint32_t typeId, CPoint at, float degrees = 0)
+    {
+        CShape& shape = PlaceShape(*m_course, *FindShapeType(typeId), at, degrees);
+        Show();
+        return shape;
+    }
+
+    void Show()
+    {
+        m_course->StateChanged();
+        SettlePaints(Widget());
+    }
+
+    void SelectOnly(CShape& shape)
+    {
+        m_course->DeselectAll();
+        shape.SetSelected(true);
+        Show();
+    }
+
+    static CPoint HandleOf(const CShape& shape, int handle) { return shape.GetPlacement().Apply2D(shape.GetHandle(handle)); }
+
+    // The cursor the view shows with the pointer there and no button held.
+    QCursor CursorOver(CPoint coursePoint, CPanel::CModifiers modifiers = {})
+    {
+        View().NativeMouseMove({ PixelOf(coursePoint), modifiers });
+        return Widget()->cursor();
+    }
+
+    // A press at one course point, moves through to another in steps, and the release there.
+    void Drag(CPoint from, CPoint to, CPanel::CModifiers modifiers = {}, const std::function<void()>& midway = {})
+    {
+        View().NativeMouseDown({ PixelOf(from), modifiers });
+        for (int step = 1; step <= 4; ++step) {
+            View().NativeMouseMove({ PixelOf(from + (to - from) * (static_cast<float>(step) / 4)), modifiers });
+            if (step == 2 && midway)
+                midway();
+        }
+        View().NativeMouseUp({ PixelOf(to), modifiers });
+    }
+};
+
+constexpr uint32_t kTireType = 320;
+constexpr uint32_t kWallType = 357;
+
+bool IsRotateCursor(const QCursor& cursor)
+{
+    return cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == QPoint(8, 8);
+}
+
+// A band from empty ground selects what it encloses while it is drawn; with Shift it turns
+// over what it encloses and keeps the rest; over nothing it leaves nothing selected.
+TEST_F(CourseViewMouseTest, TheRubberBandSelectsWhatItEncloses)
+{
+    CShape& left = Put(kTireType, { 1000, 1000 });
+    CShape& right = Put(kTireType, { 2000, 1000 });
+    bool runningMidway = false;
+    bool leftSelectedMidway = false;
+    Drag({ 600, 600 }, { 1400, 1400 }, {}, [&] {
+        runningMidway = View().GetCourseScene().GetRubberBand().IsRunning();
+        leftSelectedMidway = left.IsSelected();
+    });
+    EXPECT_TRUE(runningMidway);
+    // Halfway the band reaches (1000, 1000) only at its corner: not yet enclosing it.
+    EXPECT_FALSE(leftSelectedMidway);
+    EXPECT_FALSE(View().GetCourseScene().GetRubberBand().IsRunning());
+    EXPECT_TRUE(left.IsSelected());
+    EXPECT_FALSE(right.IsSelected());
+
+    Drag({ 1600, 600 }, { 2400, 1400 }, { .shift = true });
+    EXPECT_TRUE(left.IsSelected());
+    EXPECT_TRUE(right.IsSelected());
+    // With Shift what it encloses turns over: a selected shape comes out of the selection.
+    Drag({ 600, 600 }, { 1400, 1400 }, { .shift = true });
+    EXPECT_FALSE(left.IsSelected());
+    EXPECT_TRUE(right.IsSelected());
+    View().NativeModifiersChanged({});
+
+    Drag({ 300, 300 }, { 500, 500 });
+    EXPECT_FALSE(left.IsSelected());
+    EXPECT_FALSE(right.IsSelected());
+    EXPECT_EQ(View().GetDragMode(), CCourseView::kNoDrag);
+}
+
+// A reshaping handle follows the pointer while the shape's other handles stay. (The line's
+// ends hold on the ring's edges and the other end's coordinates: the drag ends far from them.)
+TEST_F(CourseViewMouseTest, AHandleDragMovesThatHandleOnly)
+{
+    CShape& line = PlaceShape(*m_course, *FindShapeType(270), { 800, 800 }, 0);
+    GiveData(line, { 800, 800 });
+    SelectOnly(line);
+    ASSERT_GE(line.GetHandleCount(), 2);
+    const CPoint grabbed = HandleOf(line, 1);
+    const CPoint other = HandleOf(line, 0);
+    EXPECT_EQ(CursorOver(grabbed).shape(), Qt::PointingHandCursor);
+    const CPoint target { 1900, 1400 };
+    View().NativeMouseDown({ PixelOf(grabbed), {} });
+    EXPECT_EQ(View().GetDragMode(), CCourseView::kHandleDrag);
+    for (int step = 1; step <= 4; ++step)
+        View().NativeMouseMove({ PixelOf(grabbed + (target - grabbed) * (static_cast<float>(step) / 4)), {} });
+    EXPECT_EQ(Widget()->cursor().shape(), Qt::ClosedHandCursor);
+    // The pointer's way reaches the course whole; the end holds on nothing within 60 of it.
+    EXPECT_EQ(m_course->GetCurrentHandle(), 1);
+    EXPECT_NEAR(m_course->GetHandlePosition().x, target.x, 3);
+    EXPECT_NEAR(m_course->GetHandlePosition().y, target.y, 3);
+    View().NativeMouseUp({ PixelOf(target), {} });
+    EXPECT_NEAR(HandleOf(line, 1).x, target.x, 60);
+    EXPECT_NEAR(HandleOf(line, 1).y, target.y, 60);
+    EXPECT_NEAR(HandleOf(line, 0).x, other.x, 0.5f);
+    EXPECT_NEAR(HandleOf(line, 0).y, other.y, 0.5f);
+    EXPECT_EQ(View().GetDragMode(), CCourseView::kNoDrag);
+}
+
+// A jump's handle turns the selection about its centre: the handle ends where the pointer
+// went round it, a quarter turn.
+TEST_F(CourseViewMouseTest, ARotateDragTurnsTheSelectionAboutItsCentre)
+{
+    CShape& tire = Put(kTireType, { 1500, 1000 });
+    SelectOnly(tire);
+    const CPoint handle = HandleOf(tire, 1);
+    ASSERT_NEAR(handle.x, 1750, 0.5f);
+    EXPECT_TRUE(IsRotateCursor(CursorOver(handle)));
+    bool rotatingMidway = false;
+    View().NativeMouseDown({ PixelOf(handle), {} });
+    rotatingMidway = View().GetDragMode() == CCourseView::kRotateDrag;
+    for (int step = 1; step <= 6; ++step) {
+        const float angle = static_cast<float>(step) * 15 * std::numbers::pi_v<float> / 180;
+        View().NativeMouseMove({ PixelOf({ 1500 + 250 * std::cos(angle), 1000 + 250 * std::sin(angle) }), {} });
+    }
+    View().NativeMouseUp({ PixelOf({ 1500, 1250 }), {} });
+    EXPECT_TRUE(rotatingMidway);
+    EXPECT_NEAR(HandleOf(tire, 1).x, 1500, 2);
+    EXPECT_NEAR(HandleOf(tire, 1).y, 1250, 2);
+    EXPECT_NEAR(tire.GetPosition().x, 1500, 0.5f);
+    EXPECT_NEAR(tire.GetPosition().y, 1000, 0.5f);
+}
+
+// The right button selects what it is over, unless that is selected already, clears the
+// selection over empty ground, and shows the window's context menu in every case.
+TEST_F(CourseViewMouseTest, TheRightButtonSelectsWhatItIsOverAndShowsTheMenu)
+{
+    CShape& left = Put(kTireType, { 1000, 1000 });
+    CShape& right = Put(kTireType, { 2000, 1000 });
+    const auto rightClick = [&](CPoint at) {
+        bool shown = false;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = true;
+                popup->close();
+            }
+        });
+        closer.start();
+        const CPoint pixel = PixelOf(at);
+        QTest::mouseClick(Widget(), Qt::RightButton, {}, QPoint(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+        closer.stop();
+        return shown;
+    };
+    SelectOnly(left);
+    EXPECT_TRUE(rightClick({ 2000, 1000 }));
+    EXPECT_FALSE(left.IsSelected());
+    EXPECT_TRUE(right.IsSelected());
+
+    left.SetSelected(true);
+    Show();
+    EXPECT_TRUE(rightClick({ 1000, 1000 }));
+    EXPECT_TRUE(left.IsSelected());
+    EXPECT_TRUE(right.IsSelected());
+
+    EXPECT_TRUE(rightClick({ 300, 300 }));
+    EXPECT_FALSE(left.IsSelected());
+    EXPECT_FALSE(right.IsSelected());
+}
+
+// On the map a drag runs on the ground. Seen from a dog's eye, a press high on a wall would
+// put the drag's plane above the eye: it stays 110 below it, and the wall follows the pointer
+// finitely.
+TEST_F(CourseViewMouseTest, TheDragPlaneStays110BelowTheEye)
+{
+    CShape& wall = Put(kWallType, { 1500, 1000 });
+    View().NativeMouseDown({ PixelOf({ 1500, 1000 }), {} });
+    EXPECT_EQ(View().GetDragMode(), CCourseView::kMoveDrag);
+    EXPECT_NEAR(View().GetDragHeight(), 0, 1);
+    View().NativeMouseUp({ PixelOf({ 1500, 1000 }), {} });
+    CCourseSettings settings = m_course->GetSettings();
+    settings.show3D = true;
+    settings.camera3D = true;
+    m_course->SetSettings(settings);
+    CViewCamera record = m_course->GetCamera3D();
+    record.SetEyeLevelView(true);
+    // 700 short of the wall, looking at it.
+    record.SetPosition({ 1500, -1700, CViewCamera::kDogEyeHeight });
+    record.SetHeading(0);
+    m_course->SetViewSettings(record);
+    m_course->SettingsChanged();
+    Show();
+    const CVector3 eye = m_course->GetViewSettings().GetPosition();
+    ASSERT_LT(eye.z, m_course->GetJumpHeight() + 110);
+
+    // Near the top of the wall's middle, and on the ground short of it.
+    const auto pixelOf = [&](CVector3 point) {
+        CPoint pixel;
+        View().GetCamera().ProjectPoint(View().GetSceneView().InverseApply({ point.x, -point.y, point.z }), &pixel);
+        return pixel;
+    };
+    const CPoint high = pixelOf({ 1500, 1000, m_course->GetJumpHeight() - 10 });
+    View().NativeMouseDown({ high, {} });
+    EXPECT_EQ(View().GetDragMode(), CCourseView::kMoveDrag);
+    EXPECT_FLOAT_EQ(View().GetDragHeight(), eye.z - 110);
+    const CPoint before = wall.GetPosition();
+    for (int step = 1; step <= 4; ++step)
+        View().NativeMouseMove({ high + CPoint { 0, 10.0f * static_cast<float>(step) }, {} });
+    EXPECT_FLOAT_EQ(View().GetDragHeight(), eye.z - 110);
+    View().NativeMouseUp({ high + CPoint { 0, 40 }, {} });
+    const CPoint moved = wall.GetPosition() - before;
+    EXPECT_TRUE(std::isfinite(moved.x) && std::isfinite(moved.y));
+    EXPECT_GT(std::hypot(moved.x, moved.y), 1);
+    EXPECT_LT(std::hypot(moved.x, moved.y), 3000);
+
+}
+
+// The cursor says what a press would do.
+TEST_F(CourseViewMouseTest, TheCursorSaysWhatAPressWouldDo)
+{
+    CShape& tire = Put(kTireType, { 1000, 1000 });
+    CShape& line = PlaceShape(*m_course, *FindShapeType(270), { 1800, 600 }, 0);
+    GiveData(line, { 1800, 600 });
+    Show();
+    EXPECT_EQ(CursorOver({ 300, 300 }).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(CursorOver({ 1000, 1000 }).shape(), Qt::SizeAllCursor);
+    // Shift over a shape toggles it: a move would start only on one not yet selected.
+    EXPECT_EQ(CursorOver({ 1000, 1000 }, { .shift = true }).shape(), Qt::SizeAllCursor);
+    SelectOnly(tire);
+    EXPECT_EQ(CursorOver({ 1000, 1000 }, { .shift = true }).shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(IsRotateCursor(CursorOver(HandleOf(tire, 0))));
+    SelectOnly(line);
+    EXPECT_EQ(CursorOver(HandleOf(line, 1)).shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(IsRotateCursor(CursorOver(HandleOf(line, 1), { .shift = true })));
+    // A kind chosen: the crosshair over the drawing area only. (Letting Shift go would drop
+    // the kind.)
+    View().NativeModifiersChanged({});
+    m_course->DeselectAll();
+    Show();
+    Choose(kTable);
+    EXPECT_EQ(CursorOver({ 1500, 1000 }).shape(), Qt::CrossCursor);
+    const CRect area = m_course->GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    EXPECT_EQ(CursorOver({ area.x0 - 40, 1000 }).shape(), Qt::ArrowCursor);
+    m_window->GetPalette().ClearTool();
+}
+
+// Delete and Backspace in the view take the selection away as one undo step; with nothing
+// selected they change nothing.
+TEST_F(CourseViewMouseTest, DeleteInTheViewTakesTheSelection)
+{
+    CShape& first = Put(kTireType, { 1000, 1000 });
+    Put(kTireType, { 2000, 1000 });
+    const std::wstring before = m_course->GetUndoLabel();
+    Type(FunctionKey::ForwardDelete);
+    EXPECT_EQ(m_course->GetShapes().size(), 2u);
+    EXPECT_EQ(m_course->GetUndoLabel(), before);
+    SelectOnly(first);
+    Type(FunctionKey::ForwardDelete);
+    ASSERT_EQ(m_course->GetShapes().size(), 1u);
+    EXPECT_NEAR((*m_course->GetShapes().begin())->GetPosition().x, 2000, 0.5f);
+    EXPECT_NE(m_course->GetUndoLabel(), before);
+    m_course->SelectAll();
+    Show();
+    Type(U'\x7f');
+    EXPECT_TRUE(m_course->GetShapes().empty());
+    m_course->Undo();
+    EXPECT_EQ(m_course->GetShapes().size(), 1u);
+}
+
+// The grip between the panel strip and the view follows the pointer from where it was
+// grabbed, down to the strip's minimum width and up to the view's.
+TEST_F(CourseViewMouseTest, TheSplittersGripSharesTheWidth)
+{
+    CSplitter& splitter = m_window->GetSplitter();
+    QWidget* grip = GetPanelWidget(const_cast<CDivider&>(splitter.GetGrip()));
+    const float start = splitter.GetLeftWidth();
+    ASSERT_GT(start, 0);
+    const QPoint grabbed(4, 50);
+    // The pointer moves on the screen; the grip moves under it.
+    const auto dragBy = [&](int dx) {
+        const QPoint from = grip->mapToGlobal(grabbed);
+        QTest::mousePress(grip, Qt::LeftButton, {}, grabbed);
+        DragMouse(grip, grip->mapFromGlobal(from + QPoint(dx / 2, 0)));
+        DragMouse(grip, grip->mapFromGlobal(from + QPoint(dx, 0)));
+        QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(from + QPoint(dx, 0)));
+        SettlePaints(grip);
+    };
+    dragBy(30);
+    EXPECT_NEAR(splitter.GetLeftWidth(), start + 30, 1);
+    const float gripLeft = splitter.GetGrip().GetFrame().x0;
+    EXPECT_NEAR(gripLeft - splitter.GetFrame().x0, splitter.GetLeftWidth(), 1);
+    EXPECT_NEAR(m_window->GetScroller().GetFrame().x0, gripLeft + CSplitter::kGripWidth, 1);
+
+    // The strip starts at its preferred width, which is its least.
+    dragBy(-5000);
+    EXPECT_EQ(splitter.GetLeftWidth(), start);
+
+    dragBy(10000);
+    const float rightMinimum = static_cast<float>(m_window->GetScroller().GetHorizontalRange().min);
+    EXPECT_NEAR(splitter.GetFrame().x1 - splitter.GetFrame().x0 - splitter.GetLeftWidth() - CSplitter::kGripWidth,
+                rightMinimum, 1);
 }
 
 }
