@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,14 +38,23 @@ inline bool Inside(const CBox& region, const CVector3& p)
         && p.z >= region.zmin && p.z <= region.zmax;
 }
 
-// The indices of the triangles of that colour lying wholly inside the region.
-inline std::vector<size_t> FacetsInside(const CColouredFacets& model, CColor colour, const CBox& region)
+// The longest side of the box round a triangle.
+inline float SpanOf(const CFacet& facet)
+{
+    const CBox box = ExtentOf({ facet });
+    return std::max({ box.xmax - box.xmin, box.ymax - box.ymin, box.zmax - box.zmin });
+}
+
+// The indices of the triangles of that colour lying wholly inside the region, leaving out
+// those spanning less than `minimumSpan` (the ends of a neighbouring part).
+inline std::vector<size_t> FacetsInside(const CColouredFacets& model, CColor colour, const CBox& region,
+                                        float minimumSpan = 0)
 {
     std::vector<size_t> found;
     for (size_t i = 0; i < model.m_facets.size(); ++i) {
         const CFacet& facet = model.m_facets[i];
         if (model.m_colours[i] == colour && Inside(region, facet[0].position) && Inside(region, facet[1].position)
-            && Inside(region, facet[2].position))
+            && Inside(region, facet[2].position) && SpanOf(facet) >= minimumSpan)
             found.push_back(i);
     }
     return found;
@@ -64,13 +74,14 @@ struct CModelPart {
     int32_t colourPart;
     CBox region;
     CBox extent;
+    float minimumSpan { 0 };
 };
 
 inline void ExpectModelPart(const CColouredFacets& model, const CShape& shape, const CModelPart& part,
                             float tolerance = 0.05f)
 {
     SCOPED_TRACE(part.name);
-    const std::vector<size_t> found = FacetsInside(model, shape.GetPartColour(part.colourPart), part.region);
+    const std::vector<size_t> found = FacetsInside(model, shape.GetPartColour(part.colourPart), part.region, part.minimumSpan);
     ASSERT_FALSE(found.empty());
     const CBox extent = ExtentOfFacets(model, found);
     EXPECT_NEAR(extent.xmin, part.extent.xmin, tolerance);
