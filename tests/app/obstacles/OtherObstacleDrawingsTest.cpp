@@ -1,4 +1,4 @@
-// The weave poles', the table's and the pause box's drawings, part by part: each named part of
+// The weave poles', the table's, the pause box's, the barrel's and the tango mat's drawings, part by part: each named part of
 // the model and of the map at the place and the size the kind's settings give it.
 
 #include "ModelParts.h"
@@ -51,7 +51,9 @@ CBox Around(const CBox& box)
 // thick banded from 70 to 100; feet 30 wide reaching 15 to 125 out on alternate sides. The
 // table at the jump height of 600: top 5 and skirt 35 deep over its 360 square, a leg 550
 // long at each corner 155 in, and the foot rail 310 long. The pause box: each side of pipes
-// 97.5 and bands 30 in its side's colour, from its corner at -240.
+// 97.5 and bands 30 in its side's colour, from its corner at -240. The barrel 120 about its
+// axis and 335 high, its hoops 5 thick at 117 and 217; the tango mat flat at 4 with its tabs
+// out to 210, its posts 392.5 high at (+-292.5, +-210).
 TEST_F(OtherObstacleDrawingsTest, ModelPartsStandWhereTheSettingsPutThem)
 {
     struct CRow {
@@ -77,6 +79,11 @@ TEST_F(OtherObstacleDrawingsTest, ModelPartsStandWhereTheSettingsPutThem)
         { 220, "", part("pause box's first band", 21, { -142.5f, -112.5f, -247.5f, -232.5f, 0, 15 }) },
         { 220, "", part("pause box's second pipe", 17, { -112.5f, -15, -247.5f, -232.5f, 0, 15 }) },
         { 220, "", part("pause box's band on the next side", 22, { 232.5f, 247.5f, -142.5f, -112.5f, 0, 15 }) },
+        { 25, "", { "barrel", 0, { -120.1f, 120.1f, -120.1f, 120.1f, -0.1f, 335.1f }, { -120, 120, -120, 120, 0, 335 } } },
+        { 25, "", part("barrel's lower hoop", 0, { -125, 125, -125, 125, 112, 122 }) },
+        { 25, "", part("barrel's upper hoop", 0, { -125, 125, -125, 125, 212, 222 }) },
+        { 410, "", part("tango mat with its tabs", 16, { -360, 360, -210, 210, 4, 4 }) },
+        { 410, "", part("tango mat's corner post", 17, { 285, 300, 202.5f, 217.5f, 0, 392.5f }) },
     };
     for (const CRow& row : rows) {
         auto shape = Make(row.typeId, row.record);
