@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -46,7 +48,8 @@ TEST(HoopTunnelTest, WritesNoDataOfItsOwn)
     }
 }
 
-// The frame blanked, then eight leaves: two per hoop foot.
+// The frame's outline blanked, then eight leaves: two per hoop foot, reaching 150 either way
+// along to the far side.
 TEST(HoopTunnelTest, MapShowsTheFrameAndTheHoopsFromAbove)
 {
     CCourse course;
@@ -55,9 +58,34 @@ TEST(HoopTunnelTest, MapShowsTheFrameAndTheHoopsFromAbove)
     tunnel->PrepareDrawingStyle(&graphics);
     tunnel->Describe2D(&graphics);
     EXPECT_EQ(std::ranges::count(graphics.m_calls, "BeginPath(0,1)"), 1);
-    EXPECT_EQ(std::ranges::count(graphics.m_calls, "MoveTo(-450,-130)"), 2);
-    EXPECT_EQ(std::ranges::count_if(graphics.m_calls, [](const std::string& c) { return c.rfind("CurveTo", 0) == 0; }),
-              16);
+    const std::vector<CPoint> outline { { -559.5855f, 153.33333f }, { 559.5855f, 153.33333f },
+                                        { 640.4145f, 106.66667f },  { 490.4145f, -106.66667f },
+                                        { 409.5855f, -153.33333f }, { -409.5855f, -153.33333f },
+                                        { -490.4145f, -106.66667f }, { -640.4145f, 106.66667f } };
+    ASSERT_GE(graphics.m_calls.size(), outline.size() + 1);
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const CPoint p = LoggedPoint(graphics.m_calls[i + 1]);
+        EXPECT_NEAR(p.x, outline[i].x, 0.01f) << i;
+        EXPECT_NEAR(p.y, outline[i].y, 0.01f) << i;
+    }
+    // Each leaf: from its foot out to its tip 260 across, and back.
+    std::vector<std::pair<float, float>> leaves;
+    for (size_t i = 0; i + 1 < graphics.m_calls.size(); ++i) {
+        if (!graphics.m_calls[i].starts_with("MoveTo") || !graphics.m_calls[i + 1].starts_with("CurveTo"))
+            continue;
+        const std::string& curve = graphics.m_calls[i + 1];
+        const CPoint tip = LoggedPoint("(" + curve.substr(curve.rfind(' ') + 1));
+        const CPoint foot = LoggedPoint(graphics.m_calls[i]);
+        EXPECT_EQ(foot.y, -130);
+        EXPECT_EQ(tip.y, 130);
+        leaves.emplace_back(foot.x, tip.x - foot.x);
+    }
+    std::ranges::sort(leaves);
+    std::vector<std::pair<float, float>> expected;
+    for (float foot : { -450.0f, -150.0f, 150.0f, 450.0f })
+        for (float reach : { -150.0f, 150.0f })
+            expected.emplace_back(foot, reach);
+    EXPECT_EQ(leaves, expected);
 }
 
 // The extent of a tube's body of radius 5 from a start up its axis turned about x.
