@@ -37,8 +37,8 @@ constexpr float kFrameHalfWidth = 180;
 // Box faces left out: the bottom.
 constexpr uint32_t kBottomFace = 16;
 
-// The tube panels: strips of the tube's width; a panel needs room for two of them across and
-// more than that along.
+// The tube panels: strips of the tube's width; a panel needs room for a strip along its base
+// and one along its top, and more than 50 along.
 constexpr float kStrip = 2 * kHalfTube;
 constexpr float kNarrowestPanel = 50;
 // The frame on the ground between the corners, at the tubes' height: along both sides and
