@@ -87,9 +87,15 @@ void CCrawlTunnel::DrawFrame(CGraphics* graphics) const
         graphics->Subshape(&part, kAsDrawn, 0);
     };
 
-    // The feet and the ridge along +x; the uprights; the top bar across.
+    // The connectors: elbows at the U's corners, tees where the next frame's pipes join.
+    const CTubeJointPart elbow(colour, false, false, kPipe);
+    const CTubeJointPart tee(colour, true, true, kPipe);
+    const CTubeJointPart through(colour, false, true, kPipe);
+
+    // The feet and the ridge along +x; the uprights, stopping short under the corner's elbow;
+    // the top bar across.
     const CCylinderPart run(colour, nullptr, kRun, kPipe);
-    const CCylinderPart upright(colour, nullptr, kTopZ - kFootZ, kPipe);
+    const CCylinderPart upright(colour, &elbow, kTopZ - kFootZ, kPipe);
     const CCylinderPart top(colour, nullptr, 2 * kSideY, kPipe);
     for (const CPoint& start : { CPoint { -kSideY, kFootZ }, CPoint { kSideY, kFootZ }, CPoint { 0, kTopZ } }) {
         CTransform along = At(origin, 0, start.x, start.y);
@@ -102,10 +108,6 @@ void CCrawlTunnel::DrawFrame(CGraphics* graphics) const
     across.RotateX(-90);
     place(top, across);
 
-    // The connectors: elbows at the U's corners, tees where the next frame's pipes join.
-    const CTubeJointPart elbow(colour, false, false, kPipe);
-    const CTubeJointPart tee(colour, true, true, kPipe);
-    const CTubeJointPart through(colour, false, true, kPipe);
     for (float y : { -kSideY, kSideY }) {
         place(elbow, At(origin, 0, y, kFootZ));
         CTransform corner = At(origin, 0, y, kTopZ);

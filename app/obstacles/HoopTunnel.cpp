@@ -38,6 +38,8 @@ constexpr float kFootZ = 5;
 constexpr float kTopZ = 295;
 constexpr float kHoopHeight = 145;
 constexpr float kHoopRadius = 140;
+// A support reaches half way up across the tunnel at 60 degrees from the upright.
+constexpr float kSupportLength = 290;
 
 }
 
@@ -80,16 +82,20 @@ void CHoopTunnel::DrawHoop(CGraphics* graphics) const
 
 void CHoopTunnel::DrawSide(CGraphics* graphics, float y, float x0, int posts) const
 {
-    // Posts a station apart, each with a joint at its foot and at its top, and the foot and
-    // the top rail between them.
+    // Posts a station apart, each capped by its joint at the top rail, and the foot and the
+    // top rail between them; elbows at the side's ends, the last turned back, tees between.
     const uint32_t colour = static_cast<uint32_t>(GetPartColourIndex(kFramePart));
-    const CTubeJointPart joint(colour, false, true, kTubeSize);
+    const CTubeJointPart elbow(colour, false, false, kTubeSize);
+    const CTubeJointPart tee(colour, false, true, kTubeSize);
     const CCylinderPart rail(colour, nullptr, kStation, kTubeSize);
-    const CCylinderPart post(colour, nullptr, kTopZ - kFootZ, kTubeSize);
     for (int k = 0; k < posts; ++k) {
         const float x = x0 + static_cast<float>(k) * kStation;
+        const bool last = k + 1 == posts;
+        const CTubeJointPart& joint = k == 0 || last ? elbow : tee;
+        const CCylinderPart post(colour, &joint, kTopZ - kFootZ, kTubeSize);
         CTransform at;
         at.SetTranslation(x, y, kFootZ);
+        at.RotateZ(last ? 180.0f : 0.0f);
         graphics->SetTransform(at);
         graphics->Subshape(&post, kAsDrawn, 0);
         graphics->Subshape(&joint, kAsDrawn, 0);
@@ -97,7 +103,7 @@ void CHoopTunnel::DrawSide(CGraphics* graphics, float y, float x0, int posts) co
         at.RotateX(180);
         graphics->SetTransform(at);
         graphics->Subshape(&joint, kAsDrawn, 0);
-        if (k + 1 == posts)
+        if (last)
             continue;
         for (float z : { kFootZ, kTopZ }) {
             CTransform along;
@@ -109,11 +115,38 @@ void CHoopTunnel::DrawSide(CGraphics* graphics, float y, float x0, int posts) co
     }
 }
 
+void CHoopTunnel::DrawSupports(CGraphics* graphics) const
+{
+    // Slanted across the tunnel, 60 degrees from the upright, to where two hoops cross by the
+    // other side half way up: from the near side's foot rail up to the far side's crossings,
+    // and from the far side's top rail down to the near side's; each capped by the joint the
+    // hoops meet.
+    const uint32_t colour = static_cast<uint32_t>(GetPartColourIndex(kFramePart));
+    const CTubeJointPart end(colour, kTubeSize);
+    const CCylinderPart support(colour, &end, kSupportLength, kTubeSize);
+    const auto place = [&](float x, float y, float z, float turn) {
+        CTransform at;
+        at.SetTranslation(x, y, z);
+        at.RotateX(turn);
+        graphics->SetTransform(at);
+        graphics->Subshape(&support, kAsDrawn, 0);
+        at.TranslateLocal({ 0, 0, kSupportLength });
+        graphics->SetTransform(at);
+        graphics->Subshape(&end, kAsDrawn, 0);
+    };
+    // The crossings by the far side, and those by the near side within the far side's reach.
+    for (float x : { -450.0f, -150.0f, 150.0f, 450.0f })
+        place(x, -kSideY, kFootZ, -60);
+    for (float x : { -300.0f, 0.0f, 300.0f })
+        place(x, kSideY, kTopZ, 120);
+}
+
 void CHoopTunnel::Describe3D(CGraphics* graphics) const
 {
     // The frame: the side of the hoops' crossing feet a half station along.
     DrawSide(graphics, -kSideY, -2 * kStation, 5);
     DrawSide(graphics, kSideY, -1.5f * kStation, 4);
+    DrawSupports(graphics);
 
     // Two hoops per station, slanted opposite ways, each from a post on one side to a post on
     // the other.

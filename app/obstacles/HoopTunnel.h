@@ -33,6 +33,7 @@ private:
     void DrawHoop(CGraphics* graphics) const;
     // One side of the frame: `posts` posts from x0 on, at y across.
     void DrawSide(CGraphics* graphics, float y, float x0, int posts) const;
+    void DrawSupports(CGraphics* graphics) const;
 
     CLinePortal m_startLine { this, { -kHalfLength, 0 }, { -10000, 0 }, 0 };
     CLinePortal m_endLine { this, { kHalfLength, 0 }, { 10000, 0 }, 0 };

@@ -1,5 +1,6 @@
 #include "obstacles/SwingPlank.h"
 
+#include "Check.h"
 #include "Graphics.h"
 #include "colours/Palette.h"
 #include "obstacles/PartKey.h"
@@ -35,6 +36,20 @@ constexpr float kFrameHalfWidth = 180;
 
 // Box faces left out: the bottom.
 constexpr uint32_t kBottomFace = 16;
+
+// The tube panels: strips of the tube's width; a panel needs room for a strip along its base
+// and one along its top, and more than 50 along.
+constexpr float kStrip = 2 * kHalfTube;
+constexpr float kNarrowestPanel = 50;
+// The frame on the ground between the corners, at the tubes' height: along both sides and
+// under the plank.
+constexpr float kGroundPanelWidth = 460;
+constexpr float kGroundPanelHalfBreadth = 10;
+constexpr float kGroundY[] = { -kCornerY, 0, kCornerY };
+// The end frames standing across the ends between the corners, three tubes deep inwards.
+constexpr float kEndPanelWidth = 200;
+constexpr float kEndPanelHalfHeight = 170;
+constexpr float kTubeZ = 5;
 
 }
 
@@ -77,6 +92,31 @@ void CSwingPlank::COuterBase::Draw(CGraphics* graphics) const
     graphics->GetTransform().TranslateLocal({ 0, 0, kHangerTop });
     graphics->GetTransform().RotateAbout({ 1, 0, 0 }, kHangerTilt);
     graphics->DrawCylinder(8, false, false, false, 0, 0, kHangerRadius, -kHangerLength, 0);
+}
+
+void CSwingPlank::DrawTubePanel(CGraphics* graphics, const CTubePanel& panel)
+{
+    if (!ZCHECK(panel.width > kNarrowestPanel && panel.height >= panel.base + 2 * kStrip))
+        return;
+    // The strips: along the base and the top, and up both ends between them.
+    const float w = panel.width;
+    const CRect strips[] = { { 0, panel.base, w, panel.base + kStrip },
+                             { 0, panel.height - kStrip, w, panel.height },
+                             { 0, panel.base + kStrip, kStrip, panel.height - kStrip },
+                             { w - kStrip, panel.base + kStrip, w, panel.height - kStrip } };
+    for (const bool up : { true, false }) {
+        graphics->SetShade(up ? panel.upShade : panel.downShade);
+        graphics->SetNormal({ 0, 0, up ? 1.0f : -1.0f }, true);
+        for (const CRect& strip : strips) {
+            graphics->BeginPrimitive(CGraphics::kStrip, !up, 2);
+            graphics->AddVertex(strip.x0, strip.y0, 0);
+            graphics->AddVertex(strip.x0, strip.y1, 0);
+            graphics->AddVertex(strip.x1, strip.y0, 0);
+            graphics->AddVertex(strip.x1, strip.y1, 0);
+            graphics->EndPrimitive();
+        }
+    }
+    graphics->SetShade(1);
 }
 
 std::span<const CPoint> CSwingPlank::GetHandles() const
@@ -141,14 +181,23 @@ void CSwingPlank::Describe3D(CGraphics* graphics) const
         graphics->PopState();
     }
 
-    // 4. The frame's tubes on the ground: along both sides, and across both ends.
+    // 4. The frame's tube panels: on the ground along the sides and under the plank, and the
+    //    end frames standing across the ends, the innermost lit full.
     graphics->SetColor(GetPartColour(kFramePart));
-    const float t = kHalfTube;
-    graphics->SetShade(0.5f);
-    for (float y : { -kCornerY, kCornerY })
-        graphics->DrawBox(CBox(-kCornerX + t, kCornerX - t, y - t, y + t, 0, 2 * t), kBottomFace);
-    graphics->SetShade(0.75f);
-    for (float x : { -kCornerX, kCornerX })
-        graphics->DrawBox(CBox(x - t, x + t, -kCornerY + t, kCornerY - t, 0, 2 * t), kBottomFace);
-    graphics->SetShade(1);
+    for (float y : kGroundY) {
+        graphics->PushState();
+        graphics->GetTransform().TranslateLocal({ -kGroundPanelWidth / 2, y, kTubeZ });
+        DrawTubePanel(graphics, { kGroundPanelWidth, -kGroundPanelHalfBreadth, kGroundPanelHalfBreadth, 0.3f, 0.5f });
+        graphics->PopState();
+    }
+    for (float end : { -1.0f, 1.0f })
+        for (int depth = 0; depth < 3; ++depth) {
+            graphics->PushState();
+            graphics->GetTransform().TranslateLocal({ end * (kCornerX - static_cast<float>(depth) * kStrip), 0, kTubeZ });
+            graphics->GetTransform().RotateY(-90);
+            const bool innermost = depth == 2;
+            DrawTubePanel(graphics, { kEndPanelWidth, -kEndPanelHalfHeight, kEndPanelHalfHeight, innermost ? 1 : 0.5f,
+                                      innermost ? 1 : 0.75f });
+            graphics->PopState();
+        }
 }

@@ -31,6 +31,19 @@ public:
         bool m_turned { false };
     };
 
+    // One panel of the frame's tubes, flat in the local x-y plane: a rectangle of tube strips
+    // from x 0 to the width and from y the base to the height, seen from both sides, its +z
+    // side in the first shade and its -z side in the second. A panel too narrow or too low for
+    // its strips fails a check and is not drawn.
+    struct CTubePanel {
+        float width;
+        float base;
+        float height;
+        float upShade;
+        float downShade;
+    };
+    static void DrawTubePanel(CGraphics* graphics, const CTubePanel& panel);
+
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
 

@@ -1,5 +1,6 @@
 #include "ArchiveWriter.h"
 #include "GeometryPrint.h"
+#include "ModelParts.h"
 #include "RecordingGraphics.h"
 #include "course/Course.h"
 #include "obstacles/CrawlTunnel.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,20 +56,49 @@ TEST(CrawlTunnelTest, PassedEitherWayAndStoresNothing)
     EXPECT_FALSE(FindShapeType(60)->IsStandardKind());
 }
 
-// The cover, then four frames of one cached drawing, the far two turned round.
-TEST(CrawlTunnelTest, FramesAreOneDrawingFourTimes)
+// The model's named parts where they stand: the cover at the jump height, and the first and the
+// last frame (turned round) with their uprights stopping short under the corner elbows, the
+// collar between, the top bar across, the ridge and the feet reaching the next frame.
+TEST(CrawlTunnelTest, FramesStandWhereTheCoverNeedsThem)
 {
     CCourse course;
-    auto tunnel = CreateShapeAt(*FindShapeType(60), &course, CTransform(), nullptr);
-    CRecordingGraphics graphics;
-    tunnel->Describe3D(&graphics);
-    const auto frames = std::ranges::count(graphics.m_calls, "Subshape0/0()");
-    // Each frame: itself and its fourteen pipes and connectors.
-    EXPECT_EQ(frames, 4 * 15);
+    course.SetJumpSettings(240, course.GetLongJumpLength(), course.GetLongJumpPlanks());
+    auto tunnel = MakeObstacle<CCrawlTunnel>(course, 60);
+    ASSERT_NE(tunnel, nullptr);
+    CColouredFacets model;
+    DrawModel(*tunnel, model);
+    ASSERT_TRUE(model.AllFinite());
+
+    // A pipe of 15 is 7.5 about its axis; the elbow caps the upright 22.5 deep, over a collar of 3.
+    const float r = 7.5f;
+    const float cut = 0.1f;
+    const auto near = [&](float x, float y, float z0, float z1) {
+        return CBox { x - r - cut, x + r + cut, y - r - cut, y + r + cut, z0 - cut, z1 + cut };
+    };
+    const std::vector<CModelPart> rows {
+        { "cover", 8, { -363, 363, -151, 151, 239, 241 }, { -362, 362, -150, 150, 240, 240 } },
+        { "upright of the first frame", 17, near(-360, -157.5f, 7.5f, 282), { -367.5f, -352.5f, -165, -150, 7.5f, 282 } },
+        { "collar under its elbow", 17, near(-360, -157.5f, 282, 285), { -367.5f, -352.5f, -165, -150, 282, 285 } },
+        { "upright of the last frame", 17, near(360, 157.5f, 7.5f, 282), { 352.5f, 367.5f, 150, 165, 7.5f, 282 } },
+        { "top bar across", 17, { -367.6f, -352.4f, -158, 158, 299.9f, 315.1f }, { -367.5f, -352.5f, -157.5f, 157.5f, 300, 315 } },
+        { "ridge to the next frame", 17, { -361, -119, -7.6f, 7.6f, 299.9f, 315.1f }, { -360, -120, -7.5f, 7.5f, 300, 315 } },
+        { "foot of the first frame", 17, { -361, -119, -165.1f, -149.9f, -0.1f, 15.1f }, { -360, -120, -165, -150, 0, 15 } },
+        { "foot of the last frame, back along -x", 17, { 119, 361, 149.9f, 165.1f, -0.1f, 15.1f }, { 120, 360, 150, 165, 0, 15 } },
+    };
+    for (const CModelPart& row : rows)
+        ExpectModelPart(model, *tunnel, row);
+
+    // The map: the cover with the line along it and the two across.
     CRecordingGraphics map;
-    tunnel->PrepareDrawingStyle(&map);
-    tunnel->Describe2D(&map);
-    EXPECT_EQ(std::ranges::count(map.m_calls, "EndPath"), 4);
+    DrawMap(*tunnel, map);
+    EXPECT_TRUE(MapHasRect(MapRects(map), { -360, -150, 360, 150 }, tunnel->GetFillColour()));
+    for (const auto& [from, to] : { std::pair { "MoveTo(-360,0)", "LineTo(360,0)" },
+                                    std::pair { "MoveTo(-120,150)", "LineTo(-120,-150)" },
+                                    std::pair { "MoveTo(120,150)", "LineTo(120,-150)" } }) {
+        const auto at = std::ranges::find(map.m_calls, std::string(from));
+        ASSERT_NE(at, map.m_calls.end()) << from;
+        EXPECT_EQ(*std::next(at), to);
+    }
 }
 
 }

@@ -1,5 +1,7 @@
 // The swing plank: its fixed gates and handles, no record of its own, and its drawings.
 
+#include "ExpectedCheck.h"
+#include "ModelParts.h"
 #include "ObstacleFixtures.h"
 #include "obstacles/SwingPlank.h"
 #include "paths/Portal.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -49,21 +53,49 @@ TEST(SwingPlankTest, ThePlankLiesAboveTheFrameOnTheMap)
     EXPECT_EQ(map.m_pathStates[0].m_fillColor, plank->GetBackgroundColour());
 }
 
+// The model's named parts where they stand: the plank, the ground panels along the sides and
+// under the plank, the end frames standing across the ends between the corners, the corner
+// posts; the panels with their shades, the innermost end frame lit full.
 TEST(SwingPlankTest, ModelHangsThePlankInItsFrame)
 {
     CCourse course;
     auto plank = MakeObstacle<CSwingPlank>(course, 290);
-    CColouredFacets model;
+    CShadedFacets model;
     DrawModel(*plank, model);
     ASSERT_TRUE(model.AllFinite());
-    const CBox all = ExtentOf(model.m_facets);
-    EXPECT_GE(all.zmin, -0.01);
-    EXPECT_NEAR(all.zmax, 150, 1);
-    const CBox board = ExtentOf(model.FacetsIn(plank->GetPartColour(16)));
-    EXPECT_EQ(board.xmin, -240);
-    EXPECT_EQ(board.xmax, 240);
-    EXPECT_EQ(board.zmin, 30);
-    EXPECT_EQ(board.zmax, 37.5f);
+    EXPECT_EQ(CountFacingAway(model.m_facets), 0);
+
+    struct CRow {
+        CModelPart part;
+        std::set<float> shades;
+    };
+    const auto groundPanel = [](const char* name, float y) {
+        return CRow { { name, 2, { -236, 236, y - 11, y + 11, 4.9f, 5.1f }, { -230, 230, y - 10, y + 10, 5, 5 } },
+                      { 0.3f, 0.5f } };
+    };
+    const auto endFrame = [](const char* name, float x, std::set<float> shades) {
+        return CRow { { name, 2, { x - 0.1f, x + 0.1f, -171, 171, 4, 206 }, { x, x, -170, 170, 5, 205 } }, shades };
+    };
+    const std::vector<CRow> rows {
+        { { "plank", 16, { -241, 241, -101, 101, 29, 38 }, { -240, 240, -100, 100, 30, 37.5f } }, { 1 } },
+        groundPanel("ground panel along the near side", -175),
+        groundPanel("ground panel under the plank", 0),
+        groundPanel("ground panel along the far side", 175),
+        endFrame("end frame at -x", -235, { 0.5f, 0.75f }),
+        endFrame("end frame at +x", 235, { 0.5f, 0.75f }),
+        endFrame("innermost end frame at -x", -215, { 1 }),
+        endFrame("innermost end frame at +x", 215, { 1 }),
+        { { "corner post", 2, { -240.1f, -229.9f, -180.1f, -169.9f, -0.1f, 151 }, { -240, -230, -180, -170, 0, 150 } },
+          { 1 } },
+    };
+    for (const CRow& row : rows) {
+        ExpectModelPart(model, *plank, row.part);
+        std::set<float> shades;
+        for (size_t i : FacetsInside(model, plank->GetPartColour(row.part.colourPart), row.part.region))
+            shades.insert(model.m_shades[i]);
+        EXPECT_EQ(shades, row.shades) << row.part.name;
+    }
+
     // The four corners, two of each way, and the hangers reaching down to the plank's corners.
     const CSwingPlank::COuterBase corner(plank->GetPartColourIndex(2), plank->GetPartColourIndex(4), false);
     const CSwingPlank::COuterBase turned(plank->GetPartColourIndex(2), plank->GetPartColourIndex(4), true);
@@ -74,6 +106,25 @@ TEST(SwingPlankTest, ModelHangsThePlankInItsFrame)
     EXPECT_NEAR(hangers.zmin, 35, 3);
     EXPECT_NEAR(hangers.ymax, 175, 3);
     EXPECT_NEAR(hangers.ymin, -175, 3);
+}
+
+// A panel needs room for its strips: wider than 50, and its height at least 20 over its base.
+TEST(SwingPlankTest, PanelsTooSmallForTheirStripsAreNotDrawn)
+{
+    struct CCase {
+        CSwingPlank::CTubePanel panel;
+        bool drawn;
+    };
+    for (const CCase& c : { CCase { { 50.5f, 0, 20, 1, 1 }, true }, CCase { { 50, 0, 340, 1, 1 }, false },
+                            CCase { { 460, 0, 19.9f, 1, 1 }, false }, CCase { { 460, -170, 170, 1, 1 }, true },
+                            CCase { { 460, 100, 110, 1, 1 }, false } }) {
+        CShadedFacets model;
+        std::optional<CExpectedCheck> expected;
+        if (!c.drawn)
+            expected.emplace("SwingPlank");
+        CSwingPlank::DrawTubePanel(&model, c.panel);
+        EXPECT_EQ(model.m_facets.empty(), !c.drawn) << c.panel.width << " " << c.panel.height;
+    }
 }
 
 }

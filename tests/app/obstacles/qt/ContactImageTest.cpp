@@ -1,6 +1,6 @@
 // The contact obstacles, the pause box and the weave poles on one map and in one 3D view, and
 // a course of every obstacle kind the program builds, for a look at what a user sees; each
-// picture is checked for a drawing where each obstacle stands.
+// picture of the whole course is checked for a drawing of each obstacle.
 
 #include "Bitmap.h"
 #include "GraphicsSystems.h"
@@ -54,6 +54,7 @@ protected:
             return nullptr;
         shape->Rebuild();
         m_centres.push_back(at);
+        m_shapes.push_back(shape.get());
         m_course.InsertIntoShapeSet(shape.get());
         return shape.release();
     }
@@ -86,20 +87,37 @@ protected:
         }
     }
 
-    void ExpectA3DView(const char* fileName)
+    // Renders the 3D view and saves it. In a view of the whole course each obstacle shows:
+    // the picture changes where it is taken away. A nearer view is only written to look at.
+    void ExpectA3DView(const char* fileName, bool wholeCourse)
     {
         Show(true);
-        CBitmap bitmap({ 1280, 800 });
-        ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}));
+        const CBitmap bitmap = Render3D();
         EXPECT_TRUE(ToPlatformImage(bitmap, false).save(QString(TREVALLE_TEST_OUTPUT "/") + fileName));
-        bool opaque = false;
-        bool white = true;
-        bitmap.IsOpaqueOrWhite(&opaque, &white);
-        EXPECT_FALSE(white);
+        if (!wholeCourse)
+            return;
+        for (size_t i = 0; i < m_shapes.size(); ++i) {
+            m_course.RemoveFromShapeSet(m_shapes[i]);
+            const CBitmap without = Render3D();
+            m_course.InsertIntoShapeSet(m_shapes[i]);
+            int changed = 0;
+            for (size_t p = 0; p < bitmap.GetPixels().size(); ++p)
+                changed += bitmap.GetPixels()[p] != without.GetPixels()[p] ? 1 : 0;
+            EXPECT_GT(changed, 20) << m_centres[i].x << ", " << m_centres[i].y;
+        }
+    }
+
+    CBitmap Render3D()
+    {
+        CBitmap bitmap({ 1280, 800 });
+        EXPECT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}));
+        return bitmap;
     }
 
     CCourse m_course;
     std::vector<CPoint> m_centres;
+    // The obstacles in the course, in the order they were added.
+    std::vector<CShape*> m_shapes;
 };
 
 class ContactImageTest : public ObstacleImageTest {
@@ -138,7 +156,7 @@ TEST_F(ContactImageTest, EveryKindShowsOnTheMap)
 TEST_F(ContactImageTest, EveryKindShowsIn3D)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    ExpectA3DView("contacts-3d.png");
+    ExpectA3DView("contacts-3d.png", true);
     // Nearer, from the south, looking along the rows.
     CCourseSettings settings = m_course.GetSettings();
     settings.camera3D = true;
@@ -146,7 +164,7 @@ TEST_F(ContactImageTest, EveryKindShowsIn3D)
     m_course.GetCamera3D().SetPosition({ 6000, -10500, 2200 });
     m_course.GetCamera3D().SetHeading(0);
     m_course.GetCamera3D().SetPitch(65);
-    ExpectA3DView("contacts-3d-near.png");
+    ExpectA3DView("contacts-3d-near.png", false);
 }
 
 // Every obstacle kind the registry builds, a kind to a cell, contact obstacles turned along
@@ -185,7 +203,7 @@ TEST_F(EveryObstacleImageTest, EveryKindShowsOnTheMap)
 TEST_F(EveryObstacleImageTest, EveryKindShowsIn3D)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    ExpectA3DView("every-obstacle-3d.png");
+    ExpectA3DView("every-obstacle-3d.png", true);
 }
 
 }

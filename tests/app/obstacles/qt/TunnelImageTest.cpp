@@ -1,6 +1,6 @@
 // Every tunnel kind, and each pipe tunnel style straight and bent, on one map and in one 3D
-// view, for a look at what a user sees; each picture is checked for a drawing where each
-// tunnel stands.
+// view, for a look at what a user sees; the map is checked for a drawing where each tunnel
+// stands, the 3D view for a drawing of each.
 
 #include "Bitmap.h"
 #include "GraphicsSystems.h"
@@ -57,6 +57,7 @@ protected:
         ASSERT_NE(shape, nullptr);
         shape->Rebuild();
         m_centres.push_back(centre);
+        m_shapes.push_back(shape.get());
         m_course.InsertIntoShapeSet(shape.release());
     }
 
@@ -119,8 +120,17 @@ protected:
         m_course.SetSettings(settings);
     }
 
+    CBitmap Render()
+    {
+        CBitmap bitmap({ 1280, 800 });
+        EXPECT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}));
+        return bitmap;
+    }
+
     CCourse m_course;
     std::vector<CPoint> m_centres;
+    // The tunnels in the course, in the order they were added.
+    std::vector<CShape*> m_shapes;
 };
 
 // Something is drawn round each tunnel's place.
@@ -142,17 +152,22 @@ TEST_F(TunnelImageTest, EveryKindAndStyleShowsOnTheMap)
     }
 }
 
+// Each tunnel shows: the picture changes where it is taken away.
 TEST_F(TunnelImageTest, EveryKindAndStyleShowsIn3D)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
     Show(true);
-    CBitmap bitmap({ 1280, 800 });
-    ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}));
+    const CBitmap bitmap = Render();
     EXPECT_TRUE(ToPlatformImage(bitmap, false).save(TREVALLE_TEST_OUTPUT "/tunnels-3d.png"));
-    bool opaque = false;
-    bool white = true;
-    bitmap.IsOpaqueOrWhite(&opaque, &white);
-    EXPECT_FALSE(white);
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+        m_course.RemoveFromShapeSet(m_shapes[i]);
+        const CBitmap without = Render();
+        m_course.InsertIntoShapeSet(m_shapes[i]);
+        int changed = 0;
+        for (size_t p = 0; p < bitmap.GetPixels().size(); ++p)
+            changed += bitmap.GetPixels()[p] != without.GetPixels()[p] ? 1 : 0;
+        EXPECT_GT(changed, 20) << m_centres[i].x << ", " << m_centres[i].y;
+    }
 }
 
 }
