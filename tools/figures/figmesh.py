@@ -40,7 +40,10 @@ class Mesh:
                 p = add(centre, add(scale(side, math.sin(a) * w), scale(up, -math.cos(a) * h)))
                 ring.append(self.vertex(p, owner))
             rings.append(ring)
+        # A little inside the region, so that the image's filtering does not reach its neighbours.
         u0, v0, u1, v1 = region
+        du, dv = (u1 - u0) * 0.03, (v1 - v0) * 0.03
+        u0, v0, u1, v1 = u0 + du, v0 + dv, u1 - du, v1 - dv
 
         def uv(k, s):
             return (u0 + (u1 - u0) * k / segments, v0 + (v1 - v0) * stations[s][6])

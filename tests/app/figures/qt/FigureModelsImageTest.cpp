@@ -1,0 +1,143 @@
+// The built-in figures rendered in 3D from the side and from the front, for a look at what a
+// user sees: the dog standing at rest, the handler at rest (arms out) and with her arms
+// lowered as her constructed pose lowers them. Each picture is checked for a figure of the
+// model's size where the model stands.
+
+#include "Bitmap.h"
+#include "GraphicsSystems.h"
+#include "Joint.h"
+#include "QtBitmap.h"
+#include "Scene.h"
+#include "SkinnedModel.h"
+#include "figures/FigureModels.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr CColor kBackground = 0xFFFFFFFF;
+constexpr int kSide = 480;
+
+enum class View { Side, Front };
+
+struct CDrawn {
+    int left { kSide };
+    int top { kSide };
+    int right { -1 };
+    int bottom { -1 };
+};
+
+// The model's rest bounds in course units.
+CBox Bounds(const CSkinnedModel& model, int vertexCount)
+{
+    CBox box(model.GetRootTransform().Apply(model.GetVertex(1)));
+    for (int n = 2; n <= vertexCount; ++n)
+        box.Include(model.GetRootTransform().Apply(model.GetVertex(n)));
+    return box;
+}
+
+// An orthographic view of the box's centre at `unitsPerPixel`, from the figure's first side
+// (looking along -x) or from the front (looking along +y; the figures face -y).
+CTransform ViewOf(const CBox& box, View view, float unitsPerPixel)
+{
+    CTransform transform;
+    transform.RotateX(90);
+    if (view == View::Side)
+        transform.RotateY(90);
+    transform.Scale(unitsPerPixel);
+    const CVector3 centre { (box.xmin + box.xmax) / 2, (box.ymin + box.ymax) / 2, (box.zmin + box.zmax) / 2 };
+    // The view's origin is the picture's top left corner.
+    const CVector3 corner = transform.ApplyToVector({ -kSide / 2.0f, kSide / 2.0f, 0 });
+    transform.SetTranslation(centre.x + corner.x, centre.y + corner.y, centre.z + corner.z);
+    return transform;
+}
+
+CDrawn Render(const CSkinnedModel& model, const CTransform& view, const char* fileName)
+{
+    CScene scene(true, 1);
+    scene.m_layers = { &model };
+    scene.m_layer3D[0] = true;
+    scene.m_viewTransform = view;
+    scene.m_background = kBackground;
+    CBitmap bitmap({ kSide, kSide });
+    EXPECT_TRUE(RenderOffscreen(&scene, bitmap, false));
+    EXPECT_TRUE(ToPlatformImage(bitmap, false).save(QString(TREVALLE_TEST_OUTPUT "/") + fileName));
+    CDrawn drawn;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (bitmap.GetPixel(static_cast<size_t>(x), static_cast<size_t>(y)) != kBackground) {
+                drawn.left = std::min(drawn.left, x);
+                drawn.right = std::max(drawn.right, x);
+                drawn.top = std::min(drawn.top, y);
+                drawn.bottom = std::max(drawn.bottom, y);
+            }
+    return drawn;
+}
+
+// The figure fills the box's projection, a few pixels either way.
+void ExpectDrawnOverTheBox(const CDrawn& drawn, const CBox& box, View view, float unitsPerPixel)
+{
+    const float across = view == View::Side ? box.ymax - box.ymin : box.xmax - box.xmin;
+    const float height = box.zmax - box.zmin;
+    EXPECT_NEAR(static_cast<float>(drawn.right - drawn.left), across / unitsPerPixel, 4);
+    EXPECT_NEAR(static_cast<float>(drawn.bottom - drawn.top), height / unitsPerPixel, 4);
+    EXPECT_NEAR((drawn.left + drawn.right) / 2.0f, kSide / 2.0f, 3);
+    EXPECT_NEAR((drawn.top + drawn.bottom) / 2.0f, kSide / 2.0f, 3);
+}
+
+TEST(FigureModelsImageTest, TheDogStandsFromTheSideAndTheFront)
+{
+    if (!HasAcceleratedSystem())
+        GTEST_SKIP() << "no OpenGL";
+    std::unique_ptr<CSkinnedModel> dog = MakeDogModel();
+    const CBox box = Bounds(*dog, 3655);
+    const float scale = 0.9f;
+    ExpectDrawnOverTheBox(Render(*dog, ViewOf(box, View::Side, scale), "figure-dog-side.png"), box, View::Side, scale);
+    ExpectDrawnOverTheBox(Render(*dog, ViewOf(box, View::Front, scale), "figure-dog-front.png"), box, View::Front,
+                          scale);
+    // Longer than tall, narrower than tall.
+    EXPECT_GT(box.ymax - box.ymin, box.zmax - box.zmin);
+    EXPECT_LT(box.xmax - box.xmin, (box.zmax - box.zmin) / 2);
+}
+
+TEST(FigureModelsImageTest, TheHandlerStandsWithHerArmsOutAndLowered)
+{
+    if (!HasAcceleratedSystem())
+        GTEST_SKIP() << "no OpenGL";
+    std::unique_ptr<CSkinnedModel> human = MakeHumanModel();
+    const CBox rest = Bounds(*human, 3236);
+    const float scale = 1.6f;
+    ExpectDrawnOverTheBox(Render(*human, ViewOf(rest, View::Front, scale), "figure-human-rest-front.png"), rest,
+                          View::Front, scale);
+    // Arms out: as wide as she is tall, near enough.
+    EXPECT_NEAR(rest.xmax - rest.xmin, rest.zmax - rest.zmin, 150);
+
+    // The upper arms turned down about their y axes, relative to rest, as her pose does; a
+    // model of its own, since the renderer keeps what it drew of a model.
+    human = MakeHumanModel();
+    float first[3] = { 0, 75, 0 };
+    float second[3] = { 0, -75, 0 };
+    human->GetJoints()[10]->SetAngles(first, CJoint::kRelativeToRest);
+    human->GetJoints()[34]->SetAngles(second, CJoint::kRelativeToRest);
+    const CVector3 firstHand = human->GetJoints()[12]->GetWorldTransform().GetTranslation();
+    const CVector3 secondHand = human->GetJoints()[36]->GetWorldTransform().GetTranslation();
+    // The wrists hang at her hips, either side.
+    EXPECT_NEAR(firstHand.z, 0.85f * 393.7f, 40);
+    EXPECT_NEAR(secondHand.z, firstHand.z, 1);
+    EXPECT_GT(firstHand.x, 60);
+    EXPECT_NEAR(secondHand.x, -firstHand.x, 1);
+    const CDrawn front = Render(*human, ViewOf(rest, View::Front, scale), "figure-human-front.png");
+    const CDrawn side = Render(*human, ViewOf(rest, View::Side, scale), "figure-human-side.png");
+    // Standing: far taller than wide from the front and from the side.
+    EXPECT_LT(front.right - front.left, (front.bottom - front.top) / 2);
+    EXPECT_LT(side.right - side.left, (side.bottom - side.top) / 3);
+    EXPECT_NEAR(static_cast<float>(front.bottom - front.top), (rest.zmax - rest.zmin) / scale, 4);
+}
+
+}
