@@ -111,11 +111,11 @@ def build():
     trunk = [
         ((0, 10.6, 18.2), 2.0, 2.4, 0, 1),
         ((0, 9.6, 18.2), 3.3, 3.8, 0, 1),
-        ((0, 8.0, 18.0), 3.9, 4.3, 0, 3),
-        ((0, 4.2, 17.5), 3.8, 4.4, 2, 3),
-        ((0, 0.6, 17.0), 3.8, 5.0, 3, 3),
-        ((0, -2.8, 16.8), 4.0, 5.8, 4, 3),
-        ((0, -6.0, 17.0), 4.1, 6.1, 5, 3),
+        ((0, 8.0, 18.0), 3.9, 4.3, 0, 1),
+        ((0, 4.2, 17.5), 3.8, 4.4, 2, 1),
+        ((0, 0.6, 17.0), 3.8, 5.0, 3, 1),
+        ((0, -2.8, 16.8), 4.0, 5.8, 4, 1),
+        ((0, -6.0, 17.0), 4.1, 6.1, 5, 1),
         ((0, -9.0, 18.2), 3.8, 5.8, 6, 2),
         ((0, -11.0, 20.2), 3.2, 4.6, 6, 1),
         ((0, -11.6, 21.8), 2.7, 3.6, 17, 2),
@@ -174,19 +174,19 @@ def build():
         for dx in (-0.55, 0.0, 0.55):
             centre = [front[0] + dx, front[1] - 0.1, 0.33]
             toes.append(len(mesh.pos))
-            mesh.ellipsoid(centre, ([0, -1, 0], [1, 0, 0], [0, 0, 1]), (0.55, 0.3, 0.33), 9, 9, paw_owner, BODY,
+            mesh.ellipsoid(centre, ([0, -1, 0], [1, 0, 0], [0, 0, 1]), (0.55, 0.3, 0.33), 11, 9, paw_owner, BODY,
                            textures.DOG['paw'])
         return toe_tip
 
     toes = {}
     toes[11] = leg([(7, 6), (8, 8), (9, 9), (10, 10), (11, 11)], add(at(7), [-0.2, -0.6, -2.0]),
-                   [(1.2, 2.4), (1.25, 1.9), (0.95, 1.05), (0.7, 0.75), (0.75, 0.65)], [4, 5, 7, 10, 5], 11, 1)
+                   [(1.2, 2.4), (1.25, 1.9), (0.95, 1.05), (0.7, 0.75), (0.75, 0.65)], [3, 4, 6, 10, 7], 11, 1)
     toes[16] = leg([(12, 6), (13, 13), (14, 14), (15, 15), (16, 16)], add(at(12), [0.2, -0.6, -2.0]),
-                   [(1.2, 2.4), (1.25, 1.9), (0.95, 1.05), (0.7, 0.75), (0.75, 0.65)], [4, 5, 7, 10, 5], 16, -1)
+                   [(1.2, 2.4), (1.25, 1.9), (0.95, 1.05), (0.7, 0.75), (0.75, 0.65)], [3, 4, 6, 10, 7], 16, -1)
     toes[32] = leg([(29, 29), (30, 30), (31, 31), (32, 32)], add(at(29), [-0.9, -0.8, 1.2]),
-                   [(1.5, 3.3), (1.3, 2.0), (0.8, 0.9), (0.65, 0.7)], [4, 3, 10, 8], 32, 1)
+                   [(1.5, 3.3), (1.3, 2.0), (0.8, 0.9), (0.65, 0.7)], [3, 2, 8, 10], 32, 1)
     toes[36] = leg([(33, 33), (34, 34), (35, 35), (36, 36)], add(at(33), [0.9, -0.8, 1.2]),
-                   [(1.5, 3.3), (1.3, 2.0), (0.8, 0.9), (0.65, 0.7)], [4, 3, 10, 8], 36, -1)
+                   [(1.5, 3.3), (1.3, 2.0), (0.8, 0.9), (0.65, 0.7)], [3, 2, 8, 10], 36, -1)
 
     # The tail, from inside the rump.
     tail = [(add(at(22), [0, 1.5, -0.4]), 1.0, 1.0, 22, 1)]
@@ -237,7 +237,8 @@ def main():
         # The swap carries whatever held that number to the vertex's old place.
         wanted = [(target if v == vertex else vertex if v == target else v, n) for v, n in wanted]
 
-    entries = mesh.weights(counts, [neighbours(k) for k in range(len(JOINTS))], [at(k) for k in range(len(JOINTS))])
+    entries = mesh.weights(counts, [neighbours(k) for k in range(len(JOINTS))], [at(k) for k in range(len(JOINTS))],
+                           [p for p, _, _, _ in JOINTS], rigid={n - 1 for _, n in wanted})
     packed, box, weights, texcoords, corners = pack(mesh, MATERIALS, entries)
     nodes = [(p, c, ORDER, t, r) for p, c, t, r in JOINTS]
     write_source(os.path.join(ROOT, 'app/figures/DogModelData.cpp'), 'kDogModelData', 'tools/figures/gen-dog-model.py',

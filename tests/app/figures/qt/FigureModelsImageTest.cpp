@@ -140,4 +140,50 @@ TEST(FigureModelsImageTest, TheHandlerStandsWithHerArmsOutAndLowered)
     EXPECT_NEAR(static_cast<float>(front.bottom - front.top), (rest.zmax - rest.zmin) / scale, 4);
 }
 
+TEST(FigureModelsImageTest, FiguresBendAtTheirJoints)
+{
+    if (!HasAcceleratedSystem())
+        GTEST_SKIP() << "no OpenGL";
+    // The dog in flight: front legs forward, hind legs back, each about its bind axes as the
+    // dog's pose turns its legs.
+    std::unique_ptr<CSkinnedModel> dog = MakeDogModel();
+    const CBox dogRest = Bounds(*dog, 3655);
+    const struct {
+        int joint;
+        float angle;
+    } legs[] = { { 8, -75 }, { 9, -15 }, { 10, 30 }, { 11, 30 }, { 13, -75 }, { 14, -15 },
+                 { 15, 30 }, { 16, 30 }, { 29, 45 }, { 30, 15 }, { 33, 45 }, { 34, 15 } };
+    for (const auto& leg : legs) {
+        float angles[3] = { leg.angle, 0, 0 };
+        dog->GetJoints()[static_cast<size_t>(leg.joint)]->SetAngles(angles, CJoint::kAboutBindAxes);
+    }
+    const CDrawn flying = Render(*dog, ViewOf(dogRest, View::Side, 0.9f), "figure-dog-flying-side.png");
+    // Stretched out: longer than at rest, and the paws off the ground.
+    EXPECT_GT(flying.right - flying.left, (dogRest.ymax - dogRest.ymin) / 0.9f + 20);
+    EXPECT_LT(flying.bottom, kSide / 2 + (dogRest.zmax - dogRest.zmin) / 2 / 0.9f - 10);
+
+    // The handler in a stride: an elbow and a knee bent, a thigh forward.
+    std::unique_ptr<CSkinnedModel> human = MakeHumanModel();
+    const CBox humanRest = Bounds(*human, 3236);
+    float first[3] = { 0, 75, 0 };
+    float second[3] = { 0, -75, 0 };
+    float elbow[3] = { 0, 0, -90 };
+    float thigh[3] = { 0, 0, 45 };
+    float knee[3] = { 0, 0, -60 };
+    human->GetJoints()[10]->SetAngles(first, CJoint::kRelativeToRest);
+    human->GetJoints()[34]->SetAngles(second, CJoint::kRelativeToRest);
+    human->GetJoints()[11]->SetAngles(elbow, CJoint::kAbsolute);
+    human->GetJoints()[57]->SetAngles(thigh, CJoint::kOnTopOfRest, "YZ");
+    human->GetJoints()[58]->SetAngles(knee, CJoint::kRelativeToRest);
+    // The bent forearm and the raised knee reach forward (-y), the shin back under it.
+    const CVector3 wrist = human->GetJoints()[12]->GetWorldTransform().GetTranslation();
+    const CVector3 elbowAt = human->GetJoints()[11]->GetWorldTransform().GetTranslation();
+    EXPECT_LT(wrist.y, elbowAt.y - 80);
+    const CVector3 kneeAt = human->GetJoints()[58]->GetWorldTransform().GetTranslation();
+    const CVector3 ankle = human->GetJoints()[59]->GetWorldTransform().GetTranslation();
+    EXPECT_LT(kneeAt.y, -80);
+    EXPECT_GT(ankle.y, kneeAt.y + 25);
+    Render(*human, ViewOf(humanRest, View::Side, 1.6f), "figure-human-stride-side.png");
+}
+
 }
