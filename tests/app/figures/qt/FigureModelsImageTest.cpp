@@ -24,7 +24,7 @@ namespace {
 constexpr CColor kBackground = 0xFFFFFFFF;
 constexpr int kSide = 480;
 
-enum class View { Side, Front };
+enum class View { Side, Front, Top };
 
 struct CDrawn {
     int left { kSide };
@@ -43,11 +43,13 @@ CBox Bounds(const CSkinnedModel& model, int vertexCount)
 }
 
 // An orthographic view of the box's centre at `unitsPerPixel`, from the figure's first side
-// (looking along -x) or from the front (looking along +y; the figures face -y).
+// (looking along -x), from the front (looking along +y; the figures face -y) or from above as
+// the map sees them.
 CTransform ViewOf(const CBox& box, View view, float unitsPerPixel)
 {
     CTransform transform;
-    transform.RotateX(90);
+    if (view != View::Top)
+        transform.RotateX(90);
     if (view == View::Side)
         transform.RotateY(90);
     transform.Scale(unitsPerPixel);
@@ -56,6 +58,24 @@ CTransform ViewOf(const CBox& box, View view, float unitsPerPixel)
     const CVector3 corner = transform.ApplyToVector({ -kSide / 2.0f, kSide / 2.0f, 0 });
     transform.SetTranslation(centre.x + corner.x, centre.y + corner.y, centre.z + corner.z);
     return transform;
+}
+
+// The hand shapes' fist: the finger angles, the second hand's with the first two negated.
+void MakeFistsForPicture(CSkinnedModel& human)
+{
+    const struct {
+        int joint;
+        float angles[3];
+    } fist[] = { { 13, { 82, 25, 13 } }, { 14, { 0, 0, 10 } },  { 15, { 0, 0, 45 } },  { 17, { 0, 0, 90 } },
+                 { 18, { 0, 0, 100 } }, { 19, { 0, 0, 45 } },  { 21, { 0, 0, 90 } },  { 22, { 0, 0, 100 } },
+                 { 23, { 0, 0, 45 } },  { 25, { 0, 0, 90 } },  { 26, { 0, 0, 100 } }, { 27, { 0, 0, 45 } },
+                 { 29, { 0, 0, 90 } },  { 30, { 0, 0, 100 } }, { 31, { 0, 0, 45 } } };
+    for (const auto& finger : fist) {
+        float first[3] = { finger.angles[0], finger.angles[1], finger.angles[2] };
+        float second[3] = { -finger.angles[0], -finger.angles[1], finger.angles[2] };
+        human.GetJoints()[static_cast<size_t>(finger.joint)]->SetAngles(first, CJoint::kAbsolute);
+        human.GetJoints()[static_cast<size_t>(finger.joint + 24)]->SetAngles(second, CJoint::kAbsolute);
+    }
 }
 
 CDrawn Render(const CSkinnedModel& model, const CTransform& view, const char* fileName)
@@ -184,6 +204,42 @@ TEST(FigureModelsImageTest, FiguresBendAtTheirJoints)
     EXPECT_LT(kneeAt.y, -80);
     EXPECT_GT(ankle.y, kneeAt.y + 25);
     Render(*human, ViewOf(humanRest, View::Side, 1.6f), "figure-human-stride-side.png");
+}
+
+TEST(FigureModelsImageTest, FiguresFromAboveAndTheHandlersFists)
+{
+    if (!HasAcceleratedSystem())
+        GTEST_SKIP() << "no OpenGL";
+    std::unique_ptr<CSkinnedModel> dog = MakeDogModel();
+    const CBox dogBox = Bounds(*dog, 3655);
+    const CDrawn dogAbove = Render(*dog, ViewOf(dogBox, View::Top, 0.9f), "figure-dog-top.png");
+    EXPECT_NEAR(static_cast<float>(dogAbove.bottom - dogAbove.top), (dogBox.ymax - dogBox.ymin) / 0.9f, 4);
+
+    std::unique_ptr<CSkinnedModel> human = MakeHumanModel();
+    float first[3] = { 0, 75, 0 };
+    float second[3] = { 0, -75, 0 };
+    human->GetJoints()[10]->SetAngles(first, CJoint::kRelativeToRest);
+    human->GetJoints()[34]->SetAngles(second, CJoint::kRelativeToRest);
+    const CBox humanBox = Bounds(*human, 3236);
+    Render(*human, ViewOf(humanBox, View::Top, 1.6f), "figure-human-top.png");
+
+    // The first hand close up, open and in a fist.
+    const CVector3 wrist = human->GetJoints()[12]->GetWorldTransform().GetTranslation();
+    CBox hand(wrist);
+    hand.Inflate(40);
+    hand.zmin -= 40;
+    Render(*human, ViewOf(hand, View::Front, 0.25f), "figure-human-hand-open.png");
+    human = MakeHumanModel();
+    human->GetJoints()[10]->SetAngles(first, CJoint::kRelativeToRest);
+    human->GetJoints()[34]->SetAngles(second, CJoint::kRelativeToRest);
+    float bend[3] = { 0, 0, -90 };
+    human->GetJoints()[11]->SetAngles(bend, CJoint::kAbsolute);
+    MakeFistsForPicture(*human);
+    const CVector3 fistWrist = human->GetJoints()[12]->GetWorldTransform().GetTranslation();
+    CBox fist(fistWrist);
+    fist.Inflate(40);
+    fist.ymin -= 40;
+    Render(*human, ViewOf(fist, View::Side, 0.25f), "figure-human-fist-side.png");
 }
 
 }
