@@ -222,26 +222,27 @@ def children(k):
 
 
 def blend_weights(mesh, carries):
-    """Each vertex follows its owner, blended with the neighbour across the nearest joint
-    within a few centimetres along the bone."""
+    """Each vertex follows its owner, blended with the neighbour across the nearest joint (its
+    owner's own or a child's) when it lies within a few centimetres of it along the bone."""
+    reach = 0.03
     entries = [[] for _ in NODES]
     for v, o in enumerate(mesh.owner):
-        best = None
         p = mesh.pos[v]
+        # (distance to the joint, child, parent): the joint between the two.
+        candidates = []
         parent = NODES[o][0]
         if parent >= 0 and carries(parent):
-            s = dot(sub(p, at(o)), normalize(ax(o, 0)))
-            best = (abs(s), s, o, parent)
+            candidates.append((length(sub(p, at(o))), o, parent))
         for c in children(o):
             if carries(c):
-                s = dot(sub(p, at(c)), normalize(ax(c, 0)))
-                if best is None or abs(s) < best[0]:
-                    best = (abs(s), s, c, o)
-        reach = 0.03
-        if best is None or best[0] >= reach:
+                candidates.append((length(sub(p, at(c))), c, o))
+        s = None
+        if candidates:
+            _, child, parent = min(candidates)
+            s = dot(sub(p, at(child)), normalize(ax(child, 0)))
+        if s is None or abs(s) >= reach:
             entries[o].append((v, 65535))
             continue
-        _, s, child, parent = best
         w = int(round((0.5 + 0.5 * s / reach) * 65535))
         w = min(max(w, 1), 65534)
         entries[child].append((v, w))
