@@ -85,11 +85,8 @@ def dog_coat():
     img = Image(BLACK)
     R = textures.DOG
 
-    def around(u):
-        # 0 at the underside, 1 along the top line.
-        return 1 - abs(2 * u - 1) if u <= 1 else 0
-
     def body(u, v):
+        # 0 at the underside, 1 along the top line.
         top = 1 - abs(2 * u - 1)
         c = mix(WHITE, TAN, smooth(0.12, 0.3, top))
         c = mix(c, BLACK, smooth(0.45, 0.62, top))

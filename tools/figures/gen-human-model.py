@@ -137,7 +137,7 @@ def path(keys, side_hint):
 
 
 def build():
-    mesh = Mesh(len(NODES))
+    mesh = Mesh()
     T = textures.HUMAN
     Y = [0.0, 1.0, 0.0]
     Z = [0.0, 0.0, 1.0]
@@ -267,7 +267,8 @@ def main():
                  'tools/figures/gen-human-model.py', packed, box, weights, texcoords, corners, nodes, MATERIALS,
                  ['The handler: 3236 vertices in metres (x up, y her first side, z behind her), her 67',
                   'joints and twelve materials: shoes, legs, shirt, trousers, arms, neck (body image), face',
-                  'and headband (head image), hair.'])
+                  'and headband (head image), hair. Her textures are drawn by',
+                  'tools/figures/draw-figure-textures.py.'])
     print('human: %d vertices, %d weights, %d texture coordinates, %d corners' % (len(mesh.pos), len(weights),
                                                                               len(texcoords), len(corners)))
 
