@@ -114,14 +114,15 @@ TEST_F(DogShapeTest, APreviousVersionRecordGivesTheConstructedPoseAndHeightZero)
     EXPECT_EQ(read.GetScale(), 80);
 }
 
-TEST_F(DogShapeTest, AScaleOfZeroReadsAsFullAndHouseModeReads120)
+TEST_F(DogShapeTest, AScaleOfZeroOrLessReadsAsFullAndHouseModeReads120)
 {
     struct Case {
         int32_t stored;
         bool house;
         int32_t expected;
     };
-    for (const Case& c : { Case { 0, false, 100 }, Case { 70, false, 70 }, Case { 70, true, 120 }, Case { 0, true, 120 } }) {
+    for (const Case& c : { Case { 0, false, 100 }, Case { -5, false, 100 }, Case { 70, false, 70 }, Case { 70, true, 120 },
+                           Case { 0, true, 120 } }) {
         SetPrefInt(L"QuillfenMode", c.house ? 1 : 0);
         CDogShape& dog = NewDog();
         dog.SetScale(c.stored);

@@ -154,14 +154,15 @@ TEST_F(HumanShapeTest, TurningTheBodyPast15DegreesChangesTheArmDrawnLast)
     }
 }
 
-TEST_F(HumanShapeTest, AScaleOfZeroReadsAsFullAndHouseModeReads120)
+TEST_F(HumanShapeTest, AScaleOfZeroOrLessReadsAsFullAndHouseModeReads120)
 {
     struct Case {
         int32_t stored;
         bool house;
         int32_t expected;
     };
-    for (const Case& c : { Case { 0, false, 100 }, Case { 250, false, 250 }, Case { 250, true, 120 } }) {
+    for (const Case& c : { Case { 0, false, 100 }, Case { -32768, false, 100 }, Case { 250, false, 250 },
+                           Case { 250, true, 120 } }) {
         SetPrefInt(L"QuillfenMode", c.house ? 1 : 0);
         CHumanShape& human = NewHuman();
         human.SetScale(c.stored);
