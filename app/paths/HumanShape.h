@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFigureSilhouette;
 class CHumanPose;
