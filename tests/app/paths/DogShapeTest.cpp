@@ -164,4 +164,37 @@ TEST_F(DogShapeTest, ADogAtTheJumpHeightKeysItsDrawingOnIt)
     EXPECT_EQ(keyOf(grounded), "");
 }
 
+// The dog's lowest point stands on the ground, at its own height, or at the course's jump
+// height.
+TEST_F(DogShapeTest, TheDogStandsAtItsHeightIn3D)
+{
+    m_course.SetJumpHeight(500);
+    struct Case {
+        float height;
+        float lowest;
+    };
+    for (const Case& c : { Case { 0, 0 }, Case { 300, 300 }, Case { -1, 500 } }) {
+        CDogShape& dog = NewDog();
+        dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(2388));
+        dog.SetHeight(c.height);
+        dog.Rebuild();
+        EXPECT_NEAR(dog.GetBounds3D().GetFixed().zmin, c.lowest, 0.5) << c.height;
+        EXPECT_GT(dog.GetBounds3D().GetFixed().zmax, c.lowest + 100) << c.height;
+    }
+}
+
+// The handles lie on the dog's length at its nose and its tail's end, scaled on the map.
+TEST_F(DogShapeTest, TheHandlesSitAtTheEndsOfTheScaledDog)
+{
+    CDogShape& dog = NewDog();
+    const CPoint nose = dog.GetHandle(0);
+    const CPoint tail = dog.GetHandle(1);
+    EXPECT_EQ(nose.x, 0);
+    EXPECT_LT(nose.y, -100);
+    EXPECT_GT(tail.y, 100);
+    dog.SetScale(200);
+    EXPECT_NEAR(dog.GetHandle(0).y, 2 * nose.y, 0.01);
+    EXPECT_NEAR(dog.GetHandle(1).y, 2 * tail.y, 0.01);
+}
+
 }

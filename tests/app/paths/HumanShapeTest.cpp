@@ -182,4 +182,21 @@ TEST_F(HumanShapeTest, FlippingTheCourseExchangesTheHands)
     EXPECT_EQ(human.GetPose().GetValue(21), -30);
 }
 
+// A person stands on the ground, about 650 units tall; her handles lie at her sides.
+TEST_F(HumanShapeTest, ThePersonStandsOnTheGroundWithHandlesAtHerSides)
+{
+    CHumanShape& human = NewHuman();
+    human.Rebuild();
+    const CBox box = human.GetBounds3D().GetFixed();
+    EXPECT_NEAR(box.zmin, 0, 0.5);
+    EXPECT_NEAR(box.zmax, 650, 50);
+    const CPoint first = human.GetHandle(0);
+    const CPoint second = human.GetHandle(1);
+    EXPECT_EQ(first.y, 0);
+    EXPECT_GT(first.x, 50);
+    EXPECT_LT(second.x, -50);
+    human.SetScale(50);
+    EXPECT_NEAR(human.GetHandle(0).x, first.x / 2, 0.01);
+}
+
 }
