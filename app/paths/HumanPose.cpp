@@ -349,11 +349,13 @@ void CHumanPose::PoseArm(int first, int firstNode, float side)
         swing = (j(0) + j(3)) / 3;
         twist = 2 * swing;
     }
-    float shoulder[3] = { -swing, side * (kArmRest - j(1)), -j(2) };
+    // The second arm's frames are the first's mirror images with their z axes turned over, as
+    // the hands' are: its angles about x and y change sign.
+    float shoulder[3] = { -side * swing, side * (kArmRest - j(1)), -j(2) };
     Node(model, firstNode).SetAngles(shoulder, CJoint::kRelativeToRest);
-    float elbow[3] = { -twist / 2, 0, -j(4) };
+    float elbow[3] = { -side * twist / 2, 0, -j(4) };
     Node(model, firstNode + 1).SetAngles(elbow, CJoint::kAbsolute);
-    float wrist[3] = { -twist / 2, 0, 0 };
+    float wrist[3] = { -side * twist / 2, 0, 0 };
     Node(model, firstNode + 2).SetAngles(wrist, CJoint::kRelativeToRest);
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -219,6 +220,35 @@ TEST_F(HumanPoseTest, EachViewOffersItsHandles)
             if (m_pose.IsHandleShown(h, c.direction))
                 shown.push_back(h);
         EXPECT_EQ(shown, c.shown) << c.direction.x << ", " << c.direction.y << ", " << c.direction.z;
+    }
+}
+
+// The mirrored pose is the pose seen in a mirror across the person: each node of a limb takes
+// the place of its other side's reflected (the model's first side lies towards +x).
+TEST_F(HumanPoseTest, AMirroredPosePlacesTheLimbsAsTheMirrorImage)
+{
+    const std::array<std::pair<int, int>, 10> sides { { { 11, 35 }, { 12, 36 }, { 16, 40 }, { 20, 44 }, { 58, 63 },
+                                                        { 59, 64 }, { 61, 66 }, { 35, 11 }, { 64, 59 }, { 8, 8 } } };
+    const auto position = [&](int node) {
+        return m_model->GetJoints()[static_cast<size_t>(node)]->GetWorldTransform().GetTranslation();
+    };
+    for (CStringTable::Id id : { 2459, 2460, 2461 }) {
+        m_pose.CopyValues(m_pose.GetPresetPose(id));
+        m_pose.CopyExtraState(m_pose.GetPresetPose(id));
+        m_pose.SetValue(18, 30);
+        m_pose.SetValue(20, -15);
+        m_pose.SetValue(21, 45);
+        m_pose.ApplyPose();
+        std::vector<CVector3> before;
+        for (const auto& [node, other] : sides)
+            before.push_back(position(node));
+        m_pose.Mirror();
+        for (size_t k = 0; k < sides.size(); ++k) {
+            const CVector3 after = position(sides[k].second);
+            EXPECT_NEAR(after.x, -before[k].x, 0.05) << id << " node " << sides[k].second;
+            EXPECT_NEAR(after.y, before[k].y, 0.05) << id << " node " << sides[k].second;
+            EXPECT_NEAR(after.z, before[k].z, 0.05) << id << " node " << sides[k].second;
+        }
     }
 }
 
