@@ -31,10 +31,16 @@ struct HandleRow {
     int first, second, reference, node, vertex;
 };
 constexpr std::array<HandleRow, 20> kHandles { {
-    { 1, 2, 10, 11, 0 },  { 0, 4, 11, 12, 0 },  { 3, -1, -1, 16, 0 },   { 6, -1, -1, 58, 0 },  { 7, -1, -1, 58, 0 },
-    { 8, -1, -1, 59, 0 }, { 5, -1, -1, 61, 0 }, { 18, -1, -1, 10, 0 },  { 10, 11, 34, 35, 0 }, { 9, 13, 35, 36, 0 },
-    { 12, -1, -1, 40, 0 }, { 15, -1, -1, 63, 0 }, { 16, -1, -1, 63, 0 }, { 17, -1, -1, 64, 0 }, { 14, -1, -1, 66, 0 },
-    { 18, -1, -1, 34, 0 }, { 20, -1, -1, 6, 0 }, { 19, 20, 0, 8, 0 },    { 19, -1, -1, 8, 0 },  { 21, -1, -1, 8, HumanVertex::kNose },
+    { 1, 2, 10, 11, 0 }, { 0, 4, 11, 12, 0 },
+    { 3, -1, -1, 16, 0 }, { 6, -1, -1, 58, 0 },
+    { 7, -1, -1, 58, 0 }, { 8, -1, -1, 59, 0 },
+    { 5, -1, -1, 61, 0 }, { 18, -1, -1, 10, 0 },
+    { 10, 11, 34, 35, 0 }, { 9, 13, 35, 36, 0 },
+    { 12, -1, -1, 40, 0 }, { 15, -1, -1, 63, 0 },
+    { 16, -1, -1, 63, 0 }, { 17, -1, -1, 64, 0 },
+    { 14, -1, -1, 66, 0 }, { 18, -1, -1, 34, 0 },
+    { 20, -1, -1, 6, 0 }, { 19, 20, 0, 8, 0 },
+    { 19, -1, -1, 8, 0 }, { 21, -1, -1, 8, HumanVertex::kNose },
 } };
 
 constexpr std::array kShownFromLeft { 8, 9, 10, 12, 13, 14, 15, 18 };
@@ -381,7 +387,10 @@ void CHumanPose::PoseBody()
 {
     CSkinnedModel& model = *GetModel();
     if (TakeChanged(kBodyLean, kBodyTurn)) {
-        float angles[3] = { static_cast<float>(-GetValue(kBodyTurn)), static_cast<float>(GetValue(kBodyLean)), 0 };
+        // The whole body leans forward about the hips' y axis (the first side) and into a turn
+        // about their z axis (the back; the hips' x runs up the spine), raising the outer
+        // shoulder.
+        float angles[3] = { 0, static_cast<float>(GetValue(kBodyLean)), static_cast<float>(GetValue(kBodyTurn)) };
         Node(model, kHipsNode).SetAngles(angles, CJoint::kRelativeToRest);
     }
     if (TakeChanged(kTorsoBend)) {

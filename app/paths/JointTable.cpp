@@ -322,8 +322,10 @@ void CJointTable::SolveTwoJoints(const Handle& handle, CPoint target, const CCam
 
     auto& nodes = m_model->GetJoints();
     CVector3 reference;
-    if (ZCHECK(handle.referenceNode >= 0 && static_cast<size_t>(handle.referenceNode) < nodes.size()))
-        reference = toView.Apply(nodes[static_cast<size_t>(handle.referenceNode)]->GetWorldTransform().GetTranslation());
+    if (ZCHECK(handle.referenceNode >= 0 && static_cast<size_t>(handle.referenceNode) < nodes.size())) {
+        CJoint& node = *nodes[static_cast<size_t>(handle.referenceNode)];
+        reference = toView.Apply(node.GetWorldTransform().GetTranslation());
+    }
     const float reach = reference.Length();
 
     const float bound = HandleError(handle, target, camera, toView) - kImprovement;

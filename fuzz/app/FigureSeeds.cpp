@@ -80,17 +80,19 @@ void WriteFigureSeeds(const fs::path& folder)
     FillFigures(course);
     for (bool previous : { false, true }) {
         const std::string version = previous ? "v3" : "v4";
-        Put(folder, "figures-body-" + version, (previous ? "b" : "B") + WriteCourseBody(course, { .previousVersion = previous }));
+        Put(folder, "figures-body-" + version,
+            (previous ? "b" : "B") + WriteCourseBody(course, { .previousVersion = previous }));
         Put(folder, "figures-text-" + version, CourseText(course, { .previousVersion = previous }));
     }
     // A previous-version person with a label, both arms raised: the label becomes a text.
-    Put(folder, "human-label-v3", DamagedBody(CHumanShape::kTypeId, std::string("Handler\x1D\x02\x02\x78\x00", 12), true));
+    Put(folder, "human-label-v3",
+        DamagedBody(CHumanShape::kTypeId, std::string("Handler\x1D\x02\x02\x78\x00", 12), true));
     // Hand shapes 7 and -3, every joint at 127 and a scale of -5.
-    Put(folder, "human-out-of-range", DamagedBody(CHumanShape::kTypeId,
-                                                  std::string("\x07\xFD") + std::string(22, '\x7F') + "\xFB\xFF", false));
+    Put(folder, "human-out-of-range",
+        DamagedBody(CHumanShape::kTypeId, std::string("\x07\xFD") + std::string(22, '\x7F') + "\xFB\xFF", false));
     // A pose of every joint at -128, a height of -30000 and a scale of 0; then a record that
     // ends inside the pose.
-    Put(folder, "dog-out-of-range", DamagedBody(CDogShape::kTypeId,
-                                                std::string(24, '\x80') + std::string("\xD0\x8A\x00\x00", 4), false));
+    Put(folder, "dog-out-of-range",
+        DamagedBody(CDogShape::kTypeId, std::string(24, '\x80') + std::string("\xD0\x8A\x00\x00", 4), false));
     Put(folder, "dog-short", DamagedBody(CDogShape::kTypeId, std::string("\x05\x0A", 2), false));
 }

@@ -121,8 +121,8 @@ TEST_F(DogShapeTest, AScaleOfZeroOrLessReadsAsFullAndHouseModeReads120)
         bool house;
         int32_t expected;
     };
-    for (const Case& c : { Case { 0, false, 100 }, Case { -5, false, 100 }, Case { 70, false, 70 }, Case { 70, true, 120 },
-                           Case { 0, true, 120 } }) {
+    for (const Case& c : { Case { 0, false, 100 }, Case { -5, false, 100 }, Case { 70, false, 70 },
+                           Case { 70, true, 120 }, Case { 0, true, 120 } }) {
         SetPrefInt(L"QuillfenMode", c.house ? 1 : 0);
         CDogShape& dog = NewDog();
         dog.SetScale(c.stored);

@@ -252,4 +252,45 @@ TEST_F(HumanPoseTest, AMirroredPosePlacesTheLimbsAsTheMirrorImage)
     }
 }
 
+TEST_F(HumanPoseTest, EachHandleMovesWithItsJoints)
+{
+    for (int h = 0; h < m_pose.GetHandleCount(); ++h) {
+        for (int j : { m_pose.GetHandleFirstJoint(h), m_pose.GetHandleSecondJoint(h) }) {
+            if (j < 0)
+                continue;
+            m_pose.CopyValues(m_pose.GetPresetPose(2458));
+            const CVector3 rest = m_pose.GetHandlePosition(h);
+            m_pose.SetValue(j, m_pose.GetMax(j) > 30 ? 30 : m_pose.GetMax(j));
+            m_pose.ApplyPose();
+            const CVector3 moved = m_pose.GetHandlePosition(h);
+            EXPECT_GT(std::abs(moved.x - rest.x) + std::abs(moved.y - rest.y) + std::abs(moved.z - rest.z), 1e-3)
+                << "handle " << h << " joint " << j;
+        }
+    }
+}
+
+// A turn of the body leans her into it, raising the shoulder of the arm the map draws last;
+// the other body joint leans her forward, the way she faces (-y).
+TEST_F(HumanPoseTest, TheBodyLeansIntoATurnAndForward)
+{
+    const auto z = [&](int node) {
+        return m_model->GetJoints()[static_cast<size_t>(node)]->GetWorldTransform().GetTranslation().z;
+    };
+    m_pose.SetValue(20, 20);
+    m_pose.ApplyPose();
+    EXPECT_GT(z(34), z(10) + 20);
+    m_pose.SetValue(20, -20);
+    m_pose.ApplyPose();
+    EXPECT_GT(z(10), z(34) + 20);
+
+    m_pose.SetValue(20, 0);
+    m_pose.ApplyPose();
+    const CVector3 upright = m_model->GetJoints()[8]->GetWorldTransform().GetTranslation();
+    m_pose.SetValue(19, 30);
+    m_pose.ApplyPose();
+    const CVector3 leaning = m_model->GetJoints()[8]->GetWorldTransform().GetTranslation();
+    EXPECT_LT(leaning.y, upright.y - 100);
+    EXPECT_NEAR(leaning.x, upright.x, 1e-3);
+}
+
 }

@@ -71,10 +71,11 @@ std::unique_ptr<CCourse> MakeFigureCourse()
     course->RestoreRingSize(kRing, kRing);
     for (int i = 0; i < kFiguresOfEachKind; ++i) {
         const float x = kRing * static_cast<float>(i + 1) / (kFiguresOfEachKind + 1);
-        auto& dog = AddFigure<CDogShape>(*course, CDogShape::kTypeId, { x, kRing * 0.4f }, 30.0f * static_cast<float>(i));
+        const float turn = static_cast<float>(i);
+        auto& dog = AddFigure<CDogShape>(*course, CDogShape::kTypeId, { x, kRing * 0.4f }, 30 * turn);
         dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(CDogPose::kFirstPresetId + 2 * i + 1));
         dog.Rebuild();
-        auto& human = AddFigure<CHumanShape>(*course, CHumanShape::kTypeId, { x, kRing * 0.6f }, -40.0f * static_cast<float>(i));
+        auto& human = AddFigure<CHumanShape>(*course, CHumanShape::kTypeId, { x, kRing * 0.6f }, -40 * turn);
         const CJointTable& preset = human.GetPose().GetPresetPose(CHumanPose::kFirstPresetId + i);
         human.GetPose().CopyValues(preset);
         human.GetPose().CopyExtraState(preset);
