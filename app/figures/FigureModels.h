@@ -15,6 +15,12 @@ std::unique_ptr<CSkinnedModel> MakeDogModel();
 // model's own up axis (x) turned to z; she faces -y, her first side at +x. Nine materials on
 // "WomanBody.jpg" (first shoe, second shoe, first leg, second leg, shirt, trousers, first arm,
 // second arm, neck), two on "WomanHead.jpg" (face, headband) and the hair on "WomanHair.jpg".
+// At rest her arms are out to the sides: a turn of 75 degrees about the first upper arm's y
+// (-75 about the second's) lowers them, and turns about x move an arm forwards and twist it.
+// Every bone runs along its joint's x; knees, elbows and fingers bend about z, fingers into
+// the palm (the hand's +y). The second side mirrors the first with each joint's z reversed:
+// its angles about x and y take the opposite sign for the mirror image of a pose, about z
+// the same.
 std::unique_ptr<CSkinnedModel> MakeHumanModel();
 
 // Vertex numbers (counted from 1, as CSkinnedModel::GetVertex takes them) of the drag handles

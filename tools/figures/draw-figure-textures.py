@@ -85,11 +85,8 @@ def dog_coat():
     img = Image(BLACK)
     R = textures.DOG
 
-    def around(u):
-        # 0 at the underside, 1 along the top line.
-        return 1 - abs(2 * u - 1) if u <= 1 else 0
-
     def body(u, v):
+        # 0 at the underside, 1 along the top line.
         top = 1 - abs(2 * u - 1)
         c = mix(WHITE, TAN, smooth(0.12, 0.3, top))
         c = mix(c, BLACK, smooth(0.45, 0.62, top))
@@ -172,8 +169,8 @@ def woman_head():
         c = SKIN
         for side in (-1, 1):
             cu = 0.5 + side * 0.07
-            c = mix(c, (250, 250, 250), spot(u, v, cu, 0.545, 0.028, 0.018))
-            c = mix(c, (70, 50, 40), spot(u, v, cu, 0.545, 0.012, 0.016))
+            c = mix(c, (250, 250, 250), spot(u, v, cu, 0.545, 0.034, 0.022))
+            c = mix(c, (70, 50, 40), spot(u, v, cu, 0.545, 0.015, 0.02))
             c = mix(c, (90, 60, 40), spot(u, v, cu, 0.6, 0.032, 0.007))
         c = mix(c, (206, 150, 120), spot(u, v, 0.5, 0.42, 0.012, 0.05))
         c = mix(c, (190, 80, 90), spot(u, v, 0.5, 0.29, 0.035, 0.012))

@@ -54,22 +54,22 @@ def bind_worlds(nodes):
 
 
 def euler_from_frame(m, order):
-    """Angles (x, y, z) in degrees whose turns in the order give the rotation of m."""
-    # Search by successive single-axis solves: numeric, good to well below a thousandth.
-    best = None
+    """Angles (x, y, z) in degrees whose turns in the order give the rotation of m: the best
+    of a coarse grid, refined by halving steps until exact to well below a thousandth."""
     target = m[:3]
-    # Closed form for Tait-Bryan orders via the general matrix, solved numerically by
-    # coordinate descent from a coarse grid.
+
     def err(a):
         r = joint_local((0, 0, 0), a, order)
         return sum((r[c][k] - target[c][k]) ** 2 for c in range(3) for k in range(3))
-    for ax in range(-180, 180, 30):
-        for ay in range(-90, 91, 30):
-            for az in range(-180, 180, 30):
+
+    best = None
+    for first in range(-180, 180, 30):
+        for second in range(-90, 91, 30):
+            for third in range(-180, 180, 30):
                 a = [0.0, 0.0, 0.0]
-                a['XYZ'.index(order[0])] = ax
-                a['XYZ'.index(order[1])] = ay
-                a['XYZ'.index(order[2])] = az
+                a['XYZ'.index(order[0])] = first
+                a['XYZ'.index(order[1])] = second
+                a['XYZ'.index(order[2])] = third
                 e = err(a)
                 if best is None or e < best[0]:
                     best = (e, a)

@@ -104,7 +104,7 @@ def stations(keys, side_hint):
 
 
 def build():
-    mesh = Mesh(len(JOINTS))
+    mesh = Mesh()
     X = [1.0, 0.0, 0.0]
 
     # The trunk, from the rump to the withers, and the neck rising into the head.
@@ -159,7 +159,7 @@ def build():
         mesh.tube(stations(ear, [0, -1, 0]), 5, lambda s: EARS, textures.DOG['ear'], cap_start=False)
 
     # The legs, each from inside the trunk down to its paw, with four toes.
-    def leg(joints, top, radii, pieces, paw_owner, toe_side):
+    def leg(joints, top, radii, pieces, paw_owner):
         keys = [(top, radii[0][0], radii[0][1], joints[0][1], pieces[0])]
         for (n, owner), (w, h), p in zip(joints[1:], radii[1:], pieces[1:]):
             keys.append((at(n), w, h, owner, p))
@@ -180,13 +180,13 @@ def build():
 
     toes = {}
     toes[11] = leg([(7, 6), (8, 8), (9, 9), (10, 10), (11, 11)], add(at(7), [-0.2, -0.6, -2.0]),
-                   [(1.2, 2.4), (1.25, 1.9), (0.95, 1.05), (0.7, 0.75), (0.75, 0.65)], [3, 4, 6, 10, 7], 11, 1)
+                   [(1.2, 2.4), (1.25, 1.9), (0.95, 1.05), (0.7, 0.75), (0.75, 0.65)], [3, 4, 6, 10, 7], 11)
     toes[16] = leg([(12, 6), (13, 13), (14, 14), (15, 15), (16, 16)], add(at(12), [0.2, -0.6, -2.0]),
-                   [(1.2, 2.4), (1.25, 1.9), (0.95, 1.05), (0.7, 0.75), (0.75, 0.65)], [3, 4, 6, 10, 7], 16, -1)
+                   [(1.2, 2.4), (1.25, 1.9), (0.95, 1.05), (0.7, 0.75), (0.75, 0.65)], [3, 4, 6, 10, 7], 16)
     toes[32] = leg([(29, 29), (30, 30), (31, 31), (32, 32)], add(at(29), [-0.9, -0.8, 1.2]),
-                   [(1.5, 3.3), (1.3, 2.0), (0.8, 0.9), (0.65, 0.7)], [3, 2, 8, 10], 32, 1)
+                   [(1.5, 3.3), (1.3, 2.0), (0.8, 0.9), (0.65, 0.7)], [3, 2, 8, 10], 32)
     toes[36] = leg([(33, 33), (34, 34), (35, 35), (36, 36)], add(at(33), [0.9, -0.8, 1.2]),
-                   [(1.5, 3.3), (1.3, 2.0), (0.8, 0.9), (0.65, 0.7)], [3, 2, 8, 10], 36, -1)
+                   [(1.5, 3.3), (1.3, 2.0), (0.8, 0.9), (0.65, 0.7)], [3, 2, 8, 10], 36)
 
     # The tail, from inside the rump.
     tail = [(add(at(22), [0, 1.5, -0.4]), 1.0, 1.0, 22, 1)]
@@ -244,7 +244,8 @@ def main():
     write_source(os.path.join(ROOT, 'app/figures/DogModelData.cpp'), 'kDogModelData', 'tools/figures/gen-dog-model.py',
                  packed, box, weights, texcoords, corners, nodes, MATERIALS,
                  ['The dog: 3655 vertices in model units (z up, the head towards -y), its 37 joints and',
-                  'four materials: body and legs, neck, ears, head.'])
+                  'four materials: body and legs, neck and tail, ears, head and throat. Its texture is drawn by',
+                  'tools/figures/draw-figure-textures.py.'])
     print('dog: %d vertices, %d weights, %d texture coordinates, %d corners' % (len(mesh.pos), len(weights),
                                                                             len(texcoords), len(corners)))
 

@@ -67,7 +67,7 @@ def skeleton():
     for d in (0.09, 0.09, 0.09, 0.10, 0.09):
         add_joint(len(n) - 1, 'XYZ', (d, 0, 0), (0, 0, 0))
     add_joint(6, 'XYZ', (0.10, 0, 0), (0, 0, 0))            # 7 head
-    add_joint(7, 'XYZ', (0.133, 0, 0), (0, 0, 0))           # 8 head top
+    add_joint(7, 'XYZ', (0.147, 0, 0), (0, 0, 0))           # 8 head top
 
     def arm(side):
         def m(t, r):
@@ -137,7 +137,7 @@ def path(keys, side_hint):
 
 
 def build():
-    mesh = Mesh(len(NODES))
+    mesh = Mesh()
     T = textures.HUMAN
     Y = [0.0, 1.0, 0.0]
     Z = [0.0, 0.0, 1.0]
@@ -164,17 +164,17 @@ def build():
     # The nose: the face's foremost point at its height.
     nose = min((v for v in range(len(mesh.pos)) if mesh.owner[v] == 7 and abs(mesh.pos[v][0] - 1.52) < 0.01),
                key=lambda v: mesh.pos[v][2])
-    mesh.ellipsoid((1.55, 0, 0.014), ([1, 0, 0], [0, -1, 0]), (0.102, 0.081, 0.099), 20, 24, 7,
+    mesh.ellipsoid((1.56, 0, 0.01), ([1, 0, 0], [0, -1, 0]), (0.105, 0.082, 0.104), 20, 24, 7,
                                HAIR_PART, T['hair'])
     tail = [((1.55, 0, 0.095), 0.03, 0.035, 7, 2), ((1.49, 0, 0.13), 0.028, 0.03, 7, 2),
             ((1.41, 0, 0.135), 0.02, 0.022, 7, 1)]
     mesh.tube(path(tail, Y), 8, lambda s: HAIR_PART, T['hair'])
     band = []
     for k in range(5):
-        h = 1.563 + 0.007 * k
-        t = (h - 1.55) / 0.102
-        r = math.sqrt(1 - t * t) * 1.04
-        band.append(((h, 0, 0.014), Y, [0, 0, 1], 0.081 * r, 0.099 * r, 7, k / 4))
+        h = 1.60 + 0.006 * k
+        t = (h - 1.56) / 0.105
+        r = math.sqrt(1 - t * t) * 1.03
+        band.append(((h, 0, 0.01), Y, [0, 0, 1], 0.082 * r, 0.104 * r, 7, k / 4))
     mesh.tube(band, 23, lambda s: BAND, T['band'], cap_start=False, cap_end=False)
 
     # The arms, out to the sides, with the hands and fingers.
@@ -267,7 +267,8 @@ def main():
                  'tools/figures/gen-human-model.py', packed, box, weights, texcoords, corners, nodes, MATERIALS,
                  ['The handler: 3236 vertices in metres (x up, y her first side, z behind her), her 67',
                   'joints and twelve materials: shoes, legs, shirt, trousers, arms, neck (body image), face',
-                  'and headband (head image), hair.'])
+                  'and headband (head image), hair. Her textures are drawn by',
+                  'tools/figures/draw-figure-textures.py.'])
     print('human: %d vertices, %d weights, %d texture coordinates, %d corners' % (len(mesh.pos), len(weights),
                                                                               len(texcoords), len(corners)))
 

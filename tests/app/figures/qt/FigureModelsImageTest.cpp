@@ -178,6 +178,34 @@ TEST(FigureModelsImageTest, FiguresBendAtTheirJoints)
         dog->GetJoints()[static_cast<size_t>(leg.joint)]->SetAngles(angles, CJoint::kAboutBindAxes);
     }
     const CDrawn flying = Render(*dog, ViewOf(dogRest, View::Side, 0.9f), "figure-dog-flying-side.png");
+
+    // Sitting: hind legs folded under, front legs forward, the body pitched up about its middle
+    // and the head bent down at the neck's top.
+    std::unique_ptr<CSkinnedModel> sitting = MakeDogModel();
+    const struct {
+        int joint;
+        float angle;
+    } sit[] = { { 8, 45 }, { 13, 45 }, { 29, -90 }, { 30, 90 }, { 31, -45 }, { 32, 30 },
+                { 33, -90 }, { 34, 90 }, { 35, -45 }, { 36, 30 } };
+    for (const auto& leg : sit) {
+        float angles[3] = { leg.angle, 0, 0 };
+        sitting->GetJoints()[static_cast<size_t>(leg.joint)]->SetAngles(angles, CJoint::kAboutBindAxes);
+    }
+    for (int joint = 17; joint <= 21; ++joint) {
+        float angles[3] = { -static_cast<float>(joint - 17) * 3, 0, 0 };
+        sitting->GetJoints()[static_cast<size_t>(joint)]->SetAngles(angles, CJoint::kOnTopOfRest, "X");
+    }
+    // The middle of the back, in model units.
+    const CVector3 a = sitting->GetJoints()[3]->GetBindWorldTransform().GetTranslation();
+    const CVector3 b = sitting->GetJoints()[4]->GetBindWorldTransform().GetTranslation();
+    const CVector3 middle { (a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2 };
+    CTransform pitch;
+    pitch.Scale(8.25f);
+    pitch.TranslateLocal({ 0, 0, middle.z });
+    pitch.RotateX(-50);
+    pitch.TranslateLocal({ -middle.x, -middle.y, -middle.z });
+    sitting->SetRootTransform(pitch);
+    Render(*sitting, ViewOf(dogRest, View::Side, 0.9f), "figure-dog-sitting-side.png");
     // Stretched out: longer than at rest, and the paws off the ground.
     EXPECT_GT(flying.right - flying.left, (dogRest.ymax - dogRest.ymin) / 0.9f + 20);
     EXPECT_LT(flying.bottom, kSide / 2 + (dogRest.zmax - dogRest.zmin) / 2 / 0.9f - 10);
@@ -222,6 +250,12 @@ TEST(FigureModelsImageTest, FiguresFromAboveAndTheHandlersFists)
     human->GetJoints()[34]->SetAngles(second, CJoint::kRelativeToRest);
     const CBox humanBox = Bounds(*human, 3236);
     Render(*human, ViewOf(humanBox, View::Top, 1.6f), "figure-human-top.png");
+
+    // Her head close up.
+    CBox head(human->GetJoints()[7]->GetWorldTransform().GetTranslation());
+    head.Inflate(70);
+    head.zmin += 30;
+    Render(*human, ViewOf(head, View::Front, 0.35f), "figure-human-head-front.png");
 
     // The first hand close up, open and in a fist.
     const CVector3 wrist = human->GetJoints()[12]->GetWorldTransform().GetTranslation();
