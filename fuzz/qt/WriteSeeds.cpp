@@ -10,6 +10,7 @@
 #include "CompressedBlock.h"
 #include "app/AnnotationSeeds.h"
 #include "app/DogPathSeeds.h"
+#include "app/FigureSeeds.h"
 #include "CourseSamples.h"
 #include "FmtTextEditor.h"
 #include "FuzzSupport.h"
@@ -299,6 +300,7 @@ int main(int argc, char** argv)
     WriteTunnelSeeds(g_folder);
     WriteAnnotationSeeds(g_folder);
     WriteDogPathSeeds(g_folder);
+    WriteFigureSeeds(g_folder);
     WriteDamagedRecordSeeds();
     return 0;
 }

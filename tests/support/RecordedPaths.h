@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct CRecordedPath {
+struct CLoggedPath {
     bool stroke { false };
     bool fill { false };
     std::vector<std::vector<CPoint>> subpaths;
@@ -27,13 +27,13 @@ struct CRecordedPath {
     }
 };
 
-inline std::vector<CRecordedPath> RecordedPaths(const CRecordingGraphics& graphics)
+inline std::vector<CLoggedPath> RecordedPaths(const CRecordingGraphics& graphics)
 {
-    std::vector<CRecordedPath> paths;
+    std::vector<CLoggedPath> paths;
     size_t ended = 0;
     for (const std::string& call : graphics.m_calls) {
         if (call.starts_with("BeginPath(")) {
-            CRecordedPath path;
+            CLoggedPath path;
             path.stroke = call[10] == '1';
             path.fill = call[12] == '1';
             paths.push_back(path);
