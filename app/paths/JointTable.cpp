@@ -19,6 +19,9 @@ constexpr float kImprovement = 0.8f;
 // Joint values are stored as 8-bit integers.
 constexpr int32_t kLowest = -128;
 constexpr int32_t kHighest = 127;
+// A version whose records hold every field of a pose.
+constexpr uint32_t kFullFormatMajor = 4;
+constexpr int32_t kFullFormatMinor = 34;
 
 float Distance(const CVector3& a, const CVector3& b)
 {
@@ -228,6 +231,15 @@ bool CJointTable::ReadStoredPose(const std::string& bytes, uint32_t major, int32
     reader.SetVersion(major, minor);
     Serialize(reader);
     return true;
+}
+
+std::string CJointTable::GetPoseKey() const
+{
+    CArchiveWriter key;
+    key.SetVersion(kFullFormatMajor, kFullFormatMinor);
+    // Writing leaves the table as it is.
+    const_cast<CJointTable*>(this)->Serialize(key);
+    return key.GetData();
 }
 
 bool CJointTable::HasFullPose(const CArchive& archive)

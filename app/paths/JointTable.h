@@ -88,14 +88,16 @@ public:
     // pixels); a search that beats the present error by no more than 0.8 keeps the pose.
     void DragHandleTo(int handle, CPoint target, const CCamera& camera, const CTransform& viewTransform);
 
-    // A remembered pose written at the version: read only when it holds exactly a whole pose
-    // with every joint value within its range, else left alone. Answers whether it was read.
-    bool ReadStoredPose(const std::string& bytes, uint32_t major, int32_t minor);
+    // The pose in its full form (hand shapes included), for recognising a pose change.
+    std::string GetPoseKey() const;
 
-protected:
     // Whether records of that version carry the full pose (version 5 on, or 4 with a
     // sub-version).
     static bool HasFullPose(const CArchive& archive);
+
+    // A remembered pose written at the version: read only when it holds exactly a whole pose
+    // with every joint value within its range, else left alone. Answers whether it was read.
+    bool ReadStoredPose(const std::string& bytes, uint32_t major, int32_t minor);
 
 private:
     struct Joint {

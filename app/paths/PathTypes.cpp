@@ -1,6 +1,8 @@
 #include "paths/PathTypes.h"
 
+#include "paths/DogShape.h"
 #include "paths/EndLine.h"
+#include "paths/HumanShape.h"
 #include "paths/HumanPath.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/StraightLine.h"
@@ -11,6 +13,10 @@
 const CShapeType* BuildPathType(const CShapeKindRow& row)
 {
     switch (row.typeId) {
+    case CDogShape::kTypeId:
+        return TypeOf<CDogShape::CDogShapeType, CDogShape::kTypeId>(row);
+    case CHumanShape::kTypeId:
+        return TypeOf<CHumanShape::CHumanShapeType, CHumanShape::kTypeId>(row);
     case CEndLine::kTypeId:
         return TypeOf<CEndLine::CEndLineType, CEndLine::kTypeId>(row);
     case CHumanPath::kTypeId:

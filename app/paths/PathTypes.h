@@ -1,5 +1,5 @@
 #pragma once
-// The type objects of the path, line and number kinds whose shape class is built, made from
+// The type objects of the path, line, number and figure kinds whose shape class is built, made from
 // their rows of the kind table.
 
 #include "shapes/ShapeKindTable.h"

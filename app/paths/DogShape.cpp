@@ -1,0 +1,120 @@
+#include "paths/DogShape.h"
+
+#include "Archive.h"
+#include "ArchiveWriter.h"
+#include "Check.h"
+#include "Graphics.h"
+#include "MeasureGraphics.h"
+#include "SkinnedModel.h"
+#include "course/Course.h"
+#include "measure/HouseMode.h"
+#include "paths/DogPose.h"
+#include "paths/FigureModels.h"
+#include "paths/FigureSilhouette.h"
+
+namespace {
+
+constexpr int32_t kFullScale = 100;
+constexpr int32_t kHouseScale = 120;
+
+// Fill and outline of each silhouette part, from the shape's foreground and background.
+struct PartLook {
+    bool fillForeground;
+    bool outlineForeground;
+};
+constexpr std::array<PartLook, 4> kPartLooks { { { false, true }, { true, true }, { false, true }, { true, true } } };
+
+}
+
+CDogShape::CDogShape()
+    : m_model(NewDogModel()), m_pose(std::make_unique<CDogPose>(m_model.get()))
+{
+    for (size_t part = 0; part < m_silhouettes.size(); ++part)
+        m_silhouettes[part] = std::make_unique<CFigureSilhouette>(m_model.get(), static_cast<int>(part));
+}
+
+CDogShape::~CDogShape() = default;
+
+CPoint CDogShape::GetHandle(int handle) const
+{
+    if (!ZCHECK(handle >= 0 && handle < GetHandleCount()))
+        return {};
+    const bool in3D = GetCourse() && GetCourse()->GetSettings().show3D;
+    const float s = in3D ? 1 : static_cast<float>(m_scale) / kFullScale;
+    const CBox box = PosedBounds();
+    return { 0, -s * (handle == 0 ? box.ymax : box.ymin) };
+}
+
+void CDogShape::ApplyRotationOffset()
+{
+    m_pose->Mirror();
+}
+
+void CDogShape::SerializeExtra(CArchive& archive)
+{
+    if (CJointTable::HasFullPose(archive)) {
+        m_pose->Serialize(archive);
+        archive.SerializeFloat16(m_height);
+    } else if (archive.IsReading()) {
+        m_pose->CopyValues(m_pose->GetPresetPose(CDogPose::kFirstPresetId));
+        m_height = 0;
+    }
+    archive.SerializeInt16(m_scale);
+    if (!archive.IsReading())
+        return;
+    if (m_scale == 0)
+        m_scale = kFullScale;
+    if (IsHouseMode())
+        m_scale = kHouseScale;
+}
+
+void CDogShape::AddDrawKey(CArchiveWriter& key) const
+{
+    if (m_height < 0 && GetCourse()) {
+        float jumpHeight = GetCourse()->GetJumpHeight();
+        key.SerializeFloat16(jumpHeight);
+    }
+}
+
+void CDogShape::Describe2D(CGraphics* graphics) const
+{
+    graphics->GetTransform().Scale(static_cast<float>(m_scale) / kFullScale);
+    const CColor foreground = GetForegroundColour();
+    const CColor background = GetBackgroundColour();
+    for (size_t part = 0; part < m_silhouettes.size(); ++part) {
+        const PartLook& look = kPartLooks[part];
+        m_silhouettes[part]->Draw(*graphics, *m_pose, look.fillForeground ? foreground : background,
+                                  look.outlineForeground ? foreground : background);
+    }
+}
+
+void CDogShape::Describe3D(CGraphics* graphics) const
+{
+    m_model->SetMaterialColor(GetPartColour(kColourPart));
+    const CBox box = PosedBounds();
+    graphics->PushState();
+    graphics->GetTransform().TranslateLocal({ 0, 0, GroundHeight() - box.zmin });
+    graphics->Subshape(m_model.get(), kAsDrawn, 0);
+    graphics->PopState();
+}
+
+CBox CDogShape::PosedBounds() const
+{
+    // The kind's type id keeps the dog's key apart from the person's, whose model is of the
+    // same class.
+    CArchiveWriter& key = m_model->SetTypeKey();
+    int32_t typeId = kTypeId;
+    key.SerializeInt16(typeId);
+    int32_t colourIndex = GetPartColourIndex(kColourPart);
+    key.SerializeInt8(colourIndex);
+    m_pose->Serialize(key);
+    CMeasureGraphics::GetObject().MeasureSubshape(m_model.get());
+    return m_model->GetBounds().GetFixed();
+}
+
+float CDogShape::GroundHeight() const
+{
+    if (m_height >= 0)
+        return m_height;
+    return GetCourse() ? GetCourse()->GetJumpHeight() : 0;
+}

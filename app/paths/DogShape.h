@@ -1,0 +1,67 @@
+#pragma once
+// The dog figure (type 80): a posable 3D dog placed on a course to show a situation, drawn on
+// the map as four flat silhouettes of its model seen from above and in 3D as the textured
+// model standing at its height. Flipping mirrors its pose.
+//
+// Record: from version 4 with a sub-version, the pose (24 Int8) and the height (f16; negative
+// follows the course's jump height); then always the scale in percent (Int16; 0 reads as 100,
+// house mode reads 120). An older record gives the constructed pose and height 0.
+
+#include "shapes/RowShapeType.h"
+#include "shapes/Shape.h"
+
+#include <array>
+#include <memory>
+
+class CDogPose;
+class CFigureSilhouette;
+class CSkinnedModel;
+
+class CDogShape final : public CShape {
+public:
+    class CDogShapeType final : public CRowShapeType {
+    public:
+        using CRowShapeType::CRowShapeType;
+        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CDogShape>(); }
+    };
+
+    static constexpr uint32_t kTypeId = 80;
+    static constexpr int32_t kColourPart = 5;
+
+    CDogShape();
+    ~CDogShape() override;
+
+    EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
+    ShapeCategory GetCategory() const override { return ShapeCategory::DogFigure; }
+    bool IsAnnotation() const override { return true; }
+    int GetHandleCount() const override { return 2; }
+    // The nose and the tail end of the posed model along the dog's length.
+    CPoint GetHandle(int handle) const override;
+    // Part of a flip: the pose is mirrored.
+    void ApplyRotationOffset() override;
+    void SerializeExtra(CArchive& archive) override;
+    // The course's jump height, when the dog follows it.
+    void AddDrawKey(CArchiveWriter& key) const override;
+    void Describe2D(CGraphics* graphics) const override;
+    void Describe3D(CGraphics* graphics) const override;
+
+    CDogPose& GetPose() { return *m_pose; }
+    const CDogPose& GetPose() const { return *m_pose; }
+    int32_t GetScale() const { return m_scale; }
+    void SetScale(int32_t scale) { m_scale = scale; }
+    // In course units above the ground; negative: the course's jump height.
+    float GetHeight() const { return m_height; }
+    void SetHeight(float height) { m_height = height; }
+
+private:
+    // The posed model's bounds, its drawing key brought up to date.
+    CBox PosedBounds() const;
+    // The height the dog's lowest point stands at in 3D.
+    float GroundHeight() const;
+
+    int32_t m_scale { 100 };
+    std::unique_ptr<CSkinnedModel> m_model;
+    std::unique_ptr<CDogPose> m_pose;
+    std::array<std::unique_ptr<CFigureSilhouette>, 4> m_silhouettes;
+    float m_height { 0 };
+};

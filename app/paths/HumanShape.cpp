@@ -1,0 +1,191 @@
+#include "paths/HumanShape.h"
+
+#include "Archive.h"
+#include "ArchiveWriter.h"
+#include "Check.h"
+#include "Font.h"
+#include "Graphics.h"
+#include "MeasureGraphics.h"
+#include "SkinnedModel.h"
+#include "course/Course.h"
+#include "measure/HouseMode.h"
+#include "paths/FigureModels.h"
+#include "paths/FigureSilhouette.h"
+#include "paths/HumanPose.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int32_t kFullScale = 100;
+constexpr int32_t kHouseScale = 120;
+// Beyond this body turn one arm is drawn over the other.
+constexpr int32_t kArmTurn = 15;
+constexpr CColor kWhite = 0xFFFFFFFF;
+constexpr size_t kHairMaterial = 11;
+// The materials of the clothes that take the shape's colour in 3D.
+constexpr std::array<size_t, 2> kColouredMaterials { 10, 4 };
+// The full form of the pose in the 3D key.
+constexpr uint32_t kKeyFormatMajor = 4;
+constexpr int32_t kKeyFormatMinor = 34;
+
+// An old label: the text font's size, the margin of its box and how far the figure reaches.
+constexpr float kLabelFontSize = 240;
+constexpr float kLabelMarginX = 50;
+constexpr float kLabelMarginY = 20;
+constexpr float kFigureReach = 1.2f;
+constexpr float kLabelGap = 0.4f;
+
+enum class Fill { Foreground, Middle, Background };
+struct Silhouette {
+    int part;
+    Fill fill;
+};
+
+std::vector<Silhouette> DrawOrder(int32_t bodyTurn)
+{
+    std::vector<Silhouette> order;
+    if (bodyTurn > 0)
+        order = { { 0, Fill::Background }, { 2, Fill::Middle }, { 1, Fill::Background }, { 3, Fill::Middle } };
+    else
+        order = { { 1, Fill::Background }, { 3, Fill::Middle }, { 0, Fill::Background }, { 2, Fill::Middle } };
+    if (bodyTurn > kArmTurn)
+        order.insert(order.end(), { { 6, Fill::Middle }, { 4, Fill::Background }, { 5, Fill::Background },
+                                    { 7, Fill::Middle } });
+    else if (bodyTurn < -kArmTurn)
+        order.insert(order.end(), { { 7, Fill::Middle }, { 4, Fill::Background }, { 5, Fill::Background },
+                                    { 6, Fill::Middle } });
+    else
+        order.insert(order.end(), { { 4, Fill::Background }, { 5, Fill::Background }, { 6, Fill::Middle },
+                                    { 7, Fill::Middle } });
+    order.insert(order.end(), { { 9, Fill::Middle }, { 11, Fill::Foreground } });
+    return order;
+}
+
+// How far along the unit direction a box of the half size must lie to clear a square of the
+// half size about the origin.
+float ClearingDistance(CPoint direction, CPoint halfBox, float halfSquare)
+{
+    float d = std::numeric_limits<float>::max();
+    if (std::fabs(direction.x) > 1e-6f)
+        d = std::min(d, (halfBox.x + halfSquare) / std::fabs(direction.x));
+    if (std::fabs(direction.y) > 1e-6f)
+        d = std::min(d, (halfBox.y + halfSquare) / std::fabs(direction.y));
+    return d;
+}
+
+}
+
+CHumanShape::CHumanShape()
+    : m_model(NewHumanModel()), m_pose(std::make_unique<CHumanPose>(m_model.get()))
+{
+    auto& materials = m_model->GetMaterials();
+    if (ZCHECK(materials.size() > kHairMaterial))
+        materials[kHairMaterial].m_textureName = "WomanHair.png";
+    for (size_t i = 0; i < kSilhouetteParts.size(); ++i)
+        m_silhouettes[i] = std::make_unique<CFigureSilhouette>(m_model.get(), kSilhouetteParts[i]);
+}
+
+CHumanShape::~CHumanShape() = default;
+
+CPoint CHumanShape::GetHandle(int handle) const
+{
+    if (!ZCHECK(handle >= 0 && handle < GetHandleCount()))
+        return {};
+    const bool in3D = GetCourse() && GetCourse()->GetSettings().show3D;
+    const float s = in3D ? 1 : static_cast<float>(m_scale) / kFullScale;
+    const CBox box = PosedBounds();
+    return { s * (handle == 0 ? box.xmax : box.xmin), 0 };
+}
+
+void CHumanShape::ApplyRotationOffset()
+{
+    m_pose->Mirror();
+}
+
+void CHumanShape::SerializeExtra(CArchive& archive)
+{
+    std::wstring label;
+    if (!CJointTable::HasFullPose(archive))
+        archive.Serialize(label);
+    m_pose->Serialize(archive);
+    archive.SerializeInt16(m_scale);
+    if (!archive.IsReading())
+        return;
+    if (m_scale == 0)
+        m_scale = kFullScale;
+    if (IsHouseMode())
+        m_scale = kHouseScale;
+    if (!label.empty())
+        AddLabel(label);
+}
+
+std::vector<int> CHumanShape::GetSilhouetteOrder() const
+{
+    std::vector<int> parts;
+    for (const Silhouette& silhouette : DrawOrder(m_pose->GetValue(CHumanPose::kBodyTurnJoint)))
+        parts.push_back(silhouette.part);
+    return parts;
+}
+
+void CHumanShape::Describe2D(CGraphics* graphics) const
+{
+    graphics->GetTransform().Scale(static_cast<float>(m_scale) / kFullScale);
+    const CColor foreground = GetForegroundColour();
+    for (const Silhouette& silhouette : DrawOrder(m_pose->GetValue(CHumanPose::kBodyTurnJoint))) {
+        const CColor fill = silhouette.fill == Fill::Foreground ? foreground
+                            : silhouette.fill == Fill::Middle   ? GetFillColour()
+                                                                : GetBackgroundColour();
+        const auto* place = std::find(kSilhouetteParts.begin(), kSilhouetteParts.end(), silhouette.part);
+        m_silhouettes[static_cast<size_t>(place - kSilhouetteParts.begin())]->Draw(*graphics, *m_pose, fill,
+                                                                                   foreground);
+    }
+}
+
+void CHumanShape::Describe3D(CGraphics* graphics) const
+{
+    m_model->SetMaterialColor(kWhite);
+    auto& materials = m_model->GetMaterials();
+    for (size_t material : kColouredMaterials)
+        if (material < materials.size())
+            materials[material].m_color = GetPartColour(kColourPart);
+    const CBox box = PosedBounds();
+    graphics->PushState();
+    graphics->GetTransform().TranslateLocal({ 0, 0, -box.zmin });
+    graphics->Subshape(m_model.get(), kAsDrawn, 0);
+    graphics->PopState();
+}
+
+CBox CHumanShape::PosedBounds() const
+{
+    // The kind's type id keeps the person's key apart from the dog's, whose model is of the
+    // same class.
+    CArchiveWriter& key = m_model->SetTypeKey();
+    key.SetVersion(kKeyFormatMajor, kKeyFormatMinor);
+    int32_t typeId = kTypeId;
+    key.SerializeInt16(typeId);
+    int32_t colourIndex = GetPartColourIndex(kColourPart);
+    key.SerializeInt8(colourIndex);
+    m_pose->Serialize(key);
+    CMeasureGraphics::GetObject().MeasureSubshape(m_model.get());
+    return m_model->GetBounds().GetFixed();
+}
+
+void CHumanShape::AddLabel(const std::wstring& text) const
+{
+    CCourse* course = GetCourse();
+    if (!course)
+        return;
+    const CFont font(false, kLabelFontSize);
+    const CPoint halfBox { font.GetTextWidth(text) / 2 + kLabelMarginX, font.GetBoxHeight() / 2 + kLabelMarginY };
+    const float scale = static_cast<float>(m_scale);
+    // The figure's own y axis on the course.
+    CPoint along = GetPlacement().ApplyToVector2D({ 0, 1 });
+    const float length = std::hypot(along.x, along.y);
+    if (length > 0)
+        along = { along.x / length, along.y / length };
+    const float d = ClearingDistance(along, halfBox, kFigureReach * scale);
+    course->AddTextShapeAt(GetPlacement().Apply2D({ 0, d + kLabelGap * scale }), text);
+}
