@@ -199,7 +199,7 @@ void CDogPose::BendBody()
 {
     for (int node : kSpine) {
         float angles[3] = { 0, 0, static_cast<float>(GetValue(kBodyBend)) / 4 };
-        Node(*GetModel(), node).SetAngles(angles, CJoint::kOnTopOfRest);
+        Node(*GetModel(), node).SetAngles(angles, CJoint::kAboutBindAxes);
     }
 }
 
@@ -229,7 +229,7 @@ void CDogPose::PoseNeck()
     for (size_t k = 0; k < kNeck.size(); ++k) {
         const float kf = static_cast<float>(k);
         float angles[3] = { -((4 - kf) * a + kf * b), 0, 0 };
-        Node(*GetModel(), kNeck[k]).SetAngles(angles, CJoint::kOnTopOfRest, "X");
+        Node(*GetModel(), kNeck[k]).SetAngles(angles, CJoint::kAboutBindAxes, "X");
     }
     TurnChain(kNeck.data(), static_cast<int>(kNeck.size()), static_cast<float>(GetValue(kHeadTurn)) / 5);
 }
@@ -239,7 +239,7 @@ void CDogPose::PoseTail()
     const float lift = -(static_cast<float>(GetValue(kTailLift)) / 100 * kTailLiftDegrees);
     for (size_t k = 0; k < kTail.size(); ++k) {
         float angles[3] = { k < kLiftedTailNodes ? lift : 0, 0, 0 };
-        Node(*GetModel(), kTail[k]).SetAngles(angles, CJoint::kOnTopOfRest, "X");
+        Node(*GetModel(), kTail[k]).SetAngles(angles, CJoint::kAboutBindAxes, "X");
     }
     TurnChain(kTail.data(), static_cast<int>(kTail.size()), static_cast<float>(GetValue(kTailTurn)) / -7);
 }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-// The dog: 37 nodes, four materials of "Pirracolor.jpg".
+// The dog: 37 nodes.
 std::unique_ptr<CSkinnedModel> NewDogModel();
-// The person: 67 nodes, twelve materials.
+// The person: 67 nodes.
 std::unique_ptr<CSkinnedModel> NewHumanModel();

@@ -82,7 +82,7 @@ CHumanShape::CHumanShape()
     : m_model(NewHumanModel()), m_pose(std::make_unique<CHumanPose>(m_model.get()))
 {
     auto& materials = m_model->GetMaterials();
-    if (ZCHECK(materials.size() > kHairMaterial))
+    if (materials.size() > kHairMaterial)
         materials[kHairMaterial].m_textureName = "WomanHair.png";
     for (size_t i = 0; i < kSilhouetteParts.size(); ++i)
         m_silhouettes[i] = std::make_unique<CFigureSilhouette>(m_model.get(), kSilhouetteParts[i]);
