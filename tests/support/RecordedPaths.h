@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-struct CRecordedPath {
+// Not named CRecordedPath: that is the framework's class, which the application links into the
+// same test programs, and two classes of one name break whichever inline code the linker keeps.
+struct CLoggedPath {
     bool stroke { false };
     bool fill { false };
     std::vector<std::vector<CPoint>> subpaths;
@@ -27,13 +29,13 @@ struct CRecordedPath {
     }
 };
 
-inline std::vector<CRecordedPath> RecordedPaths(const CRecordingGraphics& graphics)
+inline std::vector<CLoggedPath> RecordedPaths(const CRecordingGraphics& graphics)
 {
-    std::vector<CRecordedPath> paths;
+    std::vector<CLoggedPath> paths;
     size_t ended = 0;
     for (const std::string& call : graphics.m_calls) {
         if (call.starts_with("BeginPath(")) {
-            CRecordedPath path;
+            CLoggedPath path;
             path.stroke = call[10] == '1';
             path.fill = call[12] == '1';
             paths.push_back(path);

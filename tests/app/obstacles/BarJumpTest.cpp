@@ -67,7 +67,7 @@ protected:
         return Placed([&](CGraphics* g) { jump.Describe3D(g); }).PlacementsOf(bar);
     }
 
-    std::vector<CRecordedPath> MapOf(const CJump& jump)
+    std::vector<CLoggedPath> MapOf(const CJump& jump)
     {
         CRecordingGraphics graphics;
         jump.PrepareDrawingStyle(&graphics);
@@ -199,14 +199,14 @@ TEST_F(BarJumpTest, DoubleSpreadIsAnOutlinedRectangleBehindTheOrigin)
 {
     const auto paths = MapOf(*Make(20));
     ASSERT_FALSE(paths.empty());
-    const CRecordedPath& background = paths[0];
+    const CLoggedPath& background = paths[0];
     EXPECT_TRUE(background.stroke && background.fill);
     EXPECT_EQ(background.Bounds().y0, 0);
     EXPECT_EQ(background.Bounds().y1, 120);
     EXPECT_EQ(background.Bounds().x0, -270);
     EXPECT_EQ(background.state.m_fillZ, 0);
     // The polyline holds only the four stubs of the wingless posts: no inner bar.
-    const CRecordedPath& lines = paths[1];
+    const CLoggedPath& lines = paths[1];
     ASSERT_EQ(lines.subpaths.size(), 4u);
     for (const auto& stub : lines.subpaths)
         EXPECT_EQ(std::abs(stub[0].y - stub[1].y), 60);
@@ -217,11 +217,11 @@ TEST_F(BarJumpTest, TripleSpreadHasOneInnerBarAndItsArrow)
     const auto paths = MapOf(*Make(330, 540, 240));
     ASSERT_GE(paths.size(), 4u);
     // The wings come first, then the background, the inner bar and the arrow.
-    const CRecordedPath& lines = paths[2];
+    const CLoggedPath& lines = paths[2];
     ASSERT_EQ(lines.subpaths.size(), 1u);
     EXPECT_EQ(lines.subpaths[0][0].y, 120);
     EXPECT_EQ(lines.subpaths[0][1].y, 120);
-    const CRecordedPath& arrow = paths[3];
+    const CLoggedPath& arrow = paths[3];
     EXPECT_EQ(arrow.subpaths[0][0].x, 270 + 240 + 150);
     EXPECT_EQ(arrow.subpaths[0][0].y, 120 + 200);
 }
@@ -262,7 +262,7 @@ TEST_F(BarJumpTest, ZonesShowOnlyWithThePreferenceAndSeveralBars)
     SetPrefInt(L"PrefShowApproachSafetyZone", 1);
     const auto after = MapOf(*Make(20));
     ASSERT_EQ(after.size(), before.size() + 1);
-    const CRecordedPath& zones = after.back();
+    const CLoggedPath& zones = after.back();
     ASSERT_EQ(zones.subpaths.size(), 2u);
     EXPECT_EQ(zones.Bounds(0).y0, -840);
     EXPECT_EQ(zones.Bounds(0).y1, -720);
@@ -391,7 +391,7 @@ TEST_F(BarJumpTest, ViaductShowsOneArchBelow540AndTwoFrom540)
 {
     const auto archesOf = [&](float postWidth) {
         std::vector<CRect> arches;
-        for (const CRecordedPath& path : MapOf(*Make(353, postWidth, 120)))
+        for (const CLoggedPath& path : MapOf(*Make(353, postWidth, 120)))
             if (path.fill && !path.stroke && path.state.m_fillColor == 0xFFFFFFFF)
                 arches.push_back(path.Bounds());
         return arches;

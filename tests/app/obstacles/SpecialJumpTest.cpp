@@ -62,7 +62,7 @@ protected:
         dynamic_cast<CAscendingJumpData&>(*jump.GetJumpData()).SetAscending(ascending);
     }
 
-    std::vector<CRecordedPath> MapOf(const CJump& jump)
+    std::vector<CLoggedPath> MapOf(const CJump& jump)
     {
         CRecordingGraphics graphics;
         jump.PrepareDrawingStyle(&graphics);
@@ -153,7 +153,7 @@ TEST_F(SpecialJumpTest, LongJumpPlanksAreTwiceAsDeepAsTheirGaps)
     const auto paths = MapOf(*jump);
     // The background, then the planks.
     ASSERT_GE(paths.size(), 2u);
-    const CRecordedPath& planks = paths[1];
+    const CLoggedPath& planks = paths[1];
     ASSERT_EQ(planks.subpaths.size(), 4u);
     const float starts[] = { -240, -100.91f, 38.18f, 177.27f };
     for (int i = 0; i < 4; ++i) {

@@ -197,10 +197,10 @@ TEST_P(StraightLineDrawTest, StrokeAndHeads)
     line.SetPen(0);
     CRecordingGraphics graphics;
     line.Describe2D(&graphics);
-    const std::vector<CRecordedPath> paths = RecordedPaths(graphics);
+    const std::vector<CLoggedPath> paths = RecordedPaths(graphics);
     size_t heads = 0;
-    const CRecordedPath* stroke = nullptr;
-    for (const CRecordedPath& path : paths) {
+    const CLoggedPath* stroke = nullptr;
+    for (const CLoggedPath& path : paths) {
         if (path.fill && !path.stroke)
             ++heads;
         if (path.stroke)

@@ -165,7 +165,7 @@ TEST_F(UnusableAreaTest, TheOutlineRunsFromTheCornersToTheEllipse)
         area.SetPercentRounded(percent);
         CRecordingGraphics graphics;
         area.Describe2D(&graphics);
-        const std::vector<CRecordedPath> paths = RecordedPaths(graphics);
+        const std::vector<CLoggedPath> paths = RecordedPaths(graphics);
         ASSERT_EQ(paths.size(), 1u);
         EXPECT_TRUE(paths[0].fill);
         EXPECT_FALSE(paths[0].stroke);
