@@ -116,17 +116,19 @@ void CFigureDlg::LayOut(const CFigureSetup& setup)
     m_scaleRow.Append(&m_scaleField);
     m_scaleRow.AppendSpacer();
 
+    int32_t cell = 0;
+    const auto addControl = [this, &cell](CLayoutItem* item) { m_controlsColumn.SetCellAt(cell++, item); };
     if (setup.upperPanel) {
-        m_controlsColumn.Append(setup.upperPanel);
-        m_controlsColumn.Append(&CSpacer::VGap16);
+        addControl(setup.upperPanel);
+        addControl(&CSpacer::VGap16);
     }
-    m_controlsColumn.Append(&m_poseRow);
+    addControl(&m_poseRow);
     if (setup.lowerPanel) {
-        m_controlsColumn.Append(&CSpacer::VGap16);
-        m_controlsColumn.Append(setup.lowerPanel);
+        addControl(&CSpacer::VGap16);
+        addControl(setup.lowerPanel);
     }
-    m_controlsColumn.Append(&CSpacer::VGap16);
-    m_controlsColumn.Append(&m_scaleRow);
+    addControl(&CSpacer::VGap16);
+    addControl(&m_scaleRow);
 
     m_showsPanes = HasAcceleratedSystem();
     if (m_showsPanes) {

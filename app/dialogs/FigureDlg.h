@@ -120,6 +120,7 @@ private:
     CGrid m_previewColumn { GridGrowth::Down };
     CGrid m_poseRow { GridGrowth::Right };
     CGrid m_scaleRow { GridGrowth::Right };
-    CGrid m_controlsColumn { GridGrowth::Down };
+    // Its cells beyond the controls stay stretchable, so that it stands as tall as the panes.
+    CGrid m_controlsColumn { 1, 8 };
     CGrid m_outerRow { GridGrowth::Right };
 };
