@@ -8,7 +8,7 @@ cmake_policy(SET CMP0057 NEW)
 
 # Lowest first.
 set(FRAMEWORK_LAYERS geometry base graphics scene text toolkit)
-set(APP_LAYERS measure colours rules shapes numbering paths obstacles course files dialogs window)
+set(APP_LAYERS measure colours rules shapes numbering figures paths obstacles course files dialogs window)
 
 # "from>to": the upward arrows the design makes.
 set(FRAMEWORK_UPWARD

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-// Not named CRecordedPath: that is the framework's class, which the application links into the
-// same test programs, and two classes of one name break whichever inline code the linker keeps.
 struct CLoggedPath {
     bool stroke { false };
     bool fill { false };

@@ -145,7 +145,7 @@ TEST_P(ShapeKindTest, StoresItsOlderIdOnlyInVersion3)
 // The kinds whose shape class is built; every other kind reports and gives null.
 bool CreatesShapes(uint32_t id)
 {
-    static const std::set<uint32_t> built { 10,  20,  25,  30,  40,  50,  60,  70,  100, 110, 113, 115, 120, 140, 150,
+    static const std::set<uint32_t> built { 10,  20,  25,  30,  40,  50,  60,  70,  80,  100, 110, 113, 115, 120, 130, 140, 150,
                                            160, 170, 180, 190, 200, 210, 220, 230, 240, 250, 260, 280, 290, 300, 320,
                                            270, 310, 330, 340, 350, 353, 357, 360, 370, 380, 390, 400, 410 };
     return built.contains(id);

@@ -1,0 +1,128 @@
+#include "paths/FigureSilhouette.h"
+
+#include "Joint.h"
+#include "RecordedPaths.h"
+#include "RecordingGraphics.h"
+#include "SkinnedModel.h"
+#include "paths/JointTable.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// Two triangles of one joint seen from above: part 0 near the origin, part 1 beside it.
+const std::array<CModelVertex, 6> kVertices { { { 0, 0, 0, 0, 0, 1 },
+                                                { 100, 0, 0, 0, 0, 1 },
+                                                { 0, 100, 0, 0, 0, 1 },
+                                                { 200, 0, 5, 0, 0, 1 },
+                                                { 300, 0, 5, 0, 0, 1 },
+                                                { 200, 100, 5, 0, 0, 1 } } };
+const std::array<CModelWeight, 6> kWeights { { { 0, 65535 }, { 1, 65535 }, { 2, 65535 }, { 3, 65535 }, { 4, 65535 },
+                                               { 5, 65535 } } };
+const std::array<CModelTexCoord, 1> kTexCoords { { { 0, 0 } } };
+const std::array<CModelCorner, 6> kCorners { { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 }, { 4, 0 }, { 5, 0 } } };
+
+// One joint: the whole model turned about z.
+class CTurnPose final : public CJointTable {
+public:
+    explicit CTurnPose(CSkinnedModel* model) : CJointTable(model) { AddJoint(-90, 90, 15); }
+    std::vector<CStringTable::Id> GetPresetIds() const override { return { 2000 }; }
+    const CJointTable& GetPresetPose(CStringTable::Id) const override { return *this; }
+    void ApplyPose() override
+    {
+        if (!TakeChanged(0))
+            return;
+        float angles[3] = { 0, 0, static_cast<float>(GetValue(0)) };
+        GetModel()->GetJoints()[0]->SetAngles(angles, CJoint::kAbsolute);
+    }
+};
+
+class FigureSilhouetteTest : public testing::Test {
+protected:
+    FigureSilhouetteTest()
+    {
+        m_model.AddJoint(-1, 6, "XYZ", 0, 0, 0, 0, 0, 0);
+        m_model.AddMaterial("Grass.jpg", 3);
+        m_model.AddMaterial("Grass.jpg", 3);
+        m_pose.ApplyPose();
+    }
+
+    CSkinnedModel m_model { kVertices, kWeights, kTexCoords, kCorners };
+    CTurnPose m_pose { &m_model };
+    CFigureSilhouette m_first { &m_model, 0 };
+    CFigureSilhouette m_second { &m_model, 1 };
+};
+
+TEST_F(FigureSilhouetteTest, EachPartOutlinesItsOwnTrianglesSeenFromAbove)
+{
+    CRecordingGraphics graphics;
+    m_first.Draw(graphics, m_pose, 0xFF0000FF, 0xFF000000);
+    m_second.Draw(graphics, m_pose, 0xFF0000FF, 0xFF000000);
+    const std::vector<CLoggedPath> paths = RecordedPaths(graphics);
+    ASSERT_EQ(paths.size(), 2u);
+    const CRect first = paths[0].Bounds();
+    const CRect second = paths[1].Bounds();
+    EXPECT_NEAR(first.x0, 0, 0.01);
+    EXPECT_NEAR(first.x1, 100, 0.01);
+    EXPECT_NEAR(second.x0, 200, 0.01);
+    EXPECT_NEAR(second.x1, 300, 0.01);
+    EXPECT_NEAR(std::abs(second.y1 - second.y0), 100, 0.01);
+    // The model's materials are left drawable.
+    for (const CModelMaterial& material : m_model.GetMaterials())
+        EXPECT_EQ(material.m_color, 0xFFFFFFFFu);
+}
+
+TEST_F(FigureSilhouetteTest, TheSamePoseDrawnTwiceIsOutlinedOnce)
+{
+    CRecordingGraphics graphics;
+    for (int k = 0; k < 2; ++k) {
+        m_first.Draw(graphics, m_pose, 0xFF0000FF, 0xFF000000);
+        m_second.Draw(graphics, m_pose, 0xFF0000FF, 0xFF000000);
+    }
+    EXPECT_EQ(m_first.GetUpdateCount(), 1);
+    EXPECT_EQ(m_second.GetUpdateCount(), 1);
+    const CRect before = RecordedPaths(graphics)[0].Bounds();
+
+    m_pose.SetValue(0, 90);
+    m_pose.ApplyPose();
+    CRecordingGraphics turned;
+    m_first.Draw(turned, m_pose, 0xFF0000FF, 0xFF000000);
+    EXPECT_EQ(m_first.GetUpdateCount(), 2);
+    const CRect after = RecordedPaths(turned)[0].Bounds();
+    EXPECT_NEAR(after.x0, -100, 0.01);
+    EXPECT_NEAR(before.x0, 0, 0.01);
+}
+
+TEST_F(FigureSilhouetteTest, TheOutlineIsStrokedFiveUnitsWideOnlyWhenItShows)
+{
+    struct Case {
+        const char* name;
+        CColor fill, outline;
+        BrushType brush;
+        bool stroked;
+    };
+    const std::array cases { Case { "outlined", 0xFF0000FF, 0xFF000000, kSolidBrush, true },
+                             Case { "clear outline", 0xFF0000FF, 0x00000000, kSolidBrush, false },
+                             Case { "outline as the fill", 0xFF0000FF, 0xFF0000FF, kSolidBrush, false },
+                             Case { "hatched", 0xFF0000FF, 0xFF000000, kHatchBrush, false } };
+    for (const Case& c : cases) {
+        CRecordingGraphics graphics;
+        graphics.SetBrushType(c.brush);
+        graphics.GetTransform().Scale(4);
+        m_first.Draw(graphics, m_pose, c.fill, c.outline);
+        const std::vector<CLoggedPath> paths = RecordedPaths(graphics);
+        ASSERT_EQ(paths.size(), 1u) << c.name;
+        EXPECT_TRUE(paths[0].fill) << c.name;
+        EXPECT_EQ(paths[0].stroke, c.stroked) << c.name;
+        EXPECT_EQ(paths[0].state.m_fillColor, c.fill) << c.name;
+        if (c.stroked) {
+            EXPECT_EQ(paths[0].state.m_strokeColor, c.outline) << c.name;
+            EXPECT_FLOAT_EQ(paths[0].state.m_lineWidth, 1.25f) << c.name;
+        }
+    }
+}
+
+}

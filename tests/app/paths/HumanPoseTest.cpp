@@ -1,0 +1,225 @@
+#include "paths/HumanPose.h"
+
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
+#include "ExpectedCheck.h"
+#include "Joint.h"
+#include "SkinnedModel.h"
+#include "paths/FigureModels.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The archive versions of the current format and of the previous one.
+struct Version {
+    uint32_t major;
+    int32_t minor;
+};
+constexpr Version kCurrent { 4, 34 };
+constexpr Version kPrevious { 3, 84 };
+constexpr Version kNoSubVersion { 4, -1 };
+
+std::string Write(CJointTable& pose, Version version)
+{
+    CArchiveWriter writer;
+    writer.SetVersion(version.major, version.minor);
+    pose.Serialize(writer);
+    return writer.GetData();
+}
+
+void Read(CJointTable& pose, const std::string& bytes, Version version)
+{
+    CArchiveReader reader(bytes);
+    reader.SetVersion(version.major, version.minor);
+    pose.Serialize(reader);
+}
+
+// The bytes as the record holds them, escapes taken away.
+std::string DataBytes(const std::string& bytes)
+{
+    CArchiveReader reader(bytes);
+    std::string data;
+    while (!reader.AtEnd())
+        data += static_cast<char>(reader.GetByte());
+    return data;
+}
+
+class HumanPoseTest : public testing::Test {
+protected:
+    void SetArm(int first, std::array<int32_t, 5> values)
+    {
+        for (int i = 0; i < 5; ++i)
+            m_pose.SetValue(first + i, values[static_cast<size_t>(i)]);
+        m_pose.ApplyPose();
+    }
+
+    std::unique_ptr<CSkinnedModel> m_model = NewHumanModel();
+    CHumanPose m_pose { m_model.get() };
+};
+
+TEST_F(HumanPoseTest, EveryPresetLiesWithinTheJointRangesOnTheirSteps)
+{
+    const std::vector<CStringTable::Id> ids = m_pose.GetPresetIds();
+    EXPECT_EQ(ids, (std::vector<CStringTable::Id> { 2458, 2459, 2460, 2461, 2000 }));
+    for (size_t k = 0; k + 1 < ids.size(); ++k) {
+        const CJointTable& preset = m_pose.GetPresetPose(ids[k]);
+        ASSERT_EQ(preset.GetJointCount(), CHumanPose::kJointCount);
+        for (int j = 0; j < preset.GetJointCount(); ++j) {
+            EXPECT_GE(preset.GetValue(j), m_pose.GetMin(j)) << ids[k] << " joint " << j;
+            EXPECT_LE(preset.GetValue(j), m_pose.GetMax(j)) << ids[k] << " joint " << j;
+            EXPECT_EQ(preset.GetValue(j) % m_pose.GetStep(j), 0) << ids[k] << " joint " << j;
+        }
+    }
+    const auto& pointing = dynamic_cast<const CHumanPose&>(m_pose.GetPresetPose(2460));
+    EXPECT_EQ(pointing.GetFirstHandShape(), CHumanPose::kPointing);
+    EXPECT_EQ(pointing.GetSecondHandShape(), CHumanPose::kFist);
+    EXPECT_TRUE(m_pose.GetPresetPose(2458).EqualValues(m_pose));
+    EXPECT_TRUE(m_pose.GetPresetPose(2458).EqualExtraState(m_pose));
+    EXPECT_FALSE(m_pose.GetPresetPose(2459).EqualExtraState(m_pose));
+}
+
+TEST_F(HumanPoseTest, MirrorExchangesAFistAndAPointingHandAndTheLimbs)
+{
+    std::vector<int32_t> values;
+    for (int j = 0; j < CHumanPose::kJointCount; ++j)
+        values.push_back(j + 1);
+    m_pose.SetValues(CHumanPose::kJointCount, values.data());
+    m_pose.SetFirstHandShape(CHumanPose::kFist);
+    m_pose.SetSecondHandShape(CHumanPose::kPointing);
+    m_pose.Mirror();
+    EXPECT_EQ(m_pose.GetFirstHandShape(), CHumanPose::kPointing);
+    EXPECT_EQ(m_pose.GetSecondHandShape(), CHumanPose::kFist);
+    const std::vector<int32_t> expected { 10, 11, 12, 13, 14, 15, 16, 17, 18, 1,   2,  3,
+                                          4,  5,  6,  7,  8,  9,  -19, 20, -21, -22 };
+    EXPECT_EQ(m_pose.GetValues(), expected);
+}
+
+TEST_F(HumanPoseTest, AHandShapeCurlsItsFingers)
+{
+    // The tip of the first hand's index finger and of the second hand's.
+    const auto tips = [&] {
+        return std::array { m_model->GetJoints()[20]->GetWorldTransform().GetTranslation(),
+                            m_model->GetJoints()[44]->GetWorldTransform().GetTranslation() };
+    };
+    const auto relaxed = tips();
+    m_pose.SetFirstHandShape(CHumanPose::kFist);
+    const auto fist = tips();
+    EXPECT_GT(std::abs(fist[0].x - relaxed[0].x) + std::abs(fist[0].y - relaxed[0].y) +
+                  std::abs(fist[0].z - relaxed[0].z),
+              1);
+    EXPECT_FLOAT_EQ(fist[1].x, relaxed[1].x);
+    EXPECT_FLOAT_EQ(fist[1].y, relaxed[1].y);
+    EXPECT_FLOAT_EQ(fist[1].z, relaxed[1].z);
+}
+
+TEST_F(HumanPoseTest, AHandShapeOutsideTheThreeReportsAndIsRelaxed)
+{
+    m_pose.SetFirstHandShape(CHumanPose::kFist);
+    {
+        CExpectedCheck expected("HumanPose");
+        m_pose.SetFirstHandShape(3);
+        m_pose.SetSecondHandShape(-1);
+    }
+    EXPECT_EQ(m_pose.GetFirstHandShape(), CHumanPose::kRelaxed);
+    EXPECT_EQ(m_pose.GetSecondHandShape(), CHumanPose::kRelaxed);
+}
+
+TEST_F(HumanPoseTest, TheCurrentRecordHoldsTheHandShapesAndEveryJoint)
+{
+    m_pose.CopyValues(m_pose.GetPresetPose(2461));
+    m_pose.CopyExtraState(m_pose.GetPresetPose(2461));
+    const std::string bytes = Write(m_pose, kCurrent);
+    EXPECT_EQ(DataBytes(bytes).size(), 24u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\x01\x02", 2));
+
+    CHumanPose read(m_model.get());
+    Read(read, bytes, kCurrent);
+    EXPECT_TRUE(read.EqualValues(m_pose));
+    EXPECT_TRUE(read.EqualHandShapes(m_pose));
+}
+
+// A stored hand shape of no hand is read as a relaxed hand, and so written back.
+TEST_F(HumanPoseTest, AStoredHandShapeOfNoHandReadsAsRelaxed)
+{
+    struct Case {
+        char first, second;
+        int32_t expectedFirst, expectedSecond;
+    };
+    for (const Case& c : { Case { 3, 2, 0, 2 }, Case { 1, -1, 1, 0 }, Case { 100, 127, 0, 0 } }) {
+        std::string bytes(24, '\0');
+        bytes[0] = c.first;
+        bytes[1] = c.second;
+        Read(m_pose, bytes, kCurrent);
+        EXPECT_EQ(m_pose.GetFirstHandShape(), c.expectedFirst) << int(c.first);
+        EXPECT_EQ(m_pose.GetSecondHandShape(), c.expectedSecond) << int(c.second);
+        EXPECT_EQ(Write(m_pose, kCurrent).substr(0, 2), std::string({ char(c.expectedFirst), char(c.expectedSecond) }));
+    }
+}
+
+TEST_F(HumanPoseTest, AnOlderRecordWritesEachArmAsItsNearestCode)
+{
+    struct Case {
+        const char* name;
+        std::array<int32_t, 5> arm;
+        int32_t code;
+    };
+    const std::array cases { Case { "hanging", { 0, 0, 0, 0, 0 }, 0 },
+                             Case { "bent", { 0, 0, 0, 0, 90 }, 1 },
+                             Case { "more bent than not", { 0, 0, 0, 0, 60 }, 1 },
+                             Case { "less bent than not", { 0, 0, 0, 0, 45 }, 0 },
+                             Case { "raised", { 30, 60, 30, 60, 15 }, 2 },
+                             Case { "half raised: a tie with hanging", { 15, 30, 15, 0, 15 }, 0 },
+                             Case { "raised and bent: nearer bent", { 30, 60, 30, 0, 90 }, 1 } };
+    for (Version version : { kPrevious, kNoSubVersion }) {
+        for (const Case& c : cases) {
+            SetArm(0, c.arm);
+            SetArm(9, { 0, 0, 0, 0, 90 });
+            const std::string bytes = Write(m_pose, version);
+            EXPECT_EQ(bytes, std::string({ char(c.code), 1 })) << c.name << " at " << version.major;
+        }
+    }
+}
+
+TEST_F(HumanPoseTest, AnOlderRecordReadsEachArmCodeIntoItsJoints)
+{
+    Read(m_pose, std::string({ 2, 1 }), kPrevious);
+    EXPECT_EQ(m_pose.GetFirstHandShape(), CHumanPose::kPointing);
+    EXPECT_EQ(m_pose.GetSecondHandShape(), CHumanPose::kRelaxed);
+    std::vector<int32_t> expected(CHumanPose::kJointCount, 0);
+    expected[0] = 30;
+    expected[1] = 60;
+    expected[2] = 30;
+    expected[3] = 60;
+    expected[13] = 90;
+    EXPECT_EQ(m_pose.GetValues(), expected);
+    // Written again, the codes come back.
+    EXPECT_EQ(Write(m_pose, kPrevious), std::string({ 2, 1 }));
+    EXPECT_FALSE(m_pose.TakeChanged(0, CHumanPose::kJointCount - 1));
+}
+
+TEST_F(HumanPoseTest, EachViewOffersItsHandles)
+{
+    struct Case {
+        CVector3 direction;
+        std::vector<int> shown;
+    };
+    const std::array cases { Case { { 0.02f, 0, 0 }, { 8, 9, 10, 12, 13, 14, 15, 18 } },
+                             Case { { -0.02f, 0, 0 }, { 0, 1, 2, 4, 5, 6, 7, 18 } },
+                             Case { { 0, 0, 1 }, { 0, 1, 2, 7, 8, 9, 10, 15, 17, 19 } },
+                             Case { { 0, 1, 0 }, { 0, 1, 2, 3, 6, 8, 9, 10, 11, 14, 16, 19 } } };
+    for (const Case& c : cases) {
+        std::vector<int> shown;
+        for (int h = 0; h < m_pose.GetHandleCount(); ++h)
+            if (m_pose.IsHandleShown(h, c.direction))
+                shown.push_back(h);
+        EXPECT_EQ(shown, c.shown) << c.direction.x << ", " << c.direction.y << ", " << c.direction.z;
+    }
+}
+
+}
