@@ -4,7 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "SkinnedModel.h"
-#include "paths/FigureModels.h"
+#include "figures/FigureModels.h"
 
 #include <cmath>
 
@@ -27,7 +27,7 @@ constexpr CFigureDlg::CFigureSetup kDogSetup { .houseScale = 120,
 }
 
 CDogShapeDlg::CDogShapeDlg(CCourse* course)
-    : CFigureDlg(course, kNameId), m_model(NewDogModel()), m_pose(m_model.get()),
+    : CFigureDlg(course, kNameId), m_model(MakeDogModel()), m_pose(m_model.get()),
       m_heightHeading(GetString(kHeightHeading)), m_groundButton(&m_heightGrid, GetString(kGroundLabel), false),
       m_jumpHeightButton(&m_heightGrid, GetString(kJumpHeightLabel), false),
       m_customButton(&m_heightGrid, GetString(kCustomLabel), false),

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "SkinnedModel.h"
-#include "paths/FigureModels.h"
+#include "figures/FigureModels.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ constexpr CFigureDlg::CFigureSetup kHumanSetup { .houseScale = 120,
 
 std::unique_ptr<CSkinnedModel> NewDialogHumanModel()
 {
-    std::unique_ptr<CSkinnedModel> model = NewHumanModel();
+    std::unique_ptr<CSkinnedModel> model = MakeHumanModel();
     // The hair's image with transparency, as the figure shapes draw it.
-    if (model->GetMaterials().size() > kHairMaterial)
+    if (ZCHECK(model->GetMaterials().size() > kHairMaterial))
         model->GetMaterials()[kHairMaterial].m_textureName = kHairImage;
     return model;
 }

@@ -4,7 +4,7 @@
 #include "Joint.h"
 #include "SkinnedModel.h"
 #include "Transform.h"
-#include "paths/FigureModels.h"
+#include "figures/FigureModels.h"
 
 #include <array>
 #include <map>
@@ -37,11 +37,11 @@ struct HandleRow {
     int first, second, reference, node, vertex;
 };
 constexpr std::array<HandleRow, 20> kHandles { {
-    { 0, 1, 8, 10, 0 },   { 2, -1, -1, 11, 0 },  { 3, -1, -1, 11, 395 },  { 4, 5, 13, 15, 0 },
-    { 6, -1, -1, 16, 0 }, { 7, -1, -1, 16, 2098 }, { 8, 9, 29, 31, 0 },    { 10, -1, -1, 32, 0 },
-    { 11, -1, -1, 32, 1153 }, { 12, 13, 33, 35, 0 }, { 14, -1, -1, 36, 0 }, { 15, -1, -1, 36, 2743 },
-    { 17, -1, -1, 6, 0 }, { 16, -1, -1, 6, 0 },  { 18, -1, -1, 3, 15 },   { 19, -1, -1, 21, 0 },
-    { 21, -1, -1, 21, 0 }, { 20, -1, -1, 21, 65 }, { 22, -1, -1, 28, 48 }, { 23, -1, -1, 28, 48 },
+    { 0, 1, 8, 10, 0 },   { 2, -1, -1, 11, 0 },  { 3, -1, -1, 11, DogVertex::kFirstFrontToe },  { 4, 5, 13, 15, 0 },
+    { 6, -1, -1, 16, 0 }, { 7, -1, -1, 16, DogVertex::kSecondFrontToe }, { 8, 9, 29, 31, 0 },    { 10, -1, -1, 32, 0 },
+    { 11, -1, -1, 32, DogVertex::kFirstHindToe }, { 12, 13, 33, 35, 0 }, { 14, -1, -1, 36, 0 }, { 15, -1, -1, 36, DogVertex::kSecondHindToe },
+    { 17, -1, -1, 6, 0 }, { 16, -1, -1, 6, 0 },  { 18, -1, -1, 3, DogVertex::kBack },   { 19, -1, -1, 21, 0 },
+    { 21, -1, -1, 21, 0 }, { 20, -1, -1, 21, DogVertex::kNose }, { 22, -1, -1, 28, DogVertex::kTailTip }, { 23, -1, -1, 28, DogVertex::kTailTip },
 } };
 
 // The handles a view from the dog's left, from its right, from above and from elsewhere
@@ -103,7 +103,7 @@ CJoint& Node(CSkinnedModel& model, int node)
 
 // The static presets, each over the one shared model, built on the first call.
 struct Presets {
-    std::unique_ptr<CSkinnedModel> model = NewDogModel();
+    std::unique_ptr<CSkinnedModel> model = MakeDogModel();
     std::map<CStringTable::Id, std::unique_ptr<CDogPose>> poses;
 
     Presets()

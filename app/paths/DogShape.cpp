@@ -8,9 +8,9 @@
 #include "SkinnedModel.h"
 #include "course/Course.h"
 #include "dialogs/DogShapeDlg.h"
+#include "figures/FigureModels.h"
 #include "measure/HouseMode.h"
 #include "paths/DogPose.h"
-#include "paths/FigureModels.h"
 #include "paths/FigureSilhouette.h"
 
 namespace {
@@ -28,7 +28,7 @@ constexpr std::array<PartLook, 4> kPartLooks { { { false, true }, { true, true }
 }
 
 CDogShape::CDogShape()
-    : m_model(NewDogModel()), m_pose(std::make_unique<CDogPose>(m_model.get()))
+    : m_model(MakeDogModel()), m_pose(std::make_unique<CDogPose>(m_model.get()))
 {
     for (size_t part = 0; part < m_silhouettes.size(); ++part)
         m_silhouettes[part] = std::make_unique<CFigureSilhouette>(m_model.get(), static_cast<int>(part));

@@ -5,7 +5,7 @@
 #include "Joint.h"
 #include "SkinnedModel.h"
 #include "Transform.h"
-#include "paths/FigureModels.h"
+#include "figures/FigureModels.h"
 
 #include <array>
 #include <map>
@@ -31,7 +31,7 @@ constexpr std::array<HandleRow, 20> kHandles { {
     { 1, 2, 10, 11, 0 },  { 0, 4, 11, 12, 0 },  { 3, -1, -1, 16, 0 },   { 6, -1, -1, 58, 0 },  { 7, -1, -1, 58, 0 },
     { 8, -1, -1, 59, 0 }, { 5, -1, -1, 61, 0 }, { 18, -1, -1, 10, 0 },  { 10, 11, 34, 35, 0 }, { 9, 13, 35, 36, 0 },
     { 12, -1, -1, 40, 0 }, { 15, -1, -1, 63, 0 }, { 16, -1, -1, 63, 0 }, { 17, -1, -1, 64, 0 }, { 14, -1, -1, 66, 0 },
-    { 18, -1, -1, 34, 0 }, { 20, -1, -1, 6, 0 }, { 19, 20, 0, 8, 0 },    { 19, -1, -1, 8, 0 },  { 21, -1, -1, 8, 3230 },
+    { 18, -1, -1, 34, 0 }, { 20, -1, -1, 6, 0 }, { 19, 20, 0, 8, 0 },    { 19, -1, -1, 8, 0 },  { 21, -1, -1, 8, HumanVertex::kNose },
 } };
 
 constexpr std::array kShownFromLeft { 8, 9, 10, 12, 13, 14, 15, 18 };
@@ -137,7 +137,7 @@ CJoint& Node(CSkinnedModel& model, int node)
 }
 
 struct Presets {
-    std::unique_ptr<CSkinnedModel> model = NewHumanModel();
+    std::unique_ptr<CSkinnedModel> model = MakeHumanModel();
     std::map<CStringTable::Id, std::unique_ptr<CHumanPose>> poses;
 
     Presets()

@@ -9,8 +9,8 @@
 #include "SkinnedModel.h"
 #include "course/Course.h"
 #include "dialogs/HumanShapeDlg.h"
+#include "figures/FigureModels.h"
 #include "measure/HouseMode.h"
-#include "paths/FigureModels.h"
 #include "paths/FigureSilhouette.h"
 #include "paths/HumanPose.h"
 
@@ -80,7 +80,7 @@ float ClearingDistance(CPoint direction, CPoint halfBox, float halfSquare)
 }
 
 CHumanShape::CHumanShape()
-    : m_model(NewHumanModel()), m_pose(std::make_unique<CHumanPose>(m_model.get()))
+    : m_model(MakeHumanModel()), m_pose(std::make_unique<CHumanPose>(m_model.get()))
 {
     auto& materials = m_model->GetMaterials();
     if (materials.size() > kHairMaterial)

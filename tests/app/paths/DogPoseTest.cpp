@@ -3,7 +3,7 @@
 #include "ExpectedCheck.h"
 #include "Joint.h"
 #include "SkinnedModel.h"
-#include "paths/FigureModels.h"
+#include "figures/FigureModels.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ bool Moved(const CVector3& a, const CVector3& b)
 
 class DogPoseTest : public testing::Test {
 protected:
-    std::unique_ptr<CSkinnedModel> m_model = NewDogModel();
+    std::unique_ptr<CSkinnedModel> m_model = MakeDogModel();
     CDogPose m_pose { m_model.get() };
 };
 

@@ -5,7 +5,7 @@
 #include "ExpectedCheck.h"
 #include "Joint.h"
 #include "SkinnedModel.h"
-#include "paths/FigureModels.h"
+#include "figures/FigureModels.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ protected:
         m_pose.ApplyPose();
     }
 
-    std::unique_ptr<CSkinnedModel> m_model = NewHumanModel();
+    std::unique_ptr<CSkinnedModel> m_model = MakeHumanModel();
     CHumanPose m_pose { m_model.get() };
 };
 

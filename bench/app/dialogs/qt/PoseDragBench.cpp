@@ -19,7 +19,7 @@
 #include "course/ViewCamera.h"
 #include "dialogs/PoseEditPane.h"
 #include "paths/DogPose.h"
-#include "paths/FigureModels.h"
+#include "figures/FigureModels.h"
 
 #include "BenchReporter.h"
 #include "qt/PaintCounter.h"
@@ -84,7 +84,7 @@ private:
 // The dog's pose-edit pane shown in a window of its own, looking from the dog's left.
 class CPoseDragScene {
 public:
-    CPoseDragScene() : m_model(NewDogModel()), m_pose(m_model.get())
+    CPoseDragScene() : m_model(MakeDogModel()), m_pose(m_model.get())
     {
         CViewCamera camera;
         camera.Reset(true);

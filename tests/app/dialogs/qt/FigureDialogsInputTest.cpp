@@ -19,7 +19,7 @@
 #include "dialogs/HumanShapeDlg.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
-#include "paths/FigureModels.h"
+#include "figures/FigureModels.h"
 #include "paths/HumanShape.h"
 #include "shapes/ShapeType.h"
 
@@ -212,7 +212,7 @@ TEST_F(FigureDialogsInputTest, DraggingAHandleOntoAPresetSelectsItAndOkPosesTheD
     const std::vector<int32_t> before = pose.GetValues();
     m_course.ResetModified(true);
 
-    const std::unique_ptr<CSkinnedModel> model = NewDogModel();
+    const std::unique_ptr<CSkinnedModel> model = MakeDogModel();
     CDogPose jumping(model.get());
     jumping.CopyValues(jumping.GetPresetPose(kJumping));
 
