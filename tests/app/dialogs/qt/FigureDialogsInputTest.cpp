@@ -28,10 +28,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -107,6 +110,24 @@ bool IsBlue(QColor colour)
     return colour.blue() > 200 && colour.red() < 60 && colour.green() < 60;
 }
 
+// The share of black pixels the screen shows over the widget: a window whose OpenGL
+// composition fails is black on the screen, while QWidget::grab, which draws it anew, sees
+// nothing wrong.
+double ShareShownBlack(QWidget* widget)
+{
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shown = widget->screen()
+                             ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    qint64 black = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            black += shown.pixel(x, y) == qRgb(0, 0, 0);
+    }
+    return shown.isNull() ? 1 : static_cast<double>(black) / (static_cast<double>(shown.width()) * shown.height());
+}
+
 class FigureDialogsInputTest : public ToolkitTest {
 protected:
     void SetUp() override
@@ -118,6 +139,19 @@ protected:
         GetHintCounts().clear();
         GetShownHints().clear();
         m_course.RestoreRingSize(14400, 12000);
+    }
+
+    // Windows of the tests running beside this one may lie over the dialog for a while: the
+    // least share of a few looks, the dialog raised before each.
+    static double LeastShownBlack(QWidget* window, QWidget* widget)
+    {
+        double least = 1;
+        for (int look = 0; look < 5 && least > 0.01; ++look) {
+            window->raise();
+            Settle(100);
+            least = std::min(least, ShareShownBlack(widget));
+        }
+        return least;
     }
 
     template <typename Shape>
@@ -185,10 +219,15 @@ TEST_F(FigureDialogsInputTest, EachFigureDialogShowsItsPanes)
 {
     CDogShape& dog = Add<CDogShape>(CDogShape::kTypeId);
     bool dogPanes = false;
-    EditSelection<CDogShapeDlg>([&](CDogShapeDlg& dialog, QWidget*) {
-        dogPanes = dialog.ShowsPanes() && GetPanelWidget(dialog.GetPoseEditPane())->isVisible();
+    double shownBlack = 1;
+    EditSelection<CDogShapeDlg>([&](CDogShapeDlg& dialog, QWidget* window) {
+        QWidget* pane = GetPanelWidget(dialog.GetPoseEditPane());
+        dogPanes = dialog.ShowsPanes() && pane->isVisible();
+        shownBlack = LeastShownBlack(window, pane);
     }, QStringLiteral("figure-dialog-dog"));
     EXPECT_TRUE(dogPanes);
+    // The screen shows the pane's sky and grass.
+    EXPECT_LT(shownBlack, 0.05);
 
     dog.SetSelected(false);
     Add<CHumanShape>(CHumanShape::kTypeId);
