@@ -258,6 +258,8 @@ TEST_F(FigureDialogsInputTest, DraggingAHandleOntoAPresetSelectsItAndOkPosesTheD
     int32_t entryBefore = -1;
     int32_t entryAfter = -1;
     bool frameMoved = false;
+    bool pointingOverHandle = false;
+    bool closedWhileDragging = false;
     EXPECT_TRUE(EditSelection<CDogShapeDlg>([&](CDogShapeDlg& dialog, QWidget* window) {
         entryBefore = dialog.GetPoseList().GetSelection();
         CPoseEditPane& editPane = dialog.GetPoseEditPane();
@@ -281,8 +283,10 @@ TEST_F(FigureDialogsInputTest, DraggingAHandleOntoAPresetSelectsItAndOkPosesTheD
         const QPoint to = PixelIn(editPane, jumping.GetHandlePosition(kTailLiftHandle));
         EXPECT_NE(from, to);
         MoveMouse(pane, from);
+        pointingOverHandle = pane->cursor().shape() == Qt::PointingHandCursor;
         QTest::mousePress(pane, Qt::LeftButton, {}, from);
         EXPECT_TRUE(editPane.IsDragging());
+        closedWhileDragging = pane->cursor().shape() == Qt::ClosedHandCursor;
         for (int step = 1; step <= 4; ++step)
             DragMouse(pane, from + (to - from) * step / 4);
         QTest::mouseRelease(pane, Qt::LeftButton, {}, to);
@@ -292,6 +296,8 @@ TEST_F(FigureDialogsInputTest, DraggingAHandleOntoAPresetSelectsItAndOkPosesTheD
     }));
     EXPECT_EQ(entryBefore, 0);
     EXPECT_TRUE(frameMoved);
+    EXPECT_TRUE(pointingOverHandle);
+    EXPECT_TRUE(closedWhileDragging);
     EXPECT_EQ(entryAfter, static_cast<int32_t>(kJumping - CDogPose::kFirstPresetId) + 1);
     EXPECT_TRUE(OnlyShape<CDogShape>().GetPose().EqualValues(jumping));
     m_course.Undo();
