@@ -2,29 +2,24 @@
 
 #include "figures/FigureModelData.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace {
 
 constexpr float kDogScale = 8.25f;
 constexpr float kHumanScale = 10000 / 25.4f;
+// Bytes per packed vertex: x, y, z and the normal, 16 bits each.
+constexpr size_t kPackedVertexSize = 8;
 
-// The tables unpacked once per kind, for every model of that kind.
-const std::vector<CModelVertex>& UnpackedVertices(const CFigureModelData& data)
+// A model over the tables, its vertices unpacked on first use into the kind's own table.
+std::unique_ptr<CSkinnedModel> MakeModel(const CFigureModelData& data, std::vector<CModelVertex>& vertices)
 {
-    static std::vector<CModelVertex> dog;
-    static std::vector<CModelVertex> human;
-    std::vector<CModelVertex>& vertices = &data == &kDogModelData ? dog : human;
     if (vertices.empty()) {
-        vertices.resize(data.packedVertices.size() / 8);
+        vertices.resize(data.packedVertices.size() / kPackedVertexSize);
         UnpackModelVertices(data.packedVertices, data.box, vertices);
     }
-    return vertices;
-}
-
-std::unique_ptr<CSkinnedModel> MakeModel(const CFigureModelData& data)
-{
-    auto model = std::make_unique<CSkinnedModel>(UnpackedVertices(data), data.weights, data.texCoords, data.corners);
+    auto model = std::make_unique<CSkinnedModel>(vertices, data.weights, data.texCoords, data.corners);
     for (const CFigureNode& node : data.nodes)
         model->AddJoint(node.parent, node.weightCount, node.order, node.pivot[0], node.pivot[1], node.pivot[2],
                         node.rest[0], node.rest[1], node.rest[2]);
@@ -37,7 +32,8 @@ std::unique_ptr<CSkinnedModel> MakeModel(const CFigureModelData& data)
 
 std::unique_ptr<CSkinnedModel> MakeDogModel()
 {
-    std::unique_ptr<CSkinnedModel> model = MakeModel(kDogModelData);
+    static std::vector<CModelVertex> vertices;
+    std::unique_ptr<CSkinnedModel> model = MakeModel(kDogModelData, vertices);
     CTransform root;
     root.Scale(kDogScale);
     model->SetRootTransform(root);
@@ -46,7 +42,8 @@ std::unique_ptr<CSkinnedModel> MakeDogModel()
 
 std::unique_ptr<CSkinnedModel> MakeHumanModel()
 {
-    std::unique_ptr<CSkinnedModel> model = MakeModel(kHumanModelData);
+    static std::vector<CModelVertex> vertices;
+    std::unique_ptr<CSkinnedModel> model = MakeModel(kHumanModelData, vertices);
     // The model's x (up), y (first side) and z (back) become the course's z, x and y.
     CTransform root;
     root.RotateY(-90);

@@ -4,8 +4,8 @@
 // model standing at its height. Flipping mirrors its pose.
 //
 // Record: from version 4 with a sub-version, the pose (24 Int8) and the height (f16; negative
-// follows the course's jump height); then always the scale in percent (Int16; 0 reads as 100,
-// house mode reads 120). An older record gives the constructed pose and height 0.
+// follows the course's jump height); then always the scale in percent (Int16; 0 or less reads
+// as 100, house mode reads 120). An older record gives the constructed pose and height 0.
 
 #include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"

@@ -10,6 +10,9 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -115,7 +115,8 @@ void CHumanShape::SerializeExtra(CArchive& archive)
     archive.SerializeInt16(m_scale);
     if (!archive.IsReading())
         return;
-    if (m_scale == 0)
+    // No size is a full size (a negative one comes only from a damaged file).
+    if (m_scale <= 0)
         m_scale = kFullScale;
     if (IsHouseMode())
         m_scale = kHouseScale;

@@ -4,8 +4,8 @@
 // turn, and in 3D as the textured model standing on the ground. Flipping mirrors its pose.
 //
 // Record: before version 4 with a sub-version, the old label text (a wide string; a label
-// becomes a text shape beside the figure); the pose; the scale in percent (Int16; 0 reads as
-// 100, house mode reads 120).
+// becomes a text shape beside the figure); the pose; the scale in percent (Int16; 0 or less
+// reads as 100, house mode reads 120).
 
 #include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFigureSilhouette;
 class CHumanPose;

@@ -9,7 +9,6 @@
 #include "SkinnedModel.h"
 #include "Transform.h"
 
-#include <utility>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Bitmap.h"
 #include "CompressedBlock.h"
 #include "app/AnnotationSeeds.h"
+#include "app/FigureSeeds.h"
 #include "CourseSamples.h"
 #include "FmtTextEditor.h"
 #include "FuzzSupport.h"
@@ -297,6 +298,7 @@ int main(int argc, char** argv)
     WriteCourseSeeds();
     WriteTunnelSeeds(g_folder);
     WriteAnnotationSeeds(g_folder);
+    WriteFigureSeeds(g_folder);
     WriteDamagedRecordSeeds();
     return 0;
 }

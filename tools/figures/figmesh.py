@@ -40,7 +40,10 @@ class Mesh:
                 p = add(centre, add(scale(side, math.sin(a) * w), scale(up, -math.cos(a) * h)))
                 ring.append(self.vertex(p, owner))
             rings.append(ring)
+        # A little inside the region, so that the image's filtering does not reach its neighbours.
         u0, v0, u1, v1 = region
+        du, dv = (u1 - u0) * 0.03, (v1 - v0) * 0.03
+        u0, v0, u1, v1 = u0 + du, v0 + dv, u1 - du, v1 - dv
 
         def uv(k, s):
             return (u0 + (u1 - u0) * k / segments, v0 + (v1 - v0) * stations[s][6])
@@ -213,10 +216,26 @@ class Mesh:
 
     # Weights -------------------------------------------------------------------------------
 
-    def weights(self, counts, neighbours, joint_points):
+    def weights(self, counts, neighbours, joint_points, parents, rigid=(), hops=3):
         """Entries per node: every vertex its owner; then each node takes its missing entries
-        from the neighbours' vertices nearest its joint, blended in by nearness. Returns per
+        from the neighbours' vertices nearest its joint, blended in by nearness; the rigid
+        vertices (drag handles) follow their owner alone. Returns per
         node the (vertex, weight) list, weights times 65535 summing to 65535 per vertex."""
+        def tree_near(k):
+            """The joints within `hops` steps of k in the tree, by their steps."""
+            steps = {k: 0}
+            frontier = [k]
+            for step in range(1, hops + 1):
+                following = []
+                for j in frontier:
+                    for other in [parents[j]] + [c for c, p in enumerate(parents) if p == j]:
+                        if other >= 0 and other not in steps:
+                            steps[other] = step
+                            following.append(other)
+                frontier = following
+            del steps[k]
+            return steps
+
         share = [dict() for _ in self.pos]
         own = [0] * len(counts)
         for v, o in enumerate(self.owner):
@@ -231,14 +250,15 @@ class Mesh:
             need = counts[k] - taken[k]
             if need == 0:
                 continue
-            # The neighbours' vertices nearest the joints first, then any others nearest.
+            # The neighbours' vertices nearest the joints first, then those of the joints
+            # near it in the tree, so that a limb never pulls at another.
             pool = []
             points = [joint_points[joint] for _, joint in neighbours[k]] or [joint_points[k]]
-            others = {other for other, _ in neighbours[k]}
+            near = tree_near(k)
             for v, o in enumerate(self.owner):
-                if k not in share[v]:
+                if k not in share[v] and o in near and v not in rigid:
                     d = min(length(sub(self.pos[v], p)) for p in points)
-                    pool.append((d if o in others else d + 1000, v))
+                    pool.append((d + 1000 * near[o], v))
             pool.sort()
             if len(pool) < need:
                 raise SystemExit('node %d needs %d blended vertices, its neighbours have %d' % (k, need, len(pool)))

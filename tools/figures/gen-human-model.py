@@ -143,13 +143,13 @@ def build():
     Z = [0.0, 0.0, 1.0]
 
     # Trousers: the pelvis, from the crotch to the waist.
-    pelvis = [((0.80, 0, 0.005), 0.10, 0.07, 0, 1), ((0.84, 0, 0.0), 0.165, 0.105, 0, 4),
-              ((0.93, 0, 0.0), 0.18, 0.11, 0, 5), ((1.0, 0, 0.0), 0.16, 0.1, 1, 4), ((1.04, 0, 0.0), 0.15, 0.095, 1, 2)]
+    pelvis = [((0.80, 0, 0.005), 0.10, 0.07, 0, 1), ((0.84, 0, 0.0), 0.15, 0.1, 0, 4),
+              ((0.93, 0, 0.0), 0.165, 0.105, 0, 5), ((0.99, 0, 0.0), 0.15, 0.095, 1, 4), ((1.02, 0, 0.0), 0.135, 0.085, 1, 2)]
     # Side along y, "up" along the path's normal: a tube along x has its rings in y and z.
     mesh.tube(path(pelvis, Y), 20, lambda s: TROUSERS, T['trousers'])
 
     # The shirt, from the waist to the shoulders.
-    shirt = [((0.99, 0, 0), 0.155, 0.1, 1, 2), ((1.08, 0, -0.005), 0.15, 0.095, 2, 2),
+    shirt = [((0.965, 0, 0), 0.162, 0.106, 1, 2), ((1.08, 0, -0.005), 0.15, 0.095, 2, 2),
              ((1.18, 0, -0.01), 0.16, 0.105, 3, 2), ((1.27, 0, -0.01), 0.175, 0.11, 4, 2),
              ((1.36, 0, 0.0), 0.19, 0.1, 5, 2), ((1.41, 0, 0.005), 0.16, 0.08, 5, 1), ((1.44, 0, 0.01), 0.07, 0.05, 6, 1)]
     mesh.tube(path(shirt, Y), 18, lambda s: SHIRT, T['shirt'])
@@ -181,7 +181,7 @@ def build():
     def arm(collar, material):
         upper, fore, hand = collar + 1, collar + 2, collar + 3
         out = normalize(ax(upper, 0))
-        keys = [(add(at(upper), scale(out, -0.07)), 0.05, 0.05, upper, 2), (at(upper), 0.048, 0.05, upper, 6),
+        keys = [(add(at(upper), scale(out, -0.04)), 0.05, 0.05, upper, 2), (at(upper), 0.048, 0.05, upper, 6),
                 (at(fore), 0.038, 0.038, fore, 7), (at(hand), 0.027, 0.022, hand, 1),
                 (add(at(hand), scale(out, 0.02)), 0.028, 0.022, hand, 1)]
         # Open at the shoulder, inside the shirt.
@@ -202,13 +202,13 @@ def build():
     def leg(thigh, leg_material, shoe_material, shoe_segments):
         shin, foot, toes = thigh + 1, thigh + 2, thigh + 3
         keys = [(add(at(thigh), [0.06, 0, 0]), 0.08, 0.085, thigh, 4), (at(shin), 0.05, 0.052, shin, 6),
-                (add(at(foot), [0.03, 0, 0]), 0.036, 0.036, shin, 1)]
+                (add(at(foot), [-0.01, 0, 0]), 0.036, 0.036, shin, 1)]
         mesh.tube(path(keys, [0, 1, 0]), 8, lambda s: leg_material, T['trousers'])
         fwd = normalize(ax(foot, 0))
-        ground = [at(foot)[0] - 0.03, at(foot)[1], at(foot)[2]]
-        keys = [(add(ground, scale(fwd, -0.065)), 0.004, 0.004, foot, 1), (add(ground, scale(fwd, -0.03)), 0.042, 0.04, foot, 2),
-                (add(ground, scale(fwd, 0.08)), 0.045, 0.036, foot, 2), (add(ground, scale(fwd, 0.15)), 0.042, 0.03, toes, 1),
-                (add(ground, scale(fwd, 0.20)), 0.02, 0.02, toes, 1)]
+        ground = [at(foot)[0] - 0.02, at(foot)[1], at(foot)[2]]
+        keys = [(add(ground, scale(fwd, -0.065)), 0.004, 0.004, foot, 1), (add(ground, scale(fwd, -0.03)), 0.045, 0.048, foot, 2),
+                (add(ground, scale(fwd, 0.08)), 0.047, 0.042, foot, 2), (add(ground, scale(fwd, 0.15)), 0.044, 0.034, toes, 1),
+                (add(ground, scale(fwd, 0.20)), 0.022, 0.022, toes, 1)]
         # Closed at the heel by a ring too small to see, which gives the shoe a border.
         mesh.tube(path(keys, [0, 1, 0]), shoe_segments, lambda s: shoe_material, T['shoe'], cap_start=False)
 
@@ -222,26 +222,27 @@ def children(k):
 
 
 def blend_weights(mesh, carries):
-    """Each vertex follows its owner, blended with the neighbour across the nearest joint
-    within a few centimetres along the bone."""
+    """Each vertex follows its owner, blended with the neighbour across the nearest joint (its
+    owner's own or a child's) when it lies within a few centimetres of it along the bone."""
+    reach = 0.03
     entries = [[] for _ in NODES]
     for v, o in enumerate(mesh.owner):
-        best = None
         p = mesh.pos[v]
+        # (distance to the joint, child, parent): the joint between the two.
+        candidates = []
         parent = NODES[o][0]
         if parent >= 0 and carries(parent):
-            s = dot(sub(p, at(o)), normalize(ax(o, 0)))
-            best = (abs(s), s, o, parent)
+            candidates.append((length(sub(p, at(o))), o, parent))
         for c in children(o):
             if carries(c):
-                s = dot(sub(p, at(c)), normalize(ax(c, 0)))
-                if best is None or abs(s) < best[0]:
-                    best = (abs(s), s, c, o)
-        reach = 0.03
-        if best is None or best[0] >= reach:
+                candidates.append((length(sub(p, at(c))), c, o))
+        s = None
+        if candidates:
+            _, child, parent = min(candidates)
+            s = dot(sub(p, at(child)), normalize(ax(child, 0)))
+        if s is None or abs(s) >= reach:
             entries[o].append((v, 65535))
             continue
-        _, s, child, parent = best
         w = int(round((0.5 + 0.5 * s / reach) * 65535))
         w = min(max(w, 1), 65534)
         entries[child].append((v, w))

@@ -224,4 +224,53 @@ TEST(FigureModelsTest, TheHumanStandsAPersonsHeightWithHerNoseOnHerHead)
     EXPECT_LT(JointPosition(*human, 36).x, -200);
 }
 
+// The hand shapes' finger angles (absolute), the second hand's with the first two negated.
+void MakeFists(CSkinnedModel& human)
+{
+    struct Finger {
+        int joint;
+        float angles[3];
+    };
+    const Finger fist[] = { { 13, { 82, 25, 13 } }, { 14, { 0, 0, 10 } },  { 15, { 0, 0, 45 } },
+                            { 17, { 0, 0, 90 } },   { 18, { 0, 0, 100 } }, { 19, { 0, 0, 45 } },
+                            { 21, { 0, 0, 90 } },   { 22, { 0, 0, 100 } }, { 23, { 0, 0, 45 } },
+                            { 25, { 0, 0, 90 } },   { 26, { 0, 0, 100 } }, { 27, { 0, 0, 45 } },
+                            { 29, { 0, 0, 90 } },   { 30, { 0, 0, 100 } }, { 31, { 0, 0, 45 } } };
+    for (const Finger& finger : fist) {
+        float first[3] = { finger.angles[0], finger.angles[1], finger.angles[2] };
+        float second[3] = { -finger.angles[0], -finger.angles[1], finger.angles[2] };
+        human.GetJoints()[static_cast<size_t>(finger.joint)]->SetAngles(first, CJoint::kAbsolute);
+        human.GetJoints()[static_cast<size_t>(finger.joint + 24)]->SetAngles(second, CJoint::kAbsolute);
+    }
+}
+
+TEST(FigureModelsTest, TheHandlersFingersCurlIntoHerPalmsOnBothHands)
+{
+    std::unique_ptr<CSkinnedModel> human = MakeHumanModel();
+    // Arms lowered as her pose lowers them: the palms face her thighs.
+    float first[3] = { 0, 75, 0 };
+    float second[3] = { 0, -75, 0 };
+    human->GetJoints()[10]->SetAngles(first, CJoint::kRelativeToRest);
+    human->GetJoints()[34]->SetAngles(second, CJoint::kRelativeToRest);
+    const CTransform firstHand = human->GetJoints()[12]->GetWorldTransform();
+    const CTransform secondHand = human->GetJoints()[36]->GetWorldTransform();
+    EXPECT_LT(firstHand.ApplyToVector({ 0, 1, 0 }).x, 0);
+    EXPECT_GT(secondHand.ApplyToVector({ 0, 1, 0 }).x, 0);
+
+    // A fist: every fingertip ends on the palm's side of its hand and nearer the wrist than
+    // the open hand's tip.
+    std::vector<CVector3> open;
+    for (int tip : { 20, 24, 28, 32, 44, 48, 52, 56 })
+        open.push_back(JointPosition(*human, tip));
+    MakeFists(*human);
+    size_t k = 0;
+    for (int tip : { 20, 24, 28, 32, 44, 48, 52, 56 }) {
+        const CTransform& hand = tip < 33 ? firstHand : secondHand;
+        const CVector3 closed = hand.InverseApply(JointPosition(*human, tip));
+        const CVector3 relaxed = hand.InverseApply(open[k++]);
+        EXPECT_GT(closed.y, 0) << tip;
+        EXPECT_LT(closed.x, relaxed.x - 0.02f) << tip;
+    }
+}
+
 }

@@ -114,14 +114,15 @@ TEST_F(DogShapeTest, APreviousVersionRecordGivesTheConstructedPoseAndHeightZero)
     EXPECT_EQ(read.GetScale(), 80);
 }
 
-TEST_F(DogShapeTest, AScaleOfZeroReadsAsFullAndHouseModeReads120)
+TEST_F(DogShapeTest, AScaleOfZeroOrLessReadsAsFullAndHouseModeReads120)
 {
     struct Case {
         int32_t stored;
         bool house;
         int32_t expected;
     };
-    for (const Case& c : { Case { 0, false, 100 }, Case { 70, false, 70 }, Case { 70, true, 120 }, Case { 0, true, 120 } }) {
+    for (const Case& c : { Case { 0, false, 100 }, Case { -5, false, 100 }, Case { 70, false, 70 }, Case { 70, true, 120 },
+                           Case { 0, true, 120 } }) {
         SetPrefInt(L"QuillfenMode", c.house ? 1 : 0);
         CDogShape& dog = NewDog();
         dog.SetScale(c.stored);
@@ -161,6 +162,39 @@ TEST_F(DogShapeTest, ADogAtTheJumpHeightKeysItsDrawingOnIt)
     m_course.SetJumpHeight(m_course.GetJumpHeight() + 100);
     EXPECT_NE(keyOf(jumping), before);
     EXPECT_EQ(keyOf(grounded), "");
+}
+
+// The dog's lowest point stands on the ground, at its own height, or at the course's jump
+// height.
+TEST_F(DogShapeTest, TheDogStandsAtItsHeightIn3D)
+{
+    m_course.SetJumpHeight(500);
+    struct Case {
+        float height;
+        float lowest;
+    };
+    for (const Case& c : { Case { 0, 0 }, Case { 300, 300 }, Case { -1, 500 } }) {
+        CDogShape& dog = NewDog();
+        dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(2388));
+        dog.SetHeight(c.height);
+        dog.Rebuild();
+        EXPECT_NEAR(dog.GetBounds3D().GetFixed().zmin, c.lowest, 0.5) << c.height;
+        EXPECT_GT(dog.GetBounds3D().GetFixed().zmax, c.lowest + 100) << c.height;
+    }
+}
+
+// The handles lie on the dog's length at its nose and its tail's end, scaled on the map.
+TEST_F(DogShapeTest, TheHandlesSitAtTheEndsOfTheScaledDog)
+{
+    CDogShape& dog = NewDog();
+    const CPoint nose = dog.GetHandle(0);
+    const CPoint tail = dog.GetHandle(1);
+    EXPECT_EQ(nose.x, 0);
+    EXPECT_LT(nose.y, -100);
+    EXPECT_GT(tail.y, 100);
+    dog.SetScale(200);
+    EXPECT_NEAR(dog.GetHandle(0).y, 2 * nose.y, 0.01);
+    EXPECT_NEAR(dog.GetHandle(1).y, 2 * tail.y, 0.01);
 }
 
 }

@@ -3,7 +3,9 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Preferences.h"
+#include "RecordingGraphics.h"
 #include "course/Course.h"
+#include "paths/DogShape.h"
 #include "paths/HumanPose.h"
 #include "paths/TextShape.h"
 #include "shapes/ShapeType.h"
@@ -23,6 +25,18 @@ struct Version {
 };
 constexpr Version kCurrent { 4, 34 };
 constexpr Version kPrevious { 3, 84 };
+
+// Keeps the key of every drawable it is handed.
+class CKeyRecorder final : public CRecordingGraphics {
+public:
+    void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override
+    {
+        if (drawable)
+            m_keys.push_back(drawable->GetKey());
+        CRecordingGraphics::Subshape(drawable, mode, tag);
+    }
+    std::vector<std::string> m_keys;
+};
 
 class HumanShapeTest : public testing::Test {
 protected:
@@ -154,14 +168,15 @@ TEST_F(HumanShapeTest, TurningTheBodyPast15DegreesChangesTheArmDrawnLast)
     }
 }
 
-TEST_F(HumanShapeTest, AScaleOfZeroReadsAsFullAndHouseModeReads120)
+TEST_F(HumanShapeTest, AScaleOfZeroOrLessReadsAsFullAndHouseModeReads120)
 {
     struct Case {
         int32_t stored;
         bool house;
         int32_t expected;
     };
-    for (const Case& c : { Case { 0, false, 100 }, Case { 250, false, 250 }, Case { 250, true, 120 } }) {
+    for (const Case& c : { Case { 0, false, 100 }, Case { -32768, false, 100 }, Case { 250, false, 250 },
+                           Case { 250, true, 120 } }) {
         SetPrefInt(L"QuillfenMode", c.house ? 1 : 0);
         CHumanShape& human = NewHuman();
         human.SetScale(c.stored);
@@ -179,6 +194,41 @@ TEST_F(HumanShapeTest, FlippingTheCourseExchangesTheHands)
     EXPECT_EQ(human.GetPose().GetFirstHandShape(), CHumanPose::kFist);
     EXPECT_EQ(human.GetPose().GetSecondHandShape(), CHumanPose::kPointing);
     EXPECT_EQ(human.GetPose().GetValue(21), -30);
+}
+
+// A person stands on the ground, about 650 units tall; her handles lie at her sides.
+TEST_F(HumanShapeTest, ThePersonStandsOnTheGroundWithHandlesAtHerSides)
+{
+    CHumanShape& human = NewHuman();
+    human.Rebuild();
+    const CBox box = human.GetBounds3D().GetFixed();
+    EXPECT_NEAR(box.zmin, 0, 0.5);
+    EXPECT_NEAR(box.zmax, 650, 50);
+    const CPoint first = human.GetHandle(0);
+    const CPoint second = human.GetHandle(1);
+    EXPECT_EQ(first.y, 0);
+    EXPECT_GT(first.x, 50);
+    EXPECT_LT(second.x, -50);
+    human.SetScale(50);
+    EXPECT_NEAR(human.GetHandle(0).x, first.x / 2, 0.01);
+}
+
+// A person and a dog in their constructed poses write the same pose bytes, and their models
+// are of one class: their drawing keys must still differ, or a renderer would show one for
+// the other.
+TEST_F(HumanShapeTest, ThePersonsModelIsKeyedApartFromADogsOfTheSameBytes)
+{
+    CHumanShape& human = NewHuman();
+    CTransform placement;
+    auto dog = CreateShapeAt(*FindShapeTypeByNameId(2579), &m_course, placement, nullptr);
+    ASSERT_NE(dog, nullptr);
+    CKeyRecorder humanDevice;
+    human.Describe3D(&humanDevice);
+    CKeyRecorder dogDevice;
+    dog->Describe3D(&dogDevice);
+    ASSERT_EQ(humanDevice.m_keys.size(), 1u);
+    ASSERT_EQ(dogDevice.m_keys.size(), 1u);
+    EXPECT_NE(humanDevice.m_keys[0], dogDevice.m_keys[0]);
 }
 
 }

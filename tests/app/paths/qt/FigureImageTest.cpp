@@ -25,9 +25,11 @@ constexpr CColor kWhite = 0xFFFFFFFF;
 constexpr float kRing = 800;
 // Pixels per unit on the map.
 constexpr float kMapScale = 0.8f;
+// Where the figure stands: off the ring's middle, so that no post of the near side hides it.
+constexpr CPoint kPlace { kRing * 0.35f, kRing * 0.45f };
 
-// One figure of the kind (found under its palette name) in the middle of a small ring,
-// turned so that the 3D view sees it from the side.
+// One figure of the kind (found under its palette name) on a small ring, turned so that the
+// 3D view sees it from the side.
 class FigureImageTest : public testing::TestWithParam<CStringTable::Id> {
 protected:
     FigureImageTest()
@@ -40,7 +42,7 @@ protected:
     Figure& Add(CStringTable::Id nameId)
     {
         CTransform placement;
-        placement.SetTranslation2D({ kRing / 2, kRing / 2 });
+        placement.SetTranslation2D(kPlace);
         placement.SetRotationZ(-60);
         auto* figure = dynamic_cast<Figure*>(
             CreateShapeAt(*FindShapeTypeByNameId(nameId), &m_course, placement, nullptr).release());
@@ -64,17 +66,18 @@ protected:
         camera.SetEyeLevelView(false);
     }
 
-    // The map picture, saved, with a drawing of some size about the ring's middle.
+    // The map picture, saved, with a drawing of some size about the figure's place.
     void ExpectOnTheMap(const std::string& fileName)
     {
         Show(false);
         CBitmap bitmap({ kRing * kMapScale + 2, kRing * kMapScale + 2 });
         ASSERT_TRUE(RenderCourseImage(m_course, bitmap, false, {}, {}));
         EXPECT_TRUE(ToPlatformImage(bitmap, false).save(QString::fromStdString(TREVALLE_TEST_OUTPUT "/" + fileName)));
-        const int middle = static_cast<int>(kRing / 2 * kMapScale);
+        const int cx = static_cast<int>(kPlace.x * kMapScale);
+        const int cy = static_cast<int>(kPlace.y * kMapScale);
         int drawn = 0;
-        for (int y = middle - 80; y <= middle + 80; ++y)
-            for (int x = middle - 80; x <= middle + 80; ++x)
+        for (int y = cy - 80; y <= cy + 80; ++y)
+            for (int x = cx - 80; x <= cx + 80; ++x)
                 drawn += bitmap.GetPixel(x, y) != kWhite ? 1 : 0;
         EXPECT_GT(drawn, 300) << fileName;
     }
