@@ -7,6 +7,7 @@
 #include "MeasureGraphics.h"
 #include "SkinnedModel.h"
 #include "course/Course.h"
+#include "dialogs/DogShapeDlg.h"
 #include "figures/FigureModels.h"
 #include "measure/HouseMode.h"
 #include "paths/DogPose.h"
@@ -118,4 +119,35 @@ float CDogShape::GroundHeight() const
     if (m_height >= 0)
         return m_height;
     return GetCourse() ? GetCourse()->GetJumpHeight() : 0;
+}
+
+// ---- Property dialog ----
+
+std::unique_ptr<CShapePropertiesDlg> CDogShape::CDogShapeType::CreatePropertiesDialog(CCourse* course,
+                                                                                      CStringTable::Id) const
+{
+    return std::make_unique<CDogShapeDlg>(course);
+}
+
+void CDogShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+{
+    auto* dog = dynamic_cast<CDogShapeDlg*>(dialog);
+    if (!ZCHECK(dog))
+        return;
+    dog->SetPose(*m_pose);
+    dog->SetCustomHeight(m_height);
+    dog->SetScale(m_scale);
+}
+
+void CDogShape::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+{
+    const auto* dog = dynamic_cast<const CDogShapeDlg*>(dialog);
+    if (!ZCHECK(dog))
+        return;
+    if (!dog->IsPoseMixed())
+        m_pose->CopyValues(dog->GetPose());
+    if (!dog->IsCustomHeightMixed())
+        m_height = dog->GetCustomHeight();
+    if (!dog->IsScaleMixed())
+        m_scale = dog->GetScale();
 }

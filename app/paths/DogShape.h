@@ -23,6 +23,9 @@ public:
     public:
         using CRowShapeType::CRowShapeType;
         std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CDogShape>(); }
+        // The dog's own dialog.
+        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
+                                                                    CStringTable::Id nameId) const override;
     };
 
     static constexpr uint32_t kTypeId = 80;
@@ -44,6 +47,9 @@ public:
     void AddDrawKey(CArchiveWriter& key) const override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
+    // The pose, the height and the scale; the dialog's mixed ones are left alone.
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
 
     CDogPose& GetPose() { return *m_pose; }
     const CDogPose& GetPose() const { return *m_pose; }

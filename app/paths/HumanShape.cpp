@@ -8,6 +8,7 @@
 #include "MeasureGraphics.h"
 #include "SkinnedModel.h"
 #include "course/Course.h"
+#include "dialogs/HumanShapeDlg.h"
 #include "figures/FigureModels.h"
 #include "measure/HouseMode.h"
 #include "paths/FigureSilhouette.h"
@@ -189,4 +190,36 @@ void CHumanShape::AddLabel(const std::wstring& text) const
         along = { along.x / length, along.y / length };
     const float d = ClearingDistance(along, halfBox, kFigureReach * scale);
     course->AddTextShapeAt(GetPlacement().Apply2D({ 0, d + kLabelGap * scale }), text);
+}
+
+// ---- Property dialog ----
+
+std::unique_ptr<CShapePropertiesDlg> CHumanShape::CHumanShapeType::CreatePropertiesDialog(CCourse* course,
+                                                                                          CStringTable::Id) const
+{
+    return std::make_unique<CHumanShapeDlg>(course);
+}
+
+void CHumanShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+{
+    auto* human = dynamic_cast<CHumanShapeDlg*>(dialog);
+    if (!ZCHECK(human))
+        return;
+    human->SetPose(*m_pose);
+    human->SetScale(m_scale);
+}
+
+void CHumanShape::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+{
+    const auto* human = dynamic_cast<const CHumanShapeDlg*>(dialog);
+    if (!ZCHECK(human))
+        return;
+    if (!human->IsPoseMixed())
+        m_pose->CopyValues(human->GetPose());
+    if (!human->IsFirstHandShapeMixed())
+        m_pose->SetFirstHandShape(human->GetFirstHandShape());
+    if (!human->IsSecondHandShapeMixed())
+        m_pose->SetSecondHandShape(human->GetSecondHandShape());
+    if (!human->IsScaleMixed())
+        m_scale = human->GetScale();
 }

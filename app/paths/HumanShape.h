@@ -25,6 +25,9 @@ public:
     public:
         using CRowShapeType::CRowShapeType;
         std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CHumanShape>(); }
+        // The person's own dialog.
+        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
+                                                                    CStringTable::Id nameId) const override;
     };
 
     static constexpr uint32_t kTypeId = 130;
@@ -46,6 +49,9 @@ public:
     void SerializeExtra(CArchive& archive) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
+    // The pose with its hands and the scale; the dialog's mixed ones are left alone.
+    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
 
     CHumanPose& GetPose() { return *m_pose; }
     const CHumanPose& GetPose() const { return *m_pose; }
