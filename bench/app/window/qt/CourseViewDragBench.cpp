@@ -17,6 +17,7 @@
 #include "DocWindow.h"
 #include "GraphicsSystem.h"
 #include "GraphicsSystems.h"
+#include "OpenGL3Graphics.h"
 #include "QtPanelView.h"
 #include "course/Course.h"
 #include "course/ViewCamera.h"
@@ -106,8 +107,13 @@ public:
     struct CMark {
         int paints;
         int swaps;
+        uint64_t calls;
     };
-    CMark Mark() const { return { m_paints.m_paints, m_swaps }; }
+    CMark Mark() const { return { m_paints.m_paints, m_swaps, COpenGL3Graphics::GetCallCount() }; }
+
+    // On a surface, whether a frame since the mark made OpenGL calls: one that made none
+    // showed the frame the surface kept.
+    bool DrewSince(CMark mark) const { return !m_surface || COpenGL3Graphics::GetCallCount() != mark.calls; }
 
     // Until a paint, and on a surface a frame, has come since the mark; false when none came
     // within 5 seconds.
@@ -257,6 +263,10 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
             state.SkipWithError("no frame came after a move");
             break;
         }
+        if (!frames.DrewSince(mark)) {
+            state.SkipWithError("a frame came without drawing");
+            break;
+        }
     }
     ReleaseMouse(widget, grip->pixel + QPoint(forth ? 0 : kDragPixels, 0));
     SetViewCounters(state, widget, *grip);
@@ -348,6 +358,10 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
         DragMouse(&widget, grip->pixel);
         if (!frames.WaitSince(mark)) {
             state.SkipWithError("no frame came after a move");
+            break;
+        }
+        if (!frames.DrewSince(mark)) {
+            state.SkipWithError("a frame came without drawing");
             break;
         }
     }
