@@ -302,6 +302,7 @@ void MeasureFrames(benchmark::State& state, QWidget& window, const CFrameSource&
     }
     for (int frame = 0; frame < 3; ++frame)
         ShowFrame(frames.request, *frames.surface());
+    uint64_t drawnInAll = 0;
     for (auto _ : state) {
         const uint64_t drawn = frames.drawn();
         if (!ShowFrame(frames.request, *frames.surface())) {
@@ -312,7 +313,10 @@ void MeasureFrames(benchmark::State& state, QWidget& window, const CFrameSource&
             state.SkipWithError("a frame reached the screen without drawing");
             break;
         }
+        drawnInAll += frames.drawn() - drawn;
     }
+    // OpenGL calls a frame, or paints of the floor's surface.
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawnInAll), benchmark::Counter::kAvgIterations);
     SetFrameCounters(state);
 }
 

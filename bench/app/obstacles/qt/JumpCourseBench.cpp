@@ -372,6 +372,7 @@ void MeasureOrbit(benchmark::State& state, QWidget& window, COrbit& orbit, const
     }
     for (int frame = 0; frame < 3; ++frame)
         ShowFrame(frames.request, *frames.surface());
+    uint64_t drawnInAll = 0;
     for (auto _ : state) {
         orbit.Step();
         const uint64_t drawn = frames.drawn();
@@ -383,7 +384,10 @@ void MeasureOrbit(benchmark::State& state, QWidget& window, COrbit& orbit, const
             state.SkipWithError("a frame reached the screen without drawing");
             break;
         }
+        drawnInAll += frames.drawn() - drawn;
     }
+    // OpenGL calls a frame, or paints of the floor's surface.
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawnInAll), benchmark::Counter::kAvgIterations);
     SetFrameCounters(state);
 }
 
