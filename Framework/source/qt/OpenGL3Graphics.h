@@ -14,6 +14,9 @@
 // (a resolving blit would cost a software renderer far more to set up in each new context);
 // one sample draws straight into the surface's.
 //
+// Within a frame the device knows what its draws have bound (vertex array, texture, blending),
+// and a draw binds only what differs.
+//
 // Every OpenGL call goes through Gl: it is made only while the "OpenGL3" record has had no
 // error and is then checked. After the first error the process makes no OpenGL call but the
 // flush at the end of a view's frame.

@@ -95,7 +95,7 @@ void SettlePaints(QWidget* widget)
     }
 }
 
-// The frames a widget shows: its paints and, when a renderer draws it on a GL surface, the
+// The frames a widget shows: its paints or, when a renderer draws it on a GL surface, the
 // frames swapped onto the window.
 class CFrames {
 public:
@@ -116,11 +116,11 @@ public:
     // showed the frame the surface kept.
     bool DrewSince(CMark mark) const { return !m_surface || COpenGL3Graphics::GetCallCount() != mark.calls; }
 
-    // Until a paint, and on a surface a frame, has come since the mark; false when none came
-    // within 5 seconds.
+    // Until a paint or, on a surface, a frame has come since the mark; false when none came
+    // within 5 seconds. A panel under a surface repaints only the surface.
     bool WaitSince(CMark mark) const
     {
-        const auto arrived = [&] { return m_paints.m_paints != mark.paints && (!m_surface || m_swaps != mark.swaps); };
+        const auto arrived = [&] { return m_surface ? m_swaps != mark.swaps : m_paints.m_paints != mark.paints; };
         if (arrived())
             return true;
         bool late = false;
@@ -276,7 +276,8 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
 }
 
 // The floor's widget: each move with the button held moves the shape by the step, to and fro,
-// renews the keys of the layers it shows in (its faces and its handles), and repaints at once.
+// renews the keys of the layers it shows in (its faces and its handles), and repaints at once
+// (under a GL surface, the surface alone).
 class CBareDragWidget final : public CBareCourseWidget {
 public:
     CBareDragWidget(CCourseScene& scene, CShape& shape, CPoint step) : CBareCourseWidget(scene), m_shape(shape), m_step(step)
@@ -294,7 +295,13 @@ protected:
         m_shape.SetPlacement(placement);
         m_scene.RebuildLayer(kShapeLayer);
         m_scene.RebuildLayer(kSelectionLayer);
-        repaint();
+        // As the view repaints: under a GL surface, only the surface.
+        if (auto* surface = findChild<QOpenGLWidget*>()) {
+            RequestFrame();
+            surface->repaint();
+        } else {
+            repaint();
+        }
     }
 
 private:
