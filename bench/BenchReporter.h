@@ -1,10 +1,12 @@
 #pragma once
 // The console reporter of the benchmark programs, keeping each run so that a program can
-// print its summary lines, the figures a reader compares across runs, after the table.
+// print its summary lines, the figures a reader compares across runs, after the table. With
+// --benchmark_repetitions a benchmark's figure is the median of its repetitions.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -17,7 +19,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            m_runs[run.benchmark_name()] = run;
+            Keep(run);
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -36,6 +38,21 @@ public:
     }
 
     std::map<std::string, Run> m_runs;
+
+private:
+    // Under the benchmark's name: its median once there is one, else its latest repetition.
+    void Keep(const Run& run)
+    {
+        const std::string name = run.run_name.str();
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (median)
+            m_medians.insert(name);
+        else if (run.run_type == Run::RT_Aggregate || m_medians.contains(name))
+            return;
+        m_runs[name] = run;
+    }
+
+    std::set<std::string> m_medians;
 };
 
 // a / b, or 0 when there is no b to compare with.

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CBitmap;
 
@@ -97,6 +98,11 @@ private:
                                            const CTransform& localToView);
     // Makes the mesh, draws it and gives it to the recording target; the triangles are used up.
     void DrawMesh(CMeshData& triangles);
+    // A replayed node of a 3D layer is drawn from now on as the batch of its tree, when its
+    // tree draws more than one mesh and can be batched.
+    void BatchNode(CSceneNode& node);
+    // The tree's kept triangles in its frame, in meshes; none when it cannot be batched.
+    std::vector<std::unique_ptr<CMesh>> MakeBatch(const CSceneNode& node);
     void MarkViewDependent();
 
     // Pixel alignment of paths.

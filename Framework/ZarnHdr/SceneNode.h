@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -32,6 +33,14 @@ struct CMeshData {
     std::vector<uint16_t> m_indices;
 };
 
+// The triangles a mesh was made from, with its texture and opacity, kept by a node that may
+// be drawn as a batch.
+struct CMeshSource {
+    CMeshData m_triangles;
+    CTexture* m_texture { nullptr };
+    bool m_opaque { false };
+};
+
 // A mesh of the hardware back end, ready to draw.
 class CMesh {
 public:
@@ -41,20 +50,42 @@ public:
 };
 
 // One cached drawable. The node owns its meshes; its children belong to the cache.
+//
+// A node of a 3D layer keeps the triangles of its meshes, so that once it is replayed its
+// whole tree can be drawn as a batch: a few meshes that hold every triangle below it in its
+// own frame, one per texture and opacity.
 class CSceneNode {
 public:
+    // What stands for a node's tree when it is replayed.
+    enum class Batch { kUntried, kBatched, kUnbatched };
+    using CVisit = std::function<void(const CMeshSource& source, const CTransform& toNode)>;
+
     CSceneNode() = default;
     CSceneNode(const CSceneNode&) = delete;
     CSceneNode& operator=(const CSceneNode&) = delete;
 
-    // The box is the mesh's, in this node's frame.
-    void AddMesh(std::unique_ptr<CMesh> mesh, const CBox& box);
+    // The box is the mesh's, in this node's frame; the source is kept when the node keeps
+    // triangles.
+    void AddMesh(std::unique_ptr<CMesh> mesh, const CBox& box, CMeshSource source = {});
+    // From now on the node keeps the triangles of the meshes it is given.
+    void KeepTriangles() { m_keepsTriangles = true; }
     // The transform takes the child's frame to this node's.
     void AddChild(const CTransform& transform, CSceneNode* child);
 
-    // Meshes and children in the order they were added. Unless skipTest is set, a node
-    // wholly outside the camera is skipped, and one wholly inside spares its children the test.
-    void Draw(const CCamera& camera, const CTransform& localToView, bool skipTest) const;
+    // Meshes and children in the order they were added, or with useBatches a node's batch
+    // instead of its tree. Unless skipTest is set, a node wholly outside the camera is
+    // skipped, and one wholly inside spares its children the test.
+    void Draw(const CCamera& camera, const CTransform& localToView, bool skipTest, bool useBatches = false) const;
+
+    // Visits the kept triangles of this node and of every node below it, in drawing order,
+    // with the transform from their node's frame to this one. False, part way, at a node that
+    // keeps none or depends on the view: such a tree cannot be batched.
+    bool VisitTriangles(const CVisit& visit) const { return VisitTriangles(visit, CTransform()); }
+    // How many meshes the node and everything below it draw.
+    size_t CountTreeMeshes() const;
+    // The meshes drawn in place of the tree; none marks the tree as not batched.
+    void SetBatch(std::vector<std::unique_ptr<CMesh>> batch);
+    Batch GetBatch() const { return m_batchState; }
 
     // Marks this node and everything below it as used by the frame.
     void MarkUsed();
@@ -74,11 +105,20 @@ private:
         CTransform m_transform;
         CSceneNode* m_node { nullptr };
     };
-    using CItem = std::variant<std::unique_ptr<CMesh>, CChild>;
+    struct CMeshItem {
+        std::unique_ptr<CMesh> m_mesh;
+        // Empty unless the node keeps triangles.
+        CMeshSource m_source;
+    };
+    using CItem = std::variant<CMeshItem, CChild>;
 
     void IncludeBox(const CBox& box);
+    bool VisitTriangles(const CVisit& visit, const CTransform& toNode) const;
 
     std::vector<CItem> m_items;
+    bool m_keepsTriangles { false };
+    Batch m_batchState { Batch::kUntried };
+    std::vector<std::unique_ptr<CMesh>> m_batch;
     bool m_viewDependent { false };
     bool m_used { false };
     CBox m_bounds;

@@ -1,6 +1,8 @@
 #pragma once
 // The walk over the tiles of a picture too large to render in one piece: left to right, then
-// top to bottom, each tile at most the size of the main screen.
+// top to bottom, each tile at most the size of the main screen. The picture is cut into as few
+// columns and rows as that takes, of equal whole-pixel sizes (the last ones up to a pixel less
+// per column or row before them), so that a device renders every tile at much the same size.
 
 #include "Geometry.h"
 
@@ -23,6 +25,7 @@ public:
 
 private:
     CSize m_imageSize;
+    // The size of all tiles but the last column's and row's.
     CSize m_limit;
     CSize m_tileSize;
     float m_x { 0 };

@@ -3,6 +3,8 @@
 
 #include "Geometry.h"
 
+#include <functional>
+
 class CBitmap;
 class CCourse;
 
@@ -18,3 +20,10 @@ enum class CourseImageDevice { Preferred, QtGraphics };
 // to be used.
 bool RenderCourseImage(CCourse& course, CBitmap& bitmap, bool wholeMap, CSize wholeSize, CPoint offset,
                        CourseImageDevice device = CourseImageDevice::Preferred);
+
+// Renders the course's picture of the whole size with the preferred device as a walk over its
+// tiles, each no larger than the screen, all through one scene, so that every tile replays what
+// the device made of the course for the first; `take` gets each tile and where it lies in the
+// picture, drawn or not. False when a tile could not be rendered.
+bool RenderCourseImageTiles(CCourse& course, bool wholeMap, CSize wholeSize,
+                            const std::function<void(const CBitmap& tile, CPoint origin)>& take);

@@ -5,7 +5,6 @@
 #include "Graphics.h"
 #include "PageSetup.h"
 #include "Preferences.h"
-#include "TileIterator.h"
 #include "course/Course.h"
 #include "window/CourseImage.h"
 
@@ -196,14 +195,10 @@ void CWholeMapPrintScene::DrawCell(CGraphics* graphics, const CPrintCell& cell) 
     const CSize whole { cell.rect.x1 - cell.rect.x0, cell.rect.y1 - cell.rect.y0 };
     CErrorLog& log = CErrorLog::GetObject();
     log.EnterUnmarked();
-    for (CTileIterator tiles(whole); !tiles.IsDone(); tiles.Next()) {
-        const CPoint origin = tiles.GetTileOrigin();
-        const CSize size = tiles.GetTileSize();
-        CBitmap tile(size);
-        RenderCourseImage(*cell.course, tile, cell.wholeMap, whole, origin);
+    RenderCourseImageTiles(*cell.course, cell.wholeMap, whole, [&](const CBitmap& tile, CPoint origin) {
         const float x = cell.rect.x0 + origin.x;
         const float y = cell.rect.y0 + origin.y;
-        graphics->DrawImage(&tile, { x, y, x + size.width, y + size.height });
-    }
+        graphics->DrawImage(&tile, { x, y, x + static_cast<float>(tile.GetWidth()), y + static_cast<float>(tile.GetHeight()) });
+    });
     log.LeaveUnmarked();
 }

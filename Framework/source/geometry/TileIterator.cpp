@@ -3,10 +3,18 @@
 #include "Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr CSize kQtGraphicsLimit { 5000, 5000 };
+
+// The side of equal whole-pixel pieces, as few as keep each within the limit.
+float EqualPiece(float length, float limit)
+{
+    const float pieces = std::ceil(length / limit);
+    return pieces > 1 ? std::ceil(length / pieces) : limit;
+}
 
 }
 
@@ -20,6 +28,7 @@ CTileIterator::CTileIterator(CSize imageSize, CSize limit) : m_imageSize(imageSi
     // A walk needs a tile that advances it.
     if (!(m_limit.width > 0 && m_limit.height > 0))
         m_limit = { kFallbackTile, kFallbackTile };
+    m_limit = { EqualPiece(imageSize.width, m_limit.width), EqualPiece(imageSize.height, m_limit.height) };
     Next();
 }
 

@@ -22,6 +22,43 @@ std::array<float, 16> MatrixOf(const CTransform& transform)
     return matrix;
 }
 
+// How a mesh of these vertices takes its colour.
+struct CColorUse {
+    bool m_perVertex { false };
+    bool m_opaque { false };
+};
+
+CColorUse ColorUseOf(const std::vector<CVertex>& vertices)
+{
+    CColor all = ~CColor { 0 };
+    CColor any = 0;
+    for (const CVertex& v : vertices) {
+        all &= v.color;
+        any |= v.color;
+    }
+    return { all != any, ColorAlpha(all) == 255 };
+}
+
+// The triangles of a batch of one texture and opacity, as they are gathered.
+struct CBatchGroup {
+    CTexture* m_texture { nullptr };
+    CMeshData m_triangles;
+};
+
+void AppendTriangles(CMeshData& to, const CMeshData& from, const CTransform& transform)
+{
+    const auto first = static_cast<uint16_t>(to.m_vertices.size());
+    for (CVertex vertex : from.m_vertices) {
+        const CVector3 p = transform.Apply({ vertex.x, vertex.y, vertex.z });
+        vertex.x = p.x;
+        vertex.y = p.y;
+        vertex.z = p.z;
+        to.m_vertices.push_back(vertex);
+    }
+    for (uint16_t index : from.m_indices)
+        to.m_indices.push_back(static_cast<uint16_t>(first + index));
+}
+
 CBox BoxOf(const std::vector<CVertex>& vertices)
 {
     CBox box(CVector3 { vertices.front().x, vertices.front().y, vertices.front().z });
@@ -136,7 +173,9 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
     } else {
         // 6. A hit replays the node where the drawable now stands, culled by its bounds.
         node = found->second.get();
-        node->Draw(GetCamera(), localToView, false);
+        if (m_layer3D && node->GetBatch() == CSceneNode::Batch::kUntried)
+            BatchNode(*node);
+        node->Draw(GetCamera(), localToView, false, m_layer3D);
     }
 
     // 7. The enclosing drawing holds it, and depends on the view when it does.
@@ -159,6 +198,8 @@ std::unique_ptr<CSceneNode> CAcceleratedGraphics::RecordNode(const CSubshape* dr
     ResetDrawingState(light);
     m_target = node.get();
     m_baseTransform = localToView;
+    if (m_layer3D)
+        node->KeepTriangles();
 
     drawable->Draw(this);
     FlushTriangles();
@@ -209,22 +250,65 @@ void CAcceleratedGraphics::FlushTriangles()
 void CAcceleratedGraphics::DrawMesh(CMeshData& triangles)
 {
     // One colour for all when every vertex has the same.
-    CColor all = ~CColor { 0 };
-    CColor any = 0;
-    for (const CVertex& v : triangles.m_vertices) {
-        all &= v.color;
-        any |= v.color;
-    }
-
-    std::unique_ptr<CMesh> mesh = CreateMesh(triangles, all != any, ColorAlpha(all) == 255, m_currentTexture);
+    const CColorUse colors = ColorUseOf(triangles.m_vertices);
+    std::unique_ptr<CMesh> mesh = CreateMesh(triangles, colors.m_perVertex, colors.m_opaque, m_currentTexture);
     const CBox box = BoxOf(triangles.m_vertices);
-    triangles.m_vertices.clear();
-    triangles.m_indices.clear();
+    CMeshSource source { std::move(triangles), m_currentTexture, colors.m_opaque };
+    triangles = {};
     if (!mesh)
         return;
     mesh->Draw(m_baseTransform);
     if (ZCHECK(m_target))
-        m_target->AddMesh(std::move(mesh), box);
+        m_target->AddMesh(std::move(mesh), box, std::move(source));
+}
+
+void CAcceleratedGraphics::BatchNode(CSceneNode& node)
+{
+    // A tree of one mesh draws as well as it is.
+    node.SetBatch(node.CountTreeMeshes() > 1 ? MakeBatch(node) : std::vector<std::unique_ptr<CMesh>> {});
+}
+
+std::vector<std::unique_ptr<CMesh>> CAcceleratedGraphics::MakeBatch(const CSceneNode& node)
+{
+    // Opaque triangles are depth-tested in any order: one group per texture, drawn first.
+    // Blended ones keep their order after them, a group per run of one texture.
+    std::vector<CBatchGroup> opaqueGroups;
+    CBatchGroup blended;
+    std::vector<std::unique_ptr<CMesh>> opaqueMeshes;
+    std::vector<std::unique_ptr<CMesh>> blendedMeshes;
+    auto close = [this](CBatchGroup& group, std::vector<std::unique_ptr<CMesh>>& meshes) {
+        if (!group.m_triangles.m_indices.empty()) {
+            const CColorUse colors = ColorUseOf(group.m_triangles.m_vertices);
+            if (std::unique_ptr<CMesh> mesh
+                = CreateMesh(group.m_triangles, colors.m_perVertex, colors.m_opaque, group.m_texture))
+                meshes.push_back(std::move(mesh));
+        }
+        group.m_triangles = {};
+    };
+    const bool whole = node.VisitTriangles([&](const CMeshSource& source, const CTransform& toNode) {
+        CBatchGroup* group = &blended;
+        std::vector<std::unique_ptr<CMesh>>* meshes = &blendedMeshes;
+        if (source.m_opaque) {
+            auto found = std::ranges::find(opaqueGroups, source.m_texture, &CBatchGroup::m_texture);
+            group = found != opaqueGroups.end() ? &*found : &opaqueGroups.emplace_back(CBatchGroup { source.m_texture, {} });
+            meshes = &opaqueMeshes;
+        } else if (blended.m_texture != source.m_texture) {
+            close(blended, blendedMeshes);
+            blended.m_texture = source.m_texture;
+        }
+        // A group is a mesh that 16-bit indices reach.
+        if (group->m_triangles.m_vertices.size() + source.m_triangles.m_vertices.size() > CMeshData::kMaxVertices)
+            close(*group, *meshes);
+        AppendTriangles(group->m_triangles, source.m_triangles, toNode);
+    });
+    if (!whole)
+        return {};
+    for (CBatchGroup& group : opaqueGroups)
+        close(group, opaqueMeshes);
+    close(blended, blendedMeshes);
+    for (std::unique_ptr<CMesh>& mesh : blendedMeshes)
+        opaqueMeshes.push_back(std::move(mesh));
+    return opaqueMeshes;
 }
 
 void CAcceleratedGraphics::MarkViewDependent()

@@ -16,11 +16,13 @@ int32_t LightStep(float component)
 
 }
 
-void CSceneNode::AddMesh(std::unique_ptr<CMesh> mesh, const CBox& box)
+void CSceneNode::AddMesh(std::unique_ptr<CMesh> mesh, const CBox& box, CMeshSource source)
 {
     if (!ZCHECK(mesh))
         return;
-    m_items.emplace_back(std::move(mesh));
+    if (!m_keepsTriangles)
+        source = {};
+    m_items.emplace_back(CMeshItem { std::move(mesh), std::move(source) });
     IncludeBox(box);
 }
 
@@ -42,7 +44,7 @@ void CSceneNode::IncludeBox(const CBox& box)
         CBox::Merge(m_bounds, m_bounds, box);
 }
 
-void CSceneNode::Draw(const CCamera& camera, const CTransform& localToView, bool skipTest) const
+void CSceneNode::Draw(const CCamera& camera, const CTransform& localToView, bool skipTest, bool useBatches) const
 {
     if (!skipTest) {
         const CCamera::Visibility visibility = camera.TestBox(m_bounds, localToView);
@@ -50,12 +52,49 @@ void CSceneNode::Draw(const CCamera& camera, const CTransform& localToView, bool
             return;
         skipTest = visibility == CCamera::kInside;
     }
-    for (const CItem& item : m_items) {
-        if (const auto* mesh = std::get_if<std::unique_ptr<CMesh>>(&item))
-            (*mesh)->Draw(localToView);
-        else if (const auto* child = std::get_if<CChild>(&item))
-            child->m_node->Draw(camera, CTransform(localToView, child->m_transform), skipTest);
+    if (useBatches && m_batchState == Batch::kBatched) {
+        for (const std::unique_ptr<CMesh>& mesh : m_batch)
+            mesh->Draw(localToView);
+        return;
     }
+    for (const CItem& item : m_items) {
+        if (const auto* mesh = std::get_if<CMeshItem>(&item))
+            mesh->m_mesh->Draw(localToView);
+        else if (const auto* child = std::get_if<CChild>(&item))
+            child->m_node->Draw(camera, CTransform(localToView, child->m_transform), skipTest, useBatches);
+    }
+}
+
+bool CSceneNode::VisitTriangles(const CVisit& visit, const CTransform& toNode) const
+{
+    if (!m_keepsTriangles || m_viewDependent)
+        return false;
+    for (const CItem& item : m_items) {
+        if (const auto* mesh = std::get_if<CMeshItem>(&item))
+            visit(mesh->m_source, toNode);
+        else if (const auto* child = std::get_if<CChild>(&item);
+                 !child->m_node->VisitTriangles(visit, CTransform(toNode, child->m_transform)))
+            return false;
+    }
+    return true;
+}
+
+size_t CSceneNode::CountTreeMeshes() const
+{
+    size_t count = 0;
+    for (const CItem& item : m_items) {
+        if (const auto* child = std::get_if<CChild>(&item))
+            count += child->m_node->CountTreeMeshes();
+        else
+            ++count;
+    }
+    return count;
+}
+
+void CSceneNode::SetBatch(std::vector<std::unique_ptr<CMesh>> batch)
+{
+    m_batchState = batch.empty() ? Batch::kUnbatched : Batch::kBatched;
+    m_batch = std::move(batch);
 }
 
 void CSceneNode::MarkUsed()
@@ -72,7 +111,7 @@ void CSceneNode::MarkUsed()
 size_t CSceneNode::GetMeshCount() const
 {
     return static_cast<size_t>(std::ranges::count_if(
-        m_items, [](const CItem& item) { return std::holds_alternative<std::unique_ptr<CMesh>>(item); }));
+        m_items, [](const CItem& item) { return std::holds_alternative<CMeshItem>(item); }));
 }
 
 size_t CSceneNode::GetChildCount() const

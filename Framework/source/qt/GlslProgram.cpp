@@ -211,9 +211,13 @@ void CGlslProgram::Use()
 
 void CGlslProgram::SetUniforms(const CCamera& camera, const CTransform& localToView, CColor color)
 {
+    // A program keeps its uniforms: only a value that changed is set.
     const std::array<float, 16> matrix = Multiply(camera.GetProjection(), localToView.GetMatrix());
-    m_device.Gl([&](auto& gl) { gl.glUniformMatrix4fv(m_matrixLocation, 1, GL_FALSE, matrix.data()); });
-    if (!m_perVertexColor) {
+    if (m_matrix != matrix)
+        m_device.Gl([&](auto& gl) { gl.glUniformMatrix4fv(m_matrixLocation, 1, GL_FALSE, matrix.data()); });
+    m_matrix = matrix;
+    if (!m_perVertexColor && m_color != color) {
+        m_color = color;
         m_device.Gl([&](auto& gl) {
             gl.glUniform4f(m_colorLocation, ColorRed(color) / 255.0f, ColorGreen(color) / 255.0f,
                            ColorBlue(color) / 255.0f, ColorAlpha(color) / 255.0f);

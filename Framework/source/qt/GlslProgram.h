@@ -7,6 +7,8 @@
 
 #include <QtGui/qopengl.h>
 
+#include <array>
+#include <optional>
 #include <string>
 
 class CCamera;
@@ -63,4 +65,7 @@ private:
     GLint m_colorLocation { -1 };
     // Set once, at the first use; -1 afterwards and when untextured.
     GLint m_textureUnitLocation { -1 };
+    // The uniforms' values as last set.
+    std::optional<std::array<float, 16>> m_matrix;
+    std::optional<CColor> m_color;
 };

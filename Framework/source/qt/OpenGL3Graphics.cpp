@@ -232,12 +232,44 @@ void COpenGL3Graphics::BeginFrame()
                         ColorAlpha(background) / 255.0f);
     });
     Gl([](auto& gl) { gl.glClear(GL_COLOR_BUFFER_BIT); });
-    // Programs are bound afresh in every frame.
+    // Programs and what the draws bind are bound afresh in every frame.
     m_currentProgram = nullptr;
+    m_bindings = {};
+}
+
+void COpenGL3Graphics::BindVertexArray(GLuint name)
+{
+    if (m_bindings.m_vertexArray != name)
+        Gl([&](auto& gl) { gl.glBindVertexArray(name); });
+    m_bindings.m_vertexArray = name;
+}
+
+void COpenGL3Graphics::BindTexture(GLuint name)
+{
+    if (m_bindings.m_texture != name)
+        Gl([&](auto& gl) { gl.glBindTexture(GL_TEXTURE_2D, name); });
+    m_bindings.m_texture = name;
+}
+
+void COpenGL3Graphics::SetBlending(bool on)
+{
+    if (m_bindings.m_blend != on)
+        Gl([&](auto& gl) { on ? gl.glEnable(GL_BLEND) : gl.glDisable(GL_BLEND); });
+    m_bindings.m_blend = on;
+}
+
+void COpenGL3Graphics::ReleaseBindings()
+{
+    if (m_bindings.m_vertexArray.value_or(0) != 0)
+        Gl([](auto& gl) { gl.glBindVertexArray(0); });
+    if (m_bindings.m_blend.value_or(false))
+        Gl([](auto& gl) { gl.glDisable(GL_BLEND); });
+    m_bindings = {};
 }
 
 void COpenGL3Graphics::EndFrame()
 {
+    ReleaseBindings();
     // The flush of a view's frame is made even after an error: Qt shows what was drawn.
     if (!m_view || !m_gl)
         return;

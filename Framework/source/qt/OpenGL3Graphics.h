@@ -14,6 +14,9 @@
 // (a resolving blit would cost a software renderer far more to set up in each new context);
 // one sample draws straight into the surface's.
 //
+// Within a frame the device knows what its draws have bound (vertex array, texture, blending),
+// and a draw binds only what differs.
+//
 // Every OpenGL call goes through Gl: it is made only while the "OpenGL3" record has had no
 // error and is then checked. After the first error the process makes no OpenGL call but the
 // flush at the end of a view's frame.
@@ -28,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -97,6 +101,13 @@ public:
     CGlslProgram* GetProgram(bool perVertexColor, bool textured);
     CGlslProgram* GetCurrentProgram() const { return m_currentProgram; }
     void SetCurrentProgram(CGlslProgram* program) { m_currentProgram = program; }
+    // Binds, each call made only when it changes what is bound. What a frame has bound is
+    // known from the device's own binds since the frame began.
+    void BindVertexArray(GLuint name);
+    void BindTexture(GLuint name);
+    void SetBlending(bool on);
+    // A texture was bound otherwise: the next BindTexture binds.
+    void ForgetBoundTexture() { m_bindings.m_texture.reset(); }
 
     // The one way to OpenGL: the call is made only while no graphics error has come and this
     // device has a context, and is followed by CheckGlError. A skipped call gives zero.
@@ -122,6 +133,8 @@ public:
         using Result = std::invoke_result_t<Call, QOpenGLFunctions_3_2_Core&>;
         return CanCall() ? Invoke(call) : Result();
     }
+    // Unbinds what the frame's draws bound and turns blending off, as the frame found them.
+    void ReleaseBindings();
     // glGetError: a code is kept as a checkpoint value and reported to the record, with
     // severity 2 for running out of memory and 3 for any other.
     void CheckGlError();
@@ -207,6 +220,13 @@ private:
     CFramebuffer m_readTarget;
     // Whether the view's frame in progress is drawn into m_drawTarget.
     bool m_resolveIntoView { false };
+    // What the frame's draws have bound; unknown at the start of a frame.
+    struct CBindings {
+        std::optional<GLuint> m_vertexArray;
+        std::optional<GLuint> m_texture;
+        std::optional<bool> m_blend;
+    };
+    CBindings m_bindings;
     // Made at the first multisampled frame of a view, for its sample count.
     std::unique_ptr<CGlslResolveProgram> m_resolveProgram;
     uint64_t m_framebuffersMade { 0 };

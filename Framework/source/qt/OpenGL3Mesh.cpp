@@ -50,7 +50,7 @@ COpenGL3Mesh::COpenGL3Mesh(COpenGL3Graphics& device, CGlslProgram& program, cons
 
     // 2. The buffers' contents, with the index buffer bound in the vertex array, whose state
     // it is.
-    m_device.Gl([&](auto& gl) { gl.glBindVertexArray(m_vertexArray); });
+    m_device.BindVertexArray(m_vertexArray);
     m_device.Gl([&](auto& gl) { gl.glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer); });
     FillBuffer(GL_ARRAY_BUFFER, static_cast<size_t>(m_stride) * triangles.m_vertices.size(),
                [&](uint8_t* out) { WriteVertices(out, triangles); });
@@ -60,8 +60,8 @@ COpenGL3Mesh::COpenGL3Mesh(COpenGL3Graphics& device, CGlslProgram& program, cons
     });
 
     // 3. Where the program's inputs lie in a vertex.
-    BindVertexArray();
-    m_device.Gl([&](auto& gl) { gl.glBindVertexArray(0); });
+    SetUpVertexArray();
+    m_device.BindVertexArray(0);
 }
 
 COpenGL3Mesh::~COpenGL3Mesh()
@@ -114,7 +114,7 @@ void COpenGL3Mesh::WriteVertices(uint8_t* out, const CMeshData& triangles) const
     }
 }
 
-void COpenGL3Mesh::BindVertexArray()
+void COpenGL3Mesh::SetUpVertexArray()
 {
     m_device.Gl([&](auto& gl) { gl.glEnableVertexAttribArray(kPositionAttribute); });
     m_device.Gl([&](auto& gl) {
@@ -144,13 +144,10 @@ void COpenGL3Mesh::Draw(const CTransform& localToView) const
     if (m_device.GetCurrentProgram() != &m_program)
         m_program.Use();
     m_program.SetUniforms(m_device.GetCamera(), localToView, m_color);
+    // An untextured program reads no texture: the last one may stay bound.
     if (m_texture)
-        m_device.Gl([&](auto& gl) { gl.glBindTexture(GL_TEXTURE_2D, m_texture); });
-    if (!m_opaque)
-        m_device.Gl([](auto& gl) { gl.glEnable(GL_BLEND); });
-    m_device.Gl([&](auto& gl) { gl.glBindVertexArray(m_vertexArray); });
+        m_device.BindTexture(m_texture);
+    m_device.SetBlending(!m_opaque);
+    m_device.BindVertexArray(m_vertexArray);
     m_device.Gl([&](auto& gl) { gl.glDrawElements(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_SHORT, nullptr); });
-    m_device.Gl([](auto& gl) { gl.glBindVertexArray(0); });
-    if (!m_opaque)
-        m_device.Gl([](auto& gl) { gl.glDisable(GL_BLEND); });
 }

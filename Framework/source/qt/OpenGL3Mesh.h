@@ -36,7 +36,7 @@ private:
     template <typename Write>
     void FillBuffer(GLenum target, size_t size, Write write);
     void WriteVertices(uint8_t* out, const CMeshData& triangles) const;
-    void BindVertexArray();
+    void SetUpVertexArray();
 
     COpenGL3Graphics& m_device;
     CGlslProgram& m_program;

@@ -48,6 +48,8 @@ COpenGL3Texture::COpenGL3Texture(COpenGL3Graphics& device, const CBitmap& bitmap
     bitmap.IsOpaqueOrWhite(&m_opaque);
     m_device.Gl([&](auto& gl) { gl.glGenTextures(1, &m_name); });
     m_device.Gl([&](auto& gl) { gl.glBindTexture(GL_TEXTURE_2D, m_name); });
+    // A deleted texture's name may come back: the next draw binds its texture itself.
+    m_device.ForgetBoundTexture();
     const auto upload = [this](GLint level, size_t width, size_t height, const CColor* texels) {
         m_device.Gl([&](auto& gl) {
             gl.glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,

@@ -160,6 +160,24 @@ public:
             m_reservedSurface = new CQtGLView(this, nullptr);
     }
 
+    // A panel that a device's GL surface covers shows only the surface's frame: the panel's
+    // scene is rendered into the surface and only the surface is repainted, so that Qt neither
+    // repaints the panel's own pixels nor uploads them to compose the window.
+    void PaintNow()
+    {
+        if (!m_panel || !FindDrawingSurface()) {
+            repaint();
+            return;
+        }
+        {
+            const CCallbackScope callback;
+            m_panel->NativeDraw(m_host);
+        }
+        // The paint may have given the panel a renderer, and a surface, anew.
+        if (CQtGLView* surface = FindDrawingSurface())
+            surface->repaint();
+    }
+
     bool GetPointer(CPoint& point) const
     {
         if (!m_pointerOver && m_buttons == Qt::NoButton)
@@ -177,6 +195,17 @@ public:
     }
 
 protected:
+    // The shown surface that a device draws on, or null.
+    CQtGLView* FindDrawingSurface() const
+    {
+        for (QObject* child : children()) {
+            auto* surface = dynamic_cast<CQtGLView*>(child);
+            if (surface && surface->HasDevice() && surface->isVisible())
+                return surface;
+        }
+        return nullptr;
+    }
+
     bool event(QEvent* event) override
     {
         switch (event->type()) {
@@ -402,7 +431,7 @@ public:
     void PaintNow() override
     {
         if (m_widget)
-            m_widget->repaint();
+            m_widget->PaintNow();
     }
 
     bool GetPointer(CPoint& point) const override { return m_widget && m_widget->GetPointer(point); }

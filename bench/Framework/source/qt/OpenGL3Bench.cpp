@@ -1,11 +1,12 @@
 // The accelerated device on llvmpipe. The course's 3D scene (CourseScene.h) at 1280 x 800:
 // off screen, a cold frame, which records every model into meshes, against a warm frame,
 // which replays the cached nodes (goal: warm at least 5 times faster). On screen, the warm
-// frame of a panel's GL surface repainted by Qt, its device drawing the panel's scene (goal:
+// frame a panel's device is asked for, drawing the panel's scene into its GL surface (goal:
 // under 16.7 ms), against its floor: the same window with a bare QOpenGLWidget that draws the
 // same triangles from one prebuilt buffer with a trivial shader; beside them Qt's own cost of
 // composing and swapping a surface that draws nothing, and the frame of the whole panel
-// repainted. Then the painter benchmark's 2D map at 1600 x 1200 through OpenGL against the
+// repainted. Every frame must make OpenGL calls (or, on the floor's surface, paint), else its
+// benchmark fails. Then the painter benchmark's 2D map at 1600 x 1200 through OpenGL against the
 // painter back end, and a pick at one pixel of the 3D scene.
 
 #include "Bitmap.h"
@@ -39,17 +40,43 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kWaitMilliseconds = 5000;
 
-void Render(CScene& scene, CBitmap& bitmap)
+// Whether OpenGL was called since the count, which moves on to now: a frame that made no
+// call drew nothing.
+bool CalledSince(uint64_t& calls)
 {
+    const uint64_t before = std::exchange(calls, COpenGL3Graphics::GetCallCount());
+    return calls != before;
+}
+
+// False when the render made no OpenGL call.
+bool Render(CScene& scene, CBitmap& bitmap)
+{
+    uint64_t calls = COpenGL3Graphics::GetCallCount();
     COpenGL3Graphics::GetShared().RenderToBitmap(&scene, bitmap, bitmap.GetSize(), {});
     benchmark::DoNotOptimize(bitmap.GetPixels().data());
+    return CalledSince(calls);
+}
+
+// Renders each iteration, failing the benchmark at a render that drew nothing.
+template <typename Prepare>
+void MeasureRenders(benchmark::State& state, CScene& scene, CBitmap& bitmap, Prepare prepare)
+{
+    for (auto _ : state) {
+        prepare();
+        if (!Render(scene, bitmap)) {
+            state.SkipWithError("a frame made no OpenGL call");
+            break;
+        }
+    }
 }
 
 void SetFrameCounters(benchmark::State& state)
@@ -63,10 +90,7 @@ void ColdFrame(benchmark::State& state)
 {
     CCourseScene course;
     CBitmap bitmap(kViewSize);
-    for (auto _ : state) {
-        course.m_course.Renew();
-        Render(course.m_scene, bitmap);
-    }
+    MeasureRenders(state, course.m_scene, bitmap, [&course] { course.m_course.Renew(); });
     SetFrameCounters(state);
 }
 
@@ -75,8 +99,7 @@ void WarmFrame(benchmark::State& state)
     CCourseScene course;
     CBitmap bitmap(kViewSize);
     Render(course.m_scene, bitmap);
-    for (auto _ : state)
-        Render(course.m_scene, bitmap);
+    MeasureRenders(state, course.m_scene, bitmap, [] {});
     SetFrameCounters(state);
 }
 
@@ -92,10 +115,15 @@ public:
 
     // The framework's panel, which the graphics side only points to.
     CPanel* AsPanel() { return reinterpret_cast<CPanel*>(this); }
+    // Null until the first paint has made it.
+    COpenGL3Graphics* GetDevice()
+    {
+        return dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
+    }
     // Null until the first paint has added the surface.
     QOpenGLWidget* GetSurface()
     {
-        auto* device = dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
+        COpenGL3Graphics* device = GetDevice();
         return device ? device->GetViewWidget() : nullptr;
     }
 
@@ -117,6 +145,9 @@ private:
 // clears.
 class CBareSurface final : public QOpenGLWidget {
 public:
+    // The frames it has drawn.
+    uint64_t m_frames { 0 };
+
     CBareSurface(QWidget* window, const CScene& scene, const CTriangleCollector* triangles)
         : QOpenGLWidget(window)
         , m_triangles(triangles)
@@ -152,7 +183,7 @@ protected:
     void paintGL() override
     {
         QOpenGLFunctions_3_2_Core& gl = *m_gl;
-        
+        ++m_frames;
         gl.glClearColor(ColorRed(m_background) / 255.0f, ColorGreen(m_background) / 255.0f,
                         ColorBlue(m_background) / 255.0f, 1);
         gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -239,50 +270,65 @@ bool WaitFor(Condition condition)
     return true;
 }
 
-// One frame on screen: Qt repaints the widget at once, composes its window and swaps it to the
-// screen. False when no frame reached the screen.
-bool RepaintFrame(QWidget& repainted, QOpenGLWidget& surface)
+// One frame on screen: asked for, then composed into its window and swapped to the screen.
+// False when no frame reached the screen.
+bool ShowFrame(const std::function<void()>& request, QOpenGLWidget& surface)
 {
     int swapped = 0;
     const QMetaObject::Connection connection
         = QObject::connect(&surface, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
-    repainted.repaint();
+    request();
     const bool shown = WaitFor([&swapped] { return swapped > 0; });
     QObject::disconnect(connection);
     return shown;
 }
 
-// What a frame repaints: the whole window, or only the GL surface in it.
-enum class Repainted { kWindow, kSurface };
+// How a benchmark asks for its frames, and a count that each frame that draws moves on.
+struct CFrameSource {
+    std::function<QOpenGLWidget*()> surface;
+    std::function<void()> request;
+    std::function<uint64_t()> drawn;
+};
 
-// Shows the window, then repaints each iteration, after a few frames that warm it. The
-// surface is there once the window has been shown and painted.
-void MeasureFrames(benchmark::State& state, QWidget& window, Repainted repainted,
-                   const std::function<QOpenGLWidget*()>& surface)
+// Shows the window, then asks for a frame each iteration, after a few frames that warm it.
+// The surface is there once the window has been shown and painted; a frame that does not
+// draw fails the benchmark.
+void MeasureFrames(benchmark::State& state, QWidget& window, const CFrameSource& frames)
 {
     window.show();
-    if (!WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed() && surface(); })) {
+    if (!WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed() && frames.surface(); })) {
         state.SkipWithError("the window was not shown");
         return;
     }
-    QWidget& widget = repainted == Repainted::kWindow ? window : *surface();
     for (int frame = 0; frame < 3; ++frame)
-        RepaintFrame(widget, *surface());
+        ShowFrame(frames.request, *frames.surface());
+    uint64_t drawnInAll = 0;
     for (auto _ : state) {
-        if (!RepaintFrame(widget, *surface())) {
+        const uint64_t drawn = frames.drawn();
+        if (!ShowFrame(frames.request, *frames.surface())) {
             state.SkipWithError("no frame reached the screen");
             break;
         }
+        if (frames.drawn() == drawn) {
+            state.SkipWithError("a frame reached the screen without drawing");
+            break;
+        }
+        drawnInAll += frames.drawn() - drawn;
     }
+    // OpenGL calls a frame, or paints of the floor's surface.
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawnInAll), benchmark::Counter::kAvgIterations);
     SetFrameCounters(state);
 }
 
-// The panel's surface is repainted, as a render asked outside the panel's paint does.
+// The panel's device is asked for a frame, as a render asked outside the panel's paint is: it
+// has its surface repainted.
 void OnScreenWarmFrame(benchmark::State& state)
 {
     CCourseScene course;
     CScenePanel panel(course.m_scene);
-    MeasureFrames(state, panel, Repainted::kSurface, [&panel] { return panel.GetSurface(); });
+    MeasureFrames(state, panel,
+                  { [&panel] { return panel.GetSurface(); }, [&panel] { panel.GetDevice()->Render(); },
+                    COpenGL3Graphics::GetCallCount });
 }
 
 // The whole panel is repainted, as its invalidation does: Qt also repaints the panel's own
@@ -291,7 +337,9 @@ void OnScreenPanelRepaint(benchmark::State& state)
 {
     CCourseScene course;
     CScenePanel panel(course.m_scene);
-    MeasureFrames(state, panel, Repainted::kWindow, [&panel] { return panel.GetSurface(); });
+    MeasureFrames(state, panel,
+                  { [&panel] { return panel.GetSurface(); }, [&panel] { panel.repaint(); },
+                    COpenGL3Graphics::GetCallCount });
 }
 
 void OnScreenFloor(benchmark::State& state, bool drawTriangles)
@@ -302,7 +350,9 @@ void OnScreenFloor(benchmark::State& state, bool drawTriangles)
     QWidget window;
     window.resize(static_cast<int>(kViewSize.width), static_cast<int>(kViewSize.height));
     auto* surface = new CBareSurface(&window, course.m_scene, drawTriangles ? &triangles : nullptr);
-    MeasureFrames(state, window, Repainted::kSurface, [surface] { return surface; });
+    MeasureFrames(state, window,
+                  { [surface] { return surface; }, [surface] { surface->update(); },
+                    [surface] { return surface->m_frames; } });
 }
 
 void OnScreenBareTriangles(benchmark::State& state)
@@ -320,8 +370,7 @@ void MapThroughOpenGL(benchmark::State& state)
     CMapScene map;
     CBitmap bitmap({ kWidth, kHeight });
     Render(map.m_scene, bitmap);
-    for (auto _ : state)
-        Render(map.m_scene, bitmap);
+    MeasureRenders(state, map.m_scene, bitmap, [] {});
     SetFrameCounters(state);
 }
 
@@ -382,7 +431,7 @@ void PrintSummary(const CRecordingReporter& reporter)
     const auto* bare = reporter.Find("OnScreenBareTriangles/min_time:2.000/real_time");
     const auto* empty = reporter.Find("OnScreenEmptySurface/min_time:2.000/real_time");
     if (surface && bare && empty) {
-        std::printf("3D scene on screen (a panel's surface repainted, %dx multisampling): warm frame %.1f ms (goal < "
+        std::printf("3D scene on screen (a frame asked of a panel's device, %dx multisampling): warm frame %.1f ms (goal < "
                     "16.7 ms), %.2fx its floor of %.1f ms (a bare surface drawing the same triangles from one "
                     "buffer); Qt's compose and swap of an empty surface %.1f ms\n",
                     COpenGL3Graphics::kViewSamples3D, surface->GetAdjustedRealTime(),

@@ -1,9 +1,10 @@
 // A course of 30 jumps, every jump kind in turn, in a 30 x 40 m ring, on llvmpipe.
 //
-// The 3D view at 1280 x 800, orbiting the ring by 3 degrees a frame: the warm frame of a
-// panel's GL surface repainted by Qt, its device replaying the cached models (goal: under
-// 16.7 ms), beside its floor: the same window with a bare QOpenGLWidget that draws the same
-// triangles from one prebuilt buffer with a trivial shader, orbiting alike.
+// The 3D view at 1280 x 800, orbiting the ring by 3 degrees a frame: the warm frame asked of a
+// panel's device, which replays the cached models into its GL surface (goal: under 16.7 ms),
+// beside its floor: the same window with a bare QOpenGLWidget that draws the same triangles
+// from one prebuilt buffer with a trivial shader, orbiting alike. A frame that makes no
+// OpenGL call (or, on the floor's surface, does not paint) fails its benchmark.
 //
 // The map at 1280 x 800 off screen: the frame after one jump moved, which records no face
 // again (a face's key holds no placement), against a full rebuild, in which a change of the
@@ -181,10 +182,15 @@ public:
 
     // The framework's panel, which the graphics side only points to.
     CPanel* AsPanel() { return reinterpret_cast<CPanel*>(this); }
+    // Null until the first paint has made it.
+    COpenGL3Graphics* GetDevice()
+    {
+        return dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
+    }
     // Null until the first paint has added the surface.
     QOpenGLWidget* GetSurface()
     {
-        auto* device = dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
+        COpenGL3Graphics* device = GetDevice();
         return device ? device->GetViewWidget() : nullptr;
     }
 
@@ -205,6 +211,9 @@ private:
 // with a shader that only transforms and passes the colour on, through the orbit's view.
 class CBareSurface final : public QOpenGLWidget {
 public:
+    // The frames it has drawn.
+    uint64_t m_frames { 0 };
+
     CBareSurface(QWidget* window, const CScene& scene, const CTriangleCollector& triangles)
         : QOpenGLWidget(window), m_scene(scene), m_triangles(triangles)
     {
@@ -225,6 +234,7 @@ protected:
     void paintGL() override
     {
         QOpenGLFunctions_3_2_Core& gl = *m_gl;
+        ++m_frames;
         const CColor background = m_scene.m_background;
         gl.glClearColor(ColorRed(background) / 255.0f, ColorGreen(background) / 255.0f, ColorBlue(background) / 255.0f,
                         1);
@@ -325,13 +335,13 @@ bool WaitFor(Condition condition)
     return true;
 }
 
-// One frame on screen: Qt repaints the surface at once, composes its window and swaps it.
-bool RepaintFrame(QOpenGLWidget& surface)
+// One frame on screen: asked for, then composed into its window and swapped.
+bool ShowFrame(const std::function<void()>& request, QOpenGLWidget& surface)
 {
     int swapped = 0;
     const QMetaObject::Connection connection
         = QObject::connect(&surface, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
-    surface.repaint();
+    request();
     const bool shown = WaitFor([&swapped] { return swapped > 0; });
     QObject::disconnect(connection);
     return shown;
@@ -344,33 +354,53 @@ void SetFrameCounters(benchmark::State& state)
         state.SkipWithError("OpenGL reported an error");
 }
 
-// Shows the window, warms it with a few frames, then orbits a step and repaints each
-// iteration.
-void MeasureOrbit(benchmark::State& state, QWidget& window, COrbit& orbit, const std::function<QOpenGLWidget*()>& surface)
+// How a benchmark asks for its frames, and a count that each frame that draws moves on.
+struct CFrameSource {
+    std::function<QOpenGLWidget*()> surface;
+    std::function<void()> request;
+    std::function<uint64_t()> drawn;
+};
+
+// Shows the window, warms it with a few frames, then orbits a step and asks for a frame each
+// iteration; a frame that does not draw fails the benchmark.
+void MeasureOrbit(benchmark::State& state, QWidget& window, COrbit& orbit, const CFrameSource& frames)
 {
     window.show();
-    if (!WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed() && surface(); })) {
+    if (!WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed() && frames.surface(); })) {
         state.SkipWithError("the window was not shown");
         return;
     }
     for (int frame = 0; frame < 3; ++frame)
-        RepaintFrame(*surface());
+        ShowFrame(frames.request, *frames.surface());
+    uint64_t drawnInAll = 0;
     for (auto _ : state) {
         orbit.Step();
-        if (!RepaintFrame(*surface())) {
+        const uint64_t drawn = frames.drawn();
+        if (!ShowFrame(frames.request, *frames.surface())) {
             state.SkipWithError("no frame reached the screen");
             break;
         }
+        if (frames.drawn() == drawn) {
+            state.SkipWithError("a frame reached the screen without drawing");
+            break;
+        }
+        drawnInAll += frames.drawn() - drawn;
     }
+    // OpenGL calls a frame, or paints of the floor's surface.
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawnInAll), benchmark::Counter::kAvgIterations);
     SetFrameCounters(state);
 }
 
+// The view's frame is asked of the panel's device, as the course view asks when its camera
+// moves.
 void OrbitWarmFrame(benchmark::State& state)
 {
     CPerspectiveScene scene(Course());
     COrbit orbit(scene);
     CScenePanel panel(scene);
-    MeasureOrbit(state, panel, orbit, [&panel] { return panel.GetSurface(); });
+    MeasureOrbit(state, panel, orbit,
+                 { [&panel] { return panel.GetSurface(); }, [&panel] { panel.GetDevice()->Render(); },
+                   COpenGL3Graphics::GetCallCount });
 }
 
 void OrbitBareTriangles(benchmark::State& state)
@@ -383,7 +413,9 @@ void OrbitBareTriangles(benchmark::State& state)
     QWidget window;
     window.resize(static_cast<int>(kViewSize.width), static_cast<int>(kViewSize.height));
     auto* surface = new CBareSurface(&window, scene, triangles);
-    MeasureOrbit(state, window, orbit, [surface] { return surface; });
+    MeasureOrbit(state, window, orbit,
+                 { [surface] { return surface; }, [surface] { surface->update(); },
+                   [surface] { return surface->m_frames; } });
 }
 
 // ---- The map ----
@@ -414,8 +446,13 @@ void MapFrame(benchmark::State& state, MapChange change)
         } else if (change == MapChange::JumpHeight) {
             course.SetJumpSettings(frame % 2 ? 220.0f : 240.0f, 600, 5);
         }
+        const uint64_t calls = COpenGL3Graphics::GetCallCount();
         device.RenderToBitmap(&scene, bitmap, kViewSize, {});
         benchmark::DoNotOptimize(bitmap.GetPixels().data());
+        if (COpenGL3Graphics::GetCallCount() == calls) {
+            state.SkipWithError("a frame made no OpenGL call");
+            break;
+        }
     }
     moved->SetPlacement(home);
     course.SetJumpSettings(240, 600, 5);

@@ -79,6 +79,10 @@ public:
     int m_paints { 0 };
 
 protected:
+    // Asks the renderer for a frame outside a paint: on a GL surface it has the surface
+    // repainted.
+    void RequestFrame() { m_renderer->Render(); }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);

@@ -28,15 +28,31 @@ void PrintTo(const Tile& t, std::ostream* os)
     *os << "(" << t.x << ", " << t.y << ", " << t.width << " x " << t.height << ")";
 }
 
-TEST(TileIteratorTest, ScreenSizedTilesLeftToRightThenDown)
+TEST(TileIteratorTest, EqualTilesWithinTheScreenLeftToRightThenDown)
 {
     const std::vector<Tile> tiles = Tiles({ 6000, 4000 }, { 1920, 1080 });
     ASSERT_EQ(tiles.size(), 16u);
-    const std::vector<Tile> firstRow { { 0, 0, 1920, 1080 }, { 1920, 0, 1920, 1080 }, { 3840, 0, 1920, 1080 },
-                                       { 5760, 0, 240, 1080 } };
+    const std::vector<Tile> firstRow { { 0, 0, 1500, 1000 }, { 1500, 0, 1500, 1000 }, { 3000, 0, 1500, 1000 },
+                                       { 4500, 0, 1500, 1000 } };
     EXPECT_EQ(std::vector<Tile>(tiles.begin(), tiles.begin() + 4), firstRow);
-    EXPECT_EQ(tiles[4], (Tile { 0, 1080, 1920, 1080 }));
-    EXPECT_EQ(tiles[15], (Tile { 5760, 3240, 240, 760 }));
+    EXPECT_EQ(tiles[4], (Tile { 0, 1000, 1500, 1000 }));
+    EXPECT_EQ(tiles[15], (Tile { 4500, 3000, 1500, 1000 }));
+}
+
+// As few columns and rows as the screen allows, of whole pixels: the last ones take what is left.
+TEST(TileIteratorTest, APictureSplitsIntoTheFewestEqualPieces)
+{
+    const struct {
+        CSize image;
+        std::vector<Tile> tiles;
+    } rows[] = {
+        { { 2000, 1500 }, { { 0, 0, 1000, 750 }, { 1000, 0, 1000, 750 }, { 0, 750, 1000, 750 }, { 1000, 750, 1000, 750 } } },
+        { { 2001, 1080 }, { { 0, 0, 1001, 1080 }, { 1001, 0, 1000, 1080 } } },
+        { { 1920, 1081 }, { { 0, 0, 1920, 541 }, { 0, 541, 1920, 540 } } },
+        { { 5761, 100 }, { { 0, 0, 1441, 100 }, { 1441, 0, 1441, 100 }, { 2882, 0, 1441, 100 }, { 4323, 0, 1438, 100 } } },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Tiles(row.image, { 1920, 1080 }), row.tiles) << row.image.width << " x " << row.image.height;
 }
 
 TEST(TileIteratorTest, PictureWithinTheScreenIsOneTile)
@@ -48,9 +64,9 @@ TEST(TileIteratorTest, WithoutAScreenTilesAreOfTheFallbackSize)
 {
     const std::vector<Tile> tiles = Tiles({ 5000, 3000 }, {});
     ASSERT_EQ(tiles.size(), 6u);
-    EXPECT_EQ(tiles[0], (Tile { 0, 0, 2048, 2048 }));
-    EXPECT_EQ(tiles[2], (Tile { 4096, 0, 904, 2048 }));
-    EXPECT_EQ(tiles[5], (Tile { 4096, 2048, 904, 952 }));
+    EXPECT_EQ(tiles[0], (Tile { 0, 0, 1667, 1500 }));
+    EXPECT_EQ(tiles[2], (Tile { 3334, 0, 1666, 1500 }));
+    EXPECT_EQ(tiles[5], (Tile { 3334, 1500, 1666, 1500 }));
 }
 
 TEST(TileIteratorTest, EmptyPictureHasNoTiles)

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -375,6 +376,128 @@ TEST(AcceleratedGraphicsTest, AHatchRepeatSpansWholePixels)
     ASSERT_NE(right, vertices.end());
     EXPECT_NEAR(std::fabs(right->u - left->u), 2, 1e-4);
     EXPECT_NEAR(std::fabs(right->v - left->v), 2, 1e-4);
+}
+
+namespace {
+
+// The smallest and largest x of the mesh's vertices.
+std::pair<float, float> XSpan(const CFakeMeshRecord& mesh)
+{
+    const auto [low, high] = std::ranges::minmax_element(mesh.m_triangles.m_vertices, {}, &CVertex::x);
+    return { low->x, high->x };
+}
+
+}
+
+TEST(AcceleratedGraphicsTest, AReplayed3DTreeDrawsAsOneBatchPerTextureAndOpacity)
+{
+    CFakeView view;
+    CBitmap image(CSize { 4, 4 });
+    CDrawnShape square([](CGraphics& g) { FillRect(g, { 0, 0, 10, 10 }); });
+    CDrawnShape glass([](CGraphics& g) {
+        g.SetFillColor(0x800000FF);
+        FillRect(g, { 0, 0, 10, 10 });
+    });
+    CDrawnShape picture([&](CGraphics& g) { g.DrawImage(&image, { 0, 0, 10, 10 }); });
+    CDrawnShape layer([&](CGraphics& g) {
+        g.Subshape(&glass, kAsDrawn, 0);
+        g.GetTransform().SetTranslation(20, 0, 0);
+        g.Subshape(&square, kAsDrawn, 0);
+        g.GetTransform().SetTranslation(40, 0, 0);
+        g.Subshape(&picture, kAsDrawn, 0);
+        g.GetTransform().SetTranslation(60, 0, 0);
+        g.Subshape(&square, kAsDrawn, 0);
+    });
+    view.m_scene.m_layers[0] = &layer;
+    view.m_scene.m_layer3D[0] = true;
+
+    view.Render();
+    EXPECT_EQ(view.m_device.DrawnMeshes(), (CDraws { 0, 1, 2, 1 }));
+
+    // Replayed: the opaque squares in one mesh, placed in the layer's frame, then the picture's,
+    // then the translucent one, blended over them.
+    view.Render();
+    const std::vector<CFakeMeshRecord>& meshes = view.m_device.m_meshes;
+    ASSERT_EQ(meshes.size(), 6u);
+    EXPECT_EQ(view.m_device.DrawnMeshes(), (CDraws { 3, 4, 5 }));
+    EXPECT_EQ(meshes[3].m_triangles.m_vertices.size(), 2 * meshes[1].m_triangles.m_vertices.size());
+    EXPECT_EQ(XSpan(meshes[3]), (std::pair { 20.0f, 70.0f }));
+    EXPECT_TRUE(meshes[3].m_opaque);
+    EXPECT_EQ(meshes[4].m_image, &image);
+    EXPECT_EQ(XSpan(meshes[4]), (std::pair { 40.0f, 50.0f }));
+    EXPECT_FALSE(meshes[5].m_opaque);
+    EXPECT_EQ(meshes[5].m_triangles.m_vertices, meshes[0].m_triangles.m_vertices);
+
+    // The batch is kept.
+    view.Render();
+    EXPECT_EQ(meshes.size(), 6u);
+    EXPECT_EQ(view.m_device.DrawnMeshes(), (CDraws { 3, 4, 5 }));
+}
+
+TEST(AcceleratedGraphicsTest, TreesThatCannotBeBatchedReplayTheirMeshes)
+{
+    const struct {
+        const char* name;
+        bool layer3D;
+        SubshapeTransform mode;
+    } rows[] = {
+        // Painted in order, without a depth test.
+        { "a 2D layer", false, kAsDrawn },
+        // Placed anew wherever the view goes.
+        { "a drawing facing the view", true, kFacingViewPerPixel },
+    };
+    for (const auto& row : rows) {
+        CFakeView view;
+        CDrawnShape square([](CGraphics& g) { FillRect(g, { 0, 0, 10, 10 }); });
+        CDrawnShape turned([](CGraphics& g) { FillRect(g, { 0, 0, 5, 5 }); });
+        CDrawnShape layer([&](CGraphics& g) {
+            g.Subshape(&square, kAsDrawn, 0);
+            g.GetTransform().SetTranslation(40, 0, 0);
+            g.Subshape(&turned, row.mode, 0);
+        });
+        view.m_scene.m_layers[0] = &layer;
+        view.m_scene.m_layer3D[0] = row.layer3D;
+
+        view.Render();
+        const CDraws recorded = view.m_device.DrawnMeshes();
+        view.Render();
+        EXPECT_EQ(view.m_device.DrawnMeshes(), recorded) << row.name;
+        EXPECT_EQ(view.m_device.m_meshes.size(), 2u) << row.name;
+    }
+}
+
+TEST(AcceleratedGraphicsTest, ABatchSplitsIntoMeshesThatSixteenBitIndicesReach)
+{
+    // Two strips of 40,000 distinct vertices each.
+    CDrawnShape strip([](CGraphics& g) {
+        g.BeginPrimitive(CGraphics::kStrip, false, 2);
+        for (int i = 0; i < 20000; ++i) {
+            g.AddVertex(static_cast<float>(i % 100), -static_cast<float>(i / 100), 0);
+            g.AddVertex(static_cast<float>(i % 100), -static_cast<float>(i / 100), 1);
+        }
+        g.EndPrimitive();
+    });
+    CDrawnShape layer([&](CGraphics& g) {
+        g.Subshape(&strip, kAsDrawn, 0);
+        g.GetTransform().SetTranslation(0, 0, 10);
+        g.Subshape(&strip, kAsDrawn, 0);
+    });
+    CFakeView view;
+    view.m_scene.m_layers[0] = &layer;
+    view.m_scene.m_layer3D[0] = true;
+    view.Render();
+    view.Render();
+
+    const std::vector<CFakeMeshRecord>& meshes = view.m_device.m_meshes;
+    ASSERT_EQ(meshes.size(), 3u);
+    EXPECT_EQ(view.m_device.DrawnMeshes(), (CDraws { 1, 2 }));
+    for (const CFakeMeshRecord& mesh : { meshes[1], meshes[2] }) {
+        const CMeshData& data = mesh.m_triangles;
+        EXPECT_EQ(data.m_vertices.size(), 40000u);
+        EXPECT_EQ(data.m_indices, meshes[0].m_triangles.m_indices);
+    }
+    // The second strip where the layer placed it.
+    EXPECT_EQ(std::ranges::min_element(meshes[2].m_triangles.m_vertices, {}, &CVertex::z)->z, 10);
 }
 
 TEST(AcceleratedGraphicsTest, AMeshWithoutARecordingTargetFailsACheck)

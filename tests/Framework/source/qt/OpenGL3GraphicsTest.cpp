@@ -251,6 +251,33 @@ TEST(OpenGL3GraphicsTest, ATextureWithATransparentPixelIsBlended)
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
+// Draws bind only what changes: a texture drawn again after another is bound again, and a
+// texture made between draws leaves the next draw its own.
+TEST(OpenGL3GraphicsTest, DrawsThatSwitchTexturesEachShowTheirOwn)
+{
+    CBitmap holed({ 2, 1 });
+    holed.GetPixels() = { 0x000000FF, kBlue };
+    CBitmap solid({ 2, 1 });
+    solid.GetPixels() = { kWhite, kGreen };
+    const CDrawnShape drawing([&](CGraphics& g) {
+        g.DrawImage(&holed, { 0, 0, 40, 20 });
+        g.DrawImage(&solid, { 40, 0, 80, 20 });
+        g.DrawImage(&holed, { 80, 0, 120, 20 });
+    });
+    CScene scene(true, 1);
+    scene.m_layers[0] = &drawing;
+    scene.m_background = kRed;
+
+    // Recorded, then replayed.
+    for (int frame = 0; frame < 2; ++frame) {
+        const CBitmap bitmap = RenderWithOpenGL(scene, { 120, 20 });
+        const std::vector<CColor> row { bitmap.GetPixel(10, 10), bitmap.GetPixel(30, 10), bitmap.GetPixel(50, 10),
+                                        bitmap.GetPixel(70, 10), bitmap.GetPixel(90, 10), bitmap.GetPixel(110, 10) };
+        EXPECT_EQ(row, (std::vector<CColor> { kRed, kBlue, kWhite, kGreen, kRed, kBlue })) << "frame " << frame;
+    }
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
 // Each smaller level is the rounded mean of the 2 x 2 texels above it, channel by channel, down
 // to one texel; a side of one texel counts twice.
 TEST(OpenGL3GraphicsTest, ATexturesSmallerLevelsAreTheMeansOfTheLevelAbove)

@@ -7,12 +7,16 @@
 #include "DocWindow.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
+#include "GraphicsSystems.h"
 #include "Menu.h"
 #include "ModalTestSupport.h"
 #include "QtPanelView.h"
 #include "Stopwatch.h"
 
+#include "DrawnShape.h"
+
 #include <QKeyEvent>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -404,6 +408,78 @@ TEST_F(PanelTest, SceneViewChangesMoveTheHoverWithTheScene)
     EXPECT_EQ(m_panel.Only("move"), (Log { "move 30,30" }));
     m_panel.SetSceneView(moved);
     EXPECT_EQ(m_panel.Only("move").size(), 1u);
+}
+
+}
+
+namespace {
+
+// A panel whose 3D scene the accelerated system draws on a GL surface over it.
+class CSurfacePanel final : public CPanel {
+public:
+    CSurfacePanel() : CPanel(false, false)
+    {
+        m_scene.m_layers[0] = &m_ground;
+        m_scene.m_layer3D[0] = true;
+        m_scene.m_background = 0xFFFF0000;
+        SetScene(&m_scene);
+    }
+
+    void ComputeSizes() override
+    {
+        m_horizontal = { 100, 300, 0, 1 };
+        m_vertical = { 100, 200, 0, 1 };
+    }
+
+    CDrawnShape m_ground { [](CGraphics& g) { g.DrawBox({ -20, 20, -20, 20, -1, 0 }, 0); } };
+    CScene m_scene { false, 1 };
+};
+
+class SurfacePanelTest : public ToolkitTest {
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        if (!HasAcceleratedSystem())
+            GTEST_SKIP() << "no accelerated system";
+        m_window = Open(m_panel);
+        ASSERT_TRUE(WaitExposed(m_panel));
+    }
+
+    // The shown surface over the panel, once it has its context.
+    QOpenGLWidget* WaitForSurface()
+    {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            for (QOpenGLWidget* surface : GetPanelWidget(m_panel)->findChildren<QOpenGLWidget*>())
+                if (surface->isVisible() && surface->isValid())
+                    return surface;
+            Settle();
+        }
+        return nullptr;
+    }
+
+    CSurfacePanel m_panel;
+    CDocWindow* m_window { nullptr };
+};
+
+// Qt then neither repaints the panel's own pixels nor uploads them to compose the window.
+TEST_F(SurfacePanelTest, AnInvalidationRepaintsOnlyTheSurface)
+{
+    QOpenGLWidget* surface = WaitForSurface();
+    ASSERT_NE(surface, nullptr);
+    QWidget* widget = GetPanelWidget(m_panel);
+    SettlePaints(widget);
+    const CPaintCounter counter(widget);
+    int swaps = 0;
+    QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&swaps] { ++swaps; });
+
+    m_panel.m_scene.m_background = 0xFF00FF00;
+    m_panel.Invalidate();
+    for (int attempt = 0; attempt < 20 && swaps == 0; ++attempt)
+        Settle();
+    EXPECT_GT(swaps, 0);
+    EXPECT_EQ(counter.m_paints, 0);
+    EXPECT_EQ(surface->grabFramebuffer().pixelColor(5, 5), QColor(Qt::green));
 }
 
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(QtScreenTest, OffscreenLimitWithoutQtGraphicsIsTheFirstScreen)
@@ -20,8 +22,10 @@ TEST(QtScreenTest, OffscreenLimitWithoutQtGraphicsIsTheFirstScreen)
 TEST(QtScreenTest, TilesAreAtMostTheScreen)
 {
     const CSize screen = GetMainScreenSize();
+    // Four equal columns, each within the screen.
     CTileIterator walk({ 3 * screen.width + 1, screen.height });
-    EXPECT_EQ(walk.GetTileSize().width, screen.width);
+    EXPECT_EQ(walk.GetTileSize().width, std::ceil((3 * screen.width + 1) / 4));
+    EXPECT_LE(walk.GetTileSize().width, screen.width);
     EXPECT_EQ(walk.GetTileSize().height, screen.height);
 }
 

@@ -4,6 +4,7 @@
 #include "Bitmap.h"
 #include "ExpectedCheck.h"
 #include "GraphicsSystems.h"
+#include "TileIterator.h"
 #include "Preferences.h"
 #include "QtBitmap.h"
 #include "Camera.h"
@@ -129,6 +130,24 @@ TEST_F(CourseImageTest, APieceComesFromItsPlaceInTheWholePicture)
         EXPECT_EQ(piece.GetPixel(40, 40), m_fill);
         EXPECT_EQ(piece.GetPixel(10, 10), kWhite);
     }
+}
+
+// A picture larger than the screen, rendered tile by tile through one scene, is the picture
+// rendered whole.
+TEST_F(CourseImageTest, TilesOfOneSceneMakeTheWholePicture)
+{
+    ASSERT_TRUE(HasAcceleratedSystem());
+    const CSize size { 2 * GetOffscreenLimit(false).width + 10, GetOffscreenLimit(false).height + 10 };
+    CBitmap whole(size);
+    ASSERT_TRUE(RenderCourseImage(m_course, whole, true, {}, {}));
+    CBitmap assembled(size);
+    int tiles = 0;
+    EXPECT_TRUE(RenderCourseImageTiles(m_course, true, size, [&](const CBitmap& tile, CPoint origin) {
+        CBitmap::Blit(assembled, tile, {}, origin);
+        ++tiles;
+    }));
+    EXPECT_EQ(tiles, 6);
+    EXPECT_TRUE(assembled.GetPixels() == whole.GetPixels());
 }
 
 // With 3D on, the picture is the course's 3D view, on the grass.

@@ -1,0 +1,36 @@
+#include "BenchReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+// Each repetition of one iteration takes the next of these times, in seconds.
+constexpr std::array<double, 5> kRepetitionTimes { 0.001, 0.002, 0.009, 0.003, 0.004 };
+
+TEST(BenchReporterTest, AFigureOfRepetitionsIsTheirMedian)
+{
+    size_t repetition = 0;
+    benchmark::RegisterBenchmark("Repeated", [&repetition](benchmark::State& state) {
+        for (auto _ : state)
+            state.SetIterationTime(kRepetitionTimes.at(repetition));
+        ++repetition;
+    })->Iterations(1)->Repetitions(static_cast<int>(kRepetitionTimes.size()))->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Once", [](benchmark::State& state) {
+        for (auto _ : state)
+            state.SetIterationTime(0.005);
+    })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+    CRecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::ClearRegisteredBenchmarks();
+
+    const auto* repeated = reporter.Find("Repeated/iterations:1/repeats:5/manual_time");
+    ASSERT_NE(repeated, nullptr);
+    EXPECT_NEAR(repeated->GetAdjustedRealTime(), 3, 1e-6);
+    EXPECT_NEAR(reporter.TimeOf("Once/iterations:1/manual_time"), 5, 1e-6);
+    EXPECT_EQ(reporter.Find("Repeated/iterations:1/repeats:5/manual_time_median"), nullptr);
+}
+
+}
