@@ -103,7 +103,7 @@ testing::AssertionResult BoxIs(const CBox& box, const CBox& expected, float tole
     return testing::AssertionSuccess();
 }
 
-std::vector<CRecordedPath> MapOf(const CShape& shape)
+std::vector<CLoggedPath> MapOf(const CShape& shape)
 {
     CRecordingGraphics recorder;
     DrawMap(shape, recorder);
@@ -143,7 +143,7 @@ void ExpectZones(const CShape& shape, const CRect& first, const CRect& second)
 {
     CApproachZonesShown shown;
     std::vector<CRect> zones;
-    for (const CRecordedPath& path : MapOf(shape))
+    for (const CLoggedPath& path : MapOf(shape))
         if (path.state.m_brushType == kHatchBrush)
             for (size_t i = 0; i < path.subpaths.size(); ++i)
                 zones.push_back(path.Bounds(static_cast<int>(i)));
