@@ -242,6 +242,8 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
     // Shapes mostly come in the set's order, as a body holds them, so the end is tried first.
     const size_t before = m_shapes.size();
     ZCHECK(shape && (m_shapes.insert(m_shapes.end(), shape), m_shapes.size() > before));
+    if (shape && !shape->GetPortals().empty())
+        m_portalShapes.insert(m_portalShapes.end(), shape);
 }
 
 void CCourse::ShowShapeLimitMessage()
@@ -253,6 +255,15 @@ void CCourse::RemoveFromShapeSet(CShape* shape)
 {
     ++m_shapeRemovals;
     ZCHECK(shape && m_shapes.erase(shape) == 1);
+    m_portalShapes.erase(shape);
+}
+
+void CCourse::NotePortalAttached(CShape* shape)
+{
+    // A shape of another course's set may share a place in the order with one of this one.
+    const auto found = m_shapes.find(shape);
+    if (found != m_shapes.end() && *found == shape)
+        m_portalShapes.insert(shape);
 }
 
 void CCourse::AddComparisonShape(std::unique_ptr<CShape> shape)
@@ -272,6 +283,7 @@ void CCourse::Clear()
     m_currentShape = nullptr;
     m_shapeBeingPlaced = nullptr;
     ++m_shapeRemovals;
+    m_portalShapes.clear();
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();
@@ -305,6 +317,7 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
         }
         ++m_shapeRemovals;
         m_shapes.erase(shape);
+        m_portalShapes.erase(shape);
         if (m_currentShape == shape)
             m_currentShape = nullptr;
         if (m_shapeBeingPlaced == shape)

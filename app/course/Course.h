@@ -278,6 +278,8 @@ public:
     // Gives the shape back to the caller, who owns it from then on; a shape not in the set
     // fails a check.
     void RemoveFromShapeSet(CShape* shape);
+    // A shape of the set that took a portal joins the shapes the portal searches look at.
+    void NotePortalAttached(CShape* shape);
     // Copies of another course's shapes shown for comparison, owned, in drawing order.
     const ShapeSet& GetComparisonShapes() const { return m_comparisonShapes; }
     void AddComparisonShape(std::unique_ptr<CShape> shape);
@@ -683,6 +685,9 @@ private:
     std::vector<CPoint> m_coordinatePoints;
     ShapeSet m_comparisonShapes;
     ShapeSet m_shapes;
+    // The shapes of m_shapes that took a portal, in the same order, so that a portal search
+    // does not walk every line and label. A shape whose portals all left stays in it.
+    ShapeSet m_portalShapes;
     // How many times a shape left the main set: a walk over a copy of the set need look a
     // shape up only after it changed.
     uint64_t m_shapeRemovals { 0 };

@@ -81,6 +81,8 @@ void CShape::Init(CCourse* course, const CShapeType* type, const CTransform& pla
     m_displayState = state;
     if (ZCHECK(type))
         m_partColours = type->GetPartColours();
+    if (m_course && !m_portals.empty())
+        m_course->NotePortalAttached(this);
 }
 
 void CShape::SetType(const CShapeType* type)
@@ -384,8 +386,11 @@ void CShape::AttachPortal(CPortal* portal, bool attach)
         return;
     const auto place = std::ranges::lower_bound(m_portals, portal);
     const bool present = place != m_portals.end() && *place == portal;
-    if (attach && !present)
+    if (attach && !present) {
         m_portals.insert(place, portal);
+        if (m_course)
+            m_course->NotePortalAttached(this);
+    }
     else if (!attach && present)
         m_portals.erase(place);
 }

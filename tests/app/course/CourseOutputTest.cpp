@@ -401,6 +401,36 @@ TEST_F(CoursePortalTest, SegmentCrossesReverseAndJumpPortalsOfOtherShapes)
     line.AttachPortal(&portal, false);
 }
 
+// The portal searches look at the shapes the course holds now, however they came or went: a
+// shape that took its portal once in the course, one that took a new place in the order, one
+// deleted.
+TEST_F(CoursePortalTest, PortalSearchesFollowTheShapesAsTheyComeAndGo)
+{
+    CTestShape& renewed = AddWithPortal({ 1000, 1000 }, 100);
+    const CTestShape& deleted = AddWithPortal({ 1000, 2000 }, 100, CPortal::kJump);
+    CTestShape& later = AddShape(m_course, BoxType(), { 1000, 3000 });
+    CTestPortal latePortal(&later, CPortal::kReverse, {}, { 0, -10000 });
+    const auto nearest = [this](CPoint at) {
+        CPoint direction;
+        return m_course.FindPortalNear(at, CPortal::kReverse | CPortal::kJump, PortalDirection::Given, direction, 300);
+    };
+    EXPECT_EQ(nearest({ 1000, 3050 }), nullptr);
+    later.AttachPortal(&latePortal, true);
+    EXPECT_EQ(nearest({ 1000, 3050 }), &latePortal);
+
+    renewed.RenewSerial();
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(renewed));
+    EXPECT_TRUE(m_course.SegmentCrossesPortal({ 1300, 2000 }, { -1, 0 }, nullptr, nullptr, true));
+
+    // The test's portal leaves first, as an obstacle's own portals die with it.
+    std::erase_if(m_portals, [&](const auto& portal) { return portal->GetOwner() == &deleted; });
+    m_course.RemoveShapesWhere([&](const CShape& shape) { return &shape == &deleted; });
+    EXPECT_EQ(nearest({ 1000, 2050 }), nullptr);
+    EXPECT_FALSE(m_course.SegmentCrossesPortal({ 1300, 2000 }, { -1, 0 }, nullptr, nullptr, true));
+    later.AttachPortal(&latePortal, false);
+    EXPECT_EQ(nearest({ 1000, 3050 }), nullptr);
+}
+
 TEST_F(CourseOutputTest, WithoutGroupsANewDigitsGroupIsMade)
 {
     CObsNumGroup& group = m_course.FindOrAddObsNumGroup(nullptr, std::nullopt, nullptr);
