@@ -243,7 +243,7 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
     const size_t before = m_shapes.size();
     ZCHECK(shape && (m_shapes.insert(m_shapes.end(), shape), m_shapes.size() > before));
     if (shape && !shape->GetPortals().empty())
-        m_portalShapes.insert(m_portalShapes.end(), shape);
+        m_portalIndex.Add(shape);
 }
 
 void CCourse::ShowShapeLimitMessage()
@@ -255,7 +255,7 @@ void CCourse::RemoveFromShapeSet(CShape* shape)
 {
     ++m_shapeRemovals;
     ZCHECK(shape && m_shapes.erase(shape) == 1);
-    m_portalShapes.erase(shape);
+    m_portalIndex.Remove(shape);
 }
 
 void CCourse::NotePortalAttached(CShape* shape)
@@ -263,7 +263,12 @@ void CCourse::NotePortalAttached(CShape* shape)
     // A shape of another course's set may share a place in the order with one of this one.
     const auto found = m_shapes.find(shape);
     if (found != m_shapes.end() && *found == shape)
-        m_portalShapes.insert(shape);
+        m_portalIndex.Add(shape);
+}
+
+void CCourse::NoteShapeMoved(CShape* shape)
+{
+    m_portalIndex.NoteMoved(shape);
 }
 
 void CCourse::AddComparisonShape(std::unique_ptr<CShape> shape)
@@ -283,7 +288,7 @@ void CCourse::Clear()
     m_currentShape = nullptr;
     m_shapeBeingPlaced = nullptr;
     ++m_shapeRemovals;
-    m_portalShapes.clear();
+    m_portalIndex.Clear();
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();
@@ -317,7 +322,7 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
         }
         ++m_shapeRemovals;
         m_shapes.erase(shape);
-        m_portalShapes.erase(shape);
+        m_portalIndex.Remove(shape);
         if (m_currentShape == shape)
             m_currentShape = nullptr;
         if (m_shapeBeingPlaced == shape)

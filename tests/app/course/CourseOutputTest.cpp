@@ -431,6 +431,26 @@ TEST_F(CoursePortalTest, PortalSearchesFollowTheShapesAsTheyComeAndGo)
     EXPECT_EQ(nearest({ 1000, 3050 }), nullptr);
 }
 
+// A search near a point finds a shape where it lies now, whether it moved, reaches across
+// much of the course or lies at its far corner.
+TEST_F(CoursePortalTest, APortalSearchFindsEachShapeWhereItLiesNow)
+{
+    CTestShape& moved = AddWithPortal({ 1000, 1000 }, 100);
+    const CTestShape& large = AddWithPortal({ 5000, 9000 }, 100, CPortal::kReverse, { 0, -10000 }, { 40000, 40000 });
+    const CTestShape& far = AddWithPortal({ -29000, 29500 }, 100);
+    const auto nearest = [this](CPoint at) {
+        CPoint direction;
+        return m_course.FindPortalNear(at, CPortal::kReverse, PortalDirection::Given, direction, 300);
+    };
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(moved));
+    EXPECT_EQ(nearest({ 5000, 9050 }), PortalOf(large));
+    EXPECT_EQ(nearest({ -29000, 29550 }), PortalOf(far));
+
+    moved.SetPlacement(PlacementAt({ 20000, 3000 }));
+    EXPECT_EQ(nearest({ 1000, 1050 }), nullptr);
+    EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(moved));
+}
+
 TEST_F(CourseOutputTest, WithoutGroupsANewDigitsGroupIsMade)
 {
     CObsNumGroup& group = m_course.FindOrAddObsNumGroup(nullptr, std::nullopt, nullptr);
