@@ -242,6 +242,8 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
     // Shapes mostly come in the set's order, as a body holds them, so the end is tried first.
     const size_t before = m_shapes.size();
     ZCHECK(shape && (m_shapes.insert(m_shapes.end(), shape), m_shapes.size() > before));
+    if (shape && !shape->GetPortals().empty())
+        m_portalIndex.Add(shape);
 }
 
 void CCourse::ShowShapeLimitMessage()
@@ -253,6 +255,20 @@ void CCourse::RemoveFromShapeSet(CShape* shape)
 {
     ++m_shapeRemovals;
     ZCHECK(shape && m_shapes.erase(shape) == 1);
+    m_portalIndex.Remove(shape);
+}
+
+void CCourse::NotePortalAttached(CShape* shape)
+{
+    // A shape of another course's set may share a place in the order with one of this one.
+    const auto found = m_shapes.find(shape);
+    if (found != m_shapes.end() && *found == shape)
+        m_portalIndex.Add(shape);
+}
+
+void CCourse::NoteShapeMoved(CShape* shape)
+{
+    m_portalIndex.NoteMoved(shape);
 }
 
 void CCourse::AddComparisonShape(std::unique_ptr<CShape> shape)
@@ -272,6 +288,7 @@ void CCourse::Clear()
     m_currentShape = nullptr;
     m_shapeBeingPlaced = nullptr;
     ++m_shapeRemovals;
+    m_portalIndex.Clear();
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();
@@ -305,6 +322,7 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
         }
         ++m_shapeRemovals;
         m_shapes.erase(shape);
+        m_portalIndex.Remove(shape);
         if (m_currentShape == shape)
             m_currentShape = nullptr;
         if (m_shapeBeingPlaced == shape)

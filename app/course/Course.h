@@ -17,6 +17,7 @@
 #include "StringTable.h"
 #include "UndoHistory.h"
 #include "course/CourseListener.h"
+#include "course/PortalIndex.h"
 #include "numbering/ObsNumGroup.h"
 #include "shapes/Shape.h"
 #include "shapes/StickyValue.h"
@@ -278,6 +279,10 @@ public:
     // Gives the shape back to the caller, who owns it from then on; a shape not in the set
     // fails a check.
     void RemoveFromShapeSet(CShape* shape);
+    // A shape of the set that took a portal joins the shapes the portal searches look at.
+    void NotePortalAttached(CShape* shape);
+    // A shape whose placement or faces changed, which the portal searches find where it is now.
+    void NoteShapeMoved(CShape* shape);
     // Copies of another course's shapes shown for comparison, owned, in drawing order.
     const ShapeSet& GetComparisonShapes() const { return m_comparisonShapes; }
     void AddComparisonShape(std::unique_ptr<CShape> shape);
@@ -683,6 +688,10 @@ private:
     std::vector<CPoint> m_coordinatePoints;
     ShapeSet m_comparisonShapes;
     ShapeSet m_shapes;
+    // The shapes of m_shapes that took a portal, so that a portal search does not walk every
+    // line and label, nor every obstacle far from its point. A shape whose portals all left
+    // stays in it. Searches file the shapes that moved since the last.
+    mutable CPortalIndex m_portalIndex;
     // How many times a shape left the main set: a walk over a copy of the set need look a
     // shape up only after it changed.
     uint64_t m_shapeRemovals { 0 };

@@ -424,7 +424,10 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
     };
 
     // 2. The portals of the kinds asked for, of shapes that reach into the search area.
-    for (const CShape* shape : m_shapes) {
+    const std::vector<const CShape*> shapes = limited
+        ? m_portalIndex.ShapesNear(search)
+        : std::vector<const CShape*>(m_portalIndex.GetShapes().begin(), m_portalIndex.GetShapes().end());
+    for (const CShape* shape : shapes) {
         if (shape->GetPortals().empty() || !Meets(shape->GetBounds(), search))
             continue;
         for (const CPortal* portal : shape->GetPortals()) {
@@ -480,7 +483,7 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
 
 bool CCourse::SegmentCrossesPortal(CPoint point, CPoint direction, const CShape* a, const CShape* b, bool near) const
 {
-    for (const CShape* shape : m_shapes) {
+    for (const CShape* shape : m_portalIndex.GetShapes()) {
         if (shape == a || shape == b)
             continue;
         for (const CPortal* portal : shape->GetPortals()) {

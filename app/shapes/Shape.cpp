@@ -78,9 +78,12 @@ void CShape::Init(CCourse* course, const CShapeType* type, const CTransform& pla
     m_course = course;
     m_type = type;
     m_placement = WithStorablePosition(placement);
+    BoundsChanged();
     m_displayState = state;
     if (ZCHECK(type))
         m_partColours = type->GetPartColours();
+    if (m_course && !m_portals.empty())
+        m_course->NotePortalAttached(this);
 }
 
 void CShape::SetType(const CShapeType* type)
@@ -162,6 +165,7 @@ void CShape::EndMove()
 void CShape::ApplyRotationOffset()
 {
     m_placement.SetRotationZ(m_placement.GetRotation() - GetRotationOffset());
+    BoundsChanged();
 }
 
 CPortal* CShape::FindPortal(const CPortal* portal, bool& reversed) const
@@ -299,6 +303,7 @@ void CShape::SetPlacement(const CTransform& placement)
     m_placement = WithStorablePosition(placement);
     if (GetEditLevel() <= EditLevel::MoveOnly)
         m_placement.ClearRotation();
+    BoundsChanged();
     const DisplayState state = m_course->ComparisonState(*this, nullptr);
     if (state != m_displayState) {
         m_displayState = state;
@@ -330,6 +335,7 @@ void CShape::Rebuild()
     m_displayState = m_course->ComparisonState(*this, nullptr);
     MeasureFace(m_face2D, m_bounds2D);
     MeasureFace(m_face3D, m_bounds3D);
+    BoundsChanged();
     Invalidate();
 }
 
@@ -373,9 +379,19 @@ void CShape::RenewSerial()
 
 CRect CShape::GetBounds() const
 {
-    CBoundingBox bounds = m_bounds2D;
-    bounds.Union(m_bounds3D);
-    return CRect(m_placement.ApplyToBox(bounds.Evaluate(48)));
+    if (!m_bounds) {
+        CBoundingBox bounds = m_bounds2D;
+        bounds.Union(m_bounds3D);
+        m_bounds = CRect(m_placement.ApplyToBox(bounds.Evaluate(48)));
+    }
+    return *m_bounds;
+}
+
+void CShape::BoundsChanged()
+{
+    m_bounds.reset();
+    if (m_course)
+        m_course->NoteShapeMoved(this);
 }
 
 void CShape::AttachPortal(CPortal* portal, bool attach)
@@ -384,8 +400,11 @@ void CShape::AttachPortal(CPortal* portal, bool attach)
         return;
     const auto place = std::ranges::lower_bound(m_portals, portal);
     const bool present = place != m_portals.end() && *place == portal;
-    if (attach && !present)
+    if (attach && !present) {
         m_portals.insert(place, portal);
+        if (m_course)
+            m_course->NotePortalAttached(this);
+    }
     else if (!attach && present)
         m_portals.erase(place);
 }

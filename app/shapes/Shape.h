@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,7 @@ private:
     void AddGridSnapValues();
     void SetFaceMode(FaceMode mode) const { m_faceMode = mode; }
     void MeasureFace(CShapeBase& face, CBoundingBox& bounds);
+    void BoundsChanged();
     void ReportIfSelected(uint32_t flags) const;
 
     CCourse* m_course { nullptr };
@@ -274,6 +276,9 @@ private:
     CStickyValue m_stickyY { 240 };
     CBoundingBox m_bounds2D;
     CBoundingBox m_bounds3D;
+    // GetBounds as last made from the placement and the two boxes; the portal searches ask
+    // every obstacle's bounds for each line end.
+    mutable std::optional<CRect> m_bounds;
     // Not owned: the portals are members of the derived shape or owned by it. A sorted
     // vector: shapes hold a handful, and every shape read from a file attaches them.
     std::vector<CPortal*> m_portals;

@@ -2,8 +2,11 @@
 
 #include "QtString.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -11,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 // INI files keep no value types, so every value carries its kind in front.
 namespace {
@@ -28,6 +32,31 @@ QString StoreKey(const std::wstring& key)
         .replace(QLatin1Char('\\'), QStringLiteral("%5C"));
 }
 
+// The turns of the application's event loop, counted as it wakes and as it goes to wait.
+std::atomic<uint64_t> g_turn { 0 };
+
+// The turn the caller is in, or none outside a running loop of the application's thread: there
+// nothing bounds what another process may write between two reads.
+std::optional<uint64_t> CurrentTurn()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    QThread* thread = application ? application->thread() : nullptr;
+    if (!thread || QThread::currentThread() != thread || thread->loopLevel() == 0)
+        return std::nullopt;
+    static const bool counting = [thread] {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread);
+        if (!dispatcher)
+            return false;
+        const auto nextTurn = [] { ++g_turn; };
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, nextTurn);
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, nextTurn);
+        return true;
+    }();
+    if (!counting)
+        return std::nullopt;
+    return g_turn.load();
+}
+
 // One store for the process, kept open so that a read costs a look-up, not a parse; its file
 // is fixed by the home at first use. Only the user's own file is read: no system-wide
 // fallbacks, each of which would cost looks at the disk.
@@ -42,27 +71,45 @@ public:
     }
 
     // A value the file holds already is not written again: every write syncs the file to disk.
-    void Write(const QString& key, const QString& value)
+    void Write(const std::wstring& key, const QString& value)
     {
-        if (Read(key) == value && m_settings.contains(key))
+        const QString storeKey = StoreKey(key);
+        if (Read(key) == value && m_settings.contains(storeKey))
             return;
-        m_settings.setValue(key, value);
+        m_settings.setValue(storeKey, value);
+        // Syncing reads what another process wrote under other keys too.
         m_settings.sync();
         m_stamp = FileStamp();
+        m_values.clear();
     }
 
-    QString Read(const QString& key)
+    QString Read(const std::wstring& key)
     {
-        // What another process wrote is read again; an unchanged file costs one stat.
-        const Stamp stamp = FileStamp();
-        if (stamp != m_stamp) {
-            m_settings.sync();
-            m_stamp = stamp;
-        }
-        return m_settings.value(key).toString();
+        LookAtFile();
+        const auto known = m_values.find(key);
+        if (known != m_values.end())
+            return known->second;
+        return m_values.emplace(key, m_settings.value(StoreKey(key)).toString()).first->second;
     }
 
 private:
+    // What another process wrote is read again. An unchanged file costs one stat, and within a
+    // turn of the event loop the file is looked at once: a course opened or an undo crossed
+    // reads hundreds of values in one turn.
+    void LookAtFile()
+    {
+        const std::optional<uint64_t> turn = CurrentTurn();
+        if (turn && turn == m_lookedInTurn)
+            return;
+        m_lookedInTurn = turn;
+        const Stamp stamp = FileStamp();
+        if (stamp == m_stamp)
+            return;
+        m_settings.sync();
+        m_stamp = stamp;
+        m_values.clear();
+    }
+
     // The file's identity, size and time; a rewritten file is a new file under the name.
     using Stamp = std::tuple<bool, ino_t, off_t, time_t, long>;
 
@@ -77,6 +124,9 @@ private:
     QSettings m_settings;
     const std::string m_path;
     Stamp m_stamp;
+    std::optional<uint64_t> m_lookedInTurn;
+    // The values read since the file was last read, as the settings give them.
+    std::unordered_map<std::wstring, QString> m_values;
 };
 
 // Callers may come from any thread; the store is one object.
@@ -97,7 +147,7 @@ CStore& TheStore()
 void Store(const std::wstring& key, const QString& value)
 {
     const std::lock_guard lock(StoreMutex());
-    TheStore().Write(StoreKey(key), value);
+    TheStore().Write(key, value);
 }
 
 // The stored text after the tag, or none when the key is missing or holds another kind.
@@ -108,7 +158,7 @@ std::optional<QString> Load(const std::wstring& key, const QString& tag)
     QString text;
     {
         const std::lock_guard lock(StoreMutex());
-        text = TheStore().Read(StoreKey(key));
+        text = TheStore().Read(key);
     }
     if (!text.startsWith(tag))
         return std::nullopt;

@@ -401,6 +401,56 @@ TEST_F(CoursePortalTest, SegmentCrossesReverseAndJumpPortalsOfOtherShapes)
     line.AttachPortal(&portal, false);
 }
 
+// The portal searches look at the shapes the course holds now, however they came or went: a
+// shape that took its portal once in the course, one that took a new place in the order, one
+// deleted.
+TEST_F(CoursePortalTest, PortalSearchesFollowTheShapesAsTheyComeAndGo)
+{
+    CTestShape& renewed = AddWithPortal({ 1000, 1000 }, 100);
+    const CTestShape& deleted = AddWithPortal({ 1000, 2000 }, 100, CPortal::kJump);
+    CTestShape& later = AddShape(m_course, BoxType(), { 1000, 3000 });
+    CTestPortal latePortal(&later, CPortal::kReverse, {}, { 0, -10000 });
+    const auto nearest = [this](CPoint at) {
+        CPoint direction;
+        return m_course.FindPortalNear(at, CPortal::kReverse | CPortal::kJump, PortalDirection::Given, direction, 300);
+    };
+    EXPECT_EQ(nearest({ 1000, 3050 }), nullptr);
+    later.AttachPortal(&latePortal, true);
+    EXPECT_EQ(nearest({ 1000, 3050 }), &latePortal);
+
+    renewed.RenewSerial();
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(renewed));
+    EXPECT_TRUE(m_course.SegmentCrossesPortal({ 1300, 2000 }, { -1, 0 }, nullptr, nullptr, true));
+
+    // The test's portal leaves first, as an obstacle's own portals die with it.
+    std::erase_if(m_portals, [&](const auto& portal) { return portal->GetOwner() == &deleted; });
+    m_course.RemoveShapesWhere([&](const CShape& shape) { return &shape == &deleted; });
+    EXPECT_EQ(nearest({ 1000, 2050 }), nullptr);
+    EXPECT_FALSE(m_course.SegmentCrossesPortal({ 1300, 2000 }, { -1, 0 }, nullptr, nullptr, true));
+    later.AttachPortal(&latePortal, false);
+    EXPECT_EQ(nearest({ 1000, 3050 }), nullptr);
+}
+
+// A search near a point finds a shape where it lies now, whether it moved, reaches across
+// much of the course or lies at its far corner.
+TEST_F(CoursePortalTest, APortalSearchFindsEachShapeWhereItLiesNow)
+{
+    CTestShape& moved = AddWithPortal({ 1000, 1000 }, 100);
+    const CTestShape& large = AddWithPortal({ 5000, 9000 }, 100, CPortal::kReverse, { 0, -10000 }, { 40000, 40000 });
+    const CTestShape& far = AddWithPortal({ -29000, 29500 }, 100);
+    const auto nearest = [this](CPoint at) {
+        CPoint direction;
+        return m_course.FindPortalNear(at, CPortal::kReverse, PortalDirection::Given, direction, 300);
+    };
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(moved));
+    EXPECT_EQ(nearest({ 5000, 9050 }), PortalOf(large));
+    EXPECT_EQ(nearest({ -29000, 29550 }), PortalOf(far));
+
+    moved.SetPlacement(PlacementAt({ 20000, 3000 }));
+    EXPECT_EQ(nearest({ 1000, 1050 }), nullptr);
+    EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(moved));
+}
+
 TEST_F(CourseOutputTest, WithoutGroupsANewDigitsGroupIsMade)
 {
     CObsNumGroup& group = m_course.FindOrAddObsNumGroup(nullptr, std::nullopt, nullptr);

@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,31 @@ TEST(Preferences, AStoreFileRemovedUnderneathLeavesNoValues)
     EXPECT_EQ(GetPrefInt(L"Number", -1), -1);
     SetPrefInt(L"Number", 6);
     EXPECT_EQ(GetPrefInt(L"Number", 0), 6);
+}
+
+// A course opened or an undo crossed reads hundreds of values in one turn of the event loop: the
+// file is looked at once a turn, so that a change made under the store shows from the next turn.
+TEST(Preferences, WithinATurnOfTheEventLoopTheFileIsLookedAtOnce)
+{
+    SetPrefInt(L"Number", 1);
+    const auto writeUnderneath = [](const QString& text) {
+        QSettings(StoreFile(), QSettings::IniFormat).setValue(QStringLiteral("Number"), text);
+    };
+    std::vector<int32_t> seen;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        seen.push_back(GetPrefInt(L"Number", 0));
+        writeUnderneath(QStringLiteral("i:2"));
+        seen.push_back(GetPrefInt(L"Number", 0));
+        QTimer::singleShot(0, &loop, [&] {
+            seen.push_back(GetPrefInt(L"Number", 0));
+            loop.quit();
+        });
+    });
+    loop.exec();
+    EXPECT_EQ(seen, (std::vector<int32_t> { 1, 1, 2 }));
+    writeUnderneath(QStringLiteral("i:3"));
+    EXPECT_EQ(GetPrefInt(L"Number", 0), 3);
 }
 
 // What the file holds decides: the stored value set again writes nothing, any other value or

@@ -1,0 +1,153 @@
+#include "course/PortalIndex.h"
+
+#include "course/Course.h"
+#include "shapes/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// About a jump's width: a search around a line's end reaches into a square or four.
+constexpr float kSquareSize = 1000;
+// Squares beyond the largest course and its margins are held at the last ones, so that the
+// keys stay small; what lies beyond shares those squares.
+constexpr float kLastSquare = 64;
+constexpr int64_t kMostSquares = 256;
+
+int32_t SquareAt(float coordinate)
+{
+    return static_cast<int32_t>(std::clamp(std::floor(coordinate / kSquareSize), -kLastSquare, kLastSquare));
+}
+
+}
+
+bool CPortalIndex::COrder::operator()(const CShape* a, const CShape* b) const
+{
+    return CCourse::CShapeOrder {}(a, b);
+}
+
+void CPortalIndex::Add(CShape* shape)
+{
+    if (m_shapes.insert(shape).second)
+        m_moved.insert(shape);
+}
+
+void CPortalIndex::Remove(CShape* shape)
+{
+    const auto found = m_shapes.find(shape);
+    if (found == m_shapes.end() || *found != shape)
+        return;
+    m_shapes.erase(found);
+    m_moved.erase(shape);
+    Unfile(shape);
+}
+
+void CPortalIndex::Clear()
+{
+    m_shapes.clear();
+    m_moved.clear();
+    m_filed.clear();
+    m_squares.clear();
+    m_wide.clear();
+}
+
+bool CPortalIndex::Holds(const CShape* shape) const
+{
+    const auto found = m_shapes.find(const_cast<CShape*>(shape));
+    return found != m_shapes.end() && *found == shape;
+}
+
+void CPortalIndex::NoteMoved(CShape* shape)
+{
+    if (Holds(shape))
+        m_moved.insert(shape);
+}
+
+std::vector<const CShape*> CPortalIndex::ShapesNear(const CRect& rect)
+{
+    FileMoved();
+    const auto meets = [&rect](const CShape* shape) {
+        const CRect bounds = shape->GetBounds();
+        return bounds.x0 <= rect.x1 && rect.x0 <= bounds.x1 && bounds.y0 <= rect.y1 && rect.y0 <= bounds.y1;
+    };
+    std::vector<const CShape*> near;
+    const CSquares squares = SquaresOf(rect);
+    if (squares.wide) {
+        std::ranges::copy_if(m_shapes, std::back_inserter(near), meets);
+        return near;
+    }
+    std::ranges::copy_if(m_wide, std::back_inserter(near), meets);
+    for (int32_t x = squares.x0; x <= squares.x1; ++x) {
+        for (int32_t y = squares.y0; y <= squares.y1; ++y) {
+            const auto square = m_squares.find(SquareKey(x, y));
+            if (square != m_squares.end())
+                std::ranges::copy_if(square->second, std::back_inserter(near), meets);
+        }
+    }
+    std::ranges::sort(near, COrder {});
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    return near;
+}
+
+CPortalIndex::CSquares CPortalIndex::SquaresOf(const CRect& rect)
+{
+    if (!std::isfinite(rect.x0) || !std::isfinite(rect.y0) || !std::isfinite(rect.x1) || !std::isfinite(rect.y1))
+        return { .wide = true };
+    const CSquares squares { SquareAt(rect.x0), SquareAt(rect.y0), SquareAt(rect.x1), SquareAt(rect.y1) };
+    const int64_t count = (int64_t { squares.x1 } - squares.x0 + 1) * (int64_t { squares.y1 } - squares.y0 + 1);
+    if (count <= 0 || count > kMostSquares)
+        return { .wide = true };
+    return squares;
+}
+
+int64_t CPortalIndex::SquareKey(int32_t x, int32_t y)
+{
+    return (int64_t { x } << 32) ^ static_cast<uint32_t>(y);
+}
+
+void CPortalIndex::File(const CShape* shape)
+{
+    const CSquares squares = SquaresOf(shape->GetBounds());
+    m_filed[shape] = squares;
+    if (squares.wide) {
+        m_wide.push_back(shape);
+        return;
+    }
+    for (int32_t x = squares.x0; x <= squares.x1; ++x)
+        for (int32_t y = squares.y0; y <= squares.y1; ++y)
+            m_squares[SquareKey(x, y)].push_back(shape);
+}
+
+void CPortalIndex::Unfile(const CShape* shape)
+{
+    const auto filed = m_filed.find(shape);
+    if (filed == m_filed.end())
+        return;
+    const CSquares squares = filed->second;
+    m_filed.erase(filed);
+    if (squares.wide) {
+        std::erase(m_wide, shape);
+        return;
+    }
+    for (int32_t x = squares.x0; x <= squares.x1; ++x) {
+        for (int32_t y = squares.y0; y <= squares.y1; ++y) {
+            const auto square = m_squares.find(SquareKey(x, y));
+            if (square == m_squares.end())
+                continue;
+            std::erase(square->second, shape);
+            if (square->second.empty())
+                m_squares.erase(square);
+        }
+    }
+}
+
+void CPortalIndex::FileMoved()
+{
+    for (const CShape* shape : m_moved) {
+        Unfile(shape);
+        File(shape);
+    }
+    m_moved.clear();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The shapes of a course that took a portal, for the portal searches: in the course's drawing
+// order, and filed by the squares of a grid their bounds reach into, so that a search near a
+// point looks only at the shapes around it. A shape whose bounds changed is filed anew at the
+// next search.
+
+#include "Geometry.h"
+
+#include <cstdint>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class CShape;
+
+class CPortalIndex {
+public:
+    // The course's drawing order.
+    struct COrder {
+        bool operator()(const CShape* a, const CShape* b) const;
+    };
+    using ShapeSet = std::set<CShape*, COrder>;
+
+    // A shape of the course's set that took a portal; one already held stays as it is.
+    void Add(CShape* shape);
+    void Remove(CShape* shape);
+    void Clear();
+    // Whether the shape is held, by address.
+    bool Holds(const CShape* shape) const;
+    // The shape's bounds may have changed.
+    void NoteMoved(CShape* shape);
+
+    const ShapeSet& GetShapes() const { return m_shapes; }
+    // The shapes whose bounds meet the rectangle (touching counts), in drawing order.
+    std::vector<const CShape*> ShapesNear(const CRect& rect);
+
+private:
+    // The squares a rectangle reaches into, both ends included; `wide` when it reaches into
+    // too many, or its bounds are not numbers, to be filed by square.
+    struct CSquares {
+        int32_t x0 { 0 };
+        int32_t y0 { 0 };
+        int32_t x1 { 0 };
+        int32_t y1 { 0 };
+        bool wide { false };
+    };
+
+    static CSquares SquaresOf(const CRect& rect);
+    static int64_t SquareKey(int32_t x, int32_t y);
+    void File(const CShape* shape);
+    void Unfile(const CShape* shape);
+    void FileMoved();
+
+    ShapeSet m_shapes;
+    std::unordered_set<const CShape*> m_moved;
+    std::unordered_map<const CShape*, CSquares> m_filed;
+    std::unordered_map<int64_t, std::vector<const CShape*>> m_squares;
+    std::vector<const CShape*> m_wide;
+};
