@@ -440,44 +440,21 @@ TEST_F(CourseBodyTest, HiddenCoordinatesKeepThePointList)
     }
 }
 
-struct CUnbuiltRow {
-    const char* name;
-    // The kind written before the box, as the previous version stores it.
-    uint32_t typeId;
-    // The box after it keeps its place; else the read stops at the unknown record.
-    bool boxRead;
-    CStringTable::Id message;
-};
-
-class CourseBodyUnbuiltKindTest : public CourseBodyTest, public testing::WithParamInterface<CUnbuiltRow> {};
-
-TEST_P(CourseBodyUnbuiltKindTest, LaterShapesKeepTheirPlacesOrAreNotMisplaced)
+// A dog figure's record of the previous version holds its pose in points of its own; read,
+// the shapes after it keep their places, with no message.
+TEST_F(CourseBodyTest, ShapesAfterAPreviousVersionDogFigureKeepTheirPlaces)
 {
+    constexpr uint32_t kDogFigureTypeId = 80;
     CCourse course;
     course.RestoreRingSize(12000, 9600);
-    // A built kind writes its own record; for one that is not, a test shape stands in.
-    const CShapeType& type = *FindShapeType(GetParam().typeId);
-    if (type.CreateShape())
-        PlaceShape(course, type, { 3000, 3000 }, 0);
-    else
-        AddShape(course, std::make_unique<CTestShape>(), type, PlacementAt({ 3000, 3000 }, 0));
+    PlaceShape(course, *FindShapeType(kDogFigureTypeId), { 3000, 3000 }, 0);
     AddBox(course, { 5000, 6000 });
     CCourse read;
     ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = true }), { .showMessages = true }));
-    std::vector<CPlaced> expected;
-    if (GetParam().boxRead)
-        expected.push_back({ 901, { 5000, 6000 }, 0 });
-    EXPECT_EQ(PlacedShapes(read.GetShapes()), expected);
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0], std::make_pair(GetString(GetParam().message), CMessageBox::Warning));
+    EXPECT_EQ(PlacedShapes(read.GetShapes()),
+              (std::vector<CPlaced> { { 901, { 5000, 6000 }, 0 }, { kDogFigureTypeId, { 3000, 3000 }, 0 } }));
+    EXPECT_TRUE(Shown().empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CourseBodyUnbuiltKindTest,
-    testing::Values(
-                    // A dog figure's record holds points this reader cannot count yet.
-                    CUnbuiltRow { "DogFigureOfUnknownRecord", 80, false, 2739 }),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // The previous version stores a gate as an unusable area of the panel's rectangle: it comes
 // back as that area, square-cornered, and the shapes after it keep their places.
