@@ -4,13 +4,15 @@
 #include "QtString.h"
 #include "QtWindow.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace {
 // A combo box that says when its list opens and closes.
 class CQtComboBox final : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit CQtComboBox(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
 
     // Called with MenuOpened before the list shows and with MenuClosed after it has gone.
     std::function<void(CNativePopupList::Action)> m_onMenu;
@@ -33,6 +35,19 @@ public:
         m_open = false;
         if (m_onMenu)
             m_onMenu(CNativePopupList::Action::MenuClosed);
+    }
+
+protected:
+    // The open list keeps Return and Enter: they choose its entry, and the window's default
+    // button, which takes them as a shortcut, is not pressed as well.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view() && event->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                event->accept();
+        }
+        return QComboBox::eventFilter(watched, event);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "PopupList.h"
 
+#include "Button.h"
 #include "ControlTestWindow.h"
 #include "ExpectedCheck.h"
 
@@ -98,6 +99,34 @@ TEST_F(QtPopupListTest, TellsWhenTheMenuOpensAndCloses)
     QTest::keyClick(combo->view(), Qt::Key_Escape);
     EXPECT_EQ(closed.m_count, 1);
     EXPECT_EQ(opened.m_count, 1);
+}
+
+// Return in the open list chooses its entry; the window's default button, which takes Return
+// as its shortcut, is not pressed as well.
+TEST_F(QtPopupListTest, ReturnInTheOpenListChoosesWithoutPressingTheDefaultButton)
+{
+    CPopupList list(false);
+    list.AddItem(L"One");
+    list.AddItem(L"Two");
+    CButton ok(L"OK", true);
+    CFiredLog<CButton> okClicks(ok.m_clickEvent);
+    CFiredLog<CPopupList> changes(list.m_changeEvent);
+    Place(list);
+    Place(ok, { 10, 60 });
+    ASSERT_TRUE(ShowActive());
+    auto* combo = WidgetOf<QComboBox, CNativePopupList>(list);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_EQ(okClicks.m_count, 0);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(list.GetSelection(), 1);
+    EXPECT_EQ(changes.m_count, 1);
+    // Closed, Return is the window's again.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(okClicks.m_count, 1);
 }
 
 }
