@@ -927,12 +927,7 @@ void CDogPath::Describe2D(CGraphics* graphics) const
         return;
     }
     CMemberSubshape<const CDogPath, void (CDogPath::*)(CGraphics*) const> path(this, &CDogPath::DrawPath);
-    CArchiveWriter& key = path.SetTypeKey();
-    KeyInt8(key, static_cast<int32_t>(GetFaceMode()));
-    KeyInt8(key, GetForegroundColourIndex());
-    KeyInt8(key, static_cast<int32_t>(GetDisplayState()));
-    SetRecordKeyVersion(key);
-    WriteRecord(key);
+    WriteDrawingKey(path.SetTypeKey());
     DrawDiscriminationArcs(graphics);
     graphics->Subshape(&path, kAsDrawn, 0);
     DrawLengthLabels(graphics);

@@ -170,7 +170,7 @@ private:
     size_t RunEnd(size_t first) const { return RunEnd(m_points, first); }
     // Whether fitting happens now: the first time, or when the preference says so.
     bool FitsNow() const;
-    void WriteRecord(CArchive& archive) const;
+    void WriteRecord(CArchive& archive) const override;
     void WriteGroup(CArchive& archive) const;
     void ReadPoints(CArchive& archive);
     void ReadGroup(CArchive& archive);

@@ -278,12 +278,7 @@ void CHumanPath::Describe2D(CGraphics* graphics) const
         return;
     }
     CMemberSubshape<const CHumanPath, void (CHumanPath::*)(CGraphics*) const> path(this, &CHumanPath::DrawPath);
-    CArchiveWriter& key = path.SetTypeKey();
-    KeyInt8(key, static_cast<int32_t>(GetFaceMode()));
-    KeyInt8(key, GetForegroundColourIndex());
-    KeyInt8(key, static_cast<int32_t>(GetDisplayState()));
-    SetRecordKeyVersion(key);
-    WriteRecord(key);
+    WriteDrawingKey(path.SetTypeKey());
 
     CTextLabel label(false);
     if (m_showLength) {

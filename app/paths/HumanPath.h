@@ -76,7 +76,7 @@ private:
     void ComputeLength() const;
     // The stroke with its arrow head, the path drawable's picture.
     void DrawPath(CGraphics* graphics) const;
-    void WriteRecord(CArchive& archive) const;
+    void WriteRecord(CArchive& archive) const override;
     // A path of a single point (a damaged record, or old text of one point) gets a second one
     // 240 to the right of it, as a click would draw it. A path without points stays as it is:
     // it is one still being drawn, and draws its drag samples.

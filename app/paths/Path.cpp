@@ -4,7 +4,9 @@
 #include "GeometryMath.h"
 #include "Graphics.h"
 #include "course/ShellServices.h"
+#include "obstacles/PartKey.h"
 #include "paths/PathSampleList.h"
+#include "shapes/ShapeFace.h"
 #include "shapes/ShapeType.h"
 
 #include <cmath>
@@ -106,6 +108,15 @@ void CPath::AddCurveWithArrow(CGraphics* graphics, const CBezier& curve)
     graphics->DrawArrowHead(curve.p3, tangent, kArrowSize);
     graphics->BeginPolyline(flag);
     graphics->MoveTo(curve.p3);
+}
+
+void CPath::WriteDrawingKey(CArchiveWriter& key) const
+{
+    KeyInt8(key, static_cast<int32_t>(GetFaceMode()));
+    KeyInt8(key, GetForegroundColourIndex());
+    KeyInt8(key, static_cast<int32_t>(GetDisplayState()));
+    SetRecordKeyVersion(key);
+    WriteRecord(key);
 }
 
 void CPath::ReadLegacyPoints(int count, std::istream& line)

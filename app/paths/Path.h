@@ -10,6 +10,8 @@
 #include <deque>
 #include <istream>
 
+class CArchiveWriter;
+
 class CPath : public CShape {
 public:
     // One sample, at the point where the path was created.
@@ -47,6 +49,10 @@ protected:
     // two controls and end, of which the points at a third, two thirds and the end are kept;
     // every coordinate is a whole number of inches. Stops where the line gives no more.
     void ReadLegacyPoints(int count, std::istream& line);
+    // The key of the path's own drawing: its face mode, foreground colour and display state,
+    // then its whole record as the current format writes it.
+    void WriteDrawingKey(CArchiveWriter& key) const;
+    virtual void WriteRecord(CArchive& archive) const = 0;
 
 private:
     std::deque<CPoint> m_samples;

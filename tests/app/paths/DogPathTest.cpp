@@ -163,6 +163,23 @@ protected:
         return links;
     }
 
+    // A path linked through two jumps, the first moved 600 down: its link goes with it.
+    void ExpectTheLinkFollowsAMovedJump()
+    {
+        CShape& first = Jump({ 3000, 3000 });
+        const CShape& second = Jump({ 6000, 3000 });
+        const CPortal& a = PortalOf(first, CPortal::kJump);
+        CDogPath& path = ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 } },
+                                             { { 1, IndexInOwner(a) }, { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
+        path.SetSelected(false);
+        first.SetSelected(true);
+        m_course.MoveSelectionBy({ 0, 600 });
+        const auto linked = std::find_if(path.GetPoints().begin(), path.GetPoints().end(),
+                                         [&](const CDogPathPoint& p) { return p.portal == &a; });
+        ASSERT_NE(linked, path.GetPoints().end());
+        EXPECT_NEAR(linked->position.y, 3600, 1);
+    }
+
     CCourse m_course;
 };
 
@@ -402,18 +419,7 @@ TEST_F(DogPathTest, AStrokeThroughATunnelLinksItsEntryAndExitOnly)
 TEST_F(DogPathTest, ACourseWithoutAJumpHeightStillFitsTheRunsThroughItsJumps)
 {
     m_course.SetJumpSettings(0, m_course.GetLongJumpLength(), m_course.GetLongJumpPlanks());
-    CShape& first = Jump({ 3000, 3000 });
-    const CShape& second = Jump({ 6000, 3000 });
-    const CPortal& a = PortalOf(first, CPortal::kJump);
-    CDogPath& path = ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 } },
-                                         { { 1, IndexInOwner(a) }, { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
-    path.SetSelected(false);
-    first.SetSelected(true);
-    m_course.MoveSelectionBy({ 0, 600 });
-    const auto linked = std::find_if(path.GetPoints().begin(), path.GetPoints().end(),
-                                     [&](const CDogPathPoint& p) { return p.portal == &a; });
-    ASSERT_NE(linked, path.GetPoints().end());
-    EXPECT_NEAR(linked->position.y, 3600, 1);
+    ExpectTheLinkFollowsAMovedJump();
 }
 
 // A numbered path names its group by the first number of its series; a name that starts no
@@ -570,18 +576,7 @@ TEST_F(DogPathTest, WithAutoFitOffMovingAnObstacleDropsTheRunsInnerPoints)
 // A jump moved with fitting on takes the run with it.
 TEST_F(DogPathTest, WithAutoFitOnMovingAnObstacleRefitsTheRunThroughIt)
 {
-    CShape& first = Jump({ 3000, 3000 });
-    const CShape& second = Jump({ 6000, 3000 });
-    const CPortal& a = PortalOf(first, CPortal::kJump);
-    CDogPath& path = ReadPath(MakeRecord({ { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 } },
-                                         { { 1, IndexInOwner(a) }, { 3, IndexInOwner(PortalOf(second, CPortal::kJump)) } }));
-    path.SetSelected(false);
-    first.SetSelected(true);
-    m_course.MoveSelectionBy({ 0, 600 });
-    const auto linked = std::find_if(path.GetPoints().begin(), path.GetPoints().end(),
-                                     [&](const CDogPathPoint& p) { return p.portal == &a; });
-    ASSERT_NE(linked, path.GetPoints().end());
-    EXPECT_NEAR(linked->position.y, 3600, 1);
+    ExpectTheLinkFollowsAMovedJump();
 }
 
 class DogPathNumberedTest : public DogPathTest {
@@ -706,6 +701,16 @@ protected:
         return *made;
     }
 
+    // The line portal out of the tunnel's far end.
+    static const CPortal* ExitOf(const CShape& tunnel, const CPortal& entry)
+    {
+        for (const CPortal* portal : tunnel.GetPortals()) {
+            if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry.GetPosition())
+                return portal;
+        }
+        return nullptr;
+    }
+
     // A path through the points, linked where given, as read from a file and not fitted.
     CDogPath& Linked(const std::vector<CPoint>& points, const std::vector<CLink>& links, int32_t arrowFreq = 0)
     {
@@ -717,11 +722,7 @@ TEST_F(DogPathDrawingTest, APathThroughATunnelIsTwoStrokedPathsAndItsLegCountsTh
 {
     const CShape& tunnel = Tunnel({ 4000, 3000 });
     const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
-    const CPortal* exit = nullptr;
-    for (const CPortal* portal : tunnel.GetPortals()) {
-        if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry.GetPosition())
-            exit = portal;
-    }
+    const CPortal* exit = ExitOf(tunnel, entry);
     ASSERT_NE(exit, nullptr);
     const CPoint in = entry.GetWorldPosition();
     const CPoint out = exit->GetWorldPosition();
@@ -752,11 +753,7 @@ TEST_F(DogPathDrawingTest, EveryOtherThanJumpsGivesHeadsAtTheTunnelAndTheEnd)
     }
     const CShape& tunnel = Tunnel({ 8000, 3500 });
     const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
-    const CPortal* exit = nullptr;
-    for (const CPortal* portal : tunnel.GetPortals()) {
-        if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry.GetPosition())
-            exit = portal;
-    }
+    const CPortal* exit = ExitOf(tunnel, entry);
     ASSERT_NE(exit, nullptr);
     links.push_back({ points.size(), IndexInOwner(entry) });
     points.push_back(entry.GetWorldPosition());
@@ -792,11 +789,7 @@ TEST_F(DogPathDrawingTest, ALegAllInsideAnObstacleHasNoLabelWithArrowHeadsAlongT
 {
     const CShape& tunnel = Tunnel({ 4000, 3000 });
     const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
-    const CPortal* exit = nullptr;
-    for (const CPortal* portal : tunnel.GetPortals()) {
-        if (portal->GetKindBits() == CPortal::kLine && portal->GetPosition() != entry.GetPosition())
-            exit = portal;
-    }
+    const CPortal* exit = ExitOf(tunnel, entry);
     ASSERT_NE(exit, nullptr);
     const std::vector<CPoint> points { entry.GetWorldPosition(), exit->GetWorldPosition() };
     const std::vector<CLink> links { { 0, IndexInOwner(entry) }, { 1, IndexInOwner(*exit) } };
