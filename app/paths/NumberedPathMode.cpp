@@ -158,6 +158,10 @@ bool CNumberedPathMode::RebuildFromNumbers(CDogPath& path) const
     if (!path.GetCourse() || !IsGroupUsable(*path.GetCourse(), path.GetObsNumGroup()))
         return true;
     std::vector<CDogPathPoint> points = BuildPoints(*path.GetCourse(), *path.GetObsNumGroup());
+    // One jump's number with the start and finish left out is no path: it goes, as one of no
+    // obstacles does.
+    if (points.size() < 2)
+        return true;
     KeepUnchangedRuns(points, path.GetPoints());
     path.GetPoints() = std::move(points);
     return false;

@@ -608,6 +608,27 @@ TEST_F(DogPathNumberedTest, OneNumberWithoutAnEndLineDeletesThePath)
     EXPECT_TRUE(path.OnLinksChanged());
 }
 
+// With the start and finish left out (the preference's default), one jump's number makes a
+// path of one point, which is no path; joined by the start line it is one.
+TEST_F(DogPathNumberedTest, OneNumberWithItsEndLinesLeftOutDeletesThePath)
+{
+    Jump({ 3000, 3000 });
+    auto& start = dynamic_cast<CEndLine&>(PlaceShape(m_course, *FindShapeType(kEndLineTypeId), { 1500, 3000 }, 0));
+    start.SetLineKind(static_cast<int32_t>(CEndLine::LineKind::Start));
+    start.Rebuild();
+    auto& number = dynamic_cast<CObstacleNumber&>(Number({ 3000, 3600 }, L"1"));
+    for (int32_t pref : { 1, 0 }) {
+        SetPrefInt(L"PrefIncludeStartFinInPath", pref);
+        CDogPath& path = NumberedPath(number);
+        EXPECT_EQ(path.OnLinksChanged(), pref == 1) << pref;
+        if (pref == 0) {
+            ASSERT_GE(path.GetHandleCount(), 2);
+            ASSERT_NE(path.GetPoints().front().portal, nullptr);
+            EXPECT_EQ(path.GetPoints().front().portal->GetOwner(), &start);
+        }
+    }
+}
+
 // Start and finish join the numbered path only when the preference reads 0.
 TEST_F(DogPathNumberedTest, ThePreferenceDecidesWhetherStartAndFinishJoin)
 {
