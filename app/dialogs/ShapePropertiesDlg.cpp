@@ -5,6 +5,7 @@
 #include "LayoutItem.h"
 #include "PopupList.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -198,8 +199,6 @@ std::wstring CShapePropertiesDlg::LengthText(const CCourse* course, LengthUnit u
 
 void CShapePropertiesDlg::FeedNumber(float& number, float value, float mixed) const
 {
-    if (m_shapeCount < 2)
-        number = value;
-    else if (number != value)
+    if (FeedMixed(IsFirstShape(), number, value))
         number = mixed;
 }
