@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 #include "measure/Length.h"
 
 #include <algorithm>
@@ -92,30 +93,28 @@ CCrossoverDlg::CCrossoverDlg(CCourse* course)
 
 void CCrossoverDlg::SetWhichPlanks(int32_t layout)
 {
-    if (GetShapeCount() < 2)
-        m_whichPlanks = layout;
-    else if (layout != m_whichPlanks)
+    if (FeedMixed(IsFirstShape(), m_whichPlanks, layout))
         m_whichPlanksValid = false;
 }
 
 void CCrossoverDlg::SetPlankLength(float plankLength)
 {
     FeedNumber(m_plankLength, plankLength);
-    if (GetShapeCount() < 2)
+    if (IsFirstShape())
         m_plankLengthEdit.SetValue(plankLength);
 }
 
 void CCrossoverDlg::SetHeight(float height)
 {
     FeedNumber(m_height, height);
-    if (GetShapeCount() < 2)
+    if (IsFirstShape())
         m_heightEdit.SetValue(height);
 }
 
 void CCrossoverDlg::SetPlatformWidth(float width)
 {
     FeedNumber(m_platformWidth, width);
-    if (GetShapeCount() < 2)
+    if (IsFirstShape())
         m_platformWidthEdit.SetValue(width);
 }
 

@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 #include "measure/Length.h"
 #include "numbering/ObsNumGroup.h"
 #include "paths/NumberedPathMode.h"
@@ -190,10 +191,8 @@ void CDogPathDlg::SetUnits(int32_t style)
     // OK keeps them.
     if (style < kUnitStyles.low || style > kUnitStyles.high)
         style = 0;
-    if (GetShapeCount() < 2)
-        m_units.SetUnits(style);
-    else if (style != m_units.GetUnits())
-        m_units.SetUnits(0);
+    int32_t units = m_units.GetUnits();
+    m_units.SetUnits(FeedMixed(IsFirstShape(), units, style) ? 0 : units);
 }
 
 void CDogPathDlg::SetDiscrim(bool discrim)

@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "SkinnedModel.h"
+#include "dialogs/MixedValue.h"
 #include "figures/FigureModels.h"
 
 #include <cmath>
@@ -69,9 +70,7 @@ void CDogShapeDlg::SetPose(const CDogPose& pose)
 
 void CDogShapeDlg::SetCustomHeight(float height)
 {
-    if (GetShapeCount() < 2) {
-        m_height = height;
-    } else if (height != m_height) {
+    if (FeedMixed(IsFirstShape(), m_height, height)) {
         m_height = 0;
         m_heightMixed = true;
     }

@@ -7,6 +7,7 @@
 #include "Preferences.h"
 #include "SkinnedModel.h"
 #include "course/ViewCamera.h"
+#include "dialogs/MixedValue.h"
 #include "files/CourseBody.h"
 #include "measure/HouseMode.h"
 #include "paths/JointTable.h"
@@ -146,9 +147,7 @@ void CFigureDlg::LayOut(const CFigureSetup& setup)
 
 void CFigureDlg::SetScale(int32_t scale)
 {
-    if (GetShapeCount() < 2)
-        m_scale = scale;
-    else if (scale != m_scale)
+    if (FeedMixed(IsFirstShape(), m_scale, scale))
         m_scale = 0;
 }
 

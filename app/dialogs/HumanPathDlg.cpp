@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ CHumanPathDlg::CHumanPathDlg(CCourse* course)
 
 void CHumanPathDlg::SetPenType(int32_t pen)
 {
-    if (GetShapeCount() < 2)
-        m_penType = pen;
-    else if (pen != m_penType)
+    if (FeedMixed(IsFirstShape(), m_penType, pen))
         m_penMixed = true;
 }
 
@@ -64,10 +63,8 @@ void CHumanPathDlg::SetShowLength(bool show)
 
 void CHumanPathDlg::SetUnits(int32_t style)
 {
-    if (GetShapeCount() < 2)
-        m_units.SetUnits(style);
-    else if (style != m_units.GetUnits())
-        m_units.SetUnits(0);
+    int32_t units = m_units.GetUnits();
+    m_units.SetUnits(FeedMixed(IsFirstShape(), units, style) ? 0 : units);
 }
 
 int32_t CHumanPathDlg::GetPenType() const

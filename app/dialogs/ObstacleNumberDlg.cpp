@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 #include "numbering/NumberStyle.h"
 #include "numbering/ObsNumGroup.h"
 
@@ -140,10 +141,11 @@ void CObstacleNumberDlg::SetStyleFlag(bool flag)
 
 void CObstacleNumberDlg::SetText(const std::wstring& text)
 {
-    if (GetShapeCount() < 2)
-        m_numberField.SetText(text);
-    else if (m_numberField.GetText() != text)
+    std::wstring shown = m_numberField.GetText();
+    if (FeedMixed(IsFirstShape(), shown, text))
         m_numberField.SetText(L"");
+    else if (IsFirstShape())
+        m_numberField.SetText(text);
 }
 
 const CNumberStyle& CObstacleNumberDlg::GetNumberStyle() const

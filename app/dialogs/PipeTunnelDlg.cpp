@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "dialogs/MixedValue.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
 
@@ -16,16 +17,6 @@ namespace {
 constexpr CStringTable::Id kBendHint = 2760;
 // The bend style's sections are dragged on the map from this count on.
 constexpr int32_t kHintedSections = 3;
-
-// The first shape's value stands; a later different one gives the mixed value.
-template <typename Value>
-void Feed(bool first, Value& field, Value value, Value mixed)
-{
-    if (first)
-        field = value;
-    else if (value != field)
-        field = mixed;
-}
 
 float StandardLength(const CCourse* course)
 {
@@ -45,40 +36,6 @@ void SetStartValue(Field& field, Value value)
     field.SetText(L"");
 }
 
-// A standard button for the standard value, else the custom one with the value shown; none
-// for a mixed value.
-void ShowSize(float value, float standard, CRadioButton& standardRadio, CRadioButton& customRadio, CLengthEdit& field)
-{
-    if (value == 0) {
-        field.SetEnabled(false);
-        return;
-    }
-    if (value == standard) {
-        standardRadio.Select();
-        field.SetEnabled(false);
-        return;
-    }
-    customRadio.Select();
-    field.SetValue(value);
-    field.SetEnabled(true);
-}
-
-// The standard value, the custom field read, or the value unchanged when neither is chosen.
-// While the field still reads as the value ShowSize gave it, that value stays as it is: the
-// field holds it in whole tenths, and on a metric course within its own range, so that an OK
-// that changes no field changes nothing.
-bool ReadSize(float& value, float standard, const CRadioButton& standardRadio, const CRadioButton& customRadio,
-              CLengthEdit& field)
-{
-    if (standardRadio.IsSelected()) {
-        value = standard;
-        return true;
-    }
-    if (!customRadio.IsSelected())
-        return true;
-    return field.GetEditedValue(value, true);
-}
-
 }
 
 CPipeTunnelDlg::CPipeTunnelDlg(CCourse* course)
@@ -87,35 +44,34 @@ CPipeTunnelDlg::CPipeTunnelDlg(CCourse* course)
       m_arcRadio(&m_styleColumn, GetString(2443), false), m_sectionsStyleRadio(&m_styleColumn, GetString(2444), false),
       m_bendRadio(&m_styleColumn, GetString(2445), false), m_angleEdit(0, 270, 15), m_sectionsLabel(GetString(2446)),
       m_sectionsEdit(1, 8, 1), m_lengthHeading(GetString(2447)),
-      m_standardLengthRadio(&m_lengthColumn, GetString(2448, LengthText(course, LengthUnit::kFeetInches, m_standardLength)),
-                            false),
-      m_customLengthRadio(&m_lengthColumn, GetString(2449), false), m_lengthEdit(36, 360, 12, 10, IsMetricCourse(course)),
+      m_lengthGroup(GetString(2448, LengthText(course, LengthUnit::kFeetInches, m_standardLength)), GetString(2449),
+                    36, 360, 12, 10, IsMetricCourse(course)),
       m_diameterHeading(GetString(2450)),
-      m_standardDiameterRadio(&m_diameterColumn,
-                              GetString(2451, LengthText(course, LengthUnit::kInches, m_standardDiameter)), false),
-      m_customDiameterRadio(&m_diameterColumn, GetString(2452), false), m_diameterEdit(12, 36, 1, 5, IsMetricCourse(course))
+      m_diameterGroup(GetString(2451, LengthText(course, LengthUnit::kInches, m_standardDiameter)), GetString(2452), 12,
+                      36, 1, 5, IsMetricCourse(course))
 {
     const std::wstring prefix = GetPrefPrefix(true);
     m_style = GetPrefInt(prefix + L"Style", kSectionStyle, { kBendStyle, kSectionStyle });
     m_angle = GetPrefInt(prefix + L"Angle", 0, { m_angleEdit.GetMin(), m_angleEdit.GetMax() });
     m_sections = GetPrefInt(SectionsKey(m_style), GetDefaultSections(m_style),
                             { m_sectionsEdit.GetMin(), m_sectionsEdit.GetMax() });
-    m_length = m_lengthEdit.GetRememberedLength(prefix + L"Len", m_standardLength);
-    m_diameter = m_diameterEdit.GetRememberedLength(prefix + L"Diam", m_standardDiameter);
+    m_length = GetLengthField().GetRememberedLength(prefix + L"Len", m_standardLength);
+    m_diameter = GetDiameterField().GetRememberedLength(prefix + L"Diam", m_standardDiameter);
 
-    m_standardLengthRadio.SetPriority(-1);
-    m_standardDiameterRadio.SetPriority(-1);
+    GetStandardLengthRadio().SetPriority(-1);
+    GetStandardDiameterRadio().SetPriority(-1);
     for (CStaticText* heading : { &m_styleHeading, &m_lengthHeading, &m_diameterHeading })
         heading->SetWantsMnemonic(false);
-    for (CRadioButton* radio : { &m_arcRadio, &m_sectionsStyleRadio, &m_bendRadio, &m_standardLengthRadio,
-                                 &m_customLengthRadio, &m_standardDiameterRadio, &m_customDiameterRadio })
+    for (CRadioButton* radio : { &m_arcRadio, &m_sectionsStyleRadio, &m_bendRadio })
         radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CPipeTunnelDlg::OnRadioClicked);
+    for (CStandardSizeGroup* group : { &m_lengthGroup, &m_diameterGroup })
+        group->m_changeEvent = MakeMemberEvent<CStandardSizeGroup*>(this, &CPipeTunnelDlg::OnSizeClicked);
     m_sectionsEdit.m_textChangedEvent = MakeMemberEvent<CSpinEdit*>(this, &CPipeTunnelDlg::OnSectionsChanged);
     m_sectionsEdit.m_steppedEvent = m_sectionsEdit.m_textChangedEvent;
     SetStartValue(m_angleEdit, m_angle);
     SetStartValue(m_sectionsEdit, m_sections);
-    SetStartValue(m_lengthEdit, std::round(m_length));
-    SetStartValue(m_diameterEdit, std::round(m_diameter));
+    SetStartValue(GetLengthField(), std::round(m_length));
+    SetStartValue(GetDiameterField(), std::round(m_diameter));
 
     m_arcRow.Append(&m_arcRadio);
     m_arcRow.Append(&CSpacer::HGap8);
@@ -133,22 +89,10 @@ CPipeTunnelDlg::CPipeTunnelDlg(CCourse* course)
     m_sectionsRow.SetCell(1, 0, &CSpacer::HGap8);
     m_sectionsRow.SetCell(2, 0, &m_sectionsEdit);
 
-    m_customLengthRow.SetCell(0, 0, &m_customLengthRadio);
-    m_customLengthRow.SetCell(1, 0, &CSpacer::HGap8);
-    m_customLengthRow.SetCell(2, 0, &m_lengthEdit);
-    m_lengthColumn.SetCellAt(0, &m_standardLengthRadio);
-    m_lengthColumn.SetCellAt(1, &CSpacer::VGap6);
-    m_lengthColumn.SetCellAt(2, &m_customLengthRow);
     m_lengthIndent.SetCell(0, 0, &CSpacer::HGap14);
-    m_lengthIndent.SetCell(1, 0, &m_lengthColumn);
-    m_customDiameterRow.SetCell(0, 0, &m_customDiameterRadio);
-    m_customDiameterRow.SetCell(1, 0, &CSpacer::HGap8);
-    m_customDiameterRow.SetCell(2, 0, &m_diameterEdit);
-    m_diameterColumn.SetCellAt(0, &m_standardDiameterRadio);
-    m_diameterColumn.SetCellAt(1, &CSpacer::VGap6);
-    m_diameterColumn.SetCellAt(2, &m_customDiameterRow);
+    m_lengthIndent.SetCell(1, 0, &m_lengthGroup);
     m_diameterIndent.SetCell(0, 0, &CSpacer::HGap14);
-    m_diameterIndent.SetCell(1, 0, &m_diameterColumn);
+    m_diameterIndent.SetCell(1, 0, &m_diameterGroup);
 
     for (CLayoutItem* item : std::initializer_list<CLayoutItem*> {
              &m_styleHeading, &CSpacer::VGap12, &m_styleIndent, &CSpacer::VGap16, &m_sectionsRow, &CSpacer::VGap16,
@@ -182,21 +126,21 @@ std::wstring CPipeTunnelDlg::SectionsKey(int32_t style) const
 
 void CPipeTunnelDlg::SetStyle(int32_t style)
 {
-    if (IsFirstShape())
-        m_style = style;
-    else if (style != m_style)
+    if (FeedMixed(IsFirstShape(), m_style, style))
         m_styleMixed = true;
 }
 
 void CPipeTunnelDlg::SetAngle(int32_t angle)
 {
-    Feed(!m_angleSeen, m_angle, angle, -1);
+    if (FeedMixed(!m_angleSeen, m_angle, angle))
+        m_angle = -1;
     m_angleSeen = true;
 }
 
 void CPipeTunnelDlg::SetSections(int32_t sections)
 {
-    Feed(!m_sectionsSeen, m_sections, sections, 0);
+    if (FeedMixed(!m_sectionsSeen, m_sections, sections))
+        m_sections = 0;
     m_sectionsSeen = true;
 }
 
@@ -232,8 +176,6 @@ void CPipeTunnelDlg::EnableFields()
 {
     m_angleEdit.SetEnabled(m_styleMixed || m_style == kArcStyle);
     m_sectionsEdit.SetEnabled(m_styleMixed || m_style != kArcStyle);
-    m_lengthEdit.SetEnabled(m_customLengthRadio.IsSelected());
-    m_diameterEdit.SetEnabled(m_customDiameterRadio.IsSelected());
 }
 
 void CPipeTunnelDlg::OnRadioClicked(CRadioButton* radio)
@@ -253,6 +195,11 @@ void CPipeTunnelDlg::OnRadioClicked(CRadioButton* radio)
         m_sectionsEdit.SetValue(m_sections);
     }
     EnableFields();
+}
+
+void CPipeTunnelDlg::OnSizeClicked(CStandardSizeGroup*)
+{
+    OnRadioClicked(nullptr);
 }
 
 void CPipeTunnelDlg::OnSectionsChanged(CSpinEdit*)
@@ -288,8 +235,8 @@ void CPipeTunnelDlg::OnInitDialog()
         m_angleEdit.SetValue(m_angle);
     if (m_sections != 0)
         m_sectionsEdit.SetValue(m_sections);
-    ShowSize(m_length, m_standardLength, m_standardLengthRadio, m_customLengthRadio, m_lengthEdit);
-    ShowSize(m_diameter, m_standardDiameter, m_standardDiameterRadio, m_customDiameterRadio, m_diameterEdit);
+    m_lengthGroup.Show(m_length, m_standardLength);
+    m_diameterGroup.Show(m_diameter, m_standardDiameter);
     EnableFields();
     CShapePropertiesDlg::OnInitDialog();
 }
@@ -305,11 +252,11 @@ void CPipeTunnelDlg::OnDefault()
     const bool sectionsTyped = m_sectionsEdit.IsModified() && (m_styleMixed || m_style != kArcStyle);
     if (sectionsTyped && !m_sectionsEdit.GetValue(sections, true))
         return;
-    if (!ReadSize(length, m_standardLength, m_standardLengthRadio, m_customLengthRadio, m_lengthEdit))
+    if (!m_lengthGroup.Read(length, m_standardLength))
         return;
-    if (m_customLengthRadio.IsSelected() && length <= kShortTunnel && sections >= 3)
+    if (GetCustomLengthRadio().IsSelected() && length <= kShortTunnel && sections >= 3)
         sections = 2;
-    if (!ReadSize(diameter, m_standardDiameter, m_standardDiameterRadio, m_customDiameterRadio, m_diameterEdit))
+    if (!m_diameterGroup.Read(diameter, m_standardDiameter))
         return;
     m_angle = angle;
     m_sections = sections;

@@ -11,6 +11,7 @@
 #include "StaticText.h"
 #include "dialogs/LengthEdit.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "dialogs/StandardSizeGroup.h"
 
 #include <cstdint>
 
@@ -61,22 +62,22 @@ public:
     CRadioButton& GetBendRadio() { return m_bendRadio; }
     CIntegerEdit& GetAngleField() { return m_angleEdit; }
     CIntegerEdit& GetSectionsField() { return m_sectionsEdit; }
-    CRadioButton& GetStandardLengthRadio() { return m_standardLengthRadio; }
-    CRadioButton& GetCustomLengthRadio() { return m_customLengthRadio; }
-    CLengthEdit& GetLengthField() { return m_lengthEdit; }
-    CRadioButton& GetStandardDiameterRadio() { return m_standardDiameterRadio; }
-    CRadioButton& GetCustomDiameterRadio() { return m_customDiameterRadio; }
-    CLengthEdit& GetDiameterField() { return m_diameterEdit; }
+    CRadioButton& GetStandardLengthRadio() { return m_lengthGroup.GetStandardRadio(); }
+    CRadioButton& GetCustomLengthRadio() { return m_lengthGroup.GetCustomRadio(); }
+    CLengthEdit& GetLengthField() { return m_lengthGroup.GetField(); }
+    CRadioButton& GetStandardDiameterRadio() { return m_diameterGroup.GetStandardRadio(); }
+    CRadioButton& GetCustomDiameterRadio() { return m_diameterGroup.GetCustomRadio(); }
+    CLengthEdit& GetDiameterField() { return m_diameterGroup.GetField(); }
 
 protected:
     void OnInitDialog() override;
     void OnDefault() override;
 
 private:
-    bool IsFirstShape() const { return GetShapeCount() < 2; }
     std::wstring SectionsKey(int32_t style) const;
     void EnableFields();
     void OnRadioClicked(CRadioButton* radio);
+    void OnSizeClicked(CStandardSizeGroup* group);
     // The count typed so far, read without a word to the user; the range is checked on OK.
     void OnSectionsChanged(CSpinEdit* field);
 
@@ -103,17 +104,9 @@ private:
     CStaticText m_sectionsLabel;
     CIntegerEdit m_sectionsEdit;
     CGrid m_lengthIndent { 3, 1 };
-    CGrid m_lengthColumn { 1, 3 };
-    CGrid m_customLengthRow { 4, 1 };
     CStaticText m_lengthHeading;
-    CRadioButton m_standardLengthRadio;
-    CRadioButton m_customLengthRadio;
-    CLengthEdit m_lengthEdit;
+    CStandardSizeGroup m_lengthGroup;
     CGrid m_diameterIndent { 3, 1 };
-    CGrid m_diameterColumn { 1, 3 };
-    CGrid m_customDiameterRow { 4, 1 };
     CStaticText m_diameterHeading;
-    CRadioButton m_standardDiameterRadio;
-    CRadioButton m_customDiameterRadio;
-    CLengthEdit m_diameterEdit;
+    CStandardSizeGroup m_diameterGroup;
 };

@@ -72,22 +72,16 @@ CPlankObstacleDlg::CPlankObstacleDlg(CCourse* course, const CKindSpec& spec, con
 
 void CPlankObstacleDlg::SetPlankLength(float plankLength)
 {
-    if (GetShapeCount() < 2) {
-        m_plankLength = plankLength;
+    FeedNumber(m_plankLength, plankLength);
+    if (IsFirstShape())
         m_plankLengthEdit.SetValue(plankLength);
-    } else if (plankLength != m_plankLength) {
-        m_plankLength = 0;
-    }
 }
 
 void CPlankObstacleDlg::SetHeight(float height)
 {
-    if (GetShapeCount() < 2) {
-        m_height = height;
+    FeedNumber(m_height, height);
+    if (IsFirstShape())
         m_heightEdit.SetValue(height);
-    } else if (height != m_height) {
-        m_height = 0;
-    }
 }
 
 float CPlankObstacleDlg::GetPlankLength() const

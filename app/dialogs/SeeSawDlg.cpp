@@ -7,26 +7,20 @@
 #include "measure/Length.h"
 
 CSeeSawDlg::CSeeSawDlg(CCourse* course)
-    : CShapePropertiesDlg(course, kNameId), m_standardRadio(&m_column, GetString(2472, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength)), false),
-      m_customRadio(&m_column, GetString(2473), false), m_plankLengthEdit(72, 192, 12, 10, IsMetricCourse(course)),
+    : CShapePropertiesDlg(course, kNameId),
+      m_plankGroup(GetString(2472, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength)), GetString(2473),
+                   72, 192, 12, 10, IsMetricCourse(course)),
       m_flatBox(GetString(2474), false, false)
 {
-    const float remembered = m_plankLengthEdit.GetRememberedLength(GetPrefPrefix(true) + L"PlankLen", 0);
+    const float remembered = GetPlankLengthField().GetRememberedLength(GetPrefPrefix(true) + L"PlankLen", 0);
     m_plankLength = remembered > 0 ? remembered : kStandardPlankLength;
-    m_standardRadio.SetPriority(-1);
+    GetStandardRadio().SetPriority(-1);
     m_flatBox.SetChecked(RememberedFlat());
-    for (CRadioButton* radio : { &m_standardRadio, &m_customRadio })
-        radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CSeeSawDlg::OnRadioClicked);
-    m_plankLengthEdit.SetValue(m_plankLength);
+    GetPlankLengthField().SetValue(m_plankLength);
 
-    m_customRow.SetCell(0, 0, &m_customRadio);
-    m_customRow.SetCell(1, 0, &CSpacer::HGap8);
-    m_customRow.SetCell(2, 0, &m_plankLengthEdit);
-    m_column.SetCellAt(0, &m_standardRadio);
-    m_column.SetCellAt(1, &CSpacer::VGap6);
-    m_column.SetCellAt(2, &m_customRow);
-    m_column.SetCellAt(3, &CSpacer::VGap16);
-    m_column.SetCellAt(4, &m_flatBox);
+    m_column.SetCellAt(0, &m_plankGroup);
+    m_column.SetCellAt(1, &CSpacer::VGap16);
+    m_column.SetCellAt(2, &m_flatBox);
     Layout(&m_column);
 }
 
@@ -37,12 +31,9 @@ bool CSeeSawDlg::RememberedFlat() const
 
 void CSeeSawDlg::SetPlankLength(float plankLength)
 {
-    if (GetShapeCount() < 2) {
-        m_plankLength = plankLength;
-        m_plankLengthEdit.SetValue(plankLength);
-    } else if (plankLength != m_plankLength) {
-        m_plankLength = 0;
-    }
+    FeedNumber(m_plankLength, plankLength);
+    if (IsFirstShape())
+        GetPlankLengthField().SetValue(plankLength);
 }
 
 void CSeeSawDlg::SetFlat(bool flat)
@@ -62,31 +53,16 @@ bool CSeeSawDlg::IsFlat() const
     return m_flatBox.IsChecked();
 }
 
-void CSeeSawDlg::OnRadioClicked(CRadioButton* radio)
-{
-    m_plankLengthEdit.SetEnabled(radio == &m_customRadio);
-}
-
 void CSeeSawDlg::OnInitDialog()
 {
-    if (m_plankLength == kStandardPlankLength)
-        m_standardRadio.Select();
-    else if (m_plankLength > 0)
-        m_customRadio.Select();
-    m_plankLengthEdit.SetEnabled(m_customRadio.IsSelected());
+    m_plankGroup.Show(m_plankLength, kStandardPlankLength);
     CShapePropertiesDlg::OnInitDialog();
 }
 
 void CSeeSawDlg::OnDefault()
 {
-    if (m_standardRadio.IsSelected()) {
-        m_plankLength = kStandardPlankLength;
-    } else if (m_customRadio.IsSelected()) {
-        float read = 0;
-        if (!m_plankLengthEdit.GetEditedValue(read, true))
-            return;
-        m_plankLength = read;
-    }
+    if (!m_plankGroup.Read(m_plankLength, kStandardPlankLength))
+        return;
     const std::wstring prefix = GetPrefPrefix(true);
     if (m_plankLength > 0)
         SetPrefWhole(prefix + L"PlankLen", m_plankLength);

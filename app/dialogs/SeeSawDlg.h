@@ -4,9 +4,8 @@
 // flat box has a mixed state of its own. Both are remembered per organisation.
 
 #include "CheckBox.h"
-#include "RadioButton.h"
-#include "dialogs/LengthEdit.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "dialogs/StandardSizeGroup.h"
 
 class CSeeSawDlg final : public CShapePropertiesDlg {
 public:
@@ -28,9 +27,9 @@ public:
     float GetPlankLength() const;
     bool IsFlat() const;
 
-    CRadioButton& GetStandardRadio() { return m_standardRadio; }
-    CRadioButton& GetCustomRadio() { return m_customRadio; }
-    CLengthEdit& GetPlankLengthField() { return m_plankLengthEdit; }
+    CRadioButton& GetStandardRadio() { return m_plankGroup.GetStandardRadio(); }
+    CRadioButton& GetCustomRadio() { return m_plankGroup.GetCustomRadio(); }
+    CLengthEdit& GetPlankLengthField() { return m_plankGroup.GetField(); }
     CCheckBox& GetFlatBox() { return m_flatBox; }
 
 protected:
@@ -38,14 +37,10 @@ protected:
     void OnDefault() override;
 
 private:
-    void OnRadioClicked(CRadioButton* radio);
     bool RememberedFlat() const;
 
     float m_plankLength { kStandardPlankLength };
-    CGrid m_column { 1, 5 };
-    CGrid m_customRow { 4, 1 };
-    CRadioButton m_standardRadio;
-    CRadioButton m_customRadio;
-    CLengthEdit m_plankLengthEdit;
+    CGrid m_column { 1, 3 };
+    CStandardSizeGroup m_plankGroup;
     CCheckBox m_flatBox;
 };

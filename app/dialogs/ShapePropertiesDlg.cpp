@@ -5,6 +5,7 @@
 #include "LayoutItem.h"
 #include "PopupList.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -144,12 +145,12 @@ void CShapePropertiesDlg::OnDefault()
 
 void CShapePropertiesDlg::FeedChoice(CPopupList& list, int32_t choices, int32_t choice) const
 {
-    if (m_shapeCount < 2) {
-        list.SetSelection(choice);
+    int32_t shown = list.GetSelection();
+    if (!FeedMixed(IsFirstShape(), shown, choice) || IsChoiceMixed(list, choices)) {
+        if (IsFirstShape())
+            list.SetSelection(choice);
         return;
     }
-    if (IsChoiceMixed(list, choices) || list.GetSelection() == choice)
-        return;
     const int32_t blank = static_cast<int32_t>(list.GetItems().size()) == choices ? list.AddItem(L"") : choices;
     list.SetSelection(blank);
 }
@@ -168,15 +169,14 @@ int32_t CShapePropertiesDlg::GetChoice(const CPopupList& list, int32_t choices)
 
 void CShapePropertiesDlg::FeedCheck(CCheckBox& box, bool value, bool mixedValue) const
 {
-    if (m_shapeCount < 2) {
+    bool shown = box.IsChecked();
+    if (FeedMixed(IsFirstShape(), shown, value) && !box.IsMixed()) {
+        box.SetChecked(mixedValue);
+        box.SetMixed(true);
+    } else if (IsFirstShape()) {
         box.SetChecked(value);
         box.SetMixed(false);
-        return;
     }
-    if (box.IsMixed() || box.IsChecked() == value)
-        return;
-    box.SetChecked(mixedValue);
-    box.SetMixed(true);
 }
 
 bool CShapePropertiesDlg::GetCheck(const CCheckBox& box)
@@ -198,8 +198,6 @@ std::wstring CShapePropertiesDlg::LengthText(const CCourse* course, LengthUnit u
 
 void CShapePropertiesDlg::FeedNumber(float& number, float value, float mixed) const
 {
-    if (m_shapeCount < 2)
-        number = value;
-    else if (number != value)
+    if (FeedMixed(IsFirstShape(), number, value))
         number = mixed;
 }

@@ -106,6 +106,7 @@ protected:
 
     // The mixed-value rules, for the setters of derived dialogs: a shape count below 2 means
     // the first value fed.
+    bool IsFirstShape() const { return m_shapeCount < 2; }
     // A pop-up of `choices` fixed entries: the first value is selected; a later different one
     // appends one blank entry (once) and selects it.
     void FeedChoice(CPopupList& list, int32_t choices, int32_t choice) const;

@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ int32_t CStartFinishDlg::ProposeKind(bool startAndFinishRemembered, const CEndLi
 
 void CStartFinishDlg::SetKind(int32_t kind)
 {
-    if (GetShapeCount() < 2)
-        m_kind = kind;
-    else if (kind != m_kind)
+    if (FeedMixed(IsFirstShape(), m_kind, kind))
         m_kindMixed = true;
 }
 

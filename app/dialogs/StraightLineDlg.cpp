@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 
 #include <algorithm>
 
@@ -79,9 +80,7 @@ void CStraightLineDlg::SetShowLength(bool show)
 
 void CStraightLineDlg::SetUnits(int32_t style)
 {
-    if (GetShapeCount() < 2)
-        m_units = style;
-    else if (style != m_units)
+    if (FeedMixed(IsFirstShape(), m_units, style))
         m_units = 0;
     m_unitChooser.SetUnits(m_units);
 }

@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "dialogs/CourseExtent.h"
+#include "dialogs/MixedValue.h"
 #include "measure/HouseMode.h"
 #include "paths/TextShape.h"
 
@@ -156,10 +157,8 @@ std::string CTextDlg::GetText(int32_t index) const
 
 void CTextDlg::SetRingSide(int32_t side)
 {
-    if (GetShapeCount() < 2)
-        m_ringSide.SetSelection(std::clamp(side, 0, kSides - 1));
-    else if (side != m_ringSide.GetSelection())
-        m_ringSide.SetSelection(0);
+    int32_t shown = m_ringSide.GetSelection();
+    m_ringSide.SetSelection(FeedMixed(IsFirstShape(), shown, side) ? 0 : std::clamp(shown, 0, kSides - 1));
 }
 
 void CTextDlg::FeedBox(CCheckBox& box, bool value, const wchar_t* field)

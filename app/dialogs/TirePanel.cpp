@@ -30,61 +30,18 @@ float ReadSize(float value)
 
 }
 
-CTirePanel::CSizeGroup::CSizeGroup(const std::wstring& standardLabel, const std::wstring& otherLabel,
-                                   int32_t minInches, int32_t maxInches, int32_t usStep, bool metric)
-    : standard(&column, standardLabel, false), other(&column, otherLabel, false),
-      field(minInches, maxInches, usStep, 5, metric)
-{
-    standard.SetWantsMnemonic(false);
-    otherRow.Append(&other);
-    otherRow.Append(&CSpacer::HGap8);
-    otherRow.Append(&field);
-    otherRow.AppendSpacer();
-    column.Append(&standard);
-    column.Append(&CSpacer::VGap6);
-    column.Append(&otherRow);
-}
-
-void CTirePanel::CSizeGroup::Show(float value, float standardValue)
-{
-    if (value > 0) {
-        field.SetValue(value);
-        (value == standardValue ? standard : other).Select();
-    } else {
-        field.SetText(L"");
-    }
-    field.SetEnabled(value > 0 && value != standardValue);
-}
-
-bool CTirePanel::CSizeGroup::Read(float& value, float standardValue)
-{
-    if (standard.IsSelected()) {
-        value = standardValue;
-        return true;
-    }
-    if (!other.IsSelected())
-        return true;
-    float read = 0;
-    if (!field.GetEditedValue(read, true))
-        return false;
-    value = read;
-    return true;
-}
-
 CTirePanel::CTirePanel(const CCourse* course)
     : CJumpDataPanel(course),
       m_widthGroup(GetString(2516, SizeText(IsMetric(), LengthUnit::kFeetInches, kStandardWidth)), GetString(2517), 24,
-                   144, 2, IsMetric()),
+                   144, 2, 5, IsMetric()),
       m_diameterGroup(GetString(2518, SizeText(IsMetric(), LengthUnit::kInches, kStandardDiameter)), GetString(2519),
-                      12, 48, 1, IsMetric())
+                      12, 48, 1, 5, IsMetric())
 {
-    for (CSizeGroup* group : { &m_widthGroup, &m_diameterGroup }) {
-        for (CRadioButton* radio : { &group->standard, &group->other })
-            radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CTirePanel::OnRadioClicked);
-    }
-    Append(&m_widthGroup.column);
+    for (CStandardSizeGroup* group : { &m_widthGroup, &m_diameterGroup })
+        group->GetStandardRadio().SetWantsMnemonic(false);
+    Append(&m_widthGroup);
     Append(&CSpacer::VGap16);
-    Append(&m_diameterGroup.column);
+    Append(&m_diameterGroup);
     AppendSpacer();
 }
 
@@ -94,7 +51,7 @@ void CTirePanel::SetWidth(float width)
         m_width = width;
     else if (!IsInitialised() && width != m_width)
         m_width = 0;
-    m_widthGroup.field.SetValue(width);
+    m_widthGroup.GetField().SetValue(width);
 }
 
 void CTirePanel::SetTireDiameter(float diameter)
@@ -103,7 +60,7 @@ void CTirePanel::SetTireDiameter(float diameter)
         m_tireDiameter = diameter;
     else if (!IsInitialised() && diameter != m_tireDiameter)
         m_tireDiameter = 0;
-    m_diameterGroup.field.SetValue(diameter);
+    m_diameterGroup.GetField().SetValue(diameter);
 }
 
 float CTirePanel::GetWidth() const
@@ -123,20 +80,23 @@ std::wstring CTirePanel::Key(const std::wstring& word) const
 
 void CTirePanel::LoadDefaults(const CJumpType*)
 {
-    m_width = m_widthGroup.field.GetRememberedLength(Key(L"Width"), kStandardWidth);
-    m_tireDiameter = m_diameterGroup.field.GetRememberedLength(Key(L"TireDiam"), kStandardDiameter);
+    m_width = m_widthGroup.GetField().GetRememberedLength(Key(L"Width"), kStandardWidth);
+    m_tireDiameter = m_diameterGroup.GetField().GetRememberedLength(Key(L"TireDiam"), kStandardDiameter);
+}
+
+void CTirePanel::ShowSize(CStandardSizeGroup& group, float size, float standard)
+{
+    if (size > 0)
+        group.GetField().SetValue(size);
+    else
+        group.GetField().SetText(L"");
+    group.Show(size, standard);
 }
 
 void CTirePanel::ShowValues()
 {
-    m_widthGroup.Show(m_width, kStandardWidth);
-    m_diameterGroup.Show(m_tireDiameter, kStandardDiameter);
-}
-
-void CTirePanel::OnRadioClicked(CRadioButton*)
-{
-    m_widthGroup.Enable();
-    m_diameterGroup.Enable();
+    ShowSize(m_widthGroup, m_width, kStandardWidth);
+    ShowSize(m_diameterGroup, m_tireDiameter, kStandardDiameter);
 }
 
 void CTirePanel::StoreDefaults(const CJumpType*)

@@ -3,9 +3,8 @@
 // of an inch, each standard or typed. A size that is not above 0 is mixed: no radio button
 // of its group is selected.
 
-#include "RadioButton.h"
 #include "dialogs/JumpDataPanel.h"
-#include "dialogs/LengthEdit.h"
+#include "dialogs/StandardSizeGroup.h"
 
 class CTirePanel final : public CJumpDataPanel {
 public:
@@ -26,12 +25,12 @@ public:
     float GetWidth() const;
     float GetTireDiameter() const;
 
-    CRadioButton& GetStandardWidthRadio() { return m_widthGroup.standard; }
-    CRadioButton& GetOtherWidthRadio() { return m_widthGroup.other; }
-    CLengthEdit& GetWidthField() { return m_widthGroup.field; }
-    CRadioButton& GetStandardDiameterRadio() { return m_diameterGroup.standard; }
-    CRadioButton& GetOtherDiameterRadio() { return m_diameterGroup.other; }
-    CLengthEdit& GetDiameterField() { return m_diameterGroup.field; }
+    CRadioButton& GetStandardWidthRadio() { return m_widthGroup.GetStandardRadio(); }
+    CRadioButton& GetOtherWidthRadio() { return m_widthGroup.GetCustomRadio(); }
+    CLengthEdit& GetWidthField() { return m_widthGroup.GetField(); }
+    CRadioButton& GetStandardDiameterRadio() { return m_diameterGroup.GetStandardRadio(); }
+    CRadioButton& GetOtherDiameterRadio() { return m_diameterGroup.GetCustomRadio(); }
+    CLengthEdit& GetDiameterField() { return m_diameterGroup.GetField(); }
 
     // CJumpDataPanel.
     CJumpData::Kind GetDataKind() const override { return CJumpData::Kind::Tire; }
@@ -44,29 +43,12 @@ public:
     bool Validate() override;
 
 private:
-    // One size: a standard radio, or the other radio with its field.
-    struct CSizeGroup {
-        // The field's range in whole inches, stepped by the inches given or 5 centimetres.
-        CSizeGroup(const std::wstring& standardLabel, const std::wstring& otherLabel, int32_t minInches,
-                   int32_t maxInches, int32_t usStep, bool metric);
-
-        void Show(float value, float standard);
-        // The size the radios give, the field read when the other is chosen.
-        bool Read(float& value, float standard);
-        void Enable() { field.SetEnabled(other.IsSelected()); }
-
-        CGrid column { GridGrowth::Down };
-        CGrid otherRow { GridGrowth::Right };
-        CRadioButton standard;
-        CRadioButton other;
-        CLengthEdit field;
-    };
-
     std::wstring Key(const std::wstring& word) const;
-    void OnRadioClicked(CRadioButton* radio);
+    // A shown size also stands in its field, a mixed one blanks it.
+    static void ShowSize(CStandardSizeGroup& group, float size, float standard);
 
     float m_width { 0 };
     float m_tireDiameter { 0 };
-    CSizeGroup m_widthGroup;
-    CSizeGroup m_diameterGroup;
+    CStandardSizeGroup m_widthGroup;
+    CStandardSizeGroup m_diameterGroup;
 };

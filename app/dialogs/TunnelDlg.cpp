@@ -13,15 +13,13 @@ CTunnelDlg::CTunnelDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_lengthHeading(GetString(2299)),
       m_customLengthRadio(&m_lengthColumn, GetString(2301), false), m_lengthEdit(96, 240, 6, 10, IsMetricCourse(course)),
       m_diameterHeading(GetString(2450)),
-      m_standardDiameterRadio(&m_diameterColumn,
-                              GetString(2451, LengthText(course, LengthUnit::kInches,
-                                                         course ? course->GetSpecList().GetChuteDiameter() : 240)),
-                              false),
-      m_customDiameterRadio(&m_diameterColumn, GetString(2452), false), m_diameterEdit(12, 36, 1, 5, IsMetricCourse(course))
+      m_diameterGroup(GetString(2451, LengthText(course, LengthUnit::kInches,
+                                                 course ? course->GetSpecList().GetChuteDiameter() : 240)),
+                      GetString(2452), 12, 36, 1, 5, IsMetricCourse(course))
 {
     const std::wstring prefix = GetPrefPrefix(true);
     m_standardDiameter = course ? course->GetSpecList().GetChuteDiameter() : 240;
-    m_diameter = m_diameterEdit.GetRememberedLength(prefix + L"Diam", m_standardDiameter);
+    m_diameter = GetDiameterField().GetRememberedLength(prefix + L"Diam", m_standardDiameter);
     m_length = m_lengthEdit.GetRememberedLength(prefix + L"Len", 0);
     const int32_t count = course ? course->GetSpecList().GetChuteLengthCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
@@ -44,23 +42,16 @@ CTunnelDlg::CTunnelDlg(CCourse* course)
     if (m_length <= 0)
         m_length = kDefaultLength;
     m_lengthEdit.SetValue(m_length);
-    m_diameterEdit.SetValue(m_diameter);
-    for (CRadioButton* radio : { &m_customLengthRadio, &m_standardDiameterRadio, &m_customDiameterRadio })
-        radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CTunnelDlg::OnRadioClicked);
-    m_standardDiameterRadio.SetPriority(-1);
+    GetDiameterField().SetValue(m_diameter);
+    m_customLengthRadio.m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CTunnelDlg::OnRadioClicked);
+    GetStandardDiameterRadio().SetPriority(-1);
     m_lengthHeading.SetWantsMnemonic(false);
     m_diameterHeading.SetWantsMnemonic(false);
 
-    m_customDiameterRow.SetCell(0, 0, &m_customDiameterRadio);
-    m_customDiameterRow.SetCell(1, 0, &CSpacer::HGap8);
-    m_customDiameterRow.SetCell(2, 0, &m_diameterEdit);
-    m_diameterColumn.SetCellAt(0, &m_standardDiameterRadio);
-    m_diameterColumn.SetCellAt(1, &CSpacer::VGap6);
-    m_diameterColumn.SetCellAt(2, &m_customDiameterRow);
     m_lengthIndent.SetCell(0, 0, &CSpacer::HGap14);
     m_lengthIndent.SetCell(1, 0, &m_lengthColumn);
     m_diameterIndent.SetCell(0, 0, &CSpacer::HGap14);
-    m_diameterIndent.SetCell(1, 0, &m_diameterColumn);
+    m_diameterIndent.SetCell(1, 0, &m_diameterGroup);
     m_column.SetCellAt(0, &m_lengthHeading);
     m_column.SetCellAt(1, &CSpacer::VGap12);
     m_column.SetCellAt(2, &m_lengthIndent);
@@ -73,22 +64,16 @@ CTunnelDlg::CTunnelDlg(CCourse* course)
 
 void CTunnelDlg::SetLength(float length)
 {
-    if (GetShapeCount() < 2) {
-        m_length = length;
+    FeedNumber(m_length, length);
+    if (IsFirstShape())
         m_lengthEdit.SetValue(length);
-    } else if (length != m_length) {
-        m_length = 0;
-    }
 }
 
 void CTunnelDlg::SetDiameter(float diameter)
 {
-    if (GetShapeCount() < 2) {
-        m_diameter = diameter;
-        m_diameterEdit.SetValue(diameter);
-    } else if (diameter != m_diameter) {
-        m_diameter = 0;
-    }
+    FeedNumber(m_diameter, diameter);
+    if (IsFirstShape())
+        GetDiameterField().SetValue(diameter);
 }
 
 float CTunnelDlg::GetLength() const
@@ -105,10 +90,7 @@ float CTunnelDlg::GetDiameter() const
 
 void CTunnelDlg::OnRadioClicked(CRadioButton* radio)
 {
-    if (radio == &m_customDiameterRadio || radio == &m_standardDiameterRadio)
-        m_diameterEdit.SetEnabled(radio == &m_customDiameterRadio);
-    else
-        m_lengthEdit.SetEnabled(radio == &m_customLengthRadio);
+    m_lengthEdit.SetEnabled(radio == &m_customLengthRadio);
 }
 
 void CTunnelDlg::OnInitDialog()
@@ -120,9 +102,7 @@ void CTunnelDlg::OnInitDialog()
         radio.Select();
     }
     m_lengthEdit.SetEnabled(m_customLengthRadio.IsSelected());
-    if (m_diameter != 0)
-        (m_diameter == m_standardDiameter ? m_standardDiameterRadio : m_customDiameterRadio).Select();
-    m_diameterEdit.SetEnabled(m_customDiameterRadio.IsSelected());
+    m_diameterGroup.Show(m_diameter, m_standardDiameter);
     CShapePropertiesDlg::OnInitDialog();
 }
 
@@ -142,9 +122,7 @@ void CTunnelDlg::OnDefault()
             }
         }
     }
-    if (m_standardDiameterRadio.IsSelected())
-        diameter = m_standardDiameter;
-    else if (m_customDiameterRadio.IsSelected() && !m_diameterEdit.GetEditedValue(diameter, true))
+    if (!m_diameterGroup.Read(diameter, m_standardDiameter))
         return;
     m_length = length;
     m_diameter = diameter;

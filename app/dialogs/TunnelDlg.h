@@ -8,6 +8,7 @@
 #include "StaticText.h"
 #include "dialogs/LengthEdit.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "dialogs/StandardSizeGroup.h"
 
 #include <memory>
 #include <vector>
@@ -37,9 +38,9 @@ public:
     CRadioButton& GetPresetRadio(size_t index) { return *m_presets[index].radio; }
     CRadioButton& GetCustomLengthRadio() { return m_customLengthRadio; }
     CLengthEdit& GetLengthField() { return m_lengthEdit; }
-    CRadioButton& GetStandardDiameterRadio() { return m_standardDiameterRadio; }
-    CRadioButton& GetCustomDiameterRadio() { return m_customDiameterRadio; }
-    CLengthEdit& GetDiameterField() { return m_diameterEdit; }
+    CRadioButton& GetStandardDiameterRadio() { return m_diameterGroup.GetStandardRadio(); }
+    CRadioButton& GetCustomDiameterRadio() { return m_diameterGroup.GetCustomRadio(); }
+    CLengthEdit& GetDiameterField() { return m_diameterGroup.GetField(); }
 
 protected:
     void OnInitDialog() override;
@@ -65,10 +66,6 @@ private:
     CRadioButton m_customLengthRadio;
     CLengthEdit m_lengthEdit;
     CGrid m_diameterIndent { 3, 1 };
-    CGrid m_diameterColumn { 1, 3 };
-    CGrid m_customDiameterRow { 4, 1 };
     CStaticText m_diameterHeading;
-    CRadioButton m_standardDiameterRadio;
-    CRadioButton m_customDiameterRadio;
-    CLengthEdit m_diameterEdit;
+    CStandardSizeGroup m_diameterGroup;
 };

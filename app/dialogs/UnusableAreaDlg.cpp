@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
+#include "dialogs/MixedValue.h"
 
 namespace {
 
@@ -38,12 +39,10 @@ CUnusableAreaDlg::CUnusableAreaDlg(CCourse* course)
 
 void CUnusableAreaDlg::SetPercentRounded(int32_t percent)
 {
-    if (GetShapeCount() >= 2) {
-        if (percent != m_percent)
-            m_percent = kMixed;
+    if (FeedMixed(IsFirstShape(), m_percent, percent))
+        m_percent = kMixed;
+    if (!IsFirstShape())
         return;
-    }
-    m_percent = percent;
     m_field.SetValue(percent == 0 || percent == kFull ? kFieldDefault : percent);
 }
 

@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "dialogs/MixedValue.h"
 #include "rules/SpecList.h"
 
 #include <cmath>
@@ -52,9 +53,7 @@ CWeavePolesDlg::CWeavePolesDlg(CCourse* course)
 
 void CWeavePolesDlg::SetPoleCount(int32_t count)
 {
-    if (GetShapeCount() < 2)
-        m_poleCount = count;
-    else if (count != m_poleCount)
+    if (FeedMixed(IsFirstShape(), m_poleCount, count))
         m_poleCount = 0;
 }
 
