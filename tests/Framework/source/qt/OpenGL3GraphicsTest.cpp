@@ -614,6 +614,7 @@ TEST(OpenGL3GraphicsTest, AllWindowsAndOffScreenRendersShareOneContextGroup)
     COpenGL3Graphics& shared = COpenGL3Graphics::GetShared();
     ASSERT_TRUE(shared.MakeCurrent());
     QOpenGLContextGroup* group = QOpenGLContext::currentContext()->shareGroup();
+    QOpenGLContext::currentContext()->doneCurrent();
     EXPECT_EQ(first.GetSurface().context()->shareGroup(), group);
     EXPECT_EQ(second.GetSurface().context()->shareGroup(), group);
 }
