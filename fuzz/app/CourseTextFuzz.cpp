@@ -363,6 +363,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         RequireRoundTrips(course);
     }
 
+    // A text that pastes into no course has nothing of the paste to check: the checks of the
+    // course it would go into, as that course is before any paste, say nothing of the input.
+    {
+        CCourse probe(L"Fuzz", L"");
+        FillPasteTarget(probe);
+        std::istringstream pasted(text);
+        if (!ReadCourseText(probe, pasted, { .merge = true }))
+            return 0;
+    }
+
     // As a paste, the course keeps its settings, its points and its comparison shapes.
     CCourse target(L"Fuzz", L"");
     FillPasteTarget(target);
@@ -370,8 +380,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RequireKeysTellDrawingsApart(target);
     CCourseSnapshot before = SnapshotOf(target);
     std::istringstream pasted(text);
-    if (!ReadCourseText(target, pasted, { .merge = true }))
-        return 0;
+    FuzzRequire(ReadCourseText(target, pasted, { .merge = true }), "a text that pasted once pastes again");
     RequireKeysTellDrawingsApart(target);
     CCourseSnapshot after = SnapshotOf(target);
     // The pasted shapes join the course's own, which stay where they were; the margins may

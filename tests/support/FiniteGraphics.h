@@ -28,15 +28,13 @@ public:
         SetTransform(saved);
     }
 
+    // Only counted: the triangles a batch would make of the vertices are never looked at.
     void AddVertex(float x, float y, float z) override
     {
         const CVector3 at = m_outer.Apply(GetState().m_transform.Apply({ x, y, z }));
         if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z))
             ++m_nonFinite;
-        CGraphics::AddVertex(x, y, z);
     }
-
-    void EndPrimitive() override { ClearBatch(); }
 
     int m_nonFinite { 0 };
 

@@ -4,6 +4,7 @@
 #include "Check.h"
 #include "OpenGL3Graphics.h"
 #include "OpenGL3GraphicsSystem.h"
+#include "GlslProgramStore.h"
 #include "Transform.h"
 
 #include <array>
@@ -75,13 +76,15 @@ GLuint CompileGlslShader(COpenGL3Graphics& device, GLenum stage, const std::stri
     return 0;
 }
 
-void LinkGlslProgram(COpenGL3Graphics& device, GLuint program)
+bool LinkGlslProgram(COpenGL3Graphics& device, GLuint program)
 {
     device.Gl([&](auto& gl) { gl.glLinkProgram(program); });
     GLint linked = GL_FALSE;
     device.Gl([&](auto& gl) { gl.glGetProgramiv(program, GL_LINK_STATUS, &linked); });
-    if (linked == GL_TRUE || !device.CanCall())
-        return;
+    if (linked == GL_TRUE)
+        return true;
+    if (!device.CanCall())
+        return false;
 
     GLint length = 0;
     device.Gl([&](auto& gl) { gl.glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length); });
@@ -90,6 +93,7 @@ void LinkGlslProgram(COpenGL3Graphics& device, GLuint program)
     log.resize(log.find('\0'));
     ZTRACE_VALUE(std::string, log);
     ReportFailure();
+    return false;
 }
 
 void CGlslProgram::SetShaderError(const std::string& text)
@@ -114,24 +118,44 @@ CGlslProgram::CGlslProgram(COpenGL3Graphics& device, bool perVertexColor, bool t
     m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAJOR_VERSION, &major); });
     m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MINOR_VERSION, &minor); });
     const std::string version = GetGlslVersion(major, minor);
+    const std::string vertexSource = MakeVertexSource(version);
+    const std::string fragmentSource = MakeFragmentSource(version);
 
-    // 2, 3, 4. Both stages.
-    m_vertexShader = Compile(GL_VERTEX_SHADER, MakeVertexSource(version));
-    m_fragmentShader = Compile(GL_FRAGMENT_SHADER, MakeFragmentSource(version));
+    // 2. Another device of the group built it already.
+    CGlslProgramStore& store = CGlslProgramStore::GetObject();
+    m_program = store.Find(vertexSource, fragmentSource);
+    if (m_program) {
+        m_shared = true;
+        FindUniforms();
+        return;
+    }
+
+    // 3, 4, 5. Both stages.
+    m_vertexShader = Compile(GL_VERTEX_SHADER, vertexSource);
+    m_fragmentShader = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!m_vertexShader || !m_fragmentShader)
         return;
 
-    // 5, 6. The program and where its uniforms are.
-    Link();
-    m_matrixLocation = FindUniform("matrix");
-    if (!m_perVertexColor)
-        m_colorLocation = FindUniform("color");
-    if (m_textured)
-        m_textureUnitLocation = FindUniform("textureUnit");
+    // 6, 7. The program and where its uniforms are.
+    const bool linked = Link();
+    FindUniforms();
+    const bool whole = linked && m_device.CanCall() && m_matrixLocation >= 0
+        && (m_perVertexColor || m_colorLocation >= 0) && (!m_textured || m_textureUnitLocation >= 0);
+    if (!whole)
+        return;
+    // The shaders go with the program.
+    m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_vertexShader); });
+    m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_fragmentShader); });
+    m_vertexShader = 0;
+    m_fragmentShader = 0;
+    store.Keep(vertexSource, fragmentSource, m_program);
+    m_shared = true;
 }
 
 CGlslProgram::~CGlslProgram()
 {
+    if (m_shared)
+        return;
     m_device.Gl([&](auto& gl) { gl.glDeleteProgram(m_program); });
     m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_vertexShader); });
     m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_fragmentShader); });
@@ -179,7 +203,7 @@ GLuint CGlslProgram::Compile(GLenum stage, const std::string& source)
     return CompileGlslShader(m_device, stage, source, variant);
 }
 
-void CGlslProgram::Link()
+bool CGlslProgram::Link()
 {
     m_program = m_device.Gl([&](auto& gl) { return gl.glCreateProgram(); });
     m_device.Gl([&](auto& gl) { gl.glAttachShader(m_program, m_vertexShader); });
@@ -190,7 +214,16 @@ void CGlslProgram::Link()
     if (m_textured)
         m_device.Gl([&](auto& gl) { gl.glBindAttribLocation(m_program, kTextureCoordAttribute, "textureCoord"); });
     m_device.Gl([&](auto& gl) { gl.glBindFragDataLocation(m_program, 0, "fragColor"); });
-    LinkGlslProgram(m_device, m_program);
+    return LinkGlslProgram(m_device, m_program);
+}
+
+void CGlslProgram::FindUniforms()
+{
+    m_matrixLocation = FindUniform("matrix");
+    if (!m_perVertexColor)
+        m_colorLocation = FindUniform("color");
+    if (m_textured)
+        m_textureUnitLocation = FindUniform("textureUnit");
 }
 
 GLint CGlslProgram::FindUniform(const char* name)
@@ -207,6 +240,12 @@ void CGlslProgram::Use()
 {
     m_device.Gl([&](auto& gl) { gl.glUseProgram(m_program); });
     m_device.SetCurrentProgram(this);
+}
+
+void CGlslProgram::ForgetUniforms()
+{
+    m_matrix.reset();
+    m_color.reset();
 }
 
 void CGlslProgram::SetUniforms(const CCamera& camera, const CTransform& localToView, CColor color)

@@ -1,7 +1,9 @@
 #pragma once
 // One GLSL program of the accelerated device: a variant with or without per-vertex colour and
 // with or without a texture. Its sources follow the context's version; compile, link and
-// uniform failures keep their text for the crash log and count as graphics failures.
+// uniform failures keep their text for the crash log and count as graphics failures. A program
+// that built whole is kept for the context's share group and taken from there by every later
+// device of the group; one that failed is the device's own.
 
 #include "Color.h"
 
@@ -24,8 +26,8 @@ std::string GetGlslVersion(int major, int minor);
 // reports severity 3.
 GLuint CompileGlslShader(COpenGL3Graphics& device, GLenum stage, const std::string& source, const std::string& variant);
 // Links the program with its shaders attached; a failure keeps the log for the crash log and
-// reports severity 3.
-void LinkGlslProgram(COpenGL3Graphics& device, GLuint program);
+// reports severity 3. Whether it linked.
+bool LinkGlslProgram(COpenGL3Graphics& device, GLuint program);
 
 class CGlslProgram {
 public:
@@ -39,6 +41,9 @@ public:
     // The matrix is the camera's projection times the local-to-view transform; the colour is
     // taken only by a program without per-vertex colour.
     void SetUniforms(const CCamera& camera, const CTransform& localToView, CColor color);
+    // Another device of the group may set the uniforms between two frames of this one: each
+    // frame sets them afresh.
+    void ForgetUniforms();
 
     bool HasPerVertexColor() const { return m_perVertexColor; }
     bool IsTextured() const { return m_textured; }
@@ -52,8 +57,10 @@ private:
     std::string MakeFragmentSource(const std::string& version) const;
     // Zero on failure.
     GLuint Compile(GLenum stage, const std::string& source);
-    void Link();
+    // Whether it linked.
+    bool Link();
     GLint FindUniform(const char* name);
+    void FindUniforms();
 
     COpenGL3Graphics& m_device;
     bool m_perVertexColor { false };
@@ -61,6 +68,8 @@ private:
     GLuint m_vertexShader { 0 };
     GLuint m_fragmentShader { 0 };
     GLuint m_program { 0 };
+    // Kept for the group, not deleted with the device.
+    bool m_shared { false };
     GLint m_matrixLocation { -1 };
     GLint m_colorLocation { -1 };
     // Set once, at the first use; -1 afterwards and when untextured.

@@ -1,6 +1,7 @@
 #include "GlslResolveProgram.h"
 
 #include "GlslProgram.h"
+#include "GlslProgramStore.h"
 #include "OpenGL3Graphics.h"
 
 CGlslResolveProgram::CGlslResolveProgram(COpenGL3Graphics& device, GLsizei samples)
@@ -13,26 +14,47 @@ CGlslResolveProgram::CGlslResolveProgram(COpenGL3Graphics& device, GLsizei sampl
     m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAJOR_VERSION, &major); });
     m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MINOR_VERSION, &minor); });
     const std::string version = GetGlslVersion(major, minor);
+    const std::string vertexSource = MakeVertexSource(version);
+    const std::string fragmentSource = MakeFragmentSource(version, samples);
 
-    // 2. Both stages, then the program.
-    m_vertexShader = CompileGlslShader(m_device, GL_VERTEX_SHADER, MakeVertexSource(version), "R");
-    m_fragmentShader = CompileGlslShader(m_device, GL_FRAGMENT_SHADER, MakeFragmentSource(version, samples), "R");
+    // 2. The program another device of the group built, or both stages and the program.
+    CGlslProgramStore& store = CGlslProgramStore::GetObject();
+    m_program = store.Find(vertexSource, fragmentSource);
+    m_shared = m_program != 0;
+    if (!m_shared)
+        Build(vertexSource, fragmentSource);
+
+    // 3. The core profile draws only with a vertex array bound, even one without attributes.
+    m_vertexArray = m_device.TakeName(COpenGL3Graphics::kVertexArrays);
+}
+
+void CGlslResolveProgram::Build(const std::string& vertexSource, const std::string& fragmentSource)
+{
+    m_vertexShader = CompileGlslShader(m_device, GL_VERTEX_SHADER, vertexSource, "R");
+    m_fragmentShader = CompileGlslShader(m_device, GL_FRAGMENT_SHADER, fragmentSource, "R");
     if (!m_vertexShader || !m_fragmentShader)
         return;
     m_program = m_device.Gl([&](auto& gl) { return gl.glCreateProgram(); });
     m_device.Gl([&](auto& gl) { gl.glAttachShader(m_program, m_vertexShader); });
     m_device.Gl([&](auto& gl) { gl.glAttachShader(m_program, m_fragmentShader); });
     m_device.Gl([&](auto& gl) { gl.glBindFragDataLocation(m_program, 0, "fragColor"); });
-    LinkGlslProgram(m_device, m_program);
-
-    // 3. The core profile draws only with a vertex array bound, even one without attributes.
-    m_vertexArray = m_device.TakeName(COpenGL3Graphics::kVertexArrays);
+    if (!LinkGlslProgram(m_device, m_program) || !m_device.CanCall())
+        return;
+    // The shaders go with the program, which goes with the group.
+    m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_vertexShader); });
+    m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_fragmentShader); });
+    m_vertexShader = 0;
+    m_fragmentShader = 0;
+    CGlslProgramStore::GetObject().Keep(vertexSource, fragmentSource, m_program);
+    m_shared = true;
 }
 
 CGlslResolveProgram::~CGlslResolveProgram()
 {
     if (m_vertexArray)
         m_device.GiveBackName(COpenGL3Graphics::kVertexArrays, m_vertexArray);
+    if (m_shared)
+        return;
     m_device.Gl([&](auto& gl) { gl.glDeleteProgram(m_program); });
     m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_vertexShader); });
     m_device.Gl([&](auto& gl) { gl.glDeleteShader(m_fragmentShader); });

@@ -234,6 +234,9 @@ void COpenGL3Graphics::BeginFrame()
     Gl([](auto& gl) { gl.glClear(GL_COLOR_BUFFER_BIT); });
     // Programs and what the draws bind are bound afresh in every frame.
     m_currentProgram = nullptr;
+    for (const std::unique_ptr<CGlslProgram>& program : m_programs)
+        if (program)
+            program->ForgetUniforms();
     m_bindings = {};
 }
 

@@ -24,6 +24,8 @@ void PlatformInit(int& argc, char** argv)
 {
     if (g_application)
         return;
+    // All windows' OpenGL contexts in one group, which builds the shader programs once.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     g_application = new QApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trevalle"));
     QApplication::setOrganizationName(QStringLiteral("Trevalle"));

@@ -37,6 +37,8 @@ CQtOffscreenContext::CQtOffscreenContext()
     m_surface.setFormat(format);
     m_surface.create();
     m_context.setFormat(format);
+    // With the views' contexts, so that off-screen renders take the programs they built.
+    m_context.setShareContext(QOpenGLContext::globalShareContext());
     // A machine without OpenGL 3.2 is no error of the program: the availability test finds
     // no context and the map is painted without OpenGL.
     if (m_surface.isValid())

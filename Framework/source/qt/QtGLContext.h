@@ -1,6 +1,7 @@
 #pragma once
 // The OpenGL contexts of the accelerated device: the surface format they share, and the
-// off-screen context on a surface of its own that serves off-screen rendering.
+// off-screen context on a surface of its own that serves off-screen rendering. Every context
+// of the process shares its objects with Qt's global share context, and so with every other.
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

@@ -602,6 +602,45 @@ TEST(OpenGL3GraphicsTest, AViewKeepsItsMultisampledFramebufferUntilItIsResized)
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
+// Every window's surface and the off-screen device are of one share group, so that the
+// programs are built once for all of them.
+TEST(OpenGL3GraphicsTest, AllWindowsAndOffScreenRendersShareOneContextGroup)
+{
+    CBarScene bar;
+    CRenderedPanel first(bar.m_scene, { 60, 40 });
+    CRenderedPanel second(bar.m_scene, { 60, 40 });
+    ASSERT_TRUE(first.WaitForFirstFrame());
+    ASSERT_TRUE(second.WaitForFirstFrame());
+    COpenGL3Graphics& shared = COpenGL3Graphics::GetShared();
+    ASSERT_TRUE(shared.MakeCurrent());
+    QOpenGLContextGroup* group = QOpenGLContext::currentContext()->shareGroup();
+    QOpenGLContext::currentContext()->doneCurrent();
+    EXPECT_EQ(first.GetSurface().context()->shareGroup(), group);
+    EXPECT_EQ(second.GetSurface().context()->shareGroup(), group);
+}
+
+// Windows draw with the same programs: each frame sets its own colours, whatever another
+// window set in between.
+TEST(OpenGL3GraphicsTest, WindowsThatShareProgramsEachShowTheirOwnColours)
+{
+    CBarScene redBar;
+    CScene greenBar { true, 1 };
+    const CDrawnShape green = MakeBar(kGreen, 10, 20);
+    greenBar.m_layers[0] = &green;
+    greenBar.m_background = kBlue;
+    CRenderedPanel first(redBar.m_scene, { 60, 40 });
+    ASSERT_TRUE(first.WaitForFirstFrame());
+    CRenderedPanel second(greenBar, { 60, 40 });
+    ASSERT_TRUE(second.WaitForFirstFrame());
+    EXPECT_EQ(second.ShownAt(15, 20), QColor(Qt::green));
+
+    redBar.m_scene.m_background = kWhite;
+    first.Repaint();
+    EXPECT_EQ(first.ShownAt(15, 20), QColor(Qt::red));
+    EXPECT_EQ(first.ShownAt(40, 20), QColor(Qt::white));
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
 // Pictures to look at: the map and the lit 3D scene as a view shows them, at the view's
 // sample counts, written as PNGs.
 TEST(OpenGL3GraphicsTest, AViewsMapAnd3DSceneAreWrittenAsPictures)
