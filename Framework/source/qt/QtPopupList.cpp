@@ -12,7 +12,7 @@ namespace {
 // A combo box that says when its list opens and closes.
 class CQtComboBox final : public QComboBox {
 public:
-    explicit CQtComboBox(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
+    using QComboBox::QComboBox;
 
     // Called with MenuOpened before the list shows and with MenuClosed after it has gone.
     std::function<void(CNativePopupList::Action)> m_onMenu;
@@ -24,6 +24,12 @@ public:
             m_onMenu(CNativePopupList::Action::MenuOpened);
         if (!alive)
             return;
+        // The list is made with its first showing; asked for earlier it would stand in the
+        // window as a hidden child.
+        if (!m_watchingList) {
+            view()->installEventFilter(this);
+            m_watchingList = true;
+        }
         QComboBox::showPopup();
         m_open = true;
     }
@@ -52,6 +58,7 @@ protected:
 
 private:
     bool m_open { false };
+    bool m_watchingList { false };
 };
 
 class CQtPopupList final : public CQtNativeView<CNativePopupList> {
