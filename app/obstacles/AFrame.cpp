@@ -61,12 +61,6 @@ CLegacySize LegacySize(const std::string& word, const std::string& fileName)
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CAFrame::CAFrameType::CreatePropertiesDialog(CCourse* course,
-                                                                                 CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CAFrameDlg>(course);
-}
-
 bool CAFrame::IsOwnDialog(const CShapePropertiesDlg* dialog) const
 {
     return ZCHECK(dynamic_cast<const CAFrameDlg*>(dialog) != nullptr);

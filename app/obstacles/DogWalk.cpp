@@ -42,12 +42,6 @@ constexpr long long kLegacyDefault24Feet = 274;
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CDogWalk::CDogWalkType::CreatePropertiesDialog(CCourse* course,
-                                                                                   CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CDogWalkDlg>(course);
-}
-
 bool CDogWalk::IsOwnDialog(const CShapePropertiesDlg* dialog) const
 {
     return ZCHECK(dynamic_cast<const CDogWalkDlg*>(dialog) != nullptr);

@@ -54,12 +54,6 @@ constexpr float kUnitsPerInch = 10;
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CWeavePoles::CWeavePolesType::CreatePropertiesDialog(
-    CCourse* course, CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CWeavePolesDlg>(course);
-}
-
 void CWeavePoles::SetPoleCount(int32_t count)
 {
     m_poleCount = std::clamp(count, 1, kMaxPoleCount);

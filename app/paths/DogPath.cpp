@@ -1023,12 +1023,6 @@ float CDogPath::GetWholeLength() const
     return length;
 }
 
-std::unique_ptr<CShapePropertiesDlg> CDogPath::CDogPathType::CreatePropertiesDialog(CCourse* course,
-                                                                                   CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CDogPathDlg>(course);
-}
-
 void CDogPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const
 {
     auto* pathDialog = dynamic_cast<CDogPathDlg*>(dialog);

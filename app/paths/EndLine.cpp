@@ -175,12 +175,6 @@ void CEndLine::ReverseDirection()
     Rebuild();
 }
 
-std::unique_ptr<CShapePropertiesDlg> CEndLine::CEndLineType::CreatePropertiesDialog(CCourse* course,
-                                                                                   CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CStartFinishDlg>(course);
-}
-
 void CEndLine::PropertiesToDialog(CShapePropertiesDlg* dialog) const
 {
     auto* lineDialog = dynamic_cast<CStartFinishDlg*>(dialog);

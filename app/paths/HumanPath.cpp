@@ -153,12 +153,6 @@ void CHumanPath::WriteRecord(CArchive& archive) const
     }
 }
 
-std::unique_ptr<CShapePropertiesDlg> CHumanPath::CHumanPathType::CreatePropertiesDialog(CCourse* course,
-                                                                                       CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CHumanPathDlg>(course);
-}
-
 void CHumanPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const
 {
     auto* pathDialog = dynamic_cast<CHumanPathDlg*>(dialog);

@@ -20,12 +20,6 @@ constexpr size_t kLegacyTextLength = 2;
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CObstacleNumber::CObsNumType::CreatePropertiesDialog(CCourse* course,
-                                                                                          CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CObstacleNumberDlg>(course);
-}
-
 CObstacleNumber::CObstacleNumber() : CTextLabel(true) {}
 
 CObstacleNumber::~CObstacleNumber()

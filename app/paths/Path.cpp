@@ -5,6 +5,7 @@
 #include "Graphics.h"
 #include "course/ShellServices.h"
 #include "paths/PathSampleList.h"
+#include "shapes/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr float kArrowSize = 150;
 constexpr float kUnitsPerInch = 10;
 
 constexpr CStringTable::Id kDragHint = 2745;
-constexpr uint32_t kDogPathTypeId = 90;
+constexpr uint32_t kDogPathTypeId = Kind::DogPath.typeId;
 
 bool ReadPoint(std::istream& line, CPoint& point)
 {

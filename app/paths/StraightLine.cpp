@@ -63,12 +63,6 @@ bool SamePoint(CPoint a, CPoint b)
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CStraightLine::CStraightLineType::CreatePropertiesDialog(
-    CCourse* course, CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CStraightLineDlg>(course);
-}
-
 CPoint CStraightLine::WorldEnd(int i) const
 {
     return GetPlacement().Apply2D(GetEnd(i));

@@ -119,12 +119,6 @@ void CTextShape::CTilted::AppendKey(CArchiveWriter& key) const
     m_shape.WriteRecord(key);
 }
 
-std::unique_ptr<CShapePropertiesDlg> CTextShape::CTextType::CreatePropertiesDialog(CCourse* course,
-                                                                                  CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CTextDlg>(course);
-}
-
 // ---- Layout ----
 
 CTextShape::CTextShape() = default;
