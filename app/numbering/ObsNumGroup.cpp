@@ -5,7 +5,7 @@
 #include "shapes/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "paths/ObstacleNumber.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <algorithm>
 #include <tuple>

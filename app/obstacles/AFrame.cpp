@@ -9,9 +9,9 @@
 #include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/PlankSize.h"
 #include "obstacles/StripePart.h"
+#include "paths/PartKey.h"
 #include "rules/SpecList.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "obstacles/PlankSize.h"
 #include "obstacles/RampPart.h"
 #include "rules/SpecList.h"

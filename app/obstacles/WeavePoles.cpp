@@ -8,9 +8,9 @@
 #include "measure/Length.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/LegacyFields.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/PlankSize.h"
 #include "obstacles/TubeJointPart.h"
+#include "paths/PartKey.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 #include "StringTable.h"
 #include "course/ShellServices.h"
 #include "dialogs/StartFinishDlg.h"
-#include "obstacles/PartKey.h"
 #include "paths/EndCircle.h"
+#include "paths/PartKey.h"
 #include "shapes/ShapeFace.h"
 
 #include <cmath>

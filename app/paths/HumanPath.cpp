@@ -9,8 +9,8 @@
 #include "course/Course.h"
 #include "dialogs/HumanPathDlg.h"
 #include "measure/LineLength.h"
-#include "obstacles/PartKey.h"
-#include "obstacles/TextLabel.h"
+#include "paths/PartKey.h"
+#include "paths/TextLabel.h"
 #include "shapes/ShapeFace.h"
 
 #include <algorithm>

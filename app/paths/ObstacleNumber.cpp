@@ -7,8 +7,8 @@
 #include "course/Course.h"
 #include "dialogs/ObstacleNumberDlg.h"
 #include "numbering/ObsNumGroup.h"
-#include "obstacles/PartKey.h"
-#include "paths/Portal.h"
+#include "paths/PartKey.h"
+#include "shapes/Portal.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 // Old text: a word not used, "T" for inverted, then the number (its first two characters).
 
 #include "numbering/NumberStyle.h"
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKinds.h"
 

@@ -10,9 +10,9 @@
 #include "course/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "measure/LineLength.h"
-#include "obstacles/PartKey.h"
-#include "obstacles/TextLabel.h"
-#include "paths/Portal.h"
+#include "paths/PartKey.h"
+#include "paths/TextLabel.h"
+#include "shapes/Portal.h"
 #include "shapes/ShapeFace.h"
 
 #include <array>

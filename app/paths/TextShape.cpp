@@ -8,7 +8,7 @@
 #include "course/Course.h"
 #include "dialogs/TextDlg.h"
 #include "measure/HouseMode.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "shapes/ShapeFace.h"
 
 #include <algorithm>

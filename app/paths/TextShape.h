@@ -12,7 +12,7 @@
 
 #include "FmtTextEditor.h"
 #include "Graphics.h"
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKinds.h"
 
