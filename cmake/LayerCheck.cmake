@@ -25,10 +25,8 @@ set(APP_UPWARD
   course>dialogs       # the course runs property and course dialogs
   rules>shapes         # a list names the kinds it allows
   rules>obstacles      # a wing is a kind of jump data built with the jumps
-  shapes>paths         # a shape holds its portals
   numbering>paths      # a number group holds obstacle numbers
-  paths>obstacles      # numbers, end circles and path lengths are text labels
-  shapes>obstacles     # the registry makes every kind; a selected shape draws its markers
+  shapes>obstacles     # the registry makes every kind
   shapes>course        # a shape belongs to its course and reports to it
   numbering>course
   paths>course

@@ -9,6 +9,7 @@
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
 #include "measure/StorableRange.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr uint32_t kUnusableAreaTypeId = 350;
+constexpr uint32_t kUnusableAreaTypeId = Kind::UnusableArea.typeId;
 constexpr uint32_t kPickKindMask = 3;
 constexpr uint32_t kPickShape = 1;
 constexpr uint32_t kPickHandle = 2;

@@ -13,10 +13,10 @@
 #include "numbering/NumberStyle.h"
 #include "shapes/ShapeType.h"
 #include "obstacles/CoordinateLabel.h"
-#include "obstacles/MarkerShape.h"
-#include "obstacles/SpacingArcShape.h"
+#include "shapes/MarkerShape.h"
+#include "paths/SpacingArcShape.h"
 #include "paths/EndLine.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 #include "paths/TextShape.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "PickGraphics.h"
 #include "SkinnedModel.h"
 #include "dialogs/DialogPreviewPane.h"
-#include "obstacles/MarkerShape.h"
 #include "paths/JointTable.h"
+#include "shapes/MarkerShape.h"
 
 #include <algorithm>
 

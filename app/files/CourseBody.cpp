@@ -8,6 +8,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
 #include "paths/ObstacleNumber.h"
@@ -32,8 +33,8 @@ constexpr int32_t kEndTag = 1021;
 // The feature levels: what an older 4.x reader cannot show.
 constexpr int32_t kPlainNumberLevel = 31;
 constexpr int32_t kBarrelOrGateLevel = 15;
-constexpr uint32_t kBarrelTypeId = 25;
-constexpr uint32_t kGateTypeId = 113;
+constexpr uint32_t kBarrelTypeId = Kind::Barrel.typeId;
+constexpr uint32_t kGateTypeId = Kind::Gate.typeId;
 
 // The UKC list shows its score-sheet footer under the ring.
 constexpr int32_t kUKCSpecListIndex = 5;

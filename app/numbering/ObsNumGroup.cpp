@@ -2,9 +2,10 @@
 
 #include "Check.h"
 #include "course/Course.h"
+#include "shapes/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "paths/ObstacleNumber.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <algorithm>
 #include <tuple>
@@ -34,7 +35,7 @@ CNumberFields FieldsOf(const CObstacleNumber* number)
     return ParseNumberText(number->GetNumberText());
 }
 
-constexpr uint32_t kDogPathTypeId = 90;
+constexpr uint32_t kDogPathTypeId = Kind::DogPath.typeId;
 
 bool HasDogPath(const CCourse& course)
 {

@@ -9,9 +9,9 @@
 #include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/PlankSize.h"
 #include "obstacles/StripePart.h"
+#include "paths/PartKey.h"
 #include "rules/SpecList.h"
 
 #include <algorithm>
@@ -59,12 +59,6 @@ CLegacySize LegacySize(const std::string& word, const std::string& fileName)
     return { 960, 590 };
 }
 
-}
-
-std::unique_ptr<CShapePropertiesDlg> CAFrame::CAFrameType::CreatePropertiesDialog(CCourse* course,
-                                                                                 CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CAFrameDlg>(course);
 }
 
 bool CAFrame::IsOwnDialog(const CShapePropertiesDlg* dialog) const

@@ -4,21 +4,11 @@
 // the ramps are 360 wide, 300 for planks of exactly 800.
 
 #include "MemberSubshape.h"
-#include "shapes/RowShapeType.h"
 #include "obstacles/PlankObstacle.h"
 #include "obstacles/PortalPair.h"
 
 class CAFrame final : public CPlankObstacle {
 public:
-    class CAFrameType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CAFrame>(); }
-        // A CAFrameDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     // The dialog's ranges, to which a file's sizes are held.
     static constexpr float kShortestPlank = 480;
     static constexpr float kLongestPlank = 1440;

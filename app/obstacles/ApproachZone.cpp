@@ -3,7 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Graphics.h"
 #include "Preferences.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "shapes/Shape.h"
 
 #include <algorithm>

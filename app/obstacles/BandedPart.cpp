@@ -3,7 +3,7 @@
 #include "Graphics.h"
 #include "colours/Palette.h"
 #include "obstacles/CylinderPart.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 
 namespace {
 

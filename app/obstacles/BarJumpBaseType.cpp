@@ -7,9 +7,9 @@
 #include "obstacles/ApproachZone.h"
 #include "obstacles/HeightMarksPart.h"
 #include "obstacles/Jump.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/UprightShape.h"
 #include "obstacles/WingData.h"
+#include "paths/PartKey.h"
 #include "rules/SpecList.h"
 
 #include <map>

@@ -3,18 +3,11 @@
 // point 240 from its centre. The previous format has no barrel: it is written there as an
 // empty oval obstacle number.
 
-#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 
 class CBarrel final : public CSimpleObstacle {
 public:
-    class CBarrelType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CBarrel>(); }
-    };
-
     // How far from the centre the path passes.
     static constexpr float kPassingDistance = 240;
 

@@ -6,7 +6,7 @@
 #include "obstacles/BandedPart.h"
 #include "obstacles/HeightMarksPart.h"
 #include "obstacles/Jump.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 
 namespace {
 

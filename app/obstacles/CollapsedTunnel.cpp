@@ -58,12 +58,6 @@ void DrawBand(CGraphics* graphics, int count, float inner, float outer, float z0
 
 }
 
-std::unique_ptr<CShapePropertiesDlg>
-CCollapsedTunnel::CCollapsedTunnelType::CreatePropertiesDialog(CCourse* course, CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CTunnelDlg>(course);
-}
-
 CCollapsedTunnel::CCollapsedTunnel()
 {
     m_entry.SetDirection({ 10000, 0 });

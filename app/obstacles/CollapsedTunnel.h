@@ -10,22 +10,12 @@
 // bodies' range.
 
 #include "MemberSubshape.h"
-#include "shapes/RowShapeType.h"
 #include "paths/LinePortal.h"
 #include "paths/ReversePortal.h"
 #include "shapes/Shape.h"
 
 class CCollapsedTunnel final : public CShape {
 public:
-    class CCollapsedTunnelType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CCollapsedTunnel>(); }
-        // A CTunnelDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     static constexpr float kBarrelLength = 300;
     static constexpr float kMinStoredLength = 960;
 

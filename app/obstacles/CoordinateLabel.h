@@ -6,7 +6,7 @@
 
 #include "Geometry.h"
 #include "Subshape.h"
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 
 #include <optional>
 #include <string>

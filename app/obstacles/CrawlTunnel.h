@@ -5,18 +5,11 @@
 // that include it offer it.
 
 #include "MemberSubshape.h"
-#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "shapes/Shape.h"
 
 class CCrawlTunnel final : public CShape {
 public:
-    class CCrawlTunnelType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CCrawlTunnel>(); }
-    };
-
     static constexpr float kHalfLength = 360;
     static constexpr float kHalfWidth = 150;
 

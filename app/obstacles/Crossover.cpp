@@ -54,12 +54,6 @@ CPlankEnds EndsOf(CCrossover::Layout layout, float reach)
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CCrossover::CCrossoverType::CreatePropertiesDialog(
-    CCourse* course, CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CCrossoverDlg>(course);
-}
-
 float CCrossover::GetRun() const
 {
     const double p = m_plankLength;

@@ -3,7 +3,6 @@
 // planks of length P sloping down to the ground, each ending in a contact zone. A plank's end
 // lies R = W/2 + sqrt(P^2 - H^2) from the centre, where a gate of the path lies.
 
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
 #include "obstacles/PortalPair.h"
 
@@ -11,15 +10,6 @@
 
 class CCrossover final : public CShape {
 public:
-    class CCrossoverType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CCrossover>(); }
-        // A CCrossoverDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     // Which planks lead up to the table; the numbers are the stored ones.
     enum class Layout : int32_t {
         // Towards -x, +x, +y and -y.

@@ -2,8 +2,8 @@
 
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/TubeJointPart.h"
+#include "paths/PartKey.h"
 
 #include <cmath>
 #include <numbers>

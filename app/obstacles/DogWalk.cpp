@@ -9,7 +9,7 @@
 #include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "obstacles/PlankSize.h"
 #include "obstacles/RampPart.h"
 #include "rules/SpecList.h"
@@ -40,12 +40,6 @@ constexpr float kLegSpread = 0.577f;
 constexpr long long kLegacyDefault = 416;
 constexpr long long kLegacyDefault24Feet = 274;
 
-}
-
-std::unique_ptr<CShapePropertiesDlg> CDogWalk::CDogWalkType::CreatePropertiesDialog(CCourse* course,
-                                                                                   CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CDogWalkDlg>(course);
 }
 
 bool CDogWalk::IsOwnDialog(const CShapePropertiesDlg* dialog) const

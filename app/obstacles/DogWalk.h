@@ -4,21 +4,11 @@
 // sqrt(L^2 - H^2); the ends lie e = L/2 + that run from the centre.
 
 #include "MemberSubshape.h"
-#include "shapes/RowShapeType.h"
 #include "obstacles/PlankObstacle.h"
 #include "obstacles/PortalPair.h"
 
 class CDogWalk final : public CPlankObstacle {
 public:
-    class CDogWalkType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CDogWalk>(); }
-        // A CDogWalkDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     // The dialog's ranges, to which a file's sizes are held.
     static constexpr float kShortestPlank = 480;
     static constexpr float kLongestPlank = 1920;

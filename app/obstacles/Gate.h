@@ -2,18 +2,11 @@
 // The gate (type 113): a latticed panel 480 wide passed round either end. The previous format
 // has no gate: it is written there as an unusable area of the panel's rectangle.
 
-#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 
 class CGate final : public CSimpleObstacle {
 public:
-    class CGateType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CGate>(); }
-    };
-
     // The two ends are two gates.
     bool PortalsDiffer(const CPortal* /*a*/, const CPortal* /*b*/) const override { return true; }
     bool HasReversePortal() const override { return false; }

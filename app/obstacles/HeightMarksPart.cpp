@@ -3,7 +3,7 @@
 #include "Graphics.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/HeightMark.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 
 #include <algorithm>
 #include <cmath>

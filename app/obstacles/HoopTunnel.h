@@ -4,19 +4,12 @@
 // include it offer it.
 
 #include "MemberSubshape.h"
-#include "shapes/RowShapeType.h"
 #include "paths/LinePortal.h"
 #include "paths/ReversePortal.h"
 #include "shapes/Shape.h"
 
 class CHoopTunnel final : public CShape {
 public:
-    class CHoopTunnelType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CHoopTunnel>(); }
-    };
-
     static constexpr float kHalfLength = 525;
 
     EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }

@@ -7,6 +7,7 @@
 #include "rules/SpecList.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/JumpType.h"
+#include "shapes/ShapeKinds.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ constexpr float kDepthUnit = 60;
 constexpr float kOpeningMargin = 60;
 
 // The kind that shows in the dialog for the old triple bar.
-constexpr uint32_t kTripleBarTypeId = 160;
-constexpr uint32_t kTripleJumpTypeId = 330;
+constexpr uint32_t kTripleBarTypeId = Kind::TripleBarJump.typeId;
+constexpr uint32_t kTripleJumpTypeId = Kind::TripleJump.typeId;
 
 }
 

@@ -2,8 +2,8 @@
 
 #include "Graphics.h"
 #include "obstacles/CylinderPart.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/TubeJointPart.h"
+#include "paths/PartKey.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "obstacles/ApproachZone.h"
 #include "obstacles/Facets.h"
 #include "obstacles/Jump.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/StandPairPart.h"
+#include "paths/PartKey.h"
 #include "rules/AscendingJumpData.h"
 #include "rules/SpecList.h"
 

@@ -4,18 +4,11 @@
 // format has no mini chute and stores it as a window jump (type 380). Only organisation lists
 // that include it offer it.
 
-#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "shapes/Shape.h"
 
 class CMiniChute final : public CShape {
 public:
-    class CMiniChuteType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CMiniChute>(); }
-    };
-
     static constexpr float kHalfLength = 192;
     // The cloth's arch in this many steps.
     static constexpr int kArchSegments = 64;

@@ -3,10 +3,10 @@
 #include "Graphics.h"
 #include "StringTable.h"
 #include "obstacles/CylinderPart.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/SquarePart.h"
-#include "obstacles/TextLabel.h"
 #include "obstacles/TubeJointPart.h"
+#include "paths/PartKey.h"
+#include "paths/TextLabel.h"
 
 #include <array>
 

@@ -4,7 +4,6 @@
 // previous format also stores the tango mat as one.
 
 #include "Subshape.h"
-#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 
@@ -12,12 +11,6 @@
 
 class CPauseBox final : public CSimpleObstacle {
 public:
-    class CPauseBoxType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CPauseBox>(); }
-    };
-
     // One side of the 3D frame, along +x at y = -240: pipes lying on the ground with three
     // bands between them and the corner fitting at its start.
     class CQuarter final : public CSubshape {

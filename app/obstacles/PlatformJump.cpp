@@ -8,7 +8,7 @@
 #include "obstacles/BandedPart.h"
 #include "obstacles/HeightMarksPart.h"
 #include "obstacles/JumpStandPart.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "rules/SpecList.h"
 
 namespace {

@@ -6,17 +6,10 @@
 
 #include "paths/LinePortal.h"
 #include "paths/ReversePortal.h"
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
 
 class CPlatformJump final : public CShape {
 public:
-    class CPlatformJumpType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CPlatformJump>(); }
-    };
-
     CPlatformJump();
 
     EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }

@@ -2,9 +2,9 @@
 
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/PlankSize.h"
 #include "obstacles/StripePart.h"
+#include "paths/PartKey.h"
 
 #include <algorithm>
 #include <cmath>

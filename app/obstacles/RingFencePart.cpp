@@ -5,8 +5,8 @@
 #include "colours/Palette.h"
 #include "course/Course.h"
 #include "obstacles/CylinderPart.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/TubeJointPart.h"
+#include "paths/PartKey.h"
 
 namespace {
 

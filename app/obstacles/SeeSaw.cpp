@@ -45,12 +45,6 @@ CSeeSaw::Mode ModeOf(int32_t value)
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CSeeSaw::CSeeSawType::CreatePropertiesDialog(CCourse* course,
-                                                                                 CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CSeeSawDlg>(course);
-}
-
 void CSeeSaw::SetPlankLength(float plankLength)
 {
     m_plankLength = ClampPlankLength(plankLength);

@@ -4,7 +4,6 @@
 // ground, it is crossed either way. Its ends lie 0.4714 L from the centre on the map, L/2
 // when flat.
 
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
 #include "paths/LinePortal.h"
 #include "paths/ReversePortal.h"
@@ -13,15 +12,6 @@
 
 class CSeeSaw final : public CShape {
 public:
-    class CSeeSawType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CSeeSaw>(); }
-        // A CSeeSawDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     // The numbers are the stored ones.
     enum class Mode : int32_t {
         // The plank level at the pivot's height.

@@ -2,7 +2,7 @@
 
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "shapes/Shape.h"
 
 CSquarePart::CSquarePart(const CShape& shape, float side)

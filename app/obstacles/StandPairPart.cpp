@@ -2,7 +2,7 @@
 
 #include "Graphics.h"
 #include "obstacles/JumpStandPart.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "GeometryMath.h"
 #include "Graphics.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 
 #include <cmath>
 

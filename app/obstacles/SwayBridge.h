@@ -4,18 +4,11 @@
 // centre, a ramp of 480 rising to 180 beyond a deck of 780.
 
 #include "MemberSubshape.h"
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
 #include "obstacles/PortalPair.h"
 
 class CSwayBridge final : public CShape {
 public:
-    class CSwayBridgeType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CSwayBridge>(); }
-    };
-
     // How far the ends lie from the centre: the deck's half length and a ramp's run.
     static float GetHalfLength();
     // The hanging deck's slats in each half.

@@ -3,7 +3,6 @@
 // way. It has a fixed size and no data of its own.
 
 #include "Subshape.h"
-#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 
@@ -11,12 +10,6 @@
 
 class CSwingPlank final : public CSimpleObstacle {
 public:
-    class CSwingPlankType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CSwingPlank>(); }
-    };
-
     // One corner of the frame: a post with its feet, strut and brace in the frame colour, and
     // the hanger from the post's top down to the plank's corner in the second colour. The
     // feet point along -x, or along +x when `turned`; the hanger leans towards +y.

@@ -6,8 +6,8 @@
 #include "course/Course.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/SquarePart.h"
-#include "obstacles/TextLabel.h"
 #include "obstacles/TubeJointPart.h"
+#include "paths/TextLabel.h"
 
 #include <array>
 

@@ -2,18 +2,11 @@
 // The pause table (type 300): a square of 360 with a gate on each side, as wide as the side,
 // standing at the course's jump height in 3D.
 
-#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 
 class CTable final : public CSimpleObstacle {
 public:
-    class CTableType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTable>(); }
-    };
-
     static constexpr float kHalfSide = 180;
 
     // The four sides are four gates.

@@ -2,18 +2,11 @@
 // The tango mat (type 410): a mat of 720 by 360 with a post at each corner, passed round
 // either end. The previous format stores it as a pause box.
 
-#include "shapes/RowShapeType.h"
 #include "obstacles/PortalPair.h"
 #include "obstacles/SimpleObstacle.h"
 
 class CTangoMat final : public CSimpleObstacle {
 public:
-    class CTangoMatType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTangoMat>(); }
-    };
-
     bool HasReversePortal() const override { return false; }
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;

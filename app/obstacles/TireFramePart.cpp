@@ -3,8 +3,8 @@
 #include "Graphics.h"
 #include "MemberSubshape.h"
 #include "obstacles/CylinderPart.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/TubeJointPart.h"
+#include "paths/PartKey.h"
 
 namespace {
 

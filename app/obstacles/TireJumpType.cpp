@@ -6,8 +6,8 @@
 #include "course/Course.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/Jump.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/TireFramePart.h"
+#include "paths/PartKey.h"
 #include "rules/SpecList.h"
 #include "rules/TireJumpData.h"
 

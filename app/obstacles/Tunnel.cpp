@@ -38,12 +38,6 @@ bool IsBodyKind(int32_t kind)
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CTunnel::CTunnelType::CreatePropertiesDialog(CCourse* course,
-                                                                                  CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CPipeTunnelDlg>(course);
-}
-
 CTunnel::CTunnel() : m_body(std::make_unique<CArcTunnelBody>(this)) {}
 
 // The body refers to the tunnel, so it goes first.

@@ -13,7 +13,6 @@
 // length and an angle, and a negative angle as the mark of the sections, else an arc of that
 // length and angle.
 
-#include "shapes/RowShapeType.h"
 #include "obstacles/TunnelBody.h"
 #include "paths/LinePortal.h"
 #include "paths/ReversePortal.h"
@@ -23,15 +22,6 @@
 
 class CTunnel final : public CShape {
 public:
-    class CTunnelType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTunnel>(); }
-        // A CPipeTunnelDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     // An arc body not yet given its arc.
     CTunnel();
     ~CTunnel() override;

@@ -5,8 +5,8 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "measure/Length.h"
-#include "obstacles/TextLabel.h"
 #include "obstacles/Tunnel.h"
+#include "paths/TextLabel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 
 #include <algorithm>
 #include <cmath>

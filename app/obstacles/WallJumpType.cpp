@@ -9,6 +9,7 @@
 #include "obstacles/Jump.h"
 #include "obstacles/WingData.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr uint32_t kViaductTypeId = 353;
-constexpr uint32_t kWallTypeId = 357;
+constexpr uint32_t kViaductTypeId = Kind::Viaduct.typeId;
+constexpr uint32_t kWallTypeId = Kind::WallJump.typeId;
 constexpr int32_t kBrickPart = 1;
 
 constexpr float kWingHeight = 360;

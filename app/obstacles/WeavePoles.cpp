@@ -8,9 +8,9 @@
 #include "measure/Length.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/LegacyFields.h"
-#include "obstacles/PartKey.h"
 #include "obstacles/PlankSize.h"
 #include "obstacles/TubeJointPart.h"
+#include "paths/PartKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,12 +52,6 @@ constexpr float kWireHeight = 6;
 // The distances of an old text line are whole inches.
 constexpr float kUnitsPerInch = 10;
 
-}
-
-std::unique_ptr<CShapePropertiesDlg> CWeavePoles::CWeavePolesType::CreatePropertiesDialog(
-    CCourse* course, CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CWeavePolesDlg>(course);
 }
 
 void CWeavePoles::SetPoleCount(int32_t count)

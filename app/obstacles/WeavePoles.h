@@ -5,7 +5,6 @@
 // poles to the other; guide wires join every other pole round the one between.
 
 #include "MemberSubshape.h"
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
 #include "paths/LinePortal.h"
 #include "paths/ReversePortal.h"
@@ -14,15 +13,6 @@
 
 class CWeavePoles final : public CShape {
 public:
-    class CWeavePolesType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CWeavePoles>(); }
-        // A CWeavePolesDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     // The most poles a record's 8-bit count holds.
     static constexpr int32_t kMaxPoleCount = 127;
 

@@ -14,9 +14,9 @@
 #include "measure/LineLength.h"
 #include "numbering/NumberStyle.h"
 #include "numbering/ObsNumGroup.h"
-#include "obstacles/PartKey.h"
-#include "obstacles/SpacingArcShape.h"
-#include "obstacles/TextLabel.h"
+#include "paths/PartKey.h"
+#include "paths/SpacingArcShape.h"
+#include "paths/TextLabel.h"
 #include "paths/DogPathFitter.h"
 #include "paths/FittedPathMode.h"
 #include "paths/FreePathMode.h"
@@ -1016,12 +1016,6 @@ float CDogPath::GetWholeLength() const
     for (size_t point = 0; point + 1 < m_points.size(); ++point)
         length += GetLength(point);
     return length;
-}
-
-std::unique_ptr<CShapePropertiesDlg> CDogPath::CDogPathType::CreatePropertiesDialog(CCourse* course,
-                                                                                   CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CDogPathDlg>(course);
 }
 
 void CDogPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const

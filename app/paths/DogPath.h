@@ -17,7 +17,7 @@
 #include "measure/Length.h"
 #include "paths/DogPathPoint.h"
 #include "paths/Path.h"
-#include "shapes/RowShapeType.h"
+#include "shapes/ShapeKinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,19 +29,10 @@ class CPathSampleList;
 
 class CDogPath final : public CPath {
 public:
-    class CDogPathType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CDogPath>(); }
-        // A CDogPathDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     using Points = std::vector<CDogPathPoint>;
     using Iterator = Points::iterator;
 
-    static constexpr uint32_t kTypeId = 90;
+    static constexpr uint32_t kTypeId = Kind::DogPath.typeId;
     static constexpr LengthUnit kDefaultUnits = LengthUnit::kYards;
     static constexpr int32_t kMostArrowFreq = 2;
 

@@ -7,7 +7,7 @@
 
 #include "ConjGrad.h"
 #include "paths/DogPath.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <vector>
 

@@ -123,12 +123,6 @@ float CDogShape::GroundHeight() const
 
 // ---- Property dialog ----
 
-std::unique_ptr<CShapePropertiesDlg> CDogShape::CDogShapeType::CreatePropertiesDialog(CCourse* course,
-                                                                                      CStringTable::Id) const
-{
-    return std::make_unique<CDogShapeDlg>(course);
-}
-
 void CDogShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
 {
     auto* dog = dynamic_cast<CDogShapeDlg*>(dialog);

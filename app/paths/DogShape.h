@@ -7,8 +7,8 @@
 // follows the course's jump height); then always the scale in percent (Int16; 0 or less reads
 // as 100, house mode reads 120). An older record gives the constructed pose and height 0.
 
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 
 #include <array>
 #include <memory>
@@ -19,16 +19,7 @@ class CSkinnedModel;
 
 class CDogShape final : public CShape {
 public:
-    class CDogShapeType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CDogShape>(); }
-        // The dog's own dialog.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
-    static constexpr uint32_t kTypeId = 80;
+    static constexpr uint32_t kTypeId = Kind::DogFigure.typeId;
     static constexpr int32_t kColourPart = 5;
 
     CDogShape();

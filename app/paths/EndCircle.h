@@ -2,7 +2,7 @@
 // The circled letter at each end of a start or finish line: an outlined text label drawn as
 // a circle of radius 200 with its text at the centre.
 
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 
 class CEndCircle final : public CTextLabel {
 public:

@@ -10,8 +10,8 @@
 #include "StringTable.h"
 #include "course/ShellServices.h"
 #include "dialogs/StartFinishDlg.h"
-#include "obstacles/PartKey.h"
 #include "paths/EndCircle.h"
+#include "paths/PartKey.h"
 #include "shapes/ShapeFace.h"
 
 #include <cmath>
@@ -173,12 +173,6 @@ void CEndLine::ReverseDirection()
     else if (IsKind(LineKind::Finish))
         m_lineKind = static_cast<int32_t>(LineKind::Start);
     Rebuild();
-}
-
-std::unique_ptr<CShapePropertiesDlg> CEndLine::CEndLineType::CreatePropertiesDialog(CCourse* course,
-                                                                                   CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CStartFinishDlg>(course);
 }
 
 void CEndLine::PropertiesToDialog(CShapePropertiesDlg* dialog) const

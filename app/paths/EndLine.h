@@ -9,23 +9,14 @@
 // two words (start-finish), then A.x, A.y, B.x, B.y in inches.
 
 #include "paths/EndLinePortal.h"
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 
 #include <cstdint>
 
 class CEndLine final : public CShape {
 public:
-    class CEndLineType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CEndLine>(); }
-        // A CStartFinishDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
-    static constexpr uint32_t kTypeId = 110;
+    static constexpr uint32_t kTypeId = Kind::EndLine.typeId;
     // The numbers are the ones the record stores.
     enum class LineKind : int32_t { Start = 0, StartFinish = 1, Finish = 2 };
     // How far the stored ends lie beyond the drawn ones.

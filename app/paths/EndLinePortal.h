@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 // The gate of a start or finish line, whose half-width is the line's length less 400. With a
 // half-width above 160 it has two free parameters: the offset across, free of cost within

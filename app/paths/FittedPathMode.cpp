@@ -5,7 +5,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "paths/DogPath.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <algorithm>
 #include <cmath>

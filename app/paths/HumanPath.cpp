@@ -9,8 +9,8 @@
 #include "course/Course.h"
 #include "dialogs/HumanPathDlg.h"
 #include "measure/LineLength.h"
-#include "obstacles/PartKey.h"
-#include "obstacles/TextLabel.h"
+#include "paths/PartKey.h"
+#include "paths/TextLabel.h"
 #include "shapes/ShapeFace.h"
 
 #include <algorithm>
@@ -151,12 +151,6 @@ void CHumanPath::WriteRecord(CArchive& archive) const
         CPoint point = m_points[static_cast<size_t>(i)];
         archive.SerializePoint(point);
     }
-}
-
-std::unique_ptr<CShapePropertiesDlg> CHumanPath::CHumanPathType::CreatePropertiesDialog(CCourse* course,
-                                                                                       CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CHumanPathDlg>(course);
 }
 
 void CHumanPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const

@@ -8,23 +8,14 @@
 
 #include "measure/Length.h"
 #include "paths/Path.h"
-#include "shapes/RowShapeType.h"
+#include "shapes/ShapeKinds.h"
 
 #include <cstdint>
 #include <deque>
 
 class CHumanPath final : public CPath {
 public:
-    class CHumanPathType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CHumanPath>(); }
-        // A CHumanPathDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
-    static constexpr uint32_t kTypeId = 140;
+    static constexpr uint32_t kTypeId = Kind::HumanPath.typeId;
     // The dash modes: solid and two dash patterns.
     static constexpr int32_t kSolidPen = 0;
     static constexpr int32_t kDefaultPen = 1;

@@ -194,12 +194,6 @@ void CHumanShape::AddLabel(const std::wstring& text) const
 
 // ---- Property dialog ----
 
-std::unique_ptr<CShapePropertiesDlg> CHumanShape::CHumanShapeType::CreatePropertiesDialog(CCourse* course,
-                                                                                          CStringTable::Id) const
-{
-    return std::make_unique<CHumanShapeDlg>(course);
-}
-
 void CHumanShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
 {
     auto* human = dynamic_cast<CHumanShapeDlg*>(dialog);

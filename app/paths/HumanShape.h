@@ -7,8 +7,8 @@
 // becomes a text shape beside the figure); the pose; the scale in percent (Int16; 0 or less
 // reads as 100, house mode reads 120).
 
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 
 #include <array>
 #include <memory>
@@ -21,16 +21,7 @@ class CSkinnedModel;
 
 class CHumanShape final : public CShape {
 public:
-    class CHumanShapeType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CHumanShape>(); }
-        // The person's own dialog.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
-    static constexpr uint32_t kTypeId = 130;
+    static constexpr uint32_t kTypeId = Kind::HumanFigure.typeId;
     static constexpr int32_t kColourPart = 5;
     // The model's materials drawn as silhouettes, in the order the shape keeps them.
     static constexpr std::array<int, 10> kSilhouetteParts { 0, 1, 2, 3, 4, 5, 6, 7, 9, 11 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 // The gate of a jump: an opening with a depth, half the jump's extent along the direction.
 // With a half-width it has two free parameters, the offset across and the drift over the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 // An opening crossed the way its direction points: one free parameter, the offset across,
 // when it has a half-width; the path then leans by the offset against the half-width.

@@ -7,7 +7,7 @@
 #include "numbering/ObsNumGroup.h"
 #include "paths/DogPath.h"
 #include "paths/ObstacleNumber.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "course/Course.h"
 #include "dialogs/ObstacleNumberDlg.h"
 #include "numbering/ObsNumGroup.h"
-#include "obstacles/PartKey.h"
-#include "paths/Portal.h"
+#include "paths/PartKey.h"
+#include "shapes/Portal.h"
 
 #include <utility>
 
@@ -18,12 +18,6 @@ constexpr uint32_t kObstacleKinds = CPortal::kReverse | CPortal::kJump;
 // Old text keeps this many characters of the number.
 constexpr size_t kLegacyTextLength = 2;
 
-}
-
-std::unique_ptr<CShapePropertiesDlg> CObstacleNumber::CObsNumType::CreatePropertiesDialog(CCourse* course,
-                                                                                          CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CObstacleNumberDlg>(course);
 }
 
 CObstacleNumber::CObstacleNumber() : CTextLabel(true) {}

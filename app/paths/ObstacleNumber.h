@@ -10,9 +10,9 @@
 // Old text: a word not used, "T" for inverted, then the number (its first two characters).
 
 #include "numbering/NumberStyle.h"
-#include "obstacles/TextLabel.h"
-#include "shapes/RowShapeType.h"
+#include "paths/TextLabel.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 
 #include <string>
 #include <utility>
@@ -22,16 +22,7 @@ class CPortal;
 
 class CObstacleNumber final : public CShape, public CTextLabel {
 public:
-    class CObsNumType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CObstacleNumber>(); }
-        // A CObstacleNumberDlg.
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
-    static constexpr uint32_t kTypeId = 190;
+    static constexpr uint32_t kTypeId = Kind::ObstacleNumber.typeId;
     // Where the nearest obstacle is looked for first.
     static constexpr float kNearbyRadius = 1200;
 

@@ -4,9 +4,10 @@
 #include "GeometryMath.h"
 #include "Graphics.h"
 #include "course/ShellServices.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "paths/PathSampleList.h"
 #include "shapes/ShapeFace.h"
+#include "shapes/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ constexpr float kArrowSize = 150;
 constexpr float kUnitsPerInch = 10;
 
 constexpr CStringTable::Id kDragHint = 2745;
-constexpr uint32_t kDogPathTypeId = 90;
+constexpr uint32_t kDogPathTypeId = Kind::DogPath.typeId;
 
 bool ReadPoint(std::istream& line, CPoint& point)
 {

@@ -1,5 +1,14 @@
 #include "paths/PathTypes.h"
 
+#include "dialogs/DogPathDlg.h"
+#include "dialogs/DogShapeDlg.h"
+#include "dialogs/HumanPathDlg.h"
+#include "dialogs/HumanShapeDlg.h"
+#include "dialogs/ObstacleNumberDlg.h"
+#include "dialogs/StartFinishDlg.h"
+#include "dialogs/StraightLineDlg.h"
+#include "dialogs/TextDlg.h"
+#include "dialogs/UnusableAreaDlg.h"
 #include "paths/DogPath.h"
 #include "paths/DogShape.h"
 #include "paths/EndLine.h"
@@ -9,30 +18,28 @@
 #include "paths/StraightLine.h"
 #include "paths/TextShape.h"
 #include "paths/UnusableArea.h"
+#include "shapes/KindType.h"
 #include "shapes/ShapeKindTable.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array kBuilders {
+    BuilderOf<CKindType<CDogPath, CDogPathDlg>, Kind::DogPath>(),
+    BuilderOf<CKindType<CDogShape, CDogShapeDlg>, Kind::DogFigure>(),
+    BuilderOf<CKindType<CHumanShape, CHumanShapeDlg>, Kind::HumanFigure>(),
+    BuilderOf<CKindType<CEndLine, CStartFinishDlg>, Kind::EndLine>(),
+    BuilderOf<CKindType<CHumanPath, CHumanPathDlg>, Kind::HumanPath>(),
+    BuilderOf<CKindType<CObstacleNumber, CObstacleNumberDlg>, Kind::ObstacleNumber>(),
+    BuilderOf<CKindType<CStraightLine, CStraightLineDlg>, Kind::StraightLine>(),
+    BuilderOf<CKindType<CTextShape, CTextDlg>, Kind::Text>(),
+    BuilderOf<CKindType<CUnusableArea, CUnusableAreaDlg>, Kind::UnusableArea>(),
+};
+
+}
 
 const CShapeType* BuildPathType(const CShapeKindRow& row)
 {
-    switch (row.typeId) {
-    case CDogPath::kTypeId:
-        return TypeOf<CDogPath::CDogPathType, CDogPath::kTypeId>(row);
-    case CDogShape::kTypeId:
-        return TypeOf<CDogShape::CDogShapeType, CDogShape::kTypeId>(row);
-    case CHumanShape::kTypeId:
-        return TypeOf<CHumanShape::CHumanShapeType, CHumanShape::kTypeId>(row);
-    case CEndLine::kTypeId:
-        return TypeOf<CEndLine::CEndLineType, CEndLine::kTypeId>(row);
-    case CHumanPath::kTypeId:
-        return TypeOf<CHumanPath::CHumanPathType, CHumanPath::kTypeId>(row);
-    case CObstacleNumber::kTypeId:
-        return TypeOf<CObstacleNumber::CObsNumType, CObstacleNumber::kTypeId>(row);
-    case CStraightLine::kTypeId:
-        return TypeOf<CStraightLine::CStraightLineType, CStraightLine::kTypeId>(row);
-    case CTextShape::kTypeId:
-        return TypeOf<CTextShape::CTextType, CTextShape::kTypeId>(row);
-    case CUnusableArea::kTypeId:
-        return TypeOf<CUnusableArea::CUnusableType, CUnusableArea::kTypeId>(row);
-    default:
-        return nullptr;
-    }
+    return BuildFromTable(kBuilders, row);
 }

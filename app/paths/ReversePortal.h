@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 // The other direction of a gate: the same owner, position and half-width as the portal it is
 // made from, the direction negated. Crossed like a line portal, leaning the other way.

@@ -10,9 +10,9 @@
 #include "course/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "measure/LineLength.h"
-#include "obstacles/PartKey.h"
-#include "obstacles/TextLabel.h"
-#include "paths/Portal.h"
+#include "paths/PartKey.h"
+#include "paths/TextLabel.h"
+#include "shapes/Portal.h"
 #include "shapes/ShapeFace.h"
 
 #include <array>
@@ -61,12 +61,6 @@ bool SamePoint(CPoint a, CPoint b)
     return a.x == b.x && a.y == b.y;
 }
 
-}
-
-std::unique_ptr<CShapePropertiesDlg> CStraightLine::CStraightLineType::CreatePropertiesDialog(
-    CCourse* course, CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CStraightLineDlg>(course);
 }
 
 CPoint CStraightLine::WorldEnd(int i) const

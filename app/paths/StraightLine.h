@@ -12,23 +12,15 @@
 // direction as two 16-bit floats; a pen, heads or units no dialog gives read as the nearest
 // the drawing knows (units: feet). Old text: x1 y1 x2 y2 in inches.
 
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 
 #include <array>
 #include <cstdint>
 
 class CStraightLine final : public CShape {
 public:
-    class CStraightLineType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CStraightLine>(); }
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
-    static constexpr uint32_t kTypeId = 270;
+    static constexpr uint32_t kTypeId = Kind::StraightLine.typeId;
     // An end within this distance of a portal links to it.
     static constexpr float kLinkRadius = 180;
 

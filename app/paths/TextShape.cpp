@@ -8,7 +8,7 @@
 #include "course/Course.h"
 #include "dialogs/TextDlg.h"
 #include "measure/HouseMode.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "shapes/ShapeFace.h"
 
 #include <algorithm>
@@ -117,12 +117,6 @@ void CTextShape::CTilted::AppendKey(CArchiveWriter& key) const
 {
     SetRecordKeyVersion(key);
     m_shape.WriteRecord(key);
-}
-
-std::unique_ptr<CShapePropertiesDlg> CTextShape::CTextType::CreatePropertiesDialog(CCourse* course,
-                                                                                  CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CTextDlg>(course);
 }
 
 // ---- Layout ----

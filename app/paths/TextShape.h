@@ -12,23 +12,15 @@
 
 #include "FmtTextEditor.h"
 #include "Graphics.h"
-#include "obstacles/TextLabel.h"
-#include "shapes/RowShapeType.h"
+#include "paths/TextLabel.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 
 #include <cstdint>
 #include <string>
 
 class CTextShape final : public CShape {
 public:
-    class CTextType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTextShape>(); }
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
     // The standing 3D label: the shape's 3D picture, keyed by its record.
     class CTilted final : public CTextLabel {
     public:
@@ -56,7 +48,7 @@ public:
         int32_t m_outlineIndex;
     };
 
-    static constexpr uint32_t kTypeId = 310;
+    static constexpr uint32_t kTypeId = Kind::Text.typeId;
     // The ring sides of the margins a text can be pinned to.
     enum RingSide : int32_t { kFree = 0, kTop = 1, kBottom = 2, kLeft = 3, kRight = 4 };
     // The least wrap width a text is laid out in.

@@ -55,12 +55,6 @@ CPoint Weighted(float a, CPoint p, float b, CPoint q, float c, CPoint r, float d
 
 }
 
-std::unique_ptr<CShapePropertiesDlg> CUnusableArea::CUnusableType::CreatePropertiesDialog(
-    CCourse* course, CStringTable::Id /*nameId*/) const
-{
-    return std::make_unique<CUnusableAreaDlg>(course);
-}
-
 EditLevel CUnusableArea::GetEditLevel() const
 {
     if (!IsSelected() && IsPinInPlace())

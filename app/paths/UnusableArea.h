@@ -9,23 +9,15 @@
 // Record: the four corners (archive points), i8 percent rounded. Old text: the rectangle's
 // corners a b c d in inches, then e, the rounding in halves.
 
-#include "shapes/RowShapeType.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeKinds.h"
 
 #include <array>
 #include <cstdint>
 
 class CUnusableArea final : public CShape {
 public:
-    class CUnusableType final : public CRowShapeType {
-    public:
-        using CRowShapeType::CRowShapeType;
-        std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CUnusableArea>(); }
-        std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                    CStringTable::Id nameId) const override;
-    };
-
-    static constexpr uint32_t kTypeId = 350;
+    static constexpr uint32_t kTypeId = Kind::UnusableArea.typeId;
     static constexpr int kCorners = 4;
 
     EditLevel GetEditLevel() const override;

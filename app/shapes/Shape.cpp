@@ -10,8 +10,8 @@
 #include "colours/Palette.h"
 #include "shapes/ShapeType.h"
 #include "measure/StorableRange.h"
-#include "obstacles/MarkerShape.h"
-#include "paths/Portal.h"
+#include "shapes/MarkerShape.h"
+#include "shapes/Portal.h"
 
 #include <algorithm>
 #include <cmath>

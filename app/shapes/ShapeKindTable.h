@@ -3,6 +3,7 @@
 // builds their type objects.
 
 #include "StringTable.h"
+#include "shapes/ShapeKinds.h"
 
 #include <cstdint>
 #include <span>
@@ -43,3 +44,19 @@ const CShapeType* TypeOf(const CShapeKindRow& row)
     static const Type type(row);
     return &type;
 }
+
+// One row of a builders' table: the kind and how its type object is made.
+struct CKindBuilder {
+    uint32_t typeId { 0 };
+    const CShapeType* (*build)(const CShapeKindRow&) { nullptr };
+};
+
+// The builder of a kind whose type object is Type.
+template <typename Type, CShapeKind Kind>
+constexpr CKindBuilder BuilderOf()
+{
+    return { Kind.typeId, &TypeOf<Type, Kind.typeId> };
+}
+
+// The type object of the row's kind by the table's builder; null for a kind not in the table.
+const CShapeType* BuildFromTable(std::span<const CKindBuilder> builders, const CShapeKindRow& row);

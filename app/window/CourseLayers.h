@@ -7,7 +7,7 @@
 // reuse the renderers' recordings.
 
 #include "Subshape.h"
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 
 class CCourse;
 

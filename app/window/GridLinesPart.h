@@ -3,7 +3,7 @@
 // origin in feet or metres, 15 units inside the ring's edge (below a row's line, left of a
 // column's line). The number labels are made once per number and kept for the run.
 
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 #include "window/GridPart.h"
 
 #include <cstdint>

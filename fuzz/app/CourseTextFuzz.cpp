@@ -36,7 +36,7 @@
 #include "obstacles/CollapsedTunnel.h"
 #include "obstacles/Tunnel.h"
 #include "paths/DogPath.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 #include "shapes/ShapeKindTable.h"
 #include "rules/SpecList.h"
 #include "qt/QtFuzzSupport.h"

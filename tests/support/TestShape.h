@@ -9,7 +9,7 @@
 #include "course/CourseListener.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <istream>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "dialogs/AFrameDlg.h"
 #include "obstacles/AFrame.h"
 #include "obstacles/StripePart.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>

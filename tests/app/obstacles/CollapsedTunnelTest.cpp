@@ -7,7 +7,7 @@
 #include "course/Course.h"
 #include "dialogs/TunnelDlg.h"
 #include "obstacles/CollapsedTunnel.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "course/Course.h"
 #include "measure/RegionSettings.h"
 #include "obstacles/CoordinateLabel.h"
-#include "obstacles/MarkerShape.h"
-#include "obstacles/SpacingArcShape.h"
+#include "shapes/MarkerShape.h"
+#include "paths/SpacingArcShape.h"
 
 #include <gtest/gtest.h>
 

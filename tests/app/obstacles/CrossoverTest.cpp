@@ -9,7 +9,7 @@
 #include "dialogs/ShapePropertiesDlg.h"
 #include "obstacles/Crossover.h"
 #include "obstacles/RampPart.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "dialogs/DogWalkDlg.h"
 #include "obstacles/DogWalk.h"
 #include "obstacles/RampPart.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>

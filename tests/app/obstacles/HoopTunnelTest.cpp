@@ -4,7 +4,7 @@
 #include "RecordingGraphics.h"
 #include "course/Course.h"
 #include "obstacles/HoopTunnel.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "obstacles/PauseBox.h"
 #include "obstacles/SquarePart.h"
 #include "obstacles/Table.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "ObstacleFixtures.h"
 #include "dialogs/SeeSawDlg.h"
 #include "obstacles/SeeSaw.h"
-#include "paths/Portal.h"
 #include "paths/StraightLine.h"
 #include "rules/SpecList.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "obstacles/Gate.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "ObstacleFixtures.h"
 #include "obstacles/SwayBridge.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

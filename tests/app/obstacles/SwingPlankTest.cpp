@@ -4,7 +4,7 @@
 #include "ModelParts.h"
 #include "ObstacleFixtures.h"
 #include "obstacles/SwingPlank.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

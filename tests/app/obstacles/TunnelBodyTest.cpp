@@ -4,7 +4,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

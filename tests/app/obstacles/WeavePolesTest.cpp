@@ -6,8 +6,8 @@
 #include "ObstacleFixtures.h"
 #include "dialogs/WeavePolesDlg.h"
 #include "obstacles/WeavePoles.h"
-#include "paths/Portal.h"
 #include "rules/SpecList.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

@@ -12,13 +12,13 @@
 #include "files/CourseBody.h"
 #include "measure/LineLength.h"
 #include "numbering/NumberStyle.h"
-#include "obstacles/SpacingArcShape.h"
+#include "paths/SpacingArcShape.h"
 #include "paths/DogPath.h"
 #include "paths/EndLine.h"
 #include "paths/FittedPathMode.h"
 #include "paths/FreePathMode.h"
 #include "paths/NumberedPathMode.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "course/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "files/CourseText.h"
-#include "paths/Portal.h"
 #include "paths/StraightLine.h"
+#include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,23 @@
 #include "FreshProcess.h"
 #include "Preferences.h"
 #include "TestShape.h"
+#include "dialogs/AFrameDlg.h"
+#include "dialogs/CrossoverDlg.h"
+#include "dialogs/DogPathDlg.h"
+#include "dialogs/DogShapeDlg.h"
+#include "dialogs/DogWalkDlg.h"
+#include "dialogs/HumanPathDlg.h"
+#include "dialogs/HumanShapeDlg.h"
+#include "dialogs/ObstacleNumberDlg.h"
+#include "dialogs/PipeTunnelDlg.h"
+#include "dialogs/SeeSawDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "dialogs/StartFinishDlg.h"
+#include "dialogs/StraightLineDlg.h"
+#include "dialogs/TextDlg.h"
+#include "dialogs/TunnelDlg.h"
+#include "dialogs/UnusableAreaDlg.h"
+#include "dialogs/WeavePolesDlg.h"
 #include "course/Course.h"
 #include "shapes/ShapeType.h"
 
@@ -293,6 +309,41 @@ TEST(ShapeTypeTest, GenericDialogIsMadeForTheFamilyName)
     EXPECT_EQ(dialog->GetShapeType(), table);
     EXPECT_EQ(dialog->GetCourse(), &course);
     EXPECT_TRUE(dialog->PlacesByClick());
+}
+
+// Each kind with a dialog of its own opens that one; the others the generic dialog.
+TEST(ShapeTypeTest, EachKindMakesItsOwnDialog)
+{
+    const std::vector<std::pair<uint32_t, const std::type_info*>> cases {
+        { 10, &typeid(CAFrameDlg) },
+        { 25, &typeid(CShapePropertiesDlg) },
+        { 50, &typeid(CTunnelDlg) },
+        { 70, &typeid(CCrossoverDlg) },
+        { 80, &typeid(CDogShapeDlg) },
+        { 90, &typeid(CDogPathDlg) },
+        { 100, &typeid(CDogWalkDlg) },
+        { 110, &typeid(CStartFinishDlg) },
+        { 130, &typeid(CHumanShapeDlg) },
+        { 140, &typeid(CHumanPathDlg) },
+        { 190, &typeid(CObstacleNumberDlg) },
+        { 250, &typeid(CSeeSawDlg) },
+        { 270, &typeid(CStraightLineDlg) },
+        { 300, &typeid(CShapePropertiesDlg) },
+        { 310, &typeid(CTextDlg) },
+        { 340, &typeid(CPipeTunnelDlg) },
+        { 350, &typeid(CUnusableAreaDlg) },
+        { 370, &typeid(CWeavePolesDlg) },
+        { 400, &typeid(CShapePropertiesDlg) },
+    };
+    CCourse course;
+    for (const auto& [typeId, dialogType] : cases) {
+        const CShapeType* type = FindShapeType(typeId);
+        ASSERT_NE(type, nullptr) << typeId;
+        const std::unique_ptr<CShapePropertiesDlg> dialog =
+            type->CreatePropertiesDialog(&course, CShapeType::kUnsetNameId);
+        ASSERT_NE(dialog, nullptr) << typeId;
+        EXPECT_EQ(typeid(*dialog), *dialogType) << typeId;
+    }
 }
 
 TEST(ShapeTypeTest, DisplayNameFollowsTheOrganisation)

@@ -15,7 +15,7 @@
 #include "paths/FreePathMode.h"
 #include "paths/NumberedPathMode.h"
 #include "paths/ObstacleNumber.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
 #include <QAbstractButton>

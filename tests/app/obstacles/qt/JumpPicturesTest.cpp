@@ -9,7 +9,7 @@
 #include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "rules/SpecList.h"
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"

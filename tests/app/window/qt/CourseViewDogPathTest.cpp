@@ -16,7 +16,7 @@
 #include "course/ViewCamera.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 #include "window/CourseView.h"
 #include "window/ShapePalette.h"
 

@@ -6,7 +6,7 @@
 #include "Font.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "obstacles/TextLabel.h"
+#include "paths/TextLabel.h"
 
 #include "Graphics.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
-#include "obstacles/PartKey.h"
+#include "paths/PartKey.h"
 #include "shapes/Shape.h"
 
 #include <algorithm>

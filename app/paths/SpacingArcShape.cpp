@@ -1,4 +1,4 @@
-#include "obstacles/SpacingArcShape.h"
+#include "paths/SpacingArcShape.h"
 
 #include "Check.h"
 #include "Graphics.h"

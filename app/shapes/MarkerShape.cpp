@@ -1,4 +1,4 @@
-#include "obstacles/MarkerShape.h"
+#include "shapes/MarkerShape.h"
 
 #include "Check.h"
 #include "Graphics.h"

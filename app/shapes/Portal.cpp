@@ -1,4 +1,4 @@
-#include "paths/Portal.h"
+#include "shapes/Portal.h"
 
 #include "Check.h"
 #include "GeometryMath.h"
