@@ -1,18 +1,19 @@
 #pragma once
-// What the colour dialog offers the controls inside it: the colour chosen in its parts strip,
-// its waiting one-time hints, which of its two tools is on, and the cursors of those tools.
+// What the colour dialog (CColorDlg) offers the controls inside it: the colour chosen in its
+// parts strip and samples, its waiting one-time hints, which of its two tools is on, and the
+// cursors of those tools.
 
 #include <cstdint>
 
 class CCursor;
 
-class CColorDlg {
+class CColourChooser {
 public:
     // The bucket paints a part with the dialog's current colour; the picker takes a part's
     // colour as the current one.
     enum class Tool { Bucket, Picker };
 
-    virtual ~CColorDlg() = default;
+    virtual ~CColourChooser() = default;
 
     // The colour at a palette index was chosen on the part of the colour set's row (0-based).
     // With the picker on, the dialog picks that row's part; otherwise the colour becomes the
