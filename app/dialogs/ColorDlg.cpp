@@ -114,7 +114,9 @@ void CColorDlg::BuildLayout()
 
     m_partsRow.SetCell(0, 0, &CSpacer::HGap14);
     m_partsRow.SetCell(1, 0, &m_partsStrip);
-    m_partsRow.SetCell(2, 0, &CSpacer::Fill);
+    // The strip fills the height of its row, which this gap gives it.
+    m_partsRow.SetCell(2, 0, &CSpacer::VGap20);
+    m_partsRow.SetCell(3, 0, &CSpacer::Fill);
 
     m_column.Append(&m_paletteLabel);
     m_column.Append(&CSpacer::VGap12);

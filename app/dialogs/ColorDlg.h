@@ -92,7 +92,7 @@ private:
     CGrid m_toolRow { 3, 1 };
     CGrid m_toolColumn { 1, 2 };
     CGrid m_sampleRow { 5, 1 };
-    CGrid m_partsRow { 3, 1 };
+    CGrid m_partsRow { 4, 1 };
     CColourPopup m_partsStrip;
     CColorSampleView m_mapSample;
     std::unique_ptr<CColorSampleView> m_3dSample;

@@ -25,6 +25,7 @@ constexpr float kFrameRoom = 60;
 constexpr float kHalfViewTangent = 0.414214f;
 // The nearest the eye stands to the shapes, in eye heights.
 constexpr float kLeastEyeDistance = 1.37638f;
+constexpr float kMapDepth = 10000;
 
 CRect ShapesBounds(const CCourse& course)
 {
@@ -73,12 +74,14 @@ CColorSampleView::CColorSampleView(int32_t mode, const CColorSet& colours, CColo
     }
     m_layers[1] = &m_shapes;
     if (m_mode == kMap) {
-        // The plain map: white, flat, no grass.
+        // The plain map: white, flat, no grass, with the depth range about the ground.
         m_layers[0] = nullptr;
         m_layer3D[1] = false;
         m_3D = false;
         m_orthographic = true;
         m_background = 0xFFFFFFFF;
+        m_near = -kMapDepth;
+        m_far = kMapDepth;
     }
     FrameShapes();
 }
@@ -136,7 +139,6 @@ void CColorSampleView::SetPartColour(int32_t part, int32_t colourIndex)
         return;
     m_overrides[static_cast<size_t>(part)] = colourIndex;
     ApplyColours(ShownColours());
-    Refresh();
 }
 
 void CColorSampleView::ApplyColours(const CPartColours& colours)
@@ -145,6 +147,9 @@ void CColorSampleView::ApplyColours(const CPartColours& colours)
         shape->GetPartColours().CopyFrom(colours);
         shape->Rebuild();
     }
+    // The shapes are drawn anew at the next paint.
+    NewUniqueKey(&m_shapes);
+    Invalidate();
 }
 
 CPartColours CColorSampleView::PickColours() const
@@ -163,11 +168,9 @@ int32_t CColorSampleView::PartAt(CPoint point)
         return -1;
     // Drawn once in the pick colours, then shown as before.
     ApplyColours(PickColours());
-    Refresh();
     CBitmap bitmap(size);
     const bool drawn = RenderOffscreen(this, bitmap, m_mode == kMap);
     ApplyColours(ShownColours());
-    Refresh();
     if (!drawn)
         return -1;
     const CColor under = bitmap.GetPixel(static_cast<size_t>(point.x), static_cast<size_t>(point.y)) | 0xFF000000;
