@@ -1,7 +1,7 @@
 #include "colours/ColourPopup.h"
 
 #include "Graphics.h"
-#include "dialogs/ColorDlg.h"
+#include "dialogs/ColourChooser.h"
 #include "dialogs/ColorSet.h"
 #include "colours/Palette.h"
 
@@ -32,7 +32,7 @@ CRect Inset(const CRect& rect, float by) { return { rect.x0 + by, rect.y0 + by, 
 
 }
 
-CColourPopup::CColourPopup(const CColorSet& colours, CColorDlg& dialog)
+CColourPopup::CColourPopup(const CColorSet& colours, CColourChooser& dialog)
     : CPanel(false, false), m_colours(colours), m_dialog(dialog)
 {
     m_scene.m_layers[0] = this;
@@ -86,7 +86,7 @@ void CColourPopup::DrawCell(CGraphics* graphics, int32_t row) const
 
 const CCursor* CColourPopup::CursorAt(const CPanelEvent&)
 {
-    return m_dialog.GetTool() == CColorDlg::Tool::Picker ? &CColorDlg::GetPickerCursor() : &CColorDlg::GetBucketCursor();
+    return m_dialog.GetTool() == CColourChooser::Tool::Picker ? &CColourChooser::GetPickerCursor() : &CColourChooser::GetBucketCursor();
 }
 
 void CColourPopup::OnMouseDown(const CPanelEvent& event)

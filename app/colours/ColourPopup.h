@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class CColorDlg;
+class CColourChooser;
 class CColorSet;
 
 class CColourPopup final : public CPanel, public CSubshape {
@@ -27,7 +27,7 @@ public:
     static constexpr CColor kDarkerLine = MakeColor(96, 96, 96);
 
     // Neither is owned; both must outlive the popup.
-    CColourPopup(const CColorSet& colours, CColorDlg& dialog);
+    CColourPopup(const CColorSet& colours, CColourChooser& dialog);
 
     // Exactly 28 pixels across per row of the colour set; vertically a panel's ranges.
     void ComputeSizes() override;
@@ -52,6 +52,6 @@ private:
     void DrawCell(CGraphics* graphics, int32_t row) const;
 
     const CColorSet& m_colours;
-    CColorDlg& m_dialog;
+    CColourChooser& m_dialog;
     CScene m_scene { true, 1 };
 };

@@ -111,6 +111,12 @@ int32_t CColorSet::GetColourCount(int32_t i) const
     return entry->chosen >= 0 ? 1 : static_cast<int32_t>(entry->colours.size());
 }
 
+int32_t CColorSet::GetPartId(int32_t i) const
+{
+    const CPartEntry* entry = FindShown(i);
+    return entry ? entry->part : CPartColours::kLinePart;
+}
+
 int32_t CColorSet::GetColour(int32_t i, int32_t j) const
 {
     const CPartEntry* entry = FindShown(i);

@@ -30,6 +30,8 @@ public:
     void Add(const CShapeType* kind, int32_t variant, const CPartColours& colours);
 
     int32_t GetShownCount() const { return static_cast<int32_t>(m_shownParts.size()); }
+    // The part id of the offered part; a part outside fails a check and gives the line part.
+    int32_t GetPartId(int32_t i) const;
     // 1 when the offered part has a chosen colour, else the number of its distinct colours.
     // A part outside the offered ones fails a check and gives 0.
     int32_t GetColourCount(int32_t i) const;

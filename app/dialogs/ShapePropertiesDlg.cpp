@@ -5,6 +5,7 @@
 #include "LayoutItem.h"
 #include "PopupList.h"
 #include "course/Course.h"
+#include "dialogs/ColorDlg.h"
 #include "dialogs/MixedValue.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
@@ -34,8 +35,7 @@ CShapePropertiesDlg::CShapePropertiesDlg(CCourse* course, CStringTable::Id nameI
     SetSelfDeleting(false);
     SetHelpKey(L"Edit");
     m_colorsButton.SetPriority(kCommonRowsPriority);
-    // The colour dialog is not built yet.
-    m_colorsButton.SetEnabled(false);
+    m_colorsButton.m_clickEvent = MakeMemberEvent<CButton*>(this, &CShapePropertiesDlg::OnColorsButton);
     m_editOnCreateBox.SetPriority(kCommonRowsPriority);
     SetShapeType(FindShapeTypeByNameId(nameId), true);
 }
@@ -55,6 +55,12 @@ void CShapePropertiesDlg::AddShape(const CShapeType* type, int32_t variant, cons
     if (type)
         m_shapeColours.Add(type, variant, colours);
     m_kindColours.Reset();
+}
+
+void CShapePropertiesDlg::OnColorsButton(CButton*)
+{
+    // The choices reach the shapes only through GetColorSet when this dialog's OK applies it.
+    (new CColorDlg(m_course, GetColourSetInUse(), false))->DoModal();
 }
 
 CCourse* CShapePropertiesDlg::GetCourse() const

@@ -123,6 +123,9 @@ protected:
     void FeedNumber(float& number, float value, float mixed = 0) const;
 
 private:
+    // Runs the colour dialog on the colour set in use.
+    void OnColorsButton(CButton* button);
+
     CCourse* m_course { nullptr };
     int32_t m_shapeCount { 0 };
     const CShapeType* m_shapeType { nullptr };

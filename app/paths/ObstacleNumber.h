@@ -43,6 +43,8 @@ public:
     // The ends of the marker as last drawn: 1 right, 2 above, 3 below, any other left.
     CPoint GetHandle(int handle) const override;
     int32_t GetVariant() const override { return m_inverted ? 1 : 0; }
+    int32_t GetVariantCount() const override { return 2; }
+    void SetVariant(int32_t variant) override { m_inverted = variant == 1; }
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
     void SerializeExtra(CArchive& archive) override;
     // The course's show-numbers setting.

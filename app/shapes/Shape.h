@@ -100,7 +100,11 @@ public:
     virtual CPoint GetCoordinatePoint(int i) const;
     // Shown after the display name in the course summary.
     virtual std::wstring GetDetailText() const { return {}; }
+    // A colour variant colours the kind's parts apart (the inverted number); variants run
+    // from 0 to the count less one.
     virtual int32_t GetVariant() const { return 0; }
+    virtual int32_t GetVariantCount() const { return 1; }
+    virtual void SetVariant(int32_t /*variant*/) {}
     // Placing a new shape: the start, the drag and the end of its move.
     virtual void MoveTo(CPoint point);
     virtual void DragTo(CPoint point);

@@ -121,7 +121,7 @@ const CRow kEditRows[] = {
     { 2124, 2125, kCtrl, U'A', nullptr, false, &CCourseWindow::OnSelectAll, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
     { 2126, 2127, kNone, 0, nullptr, false, &CCourseWindow::OnSelectByKind, Update::Window, &CCourseWindow::UpdateHasShapes, kMenuSeparator | kToolbarSeparator, false },
     { 2128, 2130, kNone, 0, nullptr, kContext, &CCourseWindow::OnProperties, Update::Window, &CCourseWindow::UpdateProperties, kNothing, false },
-    { 2132, 2133, kCtrl, U'L', nullptr, kContext, kNotBuilt, Update::None, nullptr, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
+    { 2132, 2133, kCtrl, U'L', nullptr, kContext, &CCourseWindow::OnColours, Update::Window, &CCourseWindow::UpdateHasSelection, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
     { 2134, 2135, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseSize, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2136, 2137, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseMargins, Update::AlwaysEnabled, nullptr, kNothing, false },
     { 2138, 2139, kNone, 0, nullptr, kContext, &CCourseWindow::OnJumpSettings, Update::AlwaysEnabled, nullptr, kMenuSeparator | kToolbarSeparator, false },

@@ -85,6 +85,7 @@ CCourseWindow::CCourseWindow(std::unique_ptr<CCourse> course)
     m_specLists.m_menuClosedEvent = MakeMemberEvent<CPopupList*>(this, &CCourseWindow::OnSpecListMenuClosed);
     m_palette.m_toolChanged = MakeMemberEvent<CShapePalette*>(this, &CCourseWindow::OnPaletteToolChosen);
     m_propertiesButton.m_clickEvent = MakeMemberEvent<CButton*>(this, &CCourseWindow::OnPropertiesButton);
+    m_coloursButton.m_clickEvent = MakeMemberEvent<CButton*>(this, &CCourseWindow::OnColoursButton);
     for (CButton* button : { &m_propertiesButton, &m_coloursButton }) {
         button->SetEnabled(false);
         button->SetWantsMnemonic(false);
@@ -242,6 +243,11 @@ void CCourseWindow::OnSpecListChosen(CPopupList* popup)
 void CCourseWindow::OnPropertiesButton(CButton*)
 {
     OnProperties(kPropertiesCommand);
+}
+
+void CCourseWindow::OnColoursButton(CButton*)
+{
+    OnColours(kColoursLabel);
 }
 
 void CCourseWindow::OnSpecListMenuClosed(CPopupList*)

@@ -129,6 +129,7 @@ public:
     void OnSelectByKind(CommandId commandId);
     // The selection's kind dialog, else the chosen kind's creation template.
     void OnProperties(CommandId commandId);
+    void OnColours(CommandId commandId);
     void OnCourseSize(CommandId commandId);
     void OnCourseMargins(CommandId commandId);
     void OnJumpSettings(CommandId commandId);
@@ -210,6 +211,7 @@ private:
     void OnSpecListMenuClosed(CPopupList* popup);
     // The side button runs the Properties command.
     void OnPropertiesButton(CButton* button);
+    void OnColoursButton(CButton* button);
     void OnPaletteToolChosen(CShapePalette* palette);
     // The strip laid out again in its frame, after the palette changed.
     void RelayoutPanelStrip();

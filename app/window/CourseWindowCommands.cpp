@@ -4,12 +4,15 @@
 
 #include "window/CourseWindow.h"
 
+#include "GraphicsSystems.h"
 #include "Preferences.h"
 #include "WebAccess.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "dialogs/BaselineDlg.h"
 #include "dialogs/CameraDlg.h"
+#include "dialogs/ColorDlg.h"
+#include "dialogs/ColorSet.h"
 #include "dialogs/CompareDlg.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/JumpSettingsDlg.h"
@@ -122,6 +125,18 @@ void CCourseWindow::OnProperties(CommandId)
         m_course->EditSelectionProperties(false);
     else
         m_course->ShowCreationDialog();
+}
+
+void CCourseWindow::OnColours(CommandId commandId)
+{
+    if (m_palette.GetTool() != CShapePalette::kNoTool) {
+        OnProperties(commandId);
+        return;
+    }
+    m_palette.ClearTool();
+    CColorSet colours(HasAcceleratedSystem());
+    m_course->CollectSelectionColours(colours);
+    (new CColorDlg(m_course.get(), colours, true))->DoModal();
 }
 
 void CCourseWindow::OnSetUpCopy(CommandId)
@@ -338,6 +353,9 @@ void CCourseWindow::UpdateProperties(CCommand* command)
     command->SetLabelText(found ? GetString(kPropertiesNamed, name) : GetString(kProperties));
     command->SetEnabled(found);
     m_propertiesButton.SetEnabled(found);
+    // With a kind chosen the colours are the creation dialog's to set.
+    const bool kindChosen = m_palette.GetTool() != CShapePalette::kNoTool;
+    m_coloursButton.SetEnabled(found ? !kindChosen : m_course->HasSelection());
 }
 
 void CCourseWindow::UpdateView3D(CCommand* command)

@@ -4,7 +4,7 @@
 #include "Cursor.h"
 #include "GeometryPrint.h"
 #include "GraphicsSystems.h"
-#include "dialogs/ColorDlg.h"
+#include "dialogs/ColourChooser.h"
 #include "dialogs/ColorSet.h"
 #include "TestShape.h"
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-class CFakeColorDlg final : public CColorDlg {
+class CFakeColorDlg final : public CColourChooser {
 public:
     void OnColourChosen(int32_t row, int32_t colourIndex) override { m_chosen.emplace_back(row, colourIndex); }
     void ShowPendingHints() override { ++m_hintShows; }
@@ -155,10 +155,10 @@ TEST_F(ColourPopupTest, AClickWithoutRowsChoosesNothing)
 TEST_F(ColourPopupTest, TheCursorFollowsTheDialogsTool)
 {
     const CPanelEvent event;
-    EXPECT_EQ(m_popup.CursorAt(event), &CColorDlg::GetBucketCursor());
-    m_dialog.m_tool = CColorDlg::Tool::Picker;
-    EXPECT_EQ(m_popup.CursorAt(event), &CColorDlg::GetPickerCursor());
-    EXPECT_NE(&CColorDlg::GetPickerCursor(), &CColorDlg::GetBucketCursor());
+    EXPECT_EQ(m_popup.CursorAt(event), &CColourChooser::GetBucketCursor());
+    m_dialog.m_tool = CColourChooser::Tool::Picker;
+    EXPECT_EQ(m_popup.CursorAt(event), &CColourChooser::GetPickerCursor());
+    EXPECT_NE(&CColourChooser::GetPickerCursor(), &CColourChooser::GetBucketCursor());
 }
 
 TEST_F(ColourPopupTest, EachDistinctColourIsAStripeOfTheRowsCell)

@@ -252,8 +252,7 @@ TEST_F(ShapePropertiesDlgTest, AKindWithoutATypeIdHasNoEditOnCreateBox)
     EXPECT_TRUE(plain.GetEditOnCreateBox().IsEnabled());
     EXPECT_EQ(plain.GetTitle(), GetString(2241, GetString(kPlainKindName)));
     EXPECT_EQ(plain.GetHelpKey(), L"Edit");
-    // The colour dialog is not built yet.
-    EXPECT_FALSE(plain.GetColorsButton().IsEnabled());
+    EXPECT_TRUE(plain.GetColorsButton().IsEnabled());
 }
 
 TEST_F(ShapePropertiesDlgTest, PrefixesAreTheTypeIdAndTheOrganisation)

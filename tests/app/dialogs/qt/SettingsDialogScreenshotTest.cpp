@@ -107,10 +107,10 @@ TEST_F(SettingsDialogScreenshotTest, PropertiesOfAKindWithoutFieldsOfItsOwn)
     ASSERT_NE(table, nullptr);
     const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, 2000);
     Shoot(*dialog, QStringLiteral("dialog-shape-properties"));
-    // Only the colours, which wait for a shape to take theirs from.
+    // Only the colours: for a template, the kind's remembered ones.
     const CShownButton* colours = ShownButton(GetString(2248));
     ASSERT_NE(colours, nullptr);
-    EXPECT_FALSE(colours->enabled);
+    EXPECT_TRUE(colours->enabled);
 }
 
 }

@@ -402,10 +402,12 @@ TEST_F(CourseWindowCommandsTest, PropertiesIsLabelledWithTheKindOfTheSelection)
 {
     CCourseWindow* window = OpenWithShapes();
     CCourse& course = *window->GetCourse();
-    // Two kinds selected: no name, colours left to the button (its dialog is not built).
+    // Two kinds selected: no name, but colours for both.
     EXPECT_EQ(Item(*window, 2128)->GetLabelText(), GetString(2128));
     EXPECT_FALSE(Item(*window, 2128)->IsEnabled());
     EXPECT_FALSE(window->GetPropertiesButton().IsEnabled());
+    EXPECT_TRUE(window->GetColoursButton().IsEnabled());
+    EXPECT_TRUE(Item(*window, 2132)->IsEnabled());
 
     CShape* third = nullptr;
     for (CShape* shape : course.GetShapes()) {
@@ -418,7 +420,21 @@ TEST_F(CourseWindowCommandsTest, PropertiesIsLabelledWithTheKindOfTheSelection)
     EXPECT_EQ(Item(*window, 2128)->GetLabelText(), GetString(2131, kind));
     EXPECT_TRUE(Item(*window, 2128)->IsEnabled());
     EXPECT_TRUE(window->GetPropertiesButton().IsEnabled());
-    EXPECT_FALSE(Item(*window, 2132)->IsEnabled());
+    EXPECT_TRUE(Item(*window, 2132)->IsEnabled());
+    EXPECT_TRUE(window->GetColoursButton().IsEnabled());
+}
+
+// A kind chosen for placing and nothing selected: Properties opens its creation dialog, which
+// sets its colours, so the colours button waits.
+TEST_F(CourseWindowCommandsTest, AChosenKindLeavesTheColoursToItsDialog)
+{
+    constexpr CStringTable::Id kTableButton = 2633;
+    CCourseWindow* window = OpenWithShapes();
+    window->GetCourse()->DeselectAll();
+    window->GetPalette().FindButton(kTableButton)->DoCommand();
+    EXPECT_TRUE(Item(*window, 2128)->IsEnabled());
+    EXPECT_FALSE(window->GetColoursButton().IsEnabled());
+    window->GetPalette().ClearTool();
 }
 
 // Properties is enabled wherever one dialog serves every selected shape: the jump kinds share

@@ -1,0 +1,59 @@
+#pragma once
+// A live sample of the colour dialog: the shapes of the built-in course of the colour set's
+// kind and variant, in the map (mode 2) or in 3D on the grass (mode 3), painted with the
+// colours the user chooses. A click on a part hands the part and its colour to the dialog:
+// what lies under the pointer is found by drawing the sample once more, each offered part in
+// a colour of its own.
+
+#include "course/Course.h"
+#include "dialogs/ScenePane.h"
+
+#include <cstdint>
+#include <vector>
+
+class CColorSet;
+class CColourChooser;
+class CPartColours;
+
+class CColorSampleView final : public CScenePane {
+public:
+    enum Mode : int32_t { kMap = 2, k3D = 3 };
+    static constexpr float kWidth = 284;
+    static constexpr float kHeight = 213;
+
+    // Another mode, or no dialog, fails a check. Neither is owned.
+    CColorSampleView(int32_t mode, const CColorSet& colours, CColourChooser* dialog);
+
+    // Offered part `part` shows the palette index, which becomes its override; every other
+    // offered part its single colour, else its override when it has one; the kind's default
+    // colours for the rest.
+    void SetPartColour(int32_t part, int32_t colourIndex);
+    // The offered part under the point, or -1 (only while the view has its frame).
+    int32_t PartAt(CPoint point);
+    // The colour a click on the part hands the dialog: its override, else its only colour,
+    // else its first one (never a pick colour).
+    int32_t TakenColour(int32_t part) const;
+
+    const CCourse& GetSampleCourse() const { return m_course; }
+
+    const CCursor* CursorAt(const CPanelEvent& event) override;
+
+protected:
+    void DrawOverlay(CGraphics* /*graphics*/) const override {}
+    void OnMouseDown(const CPanelEvent& event) override;
+    void OnMouseUp(const CPanelEvent& event) override;
+
+private:
+    void DrawShapes(CGraphics* graphics) const;
+    void FrameShapes();
+    void ApplyColours(const CPartColours& colours);
+    CPartColours PickColours() const;
+    CPartColours ShownColours() const;
+
+    int32_t m_mode;
+    const CColorSet& m_colours;
+    CColourChooser* m_dialog;
+    CCourse m_course;
+    std::vector<int32_t> m_overrides;
+    CMemberSubshape<CColorSampleView> m_shapes { this, &CColorSampleView::DrawShapes };
+};
