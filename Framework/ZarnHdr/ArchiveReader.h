@@ -18,6 +18,8 @@ public:
     bool AtRecordEnd() const;
     // At the end of the data: the end of a stream of records.
     bool AtEnd() const { return m_position >= m_data.size(); }
+    // How many bytes of the data were read, escapes and record ends included.
+    uint64_t GetPosition() const { return m_position; }
 
     bool IsReading() const override { return true; }
     void EndRecord() override;

@@ -58,10 +58,30 @@ CUndoBody CCourse::WriteUndoState()
     return WriteUndoBody(*this);
 }
 
+namespace {
+
+// A shape whose record is all it holds: the others follow shapes around them (links to
+// portals, number groups) and are read anew.
+bool StandsAlone(const CShape& shape)
+{
+    switch (shape.GetCategory()) {
+    case ShapeCategory::Line:
+    case ShapeCategory::Path:
+    case ShapeCategory::ObstacleNumber:
+        return false;
+    default:
+        return true;
+    }
+}
+
+}
+
 void CCourse::LoadUndoState(const std::string& state)
 {
+    // The shapes the state holds as they are keep their caches.
+    CKeptShapes kept = TakeOutShapes(*this, StandsAlone);
     Clear();
-    ReadCourseBody(*this, state, { .showMessages = true, .forUndo = true });
+    ReadCourseBody(*this, state, { .showMessages = true, .forUndo = true, .kept = &kept });
 }
 
 void CCourse::StartHistory()

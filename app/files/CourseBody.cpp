@@ -16,7 +16,10 @@
 #include "course/ViewCamera.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -184,10 +187,28 @@ void FitReadCamera(const CCourse& course, CViewCamera& camera)
         camera.SetViewportSize({ static_cast<float>(k) * size.width, static_cast<float>(k) * size.height });
 }
 
-// How many bytes a writer holds; 0 for a reader.
-size_t WrittenSize(const CArchive& archive)
+// How many bytes a writer holds or a reader read.
+size_t ArchivePosition(const CArchive& archive)
 {
-    return archive.IsReading() ? 0 : static_cast<const CArchiveWriter&>(archive).GetData().size();
+    if (archive.IsReading())
+        return static_cast<size_t>(static_cast<const CArchiveReader&>(archive).GetPosition());
+    return static_cast<const CArchiveWriter&>(archive).GetData().size();
+}
+
+// Where the parts of a body lie: the map view record of an undo state and each main shape's
+// record, in the set's order.
+struct CBodyLayout {
+    CByteSpan view;
+    std::vector<CByteSpan> mainRecords;
+};
+
+// The bytes before `end` without the view record: what a state's shapes are drawn against.
+std::string HeadOf(const std::string& body, const CByteSpan& view, size_t end)
+{
+    std::string head(body, 0, std::min(view.start, end));
+    if (view.end < end)
+        head.append(body, view.end, end - view.end);
+    return head;
 }
 
 void ShowMessage(CStringTable::Id id, int kind)
@@ -196,7 +217,7 @@ void ShowMessage(CStringTable::Id id, int kind)
 }
 
 void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous,
-               CByteSpan* viewRecord)
+               CBodyLayout* layout)
 {
     const CMainShapes main = ListMainShapes(course);
     if (previous) {
@@ -215,7 +236,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
     CBodyDimensions dimensions = DimensionsOf(course);
     SerializeDimensions(writer, dimensions);
     course.SetSavedJumpHeight(course.GetJumpHeight());
-    SerializeSettings(course, writer, options.forUndo, viewRecord);
+    SerializeSettings(course, writer, options.forUndo, layout ? &layout->view : nullptr);
     writer.EndRecord();
     if (previous) {
         SerializeFileStamp(writer);
@@ -243,9 +264,14 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         writer.EndRecord();
     }
 
-    for (CShape* shape : main.shapes)
-        if (!options.selectedOnly || shape->IsSelected())
-            WriteShapeRecord(writer, *shape);
+    for (CShape* shape : main.shapes) {
+        if (options.selectedOnly && !shape->IsSelected())
+            continue;
+        const size_t start = writer.GetData().size();
+        WriteShapeRecord(writer, *shape);
+        if (layout)
+            layout->mainRecords.push_back({ start, writer.GetData().size() });
+    }
 
     if (!previous) {
         WriteTag(writer, kEndTag);
@@ -280,7 +306,8 @@ void FitPaste(CCourse& course, const CBodyDimensions& body)
 
 // `portallessObstacles` tells whether the course holds an obstacle without portals of its
 // own; it is kept up to date here, so that the course is not asked again at every record.
-void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bool& portallessObstacles)
+void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bool& portallessObstacles,
+                  bool taken)
 {
     shape->SetSelected(merge);
     // Obstacles without portals of their own learn of one another.
@@ -292,7 +319,34 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
     }
     CShape* added = shape.release();
     course.InsertIntoShapeSet(added);
-    added->Rebuild();
+    if (!taken)
+        added->Rebuild();
+}
+
+// Byte-identical placements: the matrices, the scale and the angle.
+bool SamePlacement(const CTransform& a, const CTransform& b)
+{
+    return std::memcmp(a.GetMatrix(), b.GetMatrix(), 16 * sizeof(float)) == 0 && a.GetScale() == b.GetScale()
+        && a.GetRotation() == b.GetRotation();
+}
+
+// The kept shape of a record equal to that of the shape read, placed exactly where it is
+// (a placement between whole units writes the same record): it holds what the shape read
+// holds but its caches, and takes its place after the shapes read before it.
+std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, const CShape& read, uint32_t& lastSerial)
+{
+    const auto found = kept.byRecord.find(record);
+    if (found == kept.byRecord.end() || found->second.empty()
+        || !SamePlacement(found->second.back()->GetPlacement(), read.GetPlacement()))
+        return nullptr;
+    std::unique_ptr<CShape> shape = std::move(found->second.back());
+    found->second.pop_back();
+    shape->SetLocked(false);
+    shape->SetWasSelected(false);
+    if (shape->GetSerial() < lastSerial)
+        shape->RenewSerialOutsideSet();
+    lastSerial = shape->GetSerial();
+    return shape;
 }
 
 // A record of a kind whose shapes are not built, its frame already read, keeps a version-3
@@ -308,8 +362,8 @@ bool ReadPastUnbuiltRecord(CArchiveReader& archive)
 
 namespace {
 
-// With `viewRecord`, where the map view record of an undo state lies.
-std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bool& previous, CByteSpan* viewRecord)
+// With `layout`, where the parts of the body lie.
+std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bool& previous, CBodyLayout* layout)
 {
     // An undo state holds the whole course, which the previous version cannot.
     previous = options.previousVersion || (course.WritesPreviousVersion() && !options.forUndo);
@@ -320,7 +374,7 @@ std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bo
     } else {
         writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
     }
-    WriteBody(course, writer, options, previous, viewRecord);
+    WriteBody(course, writer, options, previous, layout);
     course.NoteBodySize(writer.GetData().size());
     return writer.GetData();
 }
@@ -336,12 +390,33 @@ std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
 CUndoBody WriteUndoBody(CCourse& course)
 {
     CUndoBody body;
-    CByteSpan view;
-    body.state = WriteBodyBytes(course, { .forUndo = true }, body.previousVersion, &view);
+    CBodyLayout layout;
+    body.state = WriteBodyBytes(course, { .forUndo = true }, body.previousVersion, &layout);
+    const CByteSpan& view = layout.view;
     // The view record holds no points, so nothing after it depends on its bytes.
     body.fileBody.reserve(body.state.size() - (view.end - view.start));
     body.fileBody.append(body.state, 0, view.start).append(body.state, view.end);
     return body;
+}
+
+CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape&)>& keep)
+{
+    bool previous = false;
+    CBodyLayout layout;
+    const std::string state = WriteBodyBytes(course, { .forUndo = true }, previous, &layout);
+    const std::vector<CShape*> shapes(course.GetShapes().begin(), course.GetShapes().end());
+    CKeptShapes kept;
+    if (previous || shapes.size() != layout.mainRecords.size())
+        return kept;
+    kept.head = HeadOf(state, layout.view, layout.mainRecords.empty() ? state.size() : layout.mainRecords.front().start);
+    for (size_t i = shapes.size(); i-- > 0;) {
+        if (!keep(*shapes[i]))
+            continue;
+        const CByteSpan& record = layout.mainRecords[i];
+        course.RemoveFromShapeSet(shapes[i]);
+        kept.byRecord[state.substr(record.start, record.end - record.start)].emplace_back(shapes[i]);
+    }
+    return kept;
 }
 
 bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options)
@@ -404,7 +479,15 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     bool kindsLeftOut = false;
     bool pointsInStep = true;
     bool shapesLeftOut = false;
+    // Undo: the kept shapes, once the state's head is known to be theirs.
+    CKeptShapes* kept = options.forUndo ? options.kept : nullptr;
+    bool headCompared = false;
+    CByteSpan view;
+    uint32_t lastSerial = 0;
     while (pointsInStep && !reader.AtEnd()) {
+        const size_t recordStart = ArchivePosition(reader);
+        // A main shape read whole, added once its record's end is known.
+        std::unique_ptr<CShape> mainShape;
         int32_t tag = kCourseTag;
         if (!(previous && firstRecord))
             reader.SerializeInt16(tag);
@@ -423,7 +506,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
                 course.SetMargins({ dimensions.top, dimensions.bottom, dimensions.left, dimensions.right });
                 if (!previous)
                     course.SetJumpSettings(dimensions.jumpHeight, dimensions.longJumpLength, dimensions.longJumpPlanks);
-                SerializeSettings(course, reader, options.forUndo);
+                SerializeSettings(course, reader, options.forUndo, &view);
             }
             if (previous) {
                 reader.EndRecord();
@@ -462,12 +545,26 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
                 // Read whole all the same, so that the points after it stay in step.
                 shapesLeftOut = true;
             } else {
-                AddMainShape(course, std::move(shape), options.merge, portallessObstacles);
+                mainShape = std::move(shape);
             }
             break;
         }
         }
         reader.EndRecord();
+        if (!mainShape)
+            continue;
+        if (kept && !std::exchange(headCompared, true) && HeadOf(body, view, recordStart) != kept->head)
+            kept = nullptr;
+        std::unique_ptr<CShape> taken;
+        if (kept)
+            taken = TakeBack(*kept, std::string_view(body).substr(recordStart, ArchivePosition(reader) - recordStart), *mainShape,
+                             lastSerial);
+        if (taken) {
+            AddMainShape(course, std::move(taken), options.merge, portallessObstacles, true);
+        } else {
+            lastSerial = mainShape->GetSerial();
+            AddMainShape(course, std::move(mainShape), options.merge, portallessObstacles, false);
+        }
     }
 
     // Steps 8 and 9.
@@ -572,10 +669,10 @@ void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo, CByteSp
         course.GetCamera3D().Serialize(archive);
         archive.Serialize(s.camera3D);
         if (forUndo) {
-            const size_t start = WrittenSize(archive);
+            const size_t start = ArchivePosition(archive);
             course.GetMapView().Serialize(archive);
             if (viewRecord)
-                *viewRecord = { start, WrittenSize(archive) };
+                *viewRecord = { start, ArchivePosition(archive) };
         }
         archive.Serialize(s.hideGrass);
     }

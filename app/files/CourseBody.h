@@ -30,8 +30,11 @@
 // body that ends early stops the read; what was read stays.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CArchive;
 class CCourse;
@@ -55,6 +58,18 @@ struct CBodyWriteOptions {
     bool forUndo { false };
 };
 
+// Undo: shapes taken out of a course, by the bytes of their records, and the head of the state
+// they were in (the bytes before the main shapes, without the map view record). A state of an
+// equal head read with them takes back, as it is, the shape of each main record equal to one
+// of theirs, instead of a new shape; what is not taken back is deleted with them.
+struct CKeptShapes {
+    std::string head;
+    // Each list in the reverse of the course's order, taken from the back.
+    std::map<std::string, std::vector<std::unique_ptr<CShape>>, std::less<>> byRecord;
+};
+// The course's main shapes for which `keep` holds, out of its set.
+CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape&)>& keep);
+
 struct CBodyReadOptions {
     // Paste: shapes are added, selected, to a course that keeps its settings.
     bool merge { false };
@@ -63,6 +78,8 @@ struct CBodyReadOptions {
     // An undo state: the settings include the map view record and the 3D camera is not
     // refitted.
     bool forUndo { false };
+    // With forUndo, the shapes that records equal to theirs take back.
+    CKeptShapes* kept { nullptr };
 };
 
 std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options);

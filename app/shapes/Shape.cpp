@@ -368,6 +368,11 @@ void CShape::SetSelected(bool selected)
     m_course->Invalidate3D(CCourseListener::kSelectionLayer);
 }
 
+void CShape::RenewSerialOutsideSet()
+{
+    m_serial = TakeSerial();
+}
+
 void CShape::RenewSerial()
 {
     m_course->RemoveFromShapeSet(this);

@@ -197,6 +197,8 @@ public:
     void SetLocked(bool locked) { m_locked = locked; }
     // Takes the next serial, which moves the shape to the end of its category in the course.
     void RenewSerial();
+    // The same for a shape in no course's set.
+    void RenewSerialOutsideSet();
 
     // The bounds of both faces in course coordinates.
     CRect GetBounds() const;

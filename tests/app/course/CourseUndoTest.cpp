@@ -2,19 +2,26 @@
 #include "CourseSnapshot.h"
 #include "ErrorLog.h"
 #include "ExpectedCheck.h"
+#include "RecordingGraphics.h"
 #include "StringTable.h"
 #include "TestShape.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "paths/Portal.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -312,4 +319,212 @@ TEST(CourseUndoTest, TheOldestOfMoreThan5000StepsIsDropped)
     EXPECT_FALSE(course.CanUndo());
 }
 
+}
+
+namespace {
+
+// What a course shows beyond its records: each shape's bounds, display state, selection and
+// portals in the course's order, and the calls that draw its map and its 3D scene.
+struct CDrawnCourse {
+    CCourseSnapshot records;
+    std::vector<std::string> shapes;
+    std::vector<std::string> mapCalls;
+    std::vector<std::string> sceneCalls;
+};
+
+// The first line where two lists differ, or "" when they are equal.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            return std::to_string(i) + ": " + a[i] + " | " + b[i];
+    return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+}
+
+void ExpectSameCourse(const CDrawnCourse& undone, const CDrawnCourse& read)
+{
+    EXPECT_EQ(undone.records, read.records);
+    EXPECT_EQ(FirstDifference(undone.shapes, read.shapes), "");
+    EXPECT_EQ(FirstDifference(undone.mapCalls, read.mapCalls), "");
+    EXPECT_EQ(FirstDifference(undone.sceneCalls, read.sceneCalls), "");
+}
+
+std::string BoxText(const CBox& box)
+{
+    std::ostringstream text;
+    text << box.xmin << "," << box.ymin << "," << box.zmin << " " << box.xmax << "," << box.ymax << "," << box.zmax;
+    return text.str();
+}
+
+CDrawnCourse Drawn(CCourse& course)
+{
+    CDrawnCourse drawn { SnapshotOf(course), {}, {}, {} };
+    for (const CShape* shape : course.GetShapes()) {
+        std::ostringstream text;
+        text << shape->GetType()->GetTypeId(nullptr) << " 2D " << BoxText(shape->GetBounds2D().GetFixed()) << " 3D "
+             << BoxText(shape->GetBounds3D().GetFixed()) << " state " << static_cast<int>(shape->GetDisplayState())
+             << (shape->IsSelected() ? " selected" : "") << (shape->IsLocked() ? " locked" : "");
+        for (const CPortal* portal : shape->GetPortals())
+            text << " portal " << portal->GetWorldPosition().x << ',' << portal->GetWorldPosition().y;
+        drawn.shapes.push_back(text.str());
+    }
+    CRecordingGraphics map;
+    course.DrawShapes(&map, false, CShape::FaceMode::Map, false);
+    drawn.mapCalls = map.m_calls;
+    CRecordingGraphics scene;
+    course.DrawShapes(&scene, false, CShape::FaceMode::Scene3D, false);
+    drawn.sceneCalls = scene.m_calls;
+    return drawn;
+}
+
+// The course as a full read of the undo state gives it.
+CDrawnCourse DrawnFromState(const std::string& state)
+{
+    CCourse read;
+    ReadCourseBody(read, state, { .forUndo = true });
+    return Drawn(read);
+}
+
+CShape& FirstOfCategory(CCourse& course, ShapeCategory category)
+{
+    for (CShape* shape : course.GetShapes())
+        if (shape->GetCategory() == category)
+            return *shape;
+    ADD_FAILURE() << "no shape of category " << static_cast<int>(category);
+    return **course.GetShapes().begin();
+}
+
+void MoveBy(CShape& shape, CPoint delta)
+{
+    CTransform moved = shape.GetPlacement();
+    moved.SetTranslation2D(moved.GetTranslation2D() + delta);
+    shape.SetPlacement(moved);
+}
+
+void SelectOnly(CCourse& course, CShape& shape)
+{
+    course.SelectAll();
+    for (CShape* other : course.GetShapes())
+        other->SetSelected(other == &shape);
+}
+
+// The sample course as a file gives it: every shape as its record reads.
+void ReadSampleCourse(CCourse& course)
+{
+    CCourse sample;
+    FillSampleCourse(sample);
+    ReadCourseBody(course, WriteUndoBody(sample).state, { .forUndo = true });
+}
+
+struct CEditRow {
+    const char* name;
+    std::function<void(CCourse&)> edit;
+};
+
+void PrintTo(const CEditRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UndoKeepsUnchangedShapesTest : public testing::TestWithParam<CEditRow> {
+protected:
+    UndoKeepsUnchangedShapesTest() { Note3DAvailable(true); }
+    ~UndoKeepsUnchangedShapesTest() override { Note3DAvailable(false); }
+};
+
+}
+
+// The course is drawn before each step, so that every shape it keeps holds its caches.
+TEST_P(UndoKeepsUnchangedShapesTest, UndoAndRedoGiveTheCourseAFullReadOfTheStateGives)
+{
+    CCourse course;
+    ReadSampleCourse(course);
+    // Placements between whole units, which the state holds rounded.
+    for (CShape* shape : course.GetShapes())
+        MoveBy(*shape, { 0.25f, -0.5f });
+    course.ResetModified(true);
+    const std::string before = WriteUndoBody(course).state;
+    Drawn(course);
+
+    GetParam().edit(course);
+    // A motion closed is its own step.
+    if (course.GetMotion() != Motion::None)
+        course.SetMotion(Motion::None);
+    else
+        course.CheckpointUndo(L"Edit");
+    const std::string after = WriteUndoBody(course).state;
+    ASSERT_NE(after, before);
+    Drawn(course);
+
+    course.Undo();
+    ExpectSameCourse(Drawn(course), DrawnFromState(before));
+    course.Redo();
+    ExpectSameCourse(Drawn(course), DrawnFromState(after));
+    course.Undo();
+    ExpectSameCourse(Drawn(course), DrawnFromState(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UndoKeepsUnchangedShapesTest,
+    testing::Values(
+        CEditRow { "MoveAnObstacle", [](CCourse& c) { MoveBy(FirstOfCategory(c, ShapeCategory::Obstacle), { 120, -40 }); } },
+        CEditRow { "MoveAContactUnderALine", [](CCourse& c) {
+                      CShape& line = FirstOfCategory(c, ShapeCategory::Line);
+                      CShape& contact = FirstOfCategory(c, ShapeCategory::Contact);
+                      MoveBy(contact, line.GetPosition() - contact.GetPosition());
+                  } },
+        CEditRow { "RecolourAText", [](CCourse& c) {
+                      CShape& text = FirstOfCategory(c, ShapeCategory::Text);
+                      for (const auto& [part, index] : text.GetPartColours().GetParts())
+                          text.GetPartColours().SetColourIndex(part, (index + 1) % 256);
+                      text.Rebuild();
+                  } },
+        CEditRow { "RotateAnObstacle", [](CCourse& c) {
+                      SelectOnly(c, FirstOfCategory(c, ShapeCategory::Obstacle));
+                      c.RotateSelectionBy(30);
+                  } },
+        CEditRow { "MoveEverything", [](CCourse& c) {
+                      c.SelectAll();
+                      c.MoveSelectionBy({ 240, 120 });
+                  } },
+        CEditRow { "DeleteAnObstacle", [](CCourse& c) {
+                      SelectOnly(c, FirstOfCategory(c, ShapeCategory::Obstacle));
+                      c.DeleteSelected(false);
+                  } },
+        CEditRow { "DeleteANumber", [](CCourse& c) {
+                      SelectOnly(c, FirstOfCategory(c, ShapeCategory::ObstacleNumber));
+                      c.DeleteSelected(false);
+                  } },
+        CEditRow { "AddAnObstacle", [](CCourse& c) {
+                      PlaceShape(c, *FirstOfCategory(c, ShapeCategory::Obstacle).GetType(), { 4000, 4000 }, 10);
+                  } },
+        CEditRow { "ResizeTheRing", [](CCourse& c) { c.SetRingSize({ 10000, 8000 }); } },
+        CEditRow { "ChangeTheJumpHeight", [](CCourse& c) { c.SetJumpSettings(300, 480, 4); } },
+        CEditRow { "ScrollTheMapAndMoveAnObstacle", [](CCourse& c) {
+                      c.GetMapView().SetViewportSize({ 900, 700 });
+                      MoveBy(FirstOfCategory(c, ShapeCategory::Obstacle), { 0, 360 });
+                  } }),
+    [](const testing::TestParamInfo<CEditRow>& info) { return info.param.name; });
+
+// A shape of a new address is a new shape (the sanitised test build does not hand freed
+// memory out again at once).
+TEST_F(UndoKeepsUnchangedShapesTest, EveryObstacleAStepDidNotMoveStaysTheSameShape)
+{
+    CCourse course;
+    ReadSampleCourse(course);
+    course.ResetModified(true);
+    CShape& moved = FirstOfCategory(course, ShapeCategory::Obstacle);
+    std::set<const CShape*> unmoved;
+    for (const CShape* shape : course.GetShapes())
+        if (shape != &moved && (shape->GetCategory() == ShapeCategory::Obstacle || shape->GetCategory() == ShapeCategory::Contact))
+            unmoved.insert(shape);
+    ASSERT_GT(unmoved.size(), 2u);
+    MoveBy(moved, { 120, 0 });
+    course.CheckpointUndo(L"Move");
+
+    course.Undo();
+    size_t kept = 0;
+    for (const CShape* shape : course.GetShapes())
+        kept += unmoved.contains(shape) ? 1 : 0;
+    EXPECT_EQ(kept, unmoved.size());
 }
