@@ -329,12 +329,13 @@ void CStraightLine::AddDrawKey(CArchiveWriter& key) const
 
 bool CStraightLine::AfterShapeAdded()
 {
-    // Centred on its middle the line keeps its ends in other numbers, which its drawing's key
-    // holds.
+    // Centred on its middle and turned upright the line keeps its ends and the direction of a
+    // line of no length in other numbers, which its drawing's key holds.
     const std::array<CPoint, 2> ends = m_ends;
+    const CPoint direction = m_direction;
     Normalize();
     const bool asStored = std::exchange(m_endsAsStored, false);
-    bool changed = !SamePoint(ends[0], m_ends[0]) || !SamePoint(ends[1], m_ends[1]);
+    bool changed = !SamePoint(ends[0], m_ends[0]) || !SamePoint(ends[1], m_ends[1]) || !SamePoint(direction, m_direction);
     for (int i = 0; i < 2; ++i) {
         if (m_links[static_cast<size_t>(i)])
             continue;
