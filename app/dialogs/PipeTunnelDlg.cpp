@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kBendHint = 2760;
+constexpr CStringTable::Id kBendHint = UiText::TipBendTunnelDrag;
 // The bend style's sections are dragged on the map from this count on.
 constexpr int32_t kHintedSections = 3;
 
@@ -83,17 +83,17 @@ bool ReadSize(float& value, float standard, const CRadioButton& standardRadio, c
 
 CPipeTunnelDlg::CPipeTunnelDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_standardLength(StandardLength(course)),
-      m_standardDiameter(StandardDiameter(course)), m_styleHeading(GetString(2442)),
-      m_arcRadio(&m_styleColumn, GetString(2443), false), m_sectionsStyleRadio(&m_styleColumn, GetString(2444), false),
-      m_bendRadio(&m_styleColumn, GetString(2445), false), m_angleEdit(0, 270, 15), m_sectionsLabel(GetString(2446)),
-      m_sectionsEdit(1, 8, 1), m_lengthHeading(GetString(2447)),
-      m_standardLengthRadio(&m_lengthColumn, GetString(2448, LengthText(course, LengthUnit::kFeetInches, m_standardLength)),
+      m_standardDiameter(StandardDiameter(course)), m_styleHeading(GetString(UiText::TunnelShape)),
+      m_arcRadio(&m_styleColumn, GetString(UiText::TunnelCurvedBendAngle), false), m_sectionsStyleRadio(&m_styleColumn, GetString(UiText::TunnelSmoothCurveThrough), false),
+      m_bendRadio(&m_styleColumn, GetString(UiText::TunnelBendableSections), false), m_angleEdit(0, 270, 15), m_sectionsLabel(GetString(UiText::TunnelSections)),
+      m_sectionsEdit(1, 8, 1), m_lengthHeading(GetString(UiText::TunnelLength)),
+      m_standardLengthRadio(&m_lengthColumn, GetString(UiText::TunnelStandard, LengthText(course, LengthUnit::kFeetInches, m_standardLength)),
                             false),
-      m_customLengthRadio(&m_lengthColumn, GetString(2449), false), m_lengthEdit(36, 360, 12, 10, IsMetricCourse(course)),
-      m_diameterHeading(GetString(2450)),
+      m_customLengthRadio(&m_lengthColumn, GetString(UiText::TunnelCustom), false), m_lengthEdit(36, 360, 12, 10, IsMetricCourse(course)),
+      m_diameterHeading(GetString(UiText::TunnelDiameter)),
       m_standardDiameterRadio(&m_diameterColumn,
-                              GetString(2451, LengthText(course, LengthUnit::kInches, m_standardDiameter)), false),
-      m_customDiameterRadio(&m_diameterColumn, GetString(2452), false), m_diameterEdit(12, 36, 1, 5, IsMetricCourse(course))
+                              GetString(UiText::TunnelStandard2, LengthText(course, LengthUnit::kInches, m_standardDiameter)), false),
+      m_customDiameterRadio(&m_diameterColumn, GetString(UiText::TunnelCustom2), false), m_diameterEdit(12, 36, 1, 5, IsMetricCourse(course))
 {
     const std::wstring prefix = GetPrefPrefix(true);
     m_style = GetPrefInt(prefix + L"Style", kSectionStyle, { kBendStyle, kSectionStyle });

@@ -7,9 +7,9 @@
 #include "measure/Length.h"
 
 CSeeSawDlg::CSeeSawDlg(CCourse* course)
-    : CShapePropertiesDlg(course, kNameId), m_standardRadio(&m_column, GetString(2472, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength)), false),
-      m_customRadio(&m_column, GetString(2473), false), m_plankLengthEdit(72, 192, 12, 10, IsMetricCourse(course)),
-      m_flatBox(GetString(2474), false, false)
+    : CShapePropertiesDlg(course, kNameId), m_standardRadio(&m_column, GetString(UiText::SeesawStandard, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength)), false),
+      m_customRadio(&m_column, GetString(UiText::SeesawCustomPlankLength), false), m_plankLengthEdit(72, 192, 12, 10, IsMetricCourse(course)),
+      m_flatBox(GetString(UiText::SeesawDrawLyingFlat), false, false)
 {
     const float remembered = m_plankLengthEdit.GetRememberedLength(GetPrefPrefix(true) + L"PlankLen", 0);
     m_plankLength = remembered > 0 ? remembered : kStandardPlankLength;
