@@ -19,7 +19,7 @@ constexpr float kArrowSize = 150;
 // Old text coordinates are inches.
 constexpr float kUnitsPerInch = 10;
 
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 constexpr uint32_t kDogPathTypeId = 90;
 
 bool ReadPoint(std::istream& line, CPoint& point)
