@@ -2,13 +2,22 @@ cmake_policy(SET CMP0057 NEW)
 # Fails when a unit includes a header of a higher layer than its own, unless the arrow is one
 # the design makes and ARCHITECTURE.md names (the UPWARD lists below).
 # A framework unit's layer is its folder under Framework/source; a header in Framework/ZarnHdr
-# has the layer of the unit of the same name, and a header without a unit (Check.h, Color.h)
-# belongs to none. An application file's layer is its folder under app/.
+# has the layer of the unit of the same name, and a header without a unit has the layer
+# FRAMEWORK_HEADER_LAYERS gives it (one it lacks is itself a fault). An application file's
+# layer is its folder under app/.
 # Runs as a test: cmake -DSOURCE_DIR=... -P this file.
 
 # Lowest first.
-set(FRAMEWORK_LAYERS geometry base graphics scene text toolkit)
+set(FRAMEWORK_LAYERS base geometry graphics scene text toolkit)
 set(APP_LAYERS measure colours rules shapes numbering figures paths obstacles course files dialogs window)
+
+# "header:layer" for each framework header without a unit of its own (the platform layer
+# defines what those of the higher layers declare).
+set(FRAMEWORK_HEADER_LAYERS
+  Check:base Color:base Event:base PlatformString:base SourceLocValue:base TextCompare:base
+  Screen:geometry SubshapeTransform:geometry
+  MemberSubshape:graphics PrintJob:graphics
+  KeyCode:toolkit Platform:toolkit PlatformApp:toolkit ViewHost:toolkit)
 
 # "from>to": the upward arrows the design makes.
 set(FRAMEWORK_UPWARD
@@ -47,9 +56,30 @@ foreach(_layer IN LISTS FRAMEWORK_LAYERS)
     set(_layer_of_${_stem} ${_layer})
   endforeach()
 endforeach()
+foreach(_entry IN LISTS FRAMEWORK_HEADER_LAYERS)
+  string(REPLACE ":" ";" _entry ${_entry})
+  list(GET _entry 0 _stem)
+  list(GET _entry 1 _layer)
+  set(_layer_of_${_stem} ${_layer})
+  set(_header_without_unit_${_stem} ${_layer})
+endforeach()
+file(GLOB _all_headers ${SOURCE_DIR}/Framework/ZarnHdr/*.h)
+foreach(_header IN LISTS _all_headers)
+  get_filename_component(_stem ${_header} NAME_WE)
+  if(NOT DEFINED _layer_of_${_stem})
+    file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_header})
+    list(APPEND _violations "${_rel} has no unit and no layer in FRAMEWORK_HEADER_LAYERS")
+  endif()
+endforeach()
 foreach(_layer IN LISTS FRAMEWORK_LAYERS)
   file(GLOB _files ${SOURCE_DIR}/Framework/source/${_layer}/*.cpp ${SOURCE_DIR}/Framework/source/${_layer}/*.inc)
   set(_headers "")
+  foreach(_header IN LISTS _all_headers)
+    get_filename_component(_stem ${_header} NAME_WE)
+    if("${_header_without_unit_${_stem}}" STREQUAL _layer)
+      list(APPEND _headers ${_header})
+    endif()
+  endforeach()
   foreach(_file IN LISTS _files)
     get_filename_component(_stem ${_file} NAME_WE)
     if(EXISTS ${SOURCE_DIR}/Framework/ZarnHdr/${_stem}.h)

@@ -8,6 +8,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "FuzzSupport.h"
+#include "Geometry.h"
 
 #include <utility>
 #include <vector>

@@ -8,8 +8,6 @@
 // Points are 16-bit differences from a running point that each record end sets back to
 // (0, 0) unless the continuous-points flag is set.
 
-#include "Geometry.h"
-
 #include <cstdint>
 #include <string>
 
@@ -32,7 +30,13 @@ public:
     virtual void SerializeInt32(int32_t& value) = 0;
     virtual void SerializeFloat16(float& value) = 0;
     virtual void SerializeFloat24(float& value) = 0;
-    virtual void SerializePoint(CPoint& value) = 0;
+    // Any point with float members x and y (a CPoint): the archive itself knows no geometry.
+    template <typename Point>
+    void SerializePoint(Point& value)
+    {
+        SerializePointCoordinates(value.x, value.y);
+    }
+    virtual void SerializePointCoordinates(float& x, float& y) = 0;
 
     // The sub-version of a stream that has none.
     static constexpr int32_t kNoSubVersion = -1;
@@ -59,7 +63,13 @@ protected:
     void ResetRunningPointAtRecordEnd()
     {
         if (!m_continuousPoints)
-            m_runningPoint = CPoint {};
+            ClearRunningPoint();
+    }
+
+    void ClearRunningPoint()
+    {
+        m_runningX = 0;
+        m_runningY = 0;
     }
 
     // floor(x + 0.5) and truncation toward zero, both held to the 32-bit range (NaN gives 0).
@@ -68,7 +78,8 @@ protected:
 
     std::string m_data;
     bool m_continuousPoints { false };
-    CPoint m_runningPoint;
+    float m_runningX { 0 };
+    float m_runningY { 0 };
     uint32_t m_versionMajor { 0 };
     int32_t m_versionMinor { kNoSubVersion };
 };

@@ -28,7 +28,7 @@ public:
     void SerializeInt32(int32_t& value) override;
     void SerializeFloat16(float& value) override;
     void SerializeFloat24(float& value) override;
-    void SerializePoint(CPoint& value) override;
+    void SerializePointCoordinates(float& x, float& y) override;
 
 private:
     void PutLittleEndian(uint32_t value, int byteCount);

@@ -38,7 +38,7 @@ public:
 
     // CControl.
     // Horizontal W + 24, W + 30, unbounded, no stretch, where W is the larger of the label's
-    // width and the widest of the texts 2013, 2014 and 2015; vertical 24 fixed.
+    // width and the widest of the Cancel, Help and OK texts; vertical 24 fixed.
     void ComputeSizes() override;
     // The label.
     void CollectLabels(std::vector<CLabelText*>& labels) override;

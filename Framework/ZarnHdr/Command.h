@@ -14,7 +14,7 @@
 class CCommand;
 
 // The string id that stands for "no tooltip".
-constexpr CStringTable::Id kNoToolTip = 2000;
+constexpr CStringTable::Id kNoToolTip = UiText::Trevalle;
 
 // The state menus and commands share: menus take their enabled state from their items.
 class CCommandBase {

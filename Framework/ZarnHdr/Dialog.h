@@ -38,7 +38,7 @@ std::unique_ptr<CNativeDialog> CreateNativeDialog(CWindow& window);
 
 class CDialog : public CWindow {
 public:
-    // Self-deleting, with the default (2015), help (2014) and cancel (2013) buttons, no help
+    // Self-deleting, with the default (OK), help and cancel buttons, no help
     // key and no content yet.
     explicit CDialog(const std::wstring& title);
     // The title is that string of the string table.

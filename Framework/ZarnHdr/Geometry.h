@@ -3,6 +3,8 @@
 
 #include "Vector3.h"
 
+#include <iosfwd>
+
 struct CPoint {
     float x { 0 };
     float y { 0 };
@@ -71,3 +73,8 @@ struct CBox {
     // The per-axis hull, without emptiness tests.
     static void Merge(CBox& result, const CBox& a, const CBox& b);
 };
+
+// The printed forms a checkpoint keeps of the values (see SourceLocValue.h).
+void PrintCheckpointValue(std::ostream& out, const CSize& s);
+void PrintCheckpointValue(std::ostream& out, const CPoint& p);
+void PrintCheckpointValue(std::ostream& out, const CRect& r);

@@ -22,8 +22,8 @@ public:
     // Shows the value in decimal and remembers it as the last value shown.
     void SetValue(int32_t value);
     // True with the value when the text is a number within the range; the output is untouched
-    // otherwise. Then, when `tellUser`, a message box says why (2727 with the range for a
-    // number outside it, 2723 with the text for anything else) and the field takes the focus.
+    // otherwise. Then, when `tellUser`, a message box says why (the range for a number outside
+    // it, "not a whole number" for anything else) and the field takes the focus.
     bool GetValue(int32_t& value, bool tellUser);
 
     int32_t GetMin() const { return m_min; }

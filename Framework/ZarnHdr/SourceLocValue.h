@@ -2,7 +2,6 @@
 // A checkpoint that also keeps the value last recorded at its site, for the crash log.
 
 #include "Color.h"
-#include "Geometry.h"
 #include "SourceLoc.h"
 
 #include <ostream>
@@ -11,21 +10,16 @@
 std::ostream& PrintPointer(std::ostream& out, const void* p);
 std::ostream& PrintEscaped(std::ostream& out, const std::string& s);
 std::ostream& PrintEscapedWide(std::ostream& out, const std::wstring& s);
-std::ostream& PrintSize(std::ostream& out, const CSize& s);
-std::ostream& PrintPoint(std::ostream& out, const CPoint& p);
-std::ostream& PrintRect(std::ostream& out, const CRect& r);
 std::ostream& PrintColor(std::ostream& out, CColor c);
 
-// The printed form of each value type a checkpoint may keep.
+// The printed form of each value type a checkpoint may keep. A class of a higher layer gives
+// its own overload beside it (the geometry values in Geometry.h), found by argument lookup.
 inline void PrintCheckpointValue(std::ostream& out, int32_t v) { out << v; }
 inline void PrintCheckpointValue(std::ostream& out, bool v) { out << (v ? 'T' : 'F'); }
 inline void PrintCheckpointValue(std::ostream& out, float v) { out << v; }
 inline void PrintCheckpointValue(std::ostream& out, const void* v) { PrintPointer(out, v); }
 inline void PrintCheckpointValue(std::ostream& out, const std::string& v) { PrintEscaped(out, v); }
 inline void PrintCheckpointValue(std::ostream& out, const std::wstring& v) { PrintEscapedWide(out, v); }
-inline void PrintCheckpointValue(std::ostream& out, const CSize& v) { PrintSize(out, v); }
-inline void PrintCheckpointValue(std::ostream& out, const CPoint& v) { PrintPoint(out, v); }
-inline void PrintCheckpointValue(std::ostream& out, const CRect& v) { PrintRect(out, v); }
 inline void PrintCheckpointValue(std::ostream& out, CColor v) { PrintColor(out, v); }
 
 template <typename T>

@@ -15,6 +15,15 @@ public:
     static const std::wstring& GetText(Id id);
 };
 
+// The name of each text, so that its number stands only in the table.
+namespace UiText {
+enum Id : CStringTable::Id {
+#define ZTEXT(name, id, text) name = id,
+#include "StringTableTexts.inc"
+#undef ZTEXT
+};
+}
+
 // `args` is a null-terminated list of argument texts; argument k takes the place of each "%k"
 // of the text, and a placeholder without an argument stays as it is. Text that an argument
 // brings is never filled.

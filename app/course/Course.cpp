@@ -40,7 +40,7 @@ bool PrefFlag(const wchar_t* key, bool fallback)
     return GetPrefInt(key, fallback ? 1 : 0) != 0;
 }
 
-constexpr CStringTable::Id kShapeLimitMessage = 2740;
+constexpr CStringTable::Id kShapeLimitMessage = UiText::MessageCourseHoldsMost;
 constexpr int kWarningBox = 3;
 
 // The largest plank count an 8-bit field holds.
@@ -134,7 +134,7 @@ CCourse::~CCourse()
 
 void CCourse::SetTitleAndPath(const std::wstring& title, const std::wstring& path)
 {
-    m_title = title.empty() ? GetString(2004, NextUntitledNumber()) : title;
+    m_title = title.empty() ? GetString(UiText::Untitled, NextUntitledNumber()) : title;
     m_path = path;
 }
 

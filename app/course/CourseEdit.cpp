@@ -32,9 +32,9 @@ constexpr uint32_t kPickHandle = 2;
 constexpr uint32_t kPickIndexMask = 0x7FFF;
 constexpr int kPickHandleShift = 17;
 // The label of an applied property dialog, with the kind's name.
-constexpr CStringTable::Id kPropertiesLabel = 2131;
-constexpr CStringTable::Id kSamePropertiesHint = 2747;
-constexpr CStringTable::Id kDeletedOutsideHint = 2748;
+constexpr CStringTable::Id kPropertiesLabel = UiText::EditMenuProperties3;
+constexpr CStringTable::Id kSamePropertiesHint = UiText::TipChangeSeveralShapes;
+constexpr CStringTable::Id kDeletedOutsideHint = UiText::TipShapesWhoseCenter;
 // The rotation snap holds every 45 degrees, eight steps each way.
 constexpr int32_t kSnapStep = 45;
 constexpr int32_t kSnapSteps = 8;

@@ -61,14 +61,14 @@ void WriteCourseSummary(const CCourse& course, std::wostream& stream, bool selec
 
     // 2. Title and ring.
     const LengthUnit unit = course.IsMetric() ? LengthUnit::kMetres : LengthUnit::kFeet;
-    stream << GetString(2034, course.GetTitle()) << kLineEnd;
-    stream << GetString(2035, FormatLength(unit, true, course.GetWidth()), FormatLength(unit, true, course.GetHeight()))
+    stream << GetString(UiText::SummaryCourse, course.GetTitle()) << kLineEnd;
+    stream << GetString(UiText::SummaryRing, FormatLength(unit, true, course.GetWidth()), FormatLength(unit, true, course.GetHeight()))
            << kLineEnd;
 
     // 3. and 4. The counts, the total and an empty line.
     for (const auto& [name, count] : counts)
         WriteCountLine(stream, count, name);
-    WriteCountLine(stream, total, GetString(2036));
+    WriteCountLine(stream, total, GetString(UiText::SummaryTotal));
     stream << kLineEnd;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kFirstMotionName = 2017;
+constexpr CStringTable::Id kFirstMotionName = UiText::MotionMove;
 // Past this a course that was undone beyond its save can never count as unmodified.
 constexpr int32_t kSavedStateLost = 1 << 30;
 
@@ -115,8 +115,8 @@ std::wstring CCourse::GetMotionName() const
 {
     const auto code = static_cast<int32_t>(m_motion);
     if (!ZCHECK(code >= 1 && code <= 5))
-        return GetString(kFirstMotionName);
-    return GetString(kFirstMotionName + code);
+        return GetString(UiText::AlertDontSave);
+    return GetString(kFirstMotionName + code - 1);
 }
 
 void CCourse::CheckpointUndo(const std::wstring& label)

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kPlanksTooShort = 2713;
+constexpr CStringTable::Id kPlanksTooShort = UiText::MessagePlanksAFrameMust;
 constexpr int kCriticalBox = 0;
 
 }

@@ -6,7 +6,7 @@
 
 class CAFrameDlg final : public CPlankObstacleDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2561;
+    static constexpr CStringTable::Id kNameId = UiText::KindAFrame;
 
     // The course is not owned and must outlive the dialog.
     explicit CAFrameDlg(CCourse* course);

@@ -15,7 +15,7 @@ constexpr uint32_t kRememberingTypeId = 180;
 }
 
 CAscendingPanel::CAscendingPanel(const CCourse* course)
-    : CJumpDataPanel(course), m_ascendingRadio(this, GetString(2432), false), m_levelRadio(this, GetString(2433), false)
+    : CJumpDataPanel(course), m_ascendingRadio(this, GetString(UiText::LongJumpAscendingJumpedOne), false), m_levelRadio(this, GetString(UiText::LongJumpHighestMiddleJumped), false)
 {
     Append(&m_ascendingRadio);
     Append(&CSpacer::VGap6);

@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr CStringTable::Id kCommand = 2178;
-constexpr CStringTable::Id kTitle = 2312;
-constexpr CStringTable::Id kFirstOriginX = 2314;
-constexpr CStringTable::Id kFirstOriginY = 2317;
-constexpr CStringTable::Id kFirstCoordPoints = 2321;
-constexpr CStringTable::Id kFirstBackground = 2330;
-constexpr CStringTable::Id kShowLabel = 2329;
-constexpr CStringTable::Id kNotWholeFeet = 2731;
-constexpr CStringTable::Id kNotWholeMetres = 2732;
+constexpr CStringTable::Id kCommand = UiText::ViewMenuCoordinatesGrid;
+constexpr CStringTable::Id kTitle = UiText::GridCoordinatesGrid;
+constexpr CStringTable::Id kFirstOriginX = UiText::GridLeft;
+constexpr CStringTable::Id kFirstOriginY = UiText::GridTop;
+constexpr CStringTable::Id kFirstCoordPoints = UiText::GridSetUpCoordinates;
+constexpr CStringTable::Id kFirstBackground = UiText::GridRingNumberedGrid;
+constexpr CStringTable::Id kShowLabel = UiText::GridShow;
+constexpr CStringTable::Id kNotWholeFeet = UiText::MessageGridSpacingMustWholeNumberFeet;
+constexpr CStringTable::Id kNotWholeMetres = UiText::MessageGridSpacingMustWholeNumberMeters;
 constexpr int kCriticalBox = 0;
 constexpr int32_t kOrigins = 3;
 constexpr int32_t kBackgrounds = 4;
@@ -57,13 +57,13 @@ float SpacingLength(const CCourse& course)
 }
 
 CBaselineDlg::CBaselineDlg(CCourse* course)
-    : CDialog(kTitle), m_course(course), m_originLabel(GetString(2313)), m_coordinatesHeading(GetString(2320)),
-      m_showCoords(GetString(2324), course->GetSettings().showObsCoords, false), m_coordPointsLabel(GetString(kShowLabel)),
-      m_baselineFirst(GetString(2325), course->GetSettings().baselineCoordFirst, false),
-      m_unitsXLabel(GetString(2326)), m_unitsYLabel(GetString(2327)),
+    : CDialog(kTitle), m_course(course), m_originLabel(GetString(UiText::GridMeasure)), m_coordinatesHeading(GetString(UiText::GridObstacleCoordinates)),
+      m_showCoords(GetString(UiText::GridShowObstacleCoordinates), course->GetSettings().showObsCoords, false), m_coordPointsLabel(GetString(kShowLabel)),
+      m_baselineFirst(GetString(UiText::GridWriteBaselineCoordinate), course->GetSettings().baselineCoordFirst, false),
+      m_unitsXLabel(GetString(UiText::GridXUnits)), m_unitsYLabel(GetString(UiText::GridYUnits)),
       m_unitsX(course->GetSettings().usCoordUnitsX, false, false),
-      m_unitsY(course->GetSettings().usCoordUnitsY, false, false), m_backgroundHeading(GetString(2328)),
-      m_backgroundLabel(GetString(kShowLabel)), m_spacingLabel(GetString(2334)),
+      m_unitsY(course->GetSettings().usCoordUnitsY, false, false), m_backgroundHeading(GetString(UiText::GridMapBackground)),
+      m_backgroundLabel(GetString(kShowLabel)), m_spacingLabel(GetString(UiText::GridGridSpacing)),
       m_spacing(kMinSpacingInches, kMaxSpacingInches, kUsSpacingStep, kMetricSpacingStep, course->IsMetric())
 {
     SetHelpKey(L"Baseline");

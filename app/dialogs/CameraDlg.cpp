@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2280;
+constexpr CStringTable::Id kTitle = UiText::CameraCamera;
 // The list's texts in entry order: the eye-level ids run the other way.
 constexpr CStringTable::Id kEntryTexts[] = { 2289, 2290, 2291, 2293, 2292 };
 constexpr int32_t kPositionUsStep = 60;
@@ -70,9 +70,9 @@ bool IsEyeLevel(CCameraDlg::Entry entry)
 
 CCameraDlg::CCameraDlg(CCourse* course)
     : CDialog(kTitle), m_course(course), m_anchor(DisplayAnchor(*course)), m_camera(course->GetViewSettings()),
-      m_choiceLabel(GetString(2281)), m_positionHeading(GetString(2282)), m_xLabel(GetString(2283)),
-      m_yLabel(GetString(2284)), m_heightLabel(GetString(2285)), m_angleHeading(GetString(2286)),
-      m_pitchLabel(GetString(2287)), m_headingLabel(GetString(2288)),
+      m_choiceLabel(GetString(UiText::CameraCamera2)), m_positionHeading(GetString(UiText::CameraPosition)), m_xLabel(GetString(UiText::CameraX)),
+      m_yLabel(GetString(UiText::CameraY)), m_heightLabel(GetString(UiText::CameraEyeHeight)), m_angleHeading(GetString(UiText::CameraDirection)),
+      m_pitchLabel(GetString(UiText::CameraPitchDegrees)), m_headingLabel(GetString(UiText::CameraHeadingDegrees)),
       m_x(LengthField(*course, (CViewCamera::s_positionBounds.xmin - m_anchor.m_offsetX) * m_anchor.m_directionX,
                       (CViewCamera::s_positionBounds.xmax - m_anchor.m_offsetX) * m_anchor.m_directionX,
                       kPositionUsStep)),

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kCommand = 2180;
-constexpr CStringTable::Id kTitle = 2351;
+constexpr CStringTable::Id kCommand = UiText::ViewMenuCompareCourses;
+constexpr CStringTable::Id kTitle = UiText::CompareCompareCourses;
 const wchar_t* const kNumbersPreference = L"DiffObsNums";
 const wchar_t* const kLinesPreference = L"DiffLines";
 
@@ -27,10 +27,10 @@ std::vector<const CCourse*> OthersThan(const CCourse* course, const std::vector<
 
 CCompareDlg::CCompareDlg(CCourse* course, const std::vector<const CCourse*>& openCourses)
     : CDialog(kTitle), m_course(course), m_others(OthersThan(course, openCourses)),
-      m_showsKeep(!course->GetComparisonShapes().empty()), m_heading(GetString(2352)),
-      m_none(&m_choices, GetString(2353), !m_showsKeep), m_keep(&m_choices, GetString(2354), m_showsKeep),
-      m_other(&m_choices, L"", false), m_numbers(GetString(2355), GetPrefInt(kNumbersPreference, 0) != 0, false),
-      m_lines(GetString(2356), GetPrefInt(kLinesPreference, 0) != 0, false)
+      m_showsKeep(!course->GetComparisonShapes().empty()), m_heading(GetString(UiText::CompareCompareCourse)),
+      m_none(&m_choices, GetString(UiText::CompareNoOtherCourse), !m_showsKeep), m_keep(&m_choices, GetString(UiText::CompareCourseComparedNow), m_showsKeep),
+      m_other(&m_choices, L"", false), m_numbers(GetString(UiText::CompareIncludeObstacleNumbers), GetPrefInt(kNumbersPreference, 0) != 0, false),
+      m_lines(GetString(UiText::CompareIncludeLines), GetPrefInt(kLinesPreference, 0) != 0, false)
 {
     SetHelpKey(L"Diff");
     m_heading.SetWantsMnemonic(false);

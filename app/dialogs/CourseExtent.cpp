@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kTooWide = 2718;
-constexpr CStringTable::Id kTooLong = 2717;
+constexpr CStringTable::Id kTooWide = UiText::MessageRingLeftRight;
+constexpr CStringTable::Id kTooLong = UiText::MessageRingTopBottom;
 // The limit as a metric course shows it: 76 metres, the most whole metres inside it.
 constexpr float kMetricLimit = 29921;
 constexpr int kCriticalBox = 0;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kCommand = 2136;
-constexpr CStringTable::Id kTitle = 2275;
+constexpr CStringTable::Id kCommand = UiText::EditMenuCourseMargins;
+constexpr CStringTable::Id kTitle = UiText::MarginsCourseMargins;
 // Up to 200 feet, stepped by a foot or a metre.
 constexpr int32_t kMaxInches = 2400;
 constexpr int32_t kUsStep = 12;
@@ -25,8 +25,8 @@ CLengthEdit MarginField(const CCourse& course)
 }
 
 CCourseMarginsDlg::CCourseMarginsDlg(CCourse* course)
-    : CDialog(kTitle), m_course(course), m_topLabel(GetString(2276)), m_bottomLabel(GetString(2277)),
-      m_leftLabel(GetString(2278)), m_rightLabel(GetString(2279)), m_top(MarginField(*course)),
+    : CDialog(kTitle), m_course(course), m_topLabel(GetString(UiText::MarginsTop)), m_bottomLabel(GetString(UiText::MarginsBottom)),
+      m_leftLabel(GetString(UiText::MarginsLeft)), m_rightLabel(GetString(UiText::MarginsRight)), m_top(MarginField(*course)),
       m_bottom(MarginField(*course)), m_left(MarginField(*course)), m_right(MarginField(*course))
 {
     SetHelpKey(L"CourseSize");

@@ -21,22 +21,22 @@ float Checked(float value)
 }
 
 CCrossoverDlg::CCrossoverDlg(CCourse* course)
-    : CShapePropertiesDlg(course, kNameId), m_planksHeading(GetString(2338)),
-      m_planksRadios { CRadioButton(&m_planksColumn, GetString(2339), false),
-                       CRadioButton(&m_planksColumn, GetString(2340), false),
-                       CRadioButton(&m_planksColumn, GetString(2341), false),
-                       CRadioButton(&m_planksColumn, GetString(2342), false) },
-      m_sizeHeading(GetString(2343)),
+    : CShapePropertiesDlg(course, kNameId), m_planksHeading(GetString(UiText::CrossoverPlanks)),
+      m_planksRadios { CRadioButton(&m_planksColumn, GetString(UiText::CrossoverFourPlanks), false),
+                       CRadioButton(&m_planksColumn, GetString(UiText::CrossoverThreePlanks), false),
+                       CRadioButton(&m_planksColumn, GetString(UiText::CrossoverTwoPlanksOpposite), false),
+                       CRadioButton(&m_planksColumn, GetString(UiText::CrossoverTwoPlanksRight), false) },
+      m_sizeHeading(GetString(UiText::CrossoverPlankSize)),
       m_standardSizeRadio(&m_sizeColumn,
-                          GetString(2344, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength),
+                          GetString(UiText::CrossoverStandardPlanksHigh, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength),
                                     LengthText(course, LengthUnit::kFeetInches, kStandardHeight)),
                           false),
-      m_customSizeRadio(&m_sizeColumn, GetString(2345), false), m_plankLengthLabel(GetString(2346)),
-      m_plankLengthEdit(72, 168, 12, 10, IsMetricCourse(course)), m_heightLabel(GetString(2347)),
-      m_heightEdit(24, 60, 2, 5, IsMetricCourse(course)), m_platformHeading(GetString(2348)),
+      m_customSizeRadio(&m_sizeColumn, GetString(UiText::CrossoverCustomSize), false), m_plankLengthLabel(GetString(UiText::CrossoverPlankLength)),
+      m_plankLengthEdit(72, 168, 12, 10, IsMetricCourse(course)), m_heightLabel(GetString(UiText::CrossoverHeight)),
+      m_heightEdit(24, 60, 2, 5, IsMetricCourse(course)), m_platformHeading(GetString(UiText::CrossoverPlatform)),
       m_standardPlatformRadio(&m_platformColumn,
-                              GetString(2349, LengthText(course, LengthUnit::kInches, kStandardPlatformWidth)), false),
-      m_customPlatformRadio(&m_platformColumn, GetString(2350), false),
+                              GetString(UiText::CrossoverStandardWidth, LengthText(course, LengthUnit::kInches, kStandardPlatformWidth)), false),
+      m_customPlatformRadio(&m_platformColumn, GetString(UiText::CrossoverCustomWidth), false),
       m_platformWidthEdit(18, 48, 2, 5, IsMetricCourse(course), LengthUnit::kInches)
 {
     const std::wstring prefix = GetPrefPrefix(true);

@@ -15,7 +15,7 @@
 
 class CCrossoverDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2577;
+    static constexpr CStringTable::Id kNameId = UiText::KindCrossover;
     // The standard sizes, the same for every organisation.
     static constexpr float kStandardPlankLength = 1080;
     static constexpr float kStandardHeight = 430;

@@ -13,22 +13,22 @@
 
 namespace {
 
-constexpr CStringTable::Id kHeading = 2357;
-constexpr CStringTable::Id kFittedEntry = 2358;
-constexpr CStringTable::Id kFreeEntry = 2359;
+constexpr CStringTable::Id kHeading = UiText::DogPathRoute;
+constexpr CStringTable::Id kFittedEntry = UiText::DogPathFittedThroughObstacles;
+constexpr CStringTable::Id kFreeEntry = UiText::DogPathFree;
 // A group's description with one, two or three parts.
 constexpr CStringTable::Id kDescriptions[] = { 2360, 2361, 2362 };
-constexpr CStringTable::Id kFlagOff = 2364;
-constexpr CStringTable::Id kFlagOn = 2365;
-constexpr CStringTable::Id kDigitsSeries = 2369;
-constexpr CStringTable::Id kCapitalsSeries = 2370;
-constexpr CStringTable::Id kSmallLettersSeries = 2371;
-constexpr CStringTable::Id kFitNowLabel = 2372;
-constexpr CStringTable::Id kArrowsLabel = 2373;
+constexpr CStringTable::Id kFlagOff = UiText::DogPathNormal;
+constexpr CStringTable::Id kFlagOn = UiText::DogPathInverted;
+constexpr CStringTable::Id kDigitsSeries = UiText::DogPath123;
+constexpr CStringTable::Id kCapitalsSeries = UiText::DogPathBC;
+constexpr CStringTable::Id kSmallLettersSeries = UiText::DogPathBC2;
+constexpr CStringTable::Id kFitNowLabel = UiText::DogPathFitPathThrough;
+constexpr CStringTable::Id kArrowsLabel = UiText::DogPathArrows;
 constexpr CStringTable::Id kArrowEntries[] = { 2374, 2375, 2376 };
-constexpr CStringTable::Id kShowLengthLabel = 2377;
-constexpr CStringTable::Id kDiscrimLabel = 2378;
-constexpr CStringTable::Id kWholeLength = 2363;
+constexpr CStringTable::Id kShowLengthLabel = UiText::DogPathShowLength;
+constexpr CStringTable::Id kDiscrimLabel = UiText::DogPathMarkDiscriminationPoints;
+constexpr CStringTable::Id kWholeLength = UiText::DogPathWholeLength;
 
 constexpr int32_t kFreeMode = 0;
 constexpr int32_t kFittedMode = 1;

@@ -28,7 +28,7 @@ class CObsNumGroup;
 
 class CDogPathDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2581;
+    static constexpr CStringTable::Id kNameId = UiText::KindDogPath;
     // The arrow frequencies: at the end only, at every obstacle, at every obstacle but jumps.
     static constexpr int32_t kArrowChoices = 3;
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr CStringTable::Id kHeightHeading = 2390;
-constexpr CStringTable::Id kGroundLabel = 2391;
-constexpr CStringTable::Id kJumpHeightLabel = 2392;
-constexpr CStringTable::Id kCustomLabel = 2393;
+constexpr CStringTable::Id kHeightHeading = UiText::DogHeightAboveGround;
+constexpr CStringTable::Id kGroundLabel = UiText::DogGround;
+constexpr CStringTable::Id kJumpHeightLabel = UiText::DogJumpHeight;
+constexpr CStringTable::Id kCustomLabel = UiText::DogCustomHeight;
 // The custom height's range and steps: 0 to 84 inches, by an inch or 5 cm.
 constexpr int32_t kMaxCustomInches = 84;
 constexpr int32_t kUsStep = 1;

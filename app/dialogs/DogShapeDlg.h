@@ -17,8 +17,8 @@ class CSkinnedModel;
 
 class CDogShapeDlg final : public CFigureDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2579;
-    static constexpr CStringTable::Id kJumpingPreset = 2388;
+    static constexpr CStringTable::Id kNameId = UiText::KindDogFigure;
+    static constexpr CStringTable::Id kJumpingPreset = UiText::DogJumping;
     // Heights: on the ground, or at the course's jump height; above 0 a custom height.
     static constexpr float kOnTheGround = 0;
     static constexpr float kAtJumpHeight = -1;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kTooSteep = 2721;
+constexpr CStringTable::Id kTooSteep = UiText::MessagePlanksTooShort;
 constexpr int kCriticalBox = 0;
 
 }

@@ -6,7 +6,7 @@
 
 class CDogWalkDlg final : public CPlankObstacleDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2583;
+    static constexpr CStringTable::Id kNameId = UiText::KindDogWalk;
 
     // The course is not owned and must outlive the dialog.
     explicit CDogWalkDlg(CCourse* course);

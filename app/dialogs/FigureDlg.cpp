@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kPoseLabel = 2294;
-constexpr CStringTable::Id kScaleLabel = 2295;
-constexpr CStringTable::Id kEndOfPresets = 2000;
+constexpr CStringTable::Id kPoseLabel = UiText::FigurePose;
+constexpr CStringTable::Id kScaleLabel = UiText::FigureScale;
+constexpr CStringTable::Id kEndOfPresets = UiText::Trevalle;
 constexpr size_t kWrittenPoseCapacity = 100;
 // The previews' working camera: the top view of this square, seen in the pose-edit pane.
 constexpr CRect kPreviewViewRect { -1000, -1000, 1000, 1000 };

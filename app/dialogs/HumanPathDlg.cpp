@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kDottedLabel = 2408;
-constexpr CStringTable::Id kDashedLabel = 2409;
-constexpr CStringTable::Id kShowLengthLabel = 2410;
+constexpr CStringTable::Id kDottedLabel = UiText::HandlerPathDottedLine;
+constexpr CStringTable::Id kDashedLabel = UiText::HandlerPathDashedLine;
+constexpr CStringTable::Id kShowLengthLabel = UiText::HandlerPathShowLength;
 constexpr int32_t kDottedPen = 1;
 constexpr int32_t kDashedPen = 2;
 constexpr int32_t kDefaultUnits = 4;

@@ -18,7 +18,7 @@
 
 class CHumanPathDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2593;
+    static constexpr CStringTable::Id kNameId = UiText::KindHandlerJudgePath;
 
     // Starts from the remembered values, and shows the course's paths while it is used. The
     // course is not owned and must outlive the dialog.

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kFirstHandLabel = 2453;
-constexpr CStringTable::Id kSecondHandLabel = 2454;
-constexpr CStringTable::Id kFirstHandShapeName = 2455;
+constexpr CStringTable::Id kFirstHandLabel = UiText::HandlerLeftHand;
+constexpr CStringTable::Id kSecondHandLabel = UiText::HandlerRightHand;
+constexpr CStringTable::Id kFirstHandShapeName = UiText::HandlerRelaxed;
 constexpr size_t kHairMaterial = 11;
 constexpr const char* kHairImage = "WomanHair.png";
 

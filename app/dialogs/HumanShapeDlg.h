@@ -15,7 +15,7 @@ class CSkinnedModel;
 
 class CHumanShapeDlg final : public CFigureDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2591;
+    static constexpr CStringTable::Id kNameId = UiText::KindHumanFigure;
     // The hand lists' three shapes and, only with differing figures, the empty entry.
     static constexpr int32_t kHandShapeCount = 3;
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr CStringTable::Id kJumpNameId = 2670;
-constexpr CStringTable::Id kTypeLabel = 2424;
-constexpr CStringTable::Id kJumpHint = 2758;
-constexpr CStringTable::Id kLongJumpHint = 2759;
+constexpr CStringTable::Id kJumpNameId = UiText::FamilyJump;
+constexpr CStringTable::Id kTypeLabel = UiText::JumpType;
+constexpr CStringTable::Id kJumpHint = UiText::TipJumpHeightSame;
+constexpr CStringTable::Id kLongJumpHint = UiText::TipLongJumpLength;
 constexpr int32_t kHintDelayMs = 100;
 // The type bound while laying out, so that the edit-on-create box has its place.
 constexpr uint32_t kLayoutTypeId = 260;

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kCommand = 2138;
-constexpr CStringTable::Id kTitle = 2420;
-constexpr CStringTable::Id kTooShort = 2724;
+constexpr CStringTable::Id kCommand = UiText::EditMenuJumpSettings;
+constexpr CStringTable::Id kTitle = UiText::JumpSettingsJumpSettings;
+constexpr CStringTable::Id kTooShort = UiText::MessageLongJumpToo;
 constexpr int kCriticalBox = 0;
 // A long jump of 6 inches to 6 feet, stepped by 4 inches or 10 centimetres, of 1 to 5 planks.
 constexpr int32_t kMinLengthInches = 6;
@@ -52,8 +52,8 @@ int32_t CJumpSettingsDlg::EntryOfHeight(float height)
 }
 
 CJumpSettingsDlg::CJumpSettingsDlg(CCourse* course)
-    : CDialog(kTitle), m_course(course), m_heightLabel(GetString(2421)), m_lengthLabel(GetString(2422)),
-      m_planksLabel(GetString(2423)), m_length(kMinLengthInches, kMaxLengthInches, kUsStep, kMetricStep, course->IsMetric()),
+    : CDialog(kTitle), m_course(course), m_heightLabel(GetString(UiText::JumpSettingsJumpHeight)), m_lengthLabel(GetString(UiText::JumpSettingsLongJumpLength)),
+      m_planksLabel(GetString(UiText::JumpSettingsLongJumpPlanks)), m_length(kMinLengthInches, kMaxLengthInches, kUsStep, kMetricStep, course->IsMetric()),
       m_planks(1, kMaxPlanks, 1)
 {
     for (int32_t entry = 0; entry < kHeightCount; ++entry)

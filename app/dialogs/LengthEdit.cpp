@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kNotALength = 2720;
-constexpr CStringTable::Id kOutOfRange = 2727;
-constexpr CStringTable::Id kAmbiguous = 2730;
+constexpr CStringTable::Id kNotALength = UiText::MessageLengthTypeNumber;
+constexpr CStringTable::Id kOutOfRange = UiText::MessagePleaseTypeValue;
+constexpr CStringTable::Id kAmbiguous = UiText::MessageNumberCouldMean;
 // The message box kind that warns with one button.
 constexpr int kWarningBox = 3;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kLabel = 2243;
+constexpr CStringTable::Id kLabel = UiText::PropertyUnits;
 constexpr int32_t kLabelPriority = 3;
 // The styles of the entries, in the pop-up's order, and their texts.
 constexpr std::array<int32_t, 4> kStyles { 2, 5, 3, 4 };

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kStyleLabel = 2434;
-constexpr CStringTable::Id kNumberLabel = 2440;
-constexpr CStringTable::Id kAutoNumberLabel = 2441;
+constexpr CStringTable::Id kStyleLabel = UiText::NumberStyle;
+constexpr CStringTable::Id kNumberLabel = UiText::NumberNumber;
+constexpr CStringTable::Id kAutoNumberLabel = UiText::NumberNumberAutomatically;
 constexpr int32_t kOval = 0;
 constexpr int32_t kBox = 1;
 

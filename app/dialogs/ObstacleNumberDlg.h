@@ -36,7 +36,7 @@ class CObsNumGroup;
 
 class CObstacleNumberDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2613;
+    static constexpr CStringTable::Id kNameId = UiText::KindObstacleNumber;
     // Longer text is cut while it is typed.
     static constexpr int32_t kMaxTextLength = 4;
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kBendHint = 2760;
+constexpr CStringTable::Id kBendHint = UiText::TipBendTunnelDrag;
 // The bend style's sections are dragged on the map from this count on.
 constexpr int32_t kHintedSections = 3;
 
@@ -40,14 +40,14 @@ void SetStartValue(Field& field, Value value)
 
 CPipeTunnelDlg::CPipeTunnelDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_standardLength(StandardLength(course)),
-      m_standardDiameter(StandardDiameter(course)), m_styleHeading(GetString(2442)),
-      m_arcRadio(&m_styleColumn, GetString(2443), false), m_sectionsStyleRadio(&m_styleColumn, GetString(2444), false),
-      m_bendRadio(&m_styleColumn, GetString(2445), false), m_angleEdit(0, 270, 15), m_sectionsLabel(GetString(2446)),
-      m_sectionsEdit(1, 8, 1), m_lengthHeading(GetString(2447)),
-      m_lengthGroup(GetString(2448, LengthText(course, LengthUnit::kFeetInches, m_standardLength)), GetString(2449),
+      m_standardDiameter(StandardDiameter(course)), m_styleHeading(GetString(UiText::TunnelShape)),
+      m_arcRadio(&m_styleColumn, GetString(UiText::TunnelCurvedBendAngle), false), m_sectionsStyleRadio(&m_styleColumn, GetString(UiText::TunnelSmoothCurveThrough), false),
+      m_bendRadio(&m_styleColumn, GetString(UiText::TunnelBendableSections), false), m_angleEdit(0, 270, 15), m_sectionsLabel(GetString(UiText::TunnelSections)),
+      m_sectionsEdit(1, 8, 1), m_lengthHeading(GetString(UiText::TunnelLength)),
+      m_lengthGroup(GetString(UiText::TunnelStandard, LengthText(course, LengthUnit::kFeetInches, m_standardLength)), GetString(UiText::TunnelCustom),
                     36, 360, 12, 10, IsMetricCourse(course)),
-      m_diameterHeading(GetString(2450)),
-      m_diameterGroup(GetString(2451, LengthText(course, LengthUnit::kInches, m_standardDiameter)), GetString(2452), 12,
+      m_diameterHeading(GetString(UiText::TunnelDiameter)),
+      m_diameterGroup(GetString(UiText::TunnelStandard2, LengthText(course, LengthUnit::kInches, m_standardDiameter)), GetString(UiText::TunnelCustom2), 12,
                       36, 1, 5, IsMetricCourse(course))
 {
     const std::wstring prefix = GetPrefPrefix(true);

@@ -17,7 +17,7 @@
 
 class CPipeTunnelDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2639;
+    static constexpr CStringTable::Id kNameId = UiText::KindPipeTunnel;
     // The style option's values, the tunnel's body kinds.
     static constexpr int32_t kBendStyle = 0;
     static constexpr int32_t kArcStyle = 1;

@@ -7,9 +7,9 @@
 #include "measure/DisplayPreferences.h"
 
 CPreferencesDlg::CPreferencesDlg(CCourse* course)
-    : CDialog(2428), m_course(course), m_tunnelLength(GetString(2429), ShowTunnelLength(), false),
-      m_lightGrid(GetString(2430), ShowLightColorGrid(), false),
-      m_startFinish(GetString(2431), IsIncludeStartFinInPath(), false)
+    : CDialog(2428), m_course(course), m_tunnelLength(GetString(UiText::PrefsShowLengthEvery), ShowTunnelLength(), false),
+      m_lightGrid(GetString(UiText::PrefsDrawGridLight), ShowLightColorGrid(), false),
+      m_startFinish(GetString(UiText::PrefsLeaveStartFinish), IsIncludeStartFinInPath(), false)
 {
     m_grid.SetCell(0, 0, &m_tunnelLength);
     m_grid.SetCell(1, 0, &CSpacer::HGap8);

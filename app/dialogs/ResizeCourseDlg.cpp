@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr CStringTable::Id kCommand = 2134;
-constexpr CStringTable::Id kTitle = 2335;
-constexpr CStringTable::Id kWidthLabel = 2336;
-constexpr CStringTable::Id kHeightLabel = 2337;
+constexpr CStringTable::Id kCommand = UiText::EditMenuCourseSize;
+constexpr CStringTable::Id kTitle = UiText::CourseSizeCourseSize;
+constexpr CStringTable::Id kWidthLabel = UiText::CourseSizeWidth;
+constexpr CStringTable::Id kHeightLabel = UiText::CourseSizeLength;
 // The ring from 10 to 250 feet, stepped by 10 feet or a metre.
 constexpr int32_t kMinInches = 120;
 constexpr int32_t kMaxInches = 3000;

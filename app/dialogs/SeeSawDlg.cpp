@@ -8,9 +8,9 @@
 
 CSeeSawDlg::CSeeSawDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId),
-      m_plankGroup(GetString(2472, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength)), GetString(2473),
+      m_plankGroup(GetString(UiText::SeesawStandard, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength)), GetString(UiText::SeesawCustomPlankLength),
                    72, 192, 12, 10, IsMetricCourse(course)),
-      m_flatBox(GetString(2474), false, false)
+      m_flatBox(GetString(UiText::SeesawDrawLyingFlat), false, false)
 {
     const float remembered = GetPlankLengthField().GetRememberedLength(GetPrefPrefix(true) + L"PlankLen", 0);
     m_plankLength = remembered > 0 ? remembered : kStandardPlankLength;

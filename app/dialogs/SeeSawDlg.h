@@ -9,7 +9,7 @@
 
 class CSeeSawDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2623;
+    static constexpr CStringTable::Id kNameId = UiText::KindSeesaw;
     static constexpr float kStandardPlankLength = 1440;
 
     // The remembered plank and flat choice, else the standard plank, not flat. The course is

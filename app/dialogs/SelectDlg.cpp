@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2475;
-constexpr CStringTable::Id kRootName = 2476;
+constexpr CStringTable::Id kTitle = UiText::SelectSelectKind;
+constexpr CStringTable::Id kRootName = UiText::SelectAllShapes;
 // Boxes of larger counts take their mnemonics first.
 constexpr int32_t kMnemonicPriorityBase = -1000;
 

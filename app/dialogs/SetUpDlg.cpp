@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2478;
-constexpr CStringTable::Id kHeading = 2479;
-constexpr CStringTable::Id kFirstChoiceText = 2480;
+constexpr CStringTable::Id kTitle = UiText::SetupCopySetUpCopy;
+constexpr CStringTable::Id kHeading = UiText::SetupCopyLayOutObstacles;
+constexpr CStringTable::Id kFirstChoiceText = UiText::SetupCopyNearestCorner;
 
 // Where the list measures a set-up from the display origin: the bottom side when x counts from
 // the left and y does not count from the top, else the left side.

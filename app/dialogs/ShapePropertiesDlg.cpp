@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2241;
-constexpr CStringTable::Id kEditOnCreateLabel = 2242;
-constexpr CStringTable::Id kColorsLabel = 2248;
+constexpr CStringTable::Id kTitle = UiText::PropertyProperties;
+constexpr CStringTable::Id kEditOnCreateLabel = UiText::PropertyShowDialogWhen;
+constexpr CStringTable::Id kColorsLabel = UiText::PropertyColors;
 constexpr int32_t kCommonRowsPriority = 5;
 
 std::wstring TitleFor(const CCourse* course, CStringTable::Id nameId)

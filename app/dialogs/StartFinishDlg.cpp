@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kStartLabel = 2486;
-constexpr CStringTable::Id kFinishLabel = 2487;
-constexpr CStringTable::Id kStartAndFinishLabel = 2488;
+constexpr CStringTable::Id kStartLabel = UiText::StartFinishStartLine;
+constexpr CStringTable::Id kFinishLabel = UiText::StartFinishFinishLine;
+constexpr CStringTable::Id kStartAndFinishLabel = UiText::StartFinishStartFinishLine;
 
 }
 

@@ -18,7 +18,7 @@ struct CEndLineCounts;
 
 class CStartFinishDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2625;
+    static constexpr CStringTable::Id kNameId = UiText::KindStartFinishLine;
     // The kinds as the line stores them.
     static constexpr int32_t kStart = 0;
     static constexpr int32_t kStartAndFinish = 1;

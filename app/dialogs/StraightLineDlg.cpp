@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr CStringTable::Id kPenLabel = 2489;
-constexpr CStringTable::Id kFirstPen = 2490;
-constexpr CStringTable::Id kArrowLabel = 2493;
-constexpr CStringTable::Id kFirstArrow = 2494;
-constexpr CStringTable::Id kShowLength = 2497;
+constexpr CStringTable::Id kPenLabel = UiText::LineLine;
+constexpr CStringTable::Id kFirstPen = UiText::LineSolid;
+constexpr CStringTable::Id kArrowLabel = UiText::LineArrowHeads;
+constexpr CStringTable::Id kFirstArrow = UiText::LineNone;
+constexpr CStringTable::Id kShowLength = UiText::LineShowLength;
 constexpr int32_t kDefaultPen = 1;
 constexpr int32_t kDefaultUnits = 3;
 

@@ -15,7 +15,7 @@
 
 class CStraightLineDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2627;
+    static constexpr CStringTable::Id kNameId = UiText::KindStraightLine;
     // Pens and arrow-head choices each.
     static constexpr int32_t kChoices = 3;
 

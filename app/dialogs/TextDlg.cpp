@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr CStringTable::Id kSizeLabel = 2499;
-constexpr CStringTable::Id kRegular = 2500;
-constexpr CStringTable::Id kBold = 2501;
-constexpr CStringTable::Id kAlignmentLabel = 2502;
-constexpr CStringTable::Id kFirstAlignment = 2503;
-constexpr CStringTable::Id kWidthLabel = 2506;
-constexpr CStringTable::Id kSideLabel = 2507;
-constexpr CStringTable::Id kFirstSide = 2508;
-constexpr CStringTable::Id kShowBox = 2513;
-constexpr CStringTable::Id k3D = 2514;
-constexpr CStringTable::Id kHidable = 2515;
-constexpr CStringTable::Id kFormatHint = 2742;
+constexpr CStringTable::Id kSizeLabel = UiText::TextDlgSize;
+constexpr CStringTable::Id kRegular = UiText::TextDlgRegular;
+constexpr CStringTable::Id kBold = UiText::TextDlgBold;
+constexpr CStringTable::Id kAlignmentLabel = UiText::TextDlgAlignment;
+constexpr CStringTable::Id kFirstAlignment = UiText::TextDlgLeft;
+constexpr CStringTable::Id kWidthLabel = UiText::TextDlgWidth;
+constexpr CStringTable::Id kSideLabel = UiText::TextDlgPlaceMargin;
+constexpr CStringTable::Id kFirstSide = UiText::TextDlgNone;
+constexpr CStringTable::Id kShowBox = UiText::TextDlgDrawBoxAround;
+constexpr CStringTable::Id k3D = UiText::TextDlgStandUpright3D;
+constexpr CStringTable::Id kHidable = UiText::TextDlgHidableHiddenWhen;
+constexpr CStringTable::Id kFormatHint = UiText::TipSelectTextWant;
 constexpr int32_t kAlignments = 3;
 constexpr int32_t kSides = 5;
 // The editor shows 16 course units to a pixel, 360 wider than the wrap width, 2400 high.

@@ -27,7 +27,7 @@
 
 class CTextDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2635;
+    static constexpr CStringTable::Id kNameId = UiText::KindText;
 
     // The course is not owned and must outlive the dialog.
     explicit CTextDlg(CCourse* course);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr uint32_t kTireTypeId = 320;
-constexpr CStringTable::Id kTireTooWide = 2729;
+constexpr CStringTable::Id kTireTooWide = UiText::MessageTireMustMore;
 // The tire must leave more than 8 inches of the frame's width.
 constexpr double kLeastMargin = 80;
 constexpr int kWarningBox = 3;
@@ -32,9 +32,9 @@ float ReadSize(float value)
 
 CTirePanel::CTirePanel(const CCourse* course)
     : CJumpDataPanel(course),
-      m_widthGroup(GetString(2516, SizeText(IsMetric(), LengthUnit::kFeetInches, kStandardWidth)), GetString(2517), 24,
+      m_widthGroup(GetString(UiText::TireStandardWidth, SizeText(IsMetric(), LengthUnit::kFeetInches, kStandardWidth)), GetString(UiText::TireOtherWidth), 24,
                    144, 2, 5, IsMetric()),
-      m_diameterGroup(GetString(2518, SizeText(IsMetric(), LengthUnit::kInches, kStandardDiameter)), GetString(2519),
+      m_diameterGroup(GetString(UiText::TireStandardTire, SizeText(IsMetric(), LengthUnit::kInches, kStandardDiameter)), GetString(UiText::TireOtherTireDiameter),
                       12, 48, 1, 5, IsMetric())
 {
     for (CStandardSizeGroup* group : { &m_widthGroup, &m_diameterGroup })

@@ -10,12 +10,12 @@
 #include <algorithm>
 
 CTunnelDlg::CTunnelDlg(CCourse* course)
-    : CShapePropertiesDlg(course, kNameId), m_lengthHeading(GetString(2299)),
-      m_customLengthRadio(&m_lengthColumn, GetString(2301), false), m_lengthEdit(96, 240, 6, 10, IsMetricCourse(course)),
-      m_diameterHeading(GetString(2450)),
-      m_diameterGroup(GetString(2451, LengthText(course, LengthUnit::kInches,
+    : CShapePropertiesDlg(course, kNameId), m_lengthHeading(GetString(UiText::ChuteLength)),
+      m_customLengthRadio(&m_lengthColumn, GetString(UiText::ChuteCustom), false), m_lengthEdit(96, 240, 6, 10, IsMetricCourse(course)),
+      m_diameterHeading(GetString(UiText::TunnelDiameter)),
+      m_diameterGroup(GetString(UiText::TunnelStandard2, LengthText(course, LengthUnit::kInches,
                                                  course ? course->GetSpecList().GetChuteDiameter() : 240)),
-                      GetString(2452), 12, 36, 1, 5, IsMetricCourse(course))
+                      GetString(UiText::TunnelCustom2), 12, 36, 1, 5, IsMetricCourse(course))
 {
     const std::wstring prefix = GetPrefPrefix(true);
     m_standardDiameter = course ? course->GetSpecList().GetChuteDiameter() : 240;
@@ -28,7 +28,7 @@ CTunnelDlg::CTunnelDlg(CCourse* course)
         if (i == 0 && m_length <= 0)
             m_length = length;
         auto radio = std::make_unique<CRadioButton>(&m_lengthColumn,
-                                                    GetString(2300, LengthText(course, LengthUnit::kFeetInches, length)), false);
+                                                    GetString(UiText::ChuteEmpty, LengthText(course, LengthUnit::kFeetInches, length)), false);
         radio->SetWantsMnemonic(false);
         radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CTunnelDlg::OnRadioClicked);
         m_lengthColumn.Append(radio.get());

@@ -15,7 +15,7 @@
 
 class CTunnelDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2569;
+    static constexpr CStringTable::Id kNameId = UiText::KindCollapsedTunnel;
     // The length when the organisation has no standard one and none is remembered.
     static constexpr float kDefaultLength = 1740;
 

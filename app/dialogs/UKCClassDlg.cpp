@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2520;
-constexpr CStringTable::Id kFirstClassName = 2522;
+constexpr CStringTable::Id kTitle = UiText::ScoreSheetUKCScoreSheet;
+constexpr CStringTable::Id kFirstClassName = UiText::ScoreSheetAgilityI;
 
 }
 
-CUKCClassDlg::CUKCClassDlg() : CDialog(kTitle), m_label(GetString(2521))
+CUKCClassDlg::CUKCClassDlg() : CDialog(kTitle), m_label(GetString(UiText::ScoreSheetClass))
 {
     SetHelpKey(L"UKC");
     for (int32_t entry = 0; entry < kClassCount; ++entry)

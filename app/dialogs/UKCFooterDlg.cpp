@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kCommand = 2166;
-constexpr CStringTable::Id kTitle = 2520;
+constexpr CStringTable::Id kCommand = UiText::ViewMenuUKCScoreSheet;
+constexpr CStringTable::Id kTitle = UiText::ScoreSheetUKCScoreSheet;
 constexpr std::array<CStringTable::Id, CUKCFooterDlg::kClassCount> kClassNames { 2522, 2523, 2524, 2526, 2527, 2528,
                                                                                  2529, 2530, 2531, 2532, 2533, 2534 };
 
@@ -22,8 +22,8 @@ bool IsClass(int32_t ukcClass)
 }
 
 CUKCFooterDlg::CUKCFooterDlg(CCourse* course)
-    : CDialog(kTitle), m_course(course), m_show(GetString(2525), course->GetSettings().showUKCFooter, false),
-      m_classLabel(GetString(2521))
+    : CDialog(kTitle), m_course(course), m_show(GetString(UiText::ScoreSheetShowUKCScore), course->GetSettings().showUKCFooter, false),
+      m_classLabel(GetString(UiText::ScoreSheetClass))
 {
     SetHelpKey(L"UKC");
     for (CStringTable::Id name : kClassNames)

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kSquare = 2535;
-constexpr CStringTable::Id kRound = 2536;
-constexpr CStringTable::Id kPartly = 2537;
+constexpr CStringTable::Id kSquare = UiText::UnusableSquareCorners;
+constexpr CStringTable::Id kRound = UiText::UnusableFullyRoundedCorners;
+constexpr CStringTable::Id kPartly = UiText::UnusableRounded;
 constexpr int32_t kFull = 100;
 // What the field shows while a square or fully round area is shown.
 constexpr int32_t kFieldDefault = 50;

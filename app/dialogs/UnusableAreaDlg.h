@@ -13,7 +13,7 @@
 
 class CUnusableAreaDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2641;
+    static constexpr CStringTable::Id kNameId = UiText::KindUnusableArea;
 
     // The remembered rounding shows. The course is not owned and must outlive the dialog.
     explicit CUnusableAreaDlg(CCourse* course);

@@ -21,9 +21,9 @@ void SetStartValue(CLengthEdit& field, float value)
 }
 
 CWeavePolesDlg::CWeavePolesDlg(CCourse* course)
-    : CShapePropertiesDlg(course, kNameId), m_poleCountLabel(GetString(2557)), m_spacingLabel(GetString(2558)),
-      m_channelLabel(GetString(2559)), m_poleCountEdit(2, 70, 1), m_spacingEdit(12, 36, 1, 5, IsMetricCourse(course)),
-      m_channelEdit(0, 22, 1, 5, IsMetricCourse(course)), m_extraMarksBox(GetString(2560), false, false)
+    : CShapePropertiesDlg(course, kNameId), m_poleCountLabel(GetString(UiText::WeaveNumberPoles)), m_spacingLabel(GetString(UiText::WeaveSpacing)),
+      m_channelLabel(GetString(UiText::WeaveChannelWidth)), m_poleCountEdit(2, 70, 1), m_spacingEdit(12, 36, 1, 5, IsMetricCourse(course)),
+      m_channelEdit(0, 22, 1, 5, IsMetricCourse(course)), m_extraMarksBox(GetString(UiText::WeaveShowGuideWires), false, false)
 {
     const std::wstring prefix = GetPrefPrefix(true);
     const CSpecList* list = course ? &course->GetSpecList() : nullptr;

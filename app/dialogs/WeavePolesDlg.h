@@ -15,7 +15,7 @@
 
 class CWeavePolesDlg final : public CShapePropertiesDlg {
 public:
-    static constexpr CStringTable::Id kNameId = 2649;
+    static constexpr CStringTable::Id kNameId = UiText::KindWeavePoles;
 
     // The remembered values, else the organisation's pole count and spacing and no channel;
     // no guide wires. The course is not owned and must outlive the dialog.

@@ -42,9 +42,9 @@ void ShowLength(CLengthEdit& field, float length)
 }
 
 CWingPanel::CWingPanel(const CCourse* course)
-    : CJumpDataPanel(course), m_winglessRadio(this, GetString(2425), false),
-      m_wingedRadio(this, GetString(2426), false), m_wingWidthEdit(8, 60, 1, 5, IsMetric()),
-      m_postLabel(GetString(2427)), m_postWidthEdit(24, 72, 1, 5, IsMetric())
+    : CJumpDataPanel(course), m_winglessRadio(this, GetString(UiText::JumpWithoutWings), false),
+      m_wingedRadio(this, GetString(UiText::JumpWingsWingWidth), false), m_wingWidthEdit(8, 60, 1, 5, IsMetric()),
+      m_postLabel(GetString(UiText::JumpWidthBetweenUprights)), m_postWidthEdit(24, 72, 1, 5, IsMetric())
 {
     for (CRadioButton* radio : { &m_winglessRadio, &m_wingedRadio })
         radio->m_changeEvent = MakeMemberEvent<CRadioButton*>(this, &CWingPanel::OnRadioClicked);

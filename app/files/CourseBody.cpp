@@ -47,10 +47,10 @@ constexpr float kViewBorder = 10;
 constexpr float kMinRing = 1200;
 constexpr float kMaxRing = 30000;
 
-constexpr CStringTable::Id kNewerVersionMessage = 2735;
-constexpr CStringTable::Id kNewerFeaturesMessage = 2736;
-constexpr CStringTable::Id kKindsLeftOutMessage = 2738;
-constexpr CStringTable::Id kKindsAndLaterShapesLeftOutMessage = 2739;
+constexpr CStringTable::Id kNewerVersionMessage = UiText::MessageCourseWasMadeNewerVersionTrevalleCannot;
+constexpr CStringTable::Id kNewerFeaturesMessage = UiText::MessageCourseWasMadeNewerVersionTrevalleWas;
+constexpr CStringTable::Id kKindsLeftOutMessage = UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot;
+constexpr CStringTable::Id kKindsAndLaterShapesLeftOutMessage = UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot2;
 constexpr int kCriticalBox = 0;
 constexpr int kWarningBox = 3;
 

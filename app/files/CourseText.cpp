@@ -21,9 +21,9 @@ namespace {
 constexpr std::string_view kLineEnd = " \r\n";
 constexpr uint32_t kBase64LineLength = 64;
 constexpr size_t kEnvelopeReserve = 2048;
-constexpr CStringTable::Id kUnreadableCourse = 2716;
-constexpr CStringTable::Id kOpenFailed = 2722;
-constexpr CStringTable::Id kNoCourseFound = 2726;
+constexpr CStringTable::Id kUnreadableCourse = UiText::MessageCourseCouldRead;
+constexpr CStringTable::Id kOpenFailed = UiText::MessageCouldOpenedError;
+constexpr CStringTable::Id kNoCourseFound = UiText::MessageNoCourseWas;
 // The message box kind of a critical alert.
 constexpr int kCriticalBox = 0;
 

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kWarningBox = 3;
-constexpr CStringTable::Id kUnreadLinesMessage = 2734;
+constexpr CStringTable::Id kUnreadLinesMessage = UiText::MessageSomeLinesCourse;
 // Ten units to the inch; the ring is 10 to 250 feet each way.
 constexpr double kUnitsPerInch = 10;
 constexpr double kMinRingInches = 120;

@@ -24,7 +24,7 @@ constexpr int32_t kFramePart = 2;
 constexpr int32_t kContactPart = 6;
 constexpr int32_t kBracePart = 4;
 
-constexpr CStringTable::Id kDetailId = 2037;
+constexpr CStringTable::Id kDetailId = UiText::SummaryPlanks;
 
 constexpr float kNarrowPlankLength = 800;
 constexpr float kNarrowWidth = 300;

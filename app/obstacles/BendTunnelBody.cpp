@@ -28,8 +28,8 @@ constexpr float kAngleSnapStep = 45;
 constexpr float kLengthSnapMaxWidth = 480;
 
 // The drag-order hint and the hint for an even bend.
-constexpr CStringTable::Id kOrderHintId = 2757;
-constexpr CStringTable::Id kUniformBendHintId = 2756;
+constexpr CStringTable::Id kOrderHintId = UiText::TipBendTunnelStarting;
+constexpr CStringTable::Id kUniformBendHintId = UiText::TipEvenlyCurvedTunnel;
 const std::wstring kHintTopic = L"OpenTunnel";
 
 // A bend that the curved style would draw as well.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kDetailId = 2038;
+constexpr CStringTable::Id kDetailId = UiText::SummaryLong;
 
 // Colour parts: the barrel and the stand's upper band; the chute and the barrel's inner end;
 // the stand and the rim at the chute's end; the rim at the mouth.

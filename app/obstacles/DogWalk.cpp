@@ -24,7 +24,7 @@ constexpr int32_t kFramePart = 2;
 constexpr int32_t kContactPart = 6;
 constexpr int32_t kBracePart = 4;
 
-constexpr CStringTable::Id kDetailId = 2039;
+constexpr CStringTable::Id kDetailId = UiText::SummaryPlanks2;
 
 constexpr float kPlankHalfWidth = 60;
 constexpr float kThickness = 15;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<CPoint, 4> kHandles { { { -240, -240 }, { -240, 240 }, { 240, -240 }, { 240, 240 } } };
 
-constexpr CStringTable::Id kLabelId = 2673;
+constexpr CStringTable::Id kLabelId = UiText::LetterP;
 
 // The bands of the four sides, then the frame.
 constexpr std::array<int32_t, 4> kBandParts { 21, 22, 23, 24 };

@@ -31,8 +31,8 @@ constexpr float kSpacingShare = 1.25f;
 constexpr int32_t kMaxSections = 8;
 constexpr int32_t kMarker = -1;
 
-constexpr CStringTable::Id kLanguageId = 2006;
-constexpr CStringTable::Id kRoundedCurveHintId = 2761;
+constexpr CStringTable::Id kLanguageId = UiText::En;
+constexpr CStringTable::Id kRoundedCurveHintId = UiText::Tip3DViewTunnel;
 const std::wstring kHintTopic = L"OpenTunnel";
 
 // The sum of the lengths of the smooth curve's segments through the points.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array<CPoint, 4> kHandles { { { -180, -180 }, { -180, 180 }, { 180, -180 }, { 180, 180 } } };
 
-constexpr CStringTable::Id kLabelId = 2674;
+constexpr CStringTable::Id kLabelId = UiText::LetterT;
 
 // Colour parts of the 3D table.
 constexpr int32_t kTopPart = 6;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kDetailId = 2040;
+constexpr CStringTable::Id kDetailId = UiText::SummaryLong2;
 
 std::unique_ptr<CTunnelBody> MakeBody(TunnelBodyKind kind, CTunnel* owner)
 {

@@ -22,7 +22,7 @@ constexpr int32_t kBasePart = 2;
 constexpr int32_t kPolePart = 17;
 constexpr int32_t kWirePart = 4;
 
-constexpr CStringTable::Id kDetailId = 2041;
+constexpr CStringTable::Id kDetailId = UiText::SummaryPolesApart;
 
 constexpr float kPoleRadius2D = 30;
 constexpr float kBackgroundMargin = 30;

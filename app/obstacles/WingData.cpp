@@ -14,8 +14,8 @@ namespace {
 // The house style's one wing width.
 constexpr float kHouseWingWidth = 240;
 
-constexpr CStringTable::Id kWingedNameId = 2042;
-constexpr CStringTable::Id kWinglessNameId = 2043;
+constexpr CStringTable::Id kWingedNameId = UiText::SummaryWinged;
+constexpr CStringTable::Id kWinglessNameId = UiText::SummaryWingless;
 
 float NarrowWingAsNone(float wingWidth)
 {

@@ -58,7 +58,7 @@ constexpr float kLabelAlongCurve = 0.2f;
 // The organisation list whose spacing arcs add the outer arc.
 constexpr int32_t kOuterArcList = 1;
 constexpr float kCrossingStep = 60;
-constexpr CStringTable::Id kCrossingHint = 2750;
+constexpr CStringTable::Id kCrossingHint = UiText::TipPathLineRuns;
 
 bool IsUnitKind(int32_t units)
 {

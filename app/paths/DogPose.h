@@ -10,8 +10,8 @@ class CTransform;
 class CDogPose final : public CJointTable {
 public:
     static constexpr int kJointCount = 24;
-    static constexpr CStringTable::Id kFirstPresetId = 2379;
-    static constexpr CStringTable::Id kLastPresetId = 2389;
+    static constexpr CStringTable::Id kFirstPresetId = UiText::DogStanding;
+    static constexpr CStringTable::Id kLastPresetId = UiText::DogLanding;
 
     // Adds the joints and handles and poses the model.
     explicit CDogPose(CSkinnedModel* model);

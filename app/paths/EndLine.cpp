@@ -29,9 +29,9 @@ constexpr float kLightGridCircleScale = 0.75f;
 // Old text coordinates are inches.
 constexpr float kUnitsPerInch = 10;
 
-constexpr CStringTable::Id kStartLetter = 2671;
-constexpr CStringTable::Id kFinishLetter = 2672;
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kStartLetter = UiText::LetterS;
+constexpr CStringTable::Id kFinishLetter = UiText::LetterF;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 
 CPoint RoundPoint(CPoint p)
 {

@@ -17,7 +17,7 @@ constexpr float kPortalRadius = 180;
 constexpr uint32_t kAllPortals = 31;
 constexpr int32_t kSteepPitch = 45;
 constexpr float kContactClearance = 360;
-constexpr CStringTable::Id kContactHint = 2749;
+constexpr CStringTable::Id kContactHint = UiText::TipTakeDogOver;
 
 bool SamePosition(CPoint a, CPoint b)
 {

@@ -8,8 +8,8 @@
 class CHumanPose final : public CJointTable {
 public:
     static constexpr int kJointCount = 22;
-    static constexpr CStringTable::Id kFirstPresetId = 2458;
-    static constexpr CStringTable::Id kLastPresetId = 2461;
+    static constexpr CStringTable::Id kFirstPresetId = UiText::HandlerStanding;
+    static constexpr CStringTable::Id kLastPresetId = UiText::HandlerPointingRight;
     static constexpr int32_t kRelaxed = 0;
     static constexpr int32_t kFist = 1;
     static constexpr int32_t kPointing = 2;

@@ -22,7 +22,7 @@ constexpr float kArrowSize = 150;
 // Old text coordinates are inches.
 constexpr float kUnitsPerInch = 10;
 
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 constexpr uint32_t kDogPathTypeId = Kind::DogPath.typeId;
 
 bool ReadPoint(std::istream& line, CPoint& point)

@@ -40,8 +40,8 @@ constexpr float kLineZ = 0.1f;
 constexpr float kBandZ = 0;
 constexpr float kFillZ = 0.2f;
 constexpr float kUnitsPerInch = 10;
-constexpr CStringTable::Id kDragHint = 2745;
-constexpr CStringTable::Id kCrossingHint = 2750;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
+constexpr CStringTable::Id kCrossingHint = UiText::TipPathLineRuns;
 constexpr int32_t kChoices = CStraightLineDlg::kChoices;
 // Feet, as a new line shows its length.
 constexpr int32_t kDefaultUnits = 3;

@@ -19,7 +19,7 @@ constexpr float kHintDistance = 120;
 // A drag shorter than this leaves the default square.
 constexpr float kClickDistance = 30;
 constexpr float kDefaultHalfSide = 120;
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 constexpr float kUnitsPerInch = 10;
 constexpr int32_t kFull = 100;
 // The part of its size by which an old rectangle rounded fully is pulled in at each side, so

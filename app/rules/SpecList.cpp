@@ -101,7 +101,7 @@ std::wstring CSpecList::GetRuleLinkKey(int32_t link) const
     if (link != 1 || m_row.ruleLink1Languages.empty())
         return key;
     // The UI's language code.
-    const std::wstring language = GetString(2006);
+    const std::wstring language = GetString(UiText::En);
     return m_row.ruleLink1Languages.count(language) ? key + L"-" + language : key;
 }
 

@@ -18,7 +18,7 @@ struct CShapeKindRow {
     // A bar-jump kind: its display-name id is set at construction and the kind is found only
     // under its further name ids.
     bool barJump { false };
-    CStringTable::Id displayNameId { 2000 };
+    CStringTable::Id displayNameId { UiText::Trevalle };
     // Bar-jump kinds: the wingless and the winged name ids, in that order (2000 for none).
     std::vector<CStringTable::Id> furtherNameIds;
     // The names of the old plain-text format.

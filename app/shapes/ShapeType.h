@@ -23,9 +23,9 @@ struct CShapeKindRow;
 class CShapeType {
 public:
     // A name id not yet set.
-    static constexpr CStringTable::Id kUnsetNameId = 2000;
+    static constexpr CStringTable::Id kUnsetNameId = UiText::Trevalle;
     // The family name id of every jump kind.
-    static constexpr CStringTable::Id kJumpFamilyNameId = 2670;
+    static constexpr CStringTable::Id kJumpFamilyNameId = UiText::FamilyJump;
 
     // Registers the type under its type id unless that is 0 (no kind); the part colours hold
     // part 10.

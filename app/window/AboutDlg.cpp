@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2249;
-constexpr CStringTable::Id kName = 2001;
-constexpr CStringTable::Id kLanguageCode = 2006;
-constexpr CStringTable::Id kVersionLine = 2250;
-constexpr CStringTable::Id kProductLine1 = 2251;
-constexpr CStringTable::Id kProductLine2 = 2252;
-constexpr CStringTable::Id kEnglishOnly = 2253;
-constexpr CStringTable::Id kCopyright = 2254;
-constexpr CStringTable::Id kCopyrightHolder = 2255;
+constexpr CStringTable::Id kTitle = UiText::AboutAboutTrevalle;
+constexpr CStringTable::Id kName = UiText::Trevalle2;
+constexpr CStringTable::Id kLanguageCode = UiText::En;
+constexpr CStringTable::Id kVersionLine = UiText::AboutVersion;
+constexpr CStringTable::Id kProductLine1 = UiText::AboutAgilityCourseDesign;
+constexpr CStringTable::Id kProductLine2 = UiText::AboutPlanCoursesMap;
+constexpr CStringTable::Id kEnglishOnly = UiText::AboutSomeHelpPages;
+constexpr CStringTable::Id kCopyright = UiText::AboutCopyright;
+constexpr CStringTable::Id kCopyrightHolder = UiText::AboutTrevalleAuthors;
 
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kMenuBarId = 2000;
+constexpr CStringTable::Id kMenuBarId = UiText::Trevalle;
 
 // Two words of the program's own data: the crash log names their addresses, which place the
 // running image in memory.

@@ -19,7 +19,7 @@ constexpr float kSpeedHeight = 600;
 constexpr int32_t kDegreesPerStep = 3;
 
 // The camera hint: ten releases of one button within 5 seconds.
-constexpr CStringTable::Id kCameraHint = 2755;
+constexpr CStringTable::Id kCameraHint = UiText::TipHoldCameraButton;
 constexpr double kHintSeconds = 5;
 constexpr int32_t kHintReleases = 10;
 

@@ -20,22 +20,22 @@ class CCourse;
 class CCameraBar final : public CToolbar {
 public:
     // The ids of the buttons, which are also their titles' string ids.
-    static constexpr CStringTable::Id kZoomIn = 2689;
-    static constexpr CStringTable::Id kZoomOut = 2691;
-    static constexpr CStringTable::Id kWholeCourseDown = 2701;
-    static constexpr CStringTable::Id kWholeCourseAngled = 2703;
-    static constexpr CStringTable::Id kRotateLeft = 2681;
-    static constexpr CStringTable::Id kForward = 2677;
-    static constexpr CStringTable::Id kRotateRight = 2683;
-    static constexpr CStringTable::Id kMoveLeft = 2685;
-    static constexpr CStringTable::Id kBackward = 2679;
-    static constexpr CStringTable::Id kMoveRight = 2687;
-    static constexpr CStringTable::Id kHumanEye = 2707;
-    static constexpr CStringTable::Id kUp = 2693;
-    static constexpr CStringTable::Id kTiltUp = 2697;
-    static constexpr CStringTable::Id kDogEye = 2705;
-    static constexpr CStringTable::Id kDown = 2695;
-    static constexpr CStringTable::Id kTiltDown = 2699;
+    static constexpr CStringTable::Id kZoomIn = UiText::CameraBarZoom;
+    static constexpr CStringTable::Id kZoomOut = UiText::CameraBarZoomOut;
+    static constexpr CStringTable::Id kWholeCourseDown = UiText::CameraBarWholeCourseAbove;
+    static constexpr CStringTable::Id kWholeCourseAngled = UiText::CameraBarWholeCourseAngle;
+    static constexpr CStringTable::Id kRotateLeft = UiText::CameraBarTurnLeft;
+    static constexpr CStringTable::Id kForward = UiText::CameraBarForward;
+    static constexpr CStringTable::Id kRotateRight = UiText::CameraBarTurnRight;
+    static constexpr CStringTable::Id kMoveLeft = UiText::CameraBarSlideLeft;
+    static constexpr CStringTable::Id kBackward = UiText::CameraBarBackward;
+    static constexpr CStringTable::Id kMoveRight = UiText::CameraBarSlideRight;
+    static constexpr CStringTable::Id kHumanEye = UiText::CameraBarHumanEyeHeight;
+    static constexpr CStringTable::Id kUp = UiText::CameraBarUp;
+    static constexpr CStringTable::Id kTiltUp = UiText::CameraBarTiltUp;
+    static constexpr CStringTable::Id kDogEye = UiText::CameraBarDogEyeHeight;
+    static constexpr CStringTable::Id kDown = UiText::CameraBarDown;
+    static constexpr CStringTable::Id kTiltDown = UiText::CameraBarTiltDown;
     // The step timer's interval, and the longest step a tick takes.
     static constexpr int32_t kStepMs = 33;
     static constexpr float kMaxStepMs = 500;

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2411;
-constexpr CStringTable::Id kSaveFailed = 2728;
+constexpr CStringTable::Id kTitle = UiText::PicturePictureSize;
+constexpr CStringTable::Id kSaveFailed = UiText::MessageCourseCouldSaved;
 constexpr int kCriticalBox = 0;
 constexpr int32_t kRasterStep = 20;
 constexpr int32_t kVectorStep = 12;
@@ -62,13 +62,13 @@ CCourseImageDlg::CCourseImageDlg(const std::wstring& prefix, CCourse& course, CS
     : CDialog(kTitle), m_prefix(prefix), m_course(course), m_viewSize(viewSize), m_saveDlg(saveDlg), m_path(path),
       m_imageType(saveDlg ? type : nullptr), m_vector(saveDlg && !type),
       m_extentSize(SizeOf(course.GetDrawingBounds({ .grow10 = true, .withFooter = true }))),
-      m_viewRecordSize(course.GetViewSettings().GetViewportSize()), m_areaHeading(GetString(2412)),
-      m_wholeMap(&m_areaGrid, GetString(2413), true), m_currentView(&m_areaGrid, GetString(2414), false),
-      m_keepAspect(GetString(2415), true, false), m_sizeHeading(GetString(2416)), m_widthLabel(GetString(2417)),
-      m_heightLabel(GetString(2418)),
+      m_viewRecordSize(course.GetViewSettings().GetViewportSize()), m_areaHeading(GetString(UiText::PictureArea)),
+      m_wholeMap(&m_areaGrid, GetString(UiText::PictureWholeMap), true), m_currentView(&m_areaGrid, GetString(UiText::PictureCurrentView), false),
+      m_keepAspect(GetString(UiText::PictureKeepProportionsView), true, false), m_sizeHeading(GetString(UiText::PictureSize)), m_widthLabel(GetString(UiText::PictureWidth)),
+      m_heightLabel(GetString(UiText::PictureHeight)),
       m_width(m_vector ? kVectorStep : kRasterStep, GetMaxImageSize(), m_vector ? kVectorStep : kRasterStep),
       m_height(m_vector ? kVectorStep : kRasterStep, GetMaxImageSize(), m_vector ? kVectorStep : kRasterStep),
-      m_widthUnit(GetString(2419)), m_heightUnit(GetString(2419))
+      m_widthUnit(GetString(UiText::PicturePoints)), m_heightUnit(GetString(UiText::PicturePoints))
 {
     SetHelpKey(L"CourseImage");
     const bool gif = m_imageType && m_imageType->GetPaletteMode() == CImageFileType::kPaletteRequired;

@@ -8,7 +8,7 @@ std::wstring CCoursePrintJob::GetTitle()
 {
     if (m_page.CountCourses() == 1)
         return m_page.FirstCourse()->GetTitle();
-    return GetString(2003);
+    return GetString(UiText::Courses);
 }
 
 int32_t CCoursePrintJob::GetPageCount()

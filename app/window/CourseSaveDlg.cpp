@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr CStringTable::Id kCurrentFormat = 2008;
-constexpr CStringTable::Id kPreviousFormat = 2009;
-constexpr CStringTable::Id kImageFormat = 2010;
-constexpr CStringTable::Id kWholeMapFormat = 2011;
-constexpr CStringTable::Id kSummaryFormat = 2012;
-constexpr CStringTable::Id kSaveFailed = 2728;
-constexpr CStringTable::Id kPreviousFormatHint = 2751;
+constexpr CStringTable::Id kCurrentFormat = UiText::TrevalleCourseAgl;
+constexpr CStringTable::Id kPreviousFormat = UiText::Trevalle3Course;
+constexpr CStringTable::Id kImageFormat = UiText::Image;
+constexpr CStringTable::Id kWholeMapFormat = UiText::ImageWholeMap;
+constexpr CStringTable::Id kSummaryFormat = UiText::CourseSummaryText;
+constexpr CStringTable::Id kSaveFailed = UiText::MessageCourseCouldSaved;
+constexpr CStringTable::Id kPreviousFormatHint = UiText::TipCourseWasSavedFormatTrevalle3Which;
 constexpr int kCriticalBox = 0;
 
 // The picture types the panel offers: those that lose nothing.

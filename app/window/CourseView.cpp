@@ -26,8 +26,8 @@ constexpr float kPickTolerance = 0.6f;
 // A drag plane never comes nearer the eye than this.
 constexpr float kEyeClearance = 110;
 constexpr int32_t kRubberBandLayer = 5;
-constexpr CStringTable::Id kRepeatedPlacingHint = 2746;
-constexpr CStringTable::Id kDeleteCommand = 2122;
+constexpr CStringTable::Id kRepeatedPlacingHint = UiText::TipPlaceSeveralShapes;
+constexpr CStringTable::Id kDeleteCommand = UiText::EditMenuDelete;
 // A notch of the wheel zooms as far as a click on the zoom button, which holds it about a
 // tenth of a second.
 constexpr float kZoomMsPerNotch = 100;

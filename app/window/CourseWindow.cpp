@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kPropertiesLabel = 2129;
-constexpr CStringTable::Id kColoursLabel = 2132;
+constexpr CStringTable::Id kPropertiesLabel = UiText::EditMenuProperties2;
+constexpr CStringTable::Id kColoursLabel = UiText::EditMenuColors;
 constexpr int32_t kSpecListCount = 19;
 constexpr int32_t kMaxWindows = 40;
 constexpr int32_t kRecentFileCount = 16;

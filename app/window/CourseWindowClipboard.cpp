@@ -14,8 +14,8 @@ namespace {
 
 constexpr CommandId kCopy = 2112;
 constexpr CommandId kPaste = 2120;
-constexpr CStringTable::Id kCopiedHint = 2743;
-constexpr CStringTable::Id kPastedOnTopHint = 2744;
+constexpr CStringTable::Id kCopiedHint = UiText::TipCourseWasCopied;
+constexpr CStringTable::Id kPastedOnTopHint = UiText::TipPastedShapesLie;
 const wchar_t* const kClipboardTopic = L"Clipboard";
 
 }

@@ -28,12 +28,12 @@
 
 namespace {
 
-constexpr CStringTable::Id kUndo = 2104;
-constexpr CStringTable::Id kUndoNamed = 2105;
-constexpr CStringTable::Id kRedo = 2107;
-constexpr CStringTable::Id kRedoNamed = 2108;
-constexpr CStringTable::Id kProperties = 2128;
-constexpr CStringTable::Id kPropertiesNamed = 2131;
+constexpr CStringTable::Id kUndo = UiText::EditMenuUndo;
+constexpr CStringTable::Id kUndoNamed = UiText::EditMenuUndo2;
+constexpr CStringTable::Id kRedo = UiText::EditMenuRedo;
+constexpr CStringTable::Id kRedoNamed = UiText::EditMenuRedo2;
+constexpr CStringTable::Id kProperties = UiText::EditMenuProperties;
+constexpr CStringTable::Id kPropertiesNamed = UiText::EditMenuProperties3;
 constexpr CommandId kFlipHorizontal = 2140;
 constexpr int32_t kFooterListIndex = 5;
 const wchar_t* const kPinInPlacePreference = L"PrefPinInPlace";

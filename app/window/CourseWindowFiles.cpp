@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr CStringTable::Id kSetUpTitle = 2005;
-constexpr CStringTable::Id kSaveFailed = 2728;
-constexpr CStringTable::Id kSavePrompt = 2737;
-constexpr CStringTable::Id kPathOpenElsewhere = 2741;
-constexpr CStringTable::Id kPreviousFormatLosses = 2752;
+constexpr CStringTable::Id kSetUpTitle = UiText::SetUp;
+constexpr CStringTable::Id kSaveFailed = UiText::MessageCourseCouldSaved;
+constexpr CStringTable::Id kSavePrompt = UiText::MessageDoWantSave;
+constexpr CStringTable::Id kPathOpenElsewhere = UiText::MessageFileOpenAnother;
+constexpr CStringTable::Id kPreviousFormatLosses = UiText::TipCourseWasSavedFormatTrevalle3S;
 constexpr int kInformationBox = 2;
 constexpr CommandId kFirstRecentFile = 2085;
 constexpr CommandId kNewFromTemplate = 2062;

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kLanguageCode = 2006;
-constexpr CStringTable::Id kHelpContents = 2233;
-constexpr CStringTable::Id kHelpIndex = 2235;
+constexpr CStringTable::Id kLanguageCode = UiText::En;
+constexpr CStringTable::Id kHelpContents = UiText::HelpMenuTrevalleHelp;
+constexpr CStringTable::Id kHelpIndex = UiText::HelpMenuHelpIndex;
 constexpr const wchar_t* kContentsTopic = L"Contents";
 
 // Opens through the one web access.

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2538;
-constexpr CStringTable::Id kNeverShowLabel = 2539;
+constexpr CStringTable::Id kTitle = UiText::TipDlgTip;
+constexpr CStringTable::Id kNeverShowLabel = UiText::TipDlgDontShowTip;
 constexpr int32_t kTextWidthChars = 50;
 
 }

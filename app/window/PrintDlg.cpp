@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2462;
+constexpr CStringTable::Id kTitle = UiText::PrintPrint;
 constexpr float kPreviewSide = 400;
 
 CSizeRange FixedRange(float size)
@@ -31,10 +31,10 @@ void CPrintDlg::CPrintPreviewControl::ComputeSizes()
 }
 
 CPrintDlg::CPrintDlg(CCourse* course, const std::vector<CCourse*>& openCourses)
-    : CDialog(kTitle), m_page(GetPageSetup()), m_listHeading(GetString(2464)), m_addButton(GetString(2465), false),
-      m_clearButton(GetString(2466), false), m_areaHeading(GetString(2467)),
-      m_wholeMap(&m_areaGrid, GetString(2413), true), m_currentView(&m_areaGrid, GetString(2414), false),
-      m_pageSetupButton(GetString(2469), false), m_previewHeading(GetString(2468)), m_preview(m_page)
+    : CDialog(kTitle), m_page(GetPageSetup()), m_listHeading(GetString(UiText::PrintCourseAdd)), m_addButton(GetString(UiText::PrintAddPage), false),
+      m_clearButton(GetString(UiText::PrintClearPage), false), m_areaHeading(GetString(UiText::PrintArea)),
+      m_wholeMap(&m_areaGrid, GetString(UiText::PictureWholeMap), true), m_currentView(&m_areaGrid, GetString(UiText::PictureCurrentView), false),
+      m_pageSetupButton(GetString(UiText::PrintPageSetup), false), m_previewHeading(GetString(UiText::PrintPreview)), m_preview(m_page)
 {
     SetHelpKey(L"Print");
     GetDefaultButton().SetText(GetString(kTitle));
@@ -87,7 +87,7 @@ CPrintDlg::~CPrintDlg() = default;
 
 void CPrintDlg::FillCourseList(const std::vector<CCourse*>& openCourses)
 {
-    m_courseList.AddItem(GetString(2463));
+    m_courseList.AddItem(GetString(UiText::PrintEmptySpace));
     m_entries.push_back(nullptr);
     for (CCourse* course : openCourses) {
         m_courseList.AddItem(course->GetTitle());

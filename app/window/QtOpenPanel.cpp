@@ -9,10 +9,10 @@
 namespace {
 
 // The name of the course files' filter, which already names their suffix.
-constexpr CStringTable::Id kCourseFilesName = 2008;
+constexpr CStringTable::Id kCourseFilesName = UiText::TrevalleCourseAgl;
 // The filter that shows every file, for the courses in the old text format and others the
 // program reads whatever their suffix.
-constexpr CStringTable::Id kAllFilesName = 2007;
+constexpr CStringTable::Id kAllFilesName = UiText::AllFiles;
 
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2477;
+constexpr CStringTable::Id kTitle = UiText::SelectChooseWindow;
 
 }
 

@@ -18,14 +18,14 @@ class CSpecList;
 struct CPaletteEntry {
     int32_t group { 0 };
     const wchar_t* image { nullptr };
-    CStringTable::Id titleId { 2000 };
-    CStringTable::Id toolTipId { 2000 };
+    CStringTable::Id titleId { UiText::Trevalle };
+    CStringTable::Id toolTipId { UiText::Trevalle };
 };
 
 class CShapePalette final : public CToolbar {
 public:
-    static constexpr CStringTable::Id kNoTool = 2000;
-    static constexpr CStringTable::Id kMultipleId = 2599;
+    static constexpr CStringTable::Id kNoTool = UiText::Trevalle;
+    static constexpr CStringTable::Id kMultipleId = UiText::KindMultiple;
 
     // The 51 buttons in their 12 groups: Multiple first, then the 50 kinds.
     static std::span<const CPaletteEntry> GetEntries();

@@ -35,7 +35,7 @@ constexpr float kCloseUpRatio = 13;
 constexpr float kCloseUpWidths = 6;
 // Room around the shape's bounds where the first picture looks for what the shape draws.
 constexpr float kSearchRoom = 0.5f;
-constexpr CStringTable::Id kObstacleNumberId = 2613;
+constexpr CStringTable::Id kObstacleNumberId = UiText::KindObstacleNumber;
 // What a text's picture reads: a text placed from the palette starts empty.
 constexpr const wchar_t* kPictureText = L"Abc";
 // How far the placing drag goes, diagonally.

@@ -8,23 +8,23 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2540;
-constexpr CStringTable::Id kVersion = 2541;
-constexpr CStringTable::Id kUpToDate = 2542;
-constexpr CStringTable::Id kAvailable = 2543;
-constexpr CStringTable::Id kBeta = 2544;
-constexpr CStringTable::Id kNextMajor = 2545;
-constexpr CStringTable::Id kNewMajor = 2546;
-constexpr CStringTable::Id kNewerAvailable = 2547;
-constexpr CStringTable::Id kNews = 2548;
-constexpr CStringTable::Id kLastRead = 2549;
-constexpr CStringTable::Id kLatestNews = 2550;
-constexpr CStringTable::Id kAlreadyRead = 2551;
-constexpr CStringTable::Id kActionLabel = 2552;
-constexpr CStringTable::Id kDownloadAction = 2553;
-constexpr CStringTable::Id kNewsAction = 2554;
-constexpr CStringTable::Id kNoticesOffAction = 2555;
-constexpr CStringTable::Id kNoticesOnAction = 2556;
+constexpr CStringTable::Id kTitle = UiText::VersionCheckUpdates;
+constexpr CStringTable::Id kVersion = UiText::VersionVersion;
+constexpr CStringTable::Id kUpToDate = UiText::VersionUpDate;
+constexpr CStringTable::Id kAvailable = UiText::VersionAvailable;
+constexpr CStringTable::Id kBeta = UiText::VersionBeta;
+constexpr CStringTable::Id kNextMajor = UiText::VersionNextMajorVersion;
+constexpr CStringTable::Id kNewMajor = UiText::VersionNewMajorVersion;
+constexpr CStringTable::Id kNewerAvailable = UiText::VersionNewerVersionTrevalle;
+constexpr CStringTable::Id kNews = UiText::VersionNews;
+constexpr CStringTable::Id kLastRead = UiText::VersionLastRead;
+constexpr CStringTable::Id kLatestNews = UiText::VersionLatestNews;
+constexpr CStringTable::Id kAlreadyRead = UiText::VersionAlreadyRead;
+constexpr CStringTable::Id kActionLabel = UiText::VersionAction;
+constexpr CStringTable::Id kDownloadAction = UiText::VersionOpenDownloadPage;
+constexpr CStringTable::Id kNewsAction = UiText::VersionReadNews;
+constexpr CStringTable::Id kNoticesOffAction = UiText::VersionTurnOffAutomatic;
+constexpr CStringTable::Id kNoticesOnAction = UiText::VersionTurnAutomaticUpdate;
 
 std::wstring Number(int32_t major, int32_t minor)
 {

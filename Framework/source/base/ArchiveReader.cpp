@@ -122,7 +122,7 @@ void CArchiveReader::SerializeFloat24(float& value)
     value = static_cast<float>(stored);
 }
 
-void CArchiveReader::SerializePoint(CPoint& value)
+void CArchiveReader::SerializePointCoordinates(float& x, float& y)
 {
     int32_t dx = 0;
     int32_t dy = 0;
@@ -133,9 +133,10 @@ void CArchiveReader::SerializePoint(CPoint& value)
     auto advance = [](float running, int32_t difference) {
         return static_cast<float>(static_cast<int16_t>(TruncateToInt(running) + difference));
     };
-    m_runningPoint.x = advance(m_runningPoint.x, dx);
-    m_runningPoint.y = advance(m_runningPoint.y, dy);
-    value = m_runningPoint;
+    m_runningX = advance(m_runningX, dx);
+    m_runningY = advance(m_runningY, dy);
+    x = m_runningX;
+    y = m_runningY;
 }
 
 uint32_t CArchiveReader::GetLittleEndian(int byteCount)

@@ -8,7 +8,7 @@ CArchiveWriter::CArchiveWriter(size_t capacity)
 void CArchiveWriter::Clear()
 {
     m_data.clear();
-    m_runningPoint = CPoint {};
+    ClearRunningPoint();
 }
 
 void CArchiveWriter::PutByte(uint8_t byte)
@@ -89,16 +89,17 @@ void CArchiveWriter::SerializeFloat24(float& value)
     SerializeInt24(rounded);
 }
 
-void CArchiveWriter::SerializePoint(CPoint& value)
+void CArchiveWriter::SerializePointCoordinates(float& x, float& y)
 {
-    const int32_t x = RoundToInt(value.x);
-    const int32_t y = RoundToInt(value.y);
+    const int32_t roundedX = RoundToInt(x);
+    const int32_t roundedY = RoundToInt(y);
     // Only the low 16 bits of each difference are stored.
-    int32_t dx = static_cast<int32_t>(int64_t { x } - TruncateToInt(m_runningPoint.x));
-    int32_t dy = static_cast<int32_t>(int64_t { y } - TruncateToInt(m_runningPoint.y));
+    int32_t dx = static_cast<int32_t>(int64_t { roundedX } - TruncateToInt(m_runningX));
+    int32_t dy = static_cast<int32_t>(int64_t { roundedY } - TruncateToInt(m_runningY));
     SerializeInt16(dx);
     SerializeInt16(dy);
-    m_runningPoint = CPoint { static_cast<float>(x), static_cast<float>(y) };
+    m_runningX = static_cast<float>(roundedX);
+    m_runningY = static_cast<float>(roundedY);
 }
 
 void CArchiveWriter::PutLittleEndian(uint32_t value, int byteCount)

@@ -80,21 +80,6 @@ std::ostream& PrintEscapedWide(std::ostream& out, const std::wstring& s)
     return out;
 }
 
-std::ostream& PrintSize(std::ostream& out, const CSize& s)
-{
-    return out << "CS(" << s.width << ',' << s.height << ')';
-}
-
-std::ostream& PrintPoint(std::ostream& out, const CPoint& p)
-{
-    return out << "CP(" << p.x << ',' << p.y << ')';
-}
-
-std::ostream& PrintRect(std::ostream& out, const CRect& r)
-{
-    return out << "CR(" << r.x0 << ',' << r.y0 << ',' << r.x1 << ',' << r.y1 << ')';
-}
-
 std::ostream& PrintColor(std::ostream& out, CColor c)
 {
     return out << "RGBA(" << ColorRed(c) << ',' << ColorGreen(c) << ',' << ColorBlue(c) << ','

@@ -14,7 +14,9 @@ struct CEntry {
 };
 
 constexpr CEntry kEntries[] = {
+#define ZTEXT(name, id, text) { id, text },
 #include "StringTableTexts.inc"
+#undef ZTEXT
 };
 
 constexpr size_t kTextCount = CStringTable::kLastId - CStringTable::kFirstId + 1;

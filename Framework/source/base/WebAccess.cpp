@@ -62,7 +62,7 @@ std::wstring CWebAccess::OpenHelpFile(const std::wstring& path)
     const int32_t status = OpenFileInDefaultProgram(path);
     if (status == 0)
         return {};
-    return GetString(2722, path, std::to_wstring(status));
+    return GetString(UiText::MessageCouldOpenedError, path, std::to_wstring(status));
 }
 
 void CWebAccess::OpenURL(const std::string& url)
@@ -73,7 +73,7 @@ void CWebAccess::OpenURL(const std::string& url)
         return;
     const int32_t status = OpenUrlInDefaultProgram(url);
     if (status != 0)
-        CMessageBox::Show(GetString(2722, CUtf8::Decode(url), std::to_wstring(status)), 0, {});
+        CMessageBox::Show(GetString(UiText::MessageCouldOpenedError, CUtf8::Decode(url), std::to_wstring(status)), 0, {});
 }
 
 void CWebAccess::OpenMail(const std::string& url)
@@ -84,7 +84,7 @@ void CWebAccess::OpenMail(const std::string& url)
         return;
     const int32_t status = OpenUrlInDefaultProgram(url);
     if (status != 0)
-        CMessageBox::Show(GetString(2725, std::to_wstring(status)), 0, {});
+        CMessageBox::Show(GetString(UiText::MessageMailProgramCould, std::to_wstring(status)), 0, {});
 }
 
 void CWebAccess::HttpGet(const std::string& url, const CEvent<const std::wstring&>& handler)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -134,4 +135,19 @@ void CBox::Merge(CBox& result, const CBox& a, const CBox& b)
 {
     result = CBox(std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
                   std::max(a.ymax, b.ymax), std::min(a.zmin, b.zmin), std::max(a.zmax, b.zmax));
+}
+
+void PrintCheckpointValue(std::ostream& out, const CSize& s)
+{
+    out << "CS(" << s.width << ',' << s.height << ')';
+}
+
+void PrintCheckpointValue(std::ostream& out, const CPoint& p)
+{
+    out << "CP(" << p.x << ',' << p.y << ')';
+}
+
+void PrintCheckpointValue(std::ostream& out, const CRect& r)
+{
+    out << "CR(" << r.x0 << ',' << r.y0 << ',' << r.x1 << ',' << r.y1 << ')';
 }

@@ -10,9 +10,9 @@ namespace {
 // The widest of the standard button texts (Cancel, Help, OK), measured once.
 int32_t GetStandardButtonTextWidth()
 {
-    static const int32_t width = std::max({ CSystemFont::GetTextWidth(GetString(2013)),
-                                            CSystemFont::GetTextWidth(GetString(2014)),
-                                            CSystemFont::GetTextWidth(GetString(2015)) });
+    static const int32_t width = std::max({ CSystemFont::GetTextWidth(GetString(UiText::AlertCancel)),
+                                            CSystemFont::GetTextWidth(GetString(UiText::AlertHelp)),
+                                            CSystemFont::GetTextWidth(GetString(UiText::AlertOK)) });
     return width;
 }
 }

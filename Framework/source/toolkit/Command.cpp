@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kPageUpName = 2052;
-constexpr CStringTable::Id kPageDownName = 2053;
+constexpr CStringTable::Id kPageUpName = UiText::KeyPageUp;
+constexpr CStringTable::Id kPageDownName = UiText::KeyPageDown;
 
 char32_t LowerCase(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
 

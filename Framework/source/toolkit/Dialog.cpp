@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr CStringTable::Id kCancelLabel = 2013;
-constexpr CStringTable::Id kHelpLabel = 2014;
-constexpr CStringTable::Id kDefaultLabel = 2015;
+constexpr CStringTable::Id kCancelLabel = UiText::AlertCancel;
+constexpr CStringTable::Id kHelpLabel = UiText::AlertHelp;
+constexpr CStringTable::Id kDefaultLabel = UiText::AlertOK;
 constexpr int32_t kHelpMnemonicPriority = 10;
 
 float Width(const CRect& r) { return r.x1 - r.x0; }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kMenuBarId = 2000;
+constexpr CStringTable::Id kMenuBarId = UiText::Trevalle;
 // How far each window opens right of and below the one in front of it.
 constexpr float kCascade = 21;
 // The slack on both axes below which the first window opens at the area's top-left.

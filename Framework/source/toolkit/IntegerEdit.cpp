@@ -56,8 +56,8 @@ bool CIntegerEdit::GetValue(int32_t& value, bool tellUser)
         return true;
     }
     if (tellUser) {
-        const std::wstring message = number ? GetString(2727, std::to_wstring(m_min), std::to_wstring(m_max))
-                                            : GetString(2723, GetText());
+        const std::wstring message = number ? GetString(UiText::MessagePleaseTypeValue, std::to_wstring(m_min), std::to_wstring(m_max))
+                                            : GetString(UiText::MessageWholeNumberPlease, GetText());
         CMessageBox::Show(message, kWarningKind, {});
         Focus();
     }

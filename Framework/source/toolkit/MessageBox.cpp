@@ -31,12 +31,12 @@ std::vector<CMessageBox::CButtonSpec> CMessageBox::GetButtons(int kind)
 {
     if (kind == 4) {
         return {
-            { GetString(2016), FirstChoice, true, false },
-            { GetString(2017), SecondChoice, false, false },
-            { GetString(2013), Cancel, false, true },
+            { GetString(UiText::AlertSave), FirstChoice, true, false },
+            { GetString(UiText::AlertDontSave), SecondChoice, false, false },
+            { GetString(UiText::AlertCancel), Cancel, false, true },
         };
     }
-    return { { GetString(2015), OK, true, false } };
+    return { { GetString(UiText::AlertOK), OK, true, false } };
 }
 
 void CMessageBox::Show(const std::wstring& text, int kind, const CEvent<Button>& result)

@@ -8,6 +8,7 @@
 #include "Pasteboard.h"
 #include "Preferences.h"
 #include "ScrollView.h"
+#include "StringTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +17,13 @@ namespace {
 
 constexpr int32_t kBlinkMs = 500;
 
-constexpr CCommandBase::Id kContextMenuId = 2000;
-constexpr CCommandBase::Id kUndoId = 2028;
-constexpr CCommandBase::Id kRedoId = 2029;
-constexpr CCommandBase::Id kCutId = 2030;
-constexpr CCommandBase::Id kCopyId = 2031;
-constexpr CCommandBase::Id kPasteId = 2032;
-constexpr CCommandBase::Id kDeleteId = 2033;
+constexpr CCommandBase::Id kContextMenuId = UiText::Trevalle;
+constexpr CCommandBase::Id kUndoId = UiText::EditUndo;
+constexpr CCommandBase::Id kRedoId = UiText::EditRedo;
+constexpr CCommandBase::Id kCutId = UiText::EditCut;
+constexpr CCommandBase::Id kCopyId = UiText::EditCopy;
+constexpr CCommandBase::Id kPasteId = UiText::EditPaste;
+constexpr CCommandBase::Id kDeleteId = UiText::EditDelete;
 
 // A command or update handler that calls a member of the panel which takes no argument.
 template <typename T>

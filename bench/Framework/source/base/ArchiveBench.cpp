@@ -3,6 +3,7 @@
 
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
+#include "Geometry.h"
 
 #include "BenchReporter.h"
 

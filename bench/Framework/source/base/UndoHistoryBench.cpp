@@ -3,6 +3,7 @@
 // the new state as the history does, at the same level, through one kept stream.
 
 #include "ArchiveWriter.h"
+#include "Geometry.h"
 #include "UndoHistory.h"
 
 #include "BenchReporter.h"

@@ -1,6 +1,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "ByteText.h"
+#include "Geometry.h"
 
 #include <gtest/gtest.h>
 

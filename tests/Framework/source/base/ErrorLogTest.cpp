@@ -130,9 +130,6 @@ TEST(SourceLocValue, PrintedForms)
     EXPECT_EQ(printed(reinterpret_cast<const void*>(0xABCDEF)), "0xabcdef");
     EXPECT_EQ(printed(std::string("a\\b\n\x7F\xFF")), "a\\x5Cb\\x0A\\x7F\\xFF");
     EXPECT_EQ(printed(std::wstring(L"\u00E9x\\") + static_cast<wchar_t>(0x1F600)), "\\x00E9x\\x005C\\xF600");
-    EXPECT_EQ(printed(CSize { 2.5f, 3 }), "CS(2.5,3)");
-    EXPECT_EQ(printed(CPoint { -1, 0.25f }), "CP(-1,0.25)");
-    EXPECT_EQ(printed(CRect { 0, 1, 2, 3 }), "CR(0,1,2,3)");
     EXPECT_EQ(printed(MakeColor(255, 0, 0)), "RGBA(255,0,0,255)");
     EXPECT_EQ(printed(CColor(0x04030201)), "RGBA(1,2,3,4)");
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -211,4 +212,16 @@ TEST(GeometryTest, NormalizingZeroFailsAndStaysZero)
     EXPECT_EQ(0, v.x);
     EXPECT_EQ(0, v.y);
     EXPECT_EQ(0, v.z);
+}
+
+TEST(GeometryTest, CheckpointPrintedForms)
+{
+    auto printed = [](auto value) {
+        std::ostringstream out;
+        PrintCheckpointValue(out, value);
+        return out.str();
+    };
+    EXPECT_EQ(printed(CSize { 2.5f, 3 }), "CS(2.5,3)");
+    EXPECT_EQ(printed(CPoint { -1, 0.25f }), "CP(-1,0.25)");
+    EXPECT_EQ(printed(CRect { 0, 1, 2, 3 }), "CR(0,1,2,3)");
 }

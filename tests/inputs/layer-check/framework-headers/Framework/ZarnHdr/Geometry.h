@@ -1,0 +1,6 @@
+#pragma once
+
+struct CPoint {
+    float x;
+    float y;
+};

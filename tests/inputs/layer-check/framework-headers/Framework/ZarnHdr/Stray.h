@@ -1,0 +1,2 @@
+#pragma once
+// A header with neither a unit nor a layer.

@@ -1,0 +1,2 @@
+// Downwards: a base header without a unit.
+#include "Check.h"
