@@ -7,7 +7,7 @@ cmake_policy(SET CMP0057 NEW)
 # check is the second line.
 # Runs at configure time (include) and as a test (cmake -DSOURCE_DIR=... -P this file).
 if(NOT DEFINED SOURCE_DIR)
-  set(SOURCE_DIR ${CMAKE_SOURCE_DIR})
+  get_filename_component(SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/QtGlue.cmake)
 file(GLOB_RECURSE _qt_scan
