@@ -8,6 +8,7 @@
 #include "Bitmap.h"
 #include "CourseSamples.h"
 #include "GraphicsSystems.h"
+#include "StringTable.h"
 #include "colours/Palette.h"
 #include "colours/PartColours.h"
 #include "course/Course.h"
@@ -16,10 +17,14 @@
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 
+#include <QPushButton>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -58,6 +63,41 @@ std::optional<CPoint> InsideTheBlue(CColorSampleView& sample)
         }
     }
     return widest >= 3 ? best : std::nullopt;
+}
+
+// Runs `act` with the modal window that shows over `below`, once it shows.
+void WhenModalShowsOver(QWidget* below, std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, below, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == below || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start(10);
+}
+
+QPushButton* ButtonLabelled(QWidget* window, CStringTable::Id label)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text().remove('&').toStdWString() == GetString(label))
+            return button;
+    }
+    return nullptr;
+}
+
+// The leftmost child of the size: the palette, the map sample.
+QWidget* ChildSized(QWidget* window, QSize size)
+{
+    QWidget* found = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->size() == size && (!found || child->mapTo(window, QPoint()).x() < found->mapTo(window, QPoint()).x()))
+            found = child;
+    }
+    return found;
 }
 
 void Click(CPanel& panel, CPoint point)
@@ -120,6 +160,50 @@ TEST_F(ColorDlgInputTest, AClickOnTheBarInThe3DSamplePaintsItOrTakesItsColour)
         dialog->EndDialog();
     });
     dialog->DoModal();
+}
+
+// The colours button of a property dialog: what the colour dialog paints (a palette click, then
+// the space bar in the map sample) reaches the jump only through the property dialog's OK, as
+// one undo step; its Cancel leaves the jump as it was.
+TEST_F(ColorDlgInputTest, FromAPropertyDialogTheColoursWaitForItsOk)
+{
+    const CShape* jump = *m_course.GetShapes().begin();
+    const int32_t before = jump->GetPartColours().GetColourIndex(CPartColours::kLinePart);
+    ASSERT_NE(before, kRed);
+    for (const bool accept : { true, false }) {
+        m_course.SelectAll();
+        m_course.CheckpointUndoById(2124);
+        const std::wstring undoLabel = m_course.GetUndoLabel();
+        bool colourDialogShown = false;
+        int32_t whileOpen = -1;
+        WhenModalShows([&](QWidget* properties) {
+            WhenModalShowsOver(properties, [&](QWidget* colours) {
+                colourDialogShown = true;
+                QWidget* palette = ChildSized(colours, QSize(580, 115));
+                QWidget* mapSample = ChildSized(colours, QSize(284, 213));
+                if (palette && mapSample) {
+                    // Red is the swatch of column 4, row 0.
+                    QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(85, 5));
+                    QTest::keyClick(mapSample, ' ');
+                }
+                if (QWidget* still = QApplication::activeModalWidget(); still == colours)
+                    ButtonLabelled(colours, UiText::AlertCancel)->click();
+            });
+            ButtonLabelled(properties, UiText::PropertyColors)->click();
+            whileOpen = (*m_course.GetShapes().begin())->GetPartColours().GetColourIndex(CPartColours::kLinePart);
+            ButtonLabelled(properties, accept ? UiText::AlertOK : UiText::AlertCancel)->click();
+        });
+        m_course.EditSelectionProperties(false);
+        EXPECT_TRUE(colourDialogShown);
+        EXPECT_EQ(whileOpen, before);
+        EXPECT_EQ((*m_course.GetShapes().begin())->GetPartColours().GetColourIndex(CPartColours::kLinePart),
+                  accept ? kRed : before);
+        EXPECT_EQ(m_course.GetUndoLabel() != undoLabel, accept);
+        if (accept) {
+            m_course.Undo();
+            EXPECT_EQ((*m_course.GetShapes().begin())->GetPartColours().GetColourIndex(CPartColours::kLinePart), before);
+        }
+    }
 }
 
 }
