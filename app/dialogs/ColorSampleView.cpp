@@ -220,6 +220,8 @@ const CCursor* CColorSampleView::CursorAt(const CPanelEvent& event)
 
 void CColorSampleView::OnMouseDown(const CPanelEvent& event)
 {
+    // The keyboard follows the click, for the space bar.
+    SetFocus();
     const int32_t part = PartAt(event.point);
     if (m_dialog && part >= 0)
         m_dialog->OnColourChosen(part, TakenColour(part));

@@ -181,10 +181,14 @@ TEST_F(ColorDlgInputTest, FromAPropertyDialogTheColoursWaitForItsOk)
                 colourDialogShown = true;
                 QWidget* palette = ChildSized(colours, QSize(580, 115));
                 QWidget* mapSample = ChildSized(colours, QSize(284, 213));
-                if (palette && mapSample) {
-                    // Red is the swatch of column 4, row 0.
+                colours->activateWindow();
+                if (palette && mapSample && QTest::qWaitForWindowActive(colours)) {
+                    // Red is the swatch of column 4, row 0; a click on the blank corner of the
+                    // sample gives it the keyboard.
                     QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(85, 5));
-                    QTest::keyClick(mapSample, ' ');
+                    QTest::mouseClick(mapSample, Qt::LeftButton, {}, QPoint(2, 2));
+                    EXPECT_EQ(QApplication::focusWidget(), mapSample);
+                    QTest::keyClick(QApplication::focusWidget(), ' ');
                 }
                 if (QWidget* still = QApplication::activeModalWidget(); still == colours)
                     ButtonLabelled(colours, UiText::AlertCancel)->click();
