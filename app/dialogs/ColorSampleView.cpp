@@ -25,8 +25,6 @@ constexpr float kHalfViewTangent = 0.414214f;
 constexpr float kLeastEyeDistance = 1.37638f;
 constexpr float kMapDepth = 10000;
 constexpr float kPickTolerance = 0.6f;
-// What the pick course shows of the parts it does not offer: grey, which no pick colour is.
-constexpr int32_t kUnofferedPickColour = 0;
 
 CRect ShapesBounds(const CCourse& course)
 {
@@ -70,8 +68,9 @@ CColorSampleView::CColorSampleView(int32_t mode, const CColorSet& colours, CColo
     ZCHECK(dialog);
     ReadSample(m_course);
     ReadSample(m_pickCourse);
+    const CPartColours pickColours = PickColours();
     for (CShape* shape : m_pickCourse.GetShapes()) {
-        shape->GetPartColours().CopyFrom(PickColours());
+        shape->GetPartColours().CopyFrom(pickColours);
         shape->Rebuild();
     }
     m_layers[1] = &m_shapes;
@@ -171,11 +170,7 @@ void CColorSampleView::ApplyColours(const CPartColours& colours)
 
 CPartColours CColorSampleView::PickColours() const
 {
-    CPartColours colours;
-    if (const CShapeType* kind = m_colours.GetReferenceKind())
-        colours = kind->GetPartColours();
-    for (const auto& [part, index] : colours.GetParts())
-        colours.SetColourIndex(part, kUnofferedPickColour);
+    CPartColours colours = ShownColours();
     for (int32_t k = 0; k < m_colours.GetShownCount(); ++k)
         colours.SetColourIndex(m_colours.GetPartId(k), PickColourIndex(k));
     return colours;
