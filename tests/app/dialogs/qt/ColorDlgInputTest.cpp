@@ -138,6 +138,9 @@ void ColorDlgInputTest::TryTheBar(CColorDlg& dialog, QWidget* window)
     const std::optional<CPoint> bar = InsideTheBlue(sample);
     ASSERT_TRUE(bar.has_value());
     EXPECT_EQ(sample.PartAt(*bar), m_bandRow);
+    CPanelEvent over;
+    over.point = *bar;
+    EXPECT_EQ(sample.CursorAt(over), &CColourChooser::GetBucketCursor());
 
     dialog.GetPalette().Select(kGreen);
     Click(sample, *bar);
