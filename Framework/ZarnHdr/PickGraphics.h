@@ -1,7 +1,8 @@
 #pragma once
 // The 3D hit test of a view: draws a scene's layers from the top down into itself and keeps
 // the nearest triangle under a screen point (in a 2D layer the last one drawn), stopping
-// after the first layer that is hit.
+// after the first layer that is hit. As the view does, a 3D layer leaves out the triangles
+// that face away from the camera.
 
 #include "Camera.h"
 #include "Color.h"

@@ -184,9 +184,11 @@ void CColorDlg::ShowInSamples(int32_t part, int32_t colourIndex)
 
 void CColorDlg::OnColourChosen(int32_t part, int32_t colourIndex)
 {
-    if (colourIndex < 0 || part < 0 || part >= m_colorSet.GetShownCount())
+    if (part < 0 || part >= m_colorSet.GetShownCount())
         return;
     if (GetTool() == Tool::Picker) {
+        if (colourIndex < 0)
+            return;
         m_palette.Select(colourIndex);
         OnPaletteChoice();
         return;

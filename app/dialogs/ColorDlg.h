@@ -35,9 +35,10 @@ public:
     CColorDlg(CCourse* course, CColorSet& colours, bool applyToSelection);
 
     // CColourChooser: a click on a part of the strip or a sample. An index below 0 is no
-    // colour and is ignored.
+    // colour: the picker ignores it, the bucket paints with the palette's colour all the same.
     void OnColourChosen(int32_t part, int32_t colourIndex) override;
     void ShowPendingHints() override;
+    void Confirm() override { OnDefault(); }
     Tool GetTool() const override;
 
     void ChooseTool(Tool tool);

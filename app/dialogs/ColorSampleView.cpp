@@ -1,10 +1,9 @@
 #include "dialogs/ColorSampleView.h"
 
-#include "Bitmap.h"
 #include "Check.h"
 #include "Cursor.h"
 #include "Graphics.h"
-#include "GraphicsSystems.h"
+#include "PickGraphics.h"
 #include "colours/Palette.h"
 #include "colours/PartColours.h"
 #include "course/ViewCamera.h"
@@ -15,7 +14,6 @@
 #include "shapes/ShapeType.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -26,6 +24,7 @@ constexpr float kHalfViewTangent = 0.414214f;
 // The nearest the eye stands to the shapes, in eye heights.
 constexpr float kLeastEyeDistance = 1.37638f;
 constexpr float kMapDepth = 10000;
+constexpr float kPickTolerance = 0.6f;
 
 CRect ShapesBounds(const CCourse& course)
 {
@@ -67,12 +66,15 @@ CColorSampleView::CColorSampleView(int32_t mode, const CColorSet& colours, CColo
 {
     ZCHECK(mode == kMap || mode == k3D);
     ZCHECK(dialog);
-    FillColourSampleCourse(m_course);
-    if (const CShapeType* kind = colours.GetReferenceKind()) {
-        m_course.SelectAllButKindVariant(kind->GetTypeId(nullptr), colours.GetVariant());
-        m_course.DeleteSelected(false);
+    ReadSample(m_course);
+    ReadSample(m_pickCourse);
+    const CPartColours pickColours = PickColours();
+    for (CShape* shape : m_pickCourse.GetShapes()) {
+        shape->GetPartColours().CopyFrom(pickColours);
+        shape->Rebuild();
     }
     m_layers[1] = &m_shapes;
+    SetAcceptsFocus(true);
     if (m_mode == kMap) {
         // The plain map: white, flat, no grass, with the depth range about the ground.
         m_layers[0] = nullptr;
@@ -84,6 +86,15 @@ CColorSampleView::CColorSampleView(int32_t mode, const CColorSet& colours, CColo
         m_far = kMapDepth;
     }
     FrameShapes();
+}
+
+void CColorSampleView::ReadSample(CCourse& course) const
+{
+    FillColourSampleCourse(course);
+    if (const CShapeType* kind = m_colours.GetReferenceKind()) {
+        course.SelectAllButKindVariant(kind->GetTypeId(nullptr), m_colours.GetVariant());
+        course.DeleteSelected(false);
+    }
 }
 
 void CColorSampleView::FrameShapes()
@@ -115,6 +126,11 @@ void CColorSampleView::FrameShapes()
 void CColorSampleView::DrawShapes(CGraphics* graphics) const
 {
     m_course.DrawShapes(graphics, false, m_mode == kMap ? CShape::FaceMode::Map : CShape::FaceMode::Scene3D, false);
+}
+
+void CColorSampleView::DrawPickShapes(CGraphics* graphics) const
+{
+    m_pickCourse.DrawShapes(graphics, false, m_mode == kMap ? CShape::FaceMode::Map : CShape::FaceMode::Scene3D, false);
 }
 
 CPartColours CColorSampleView::ShownColours() const
@@ -160,20 +176,17 @@ CPartColours CColorSampleView::PickColours() const
     return colours;
 }
 
-int32_t CColorSampleView::PartAt(CPoint point)
+int32_t CColorSampleView::PartAt(CPoint point) const
 {
-    const CRect& frame = GetFrame();
-    const CSize size { std::round(frame.x1 - frame.x0), std::round(frame.y1 - frame.y0) };
-    if (size.width <= 0 || size.height <= 0 || point.x < 0 || point.y < 0 || point.x >= size.width || point.y >= size.height)
+    if (point.x < 0 || point.y < 0 || point.x >= kWidth || point.y >= kHeight)
         return -1;
-    // Drawn once in the pick colours, then shown as before.
-    ApplyColours(PickColours());
-    CBitmap bitmap(size);
-    const bool drawn = RenderOffscreen(this, bitmap, m_mode == kMap);
-    ApplyColours(ShownColours());
-    if (!drawn)
+    // The pick course in the shown scene's place; the pick device draws unlit.
+    CScene scene(*this);
+    scene.m_layers = { nullptr, &m_pickShapes, nullptr };
+    const CPickGraphics hit(scene, MakeCamera(), point, kPickTolerance);
+    if (hit.GetHitKind() == CPickGraphics::kNoHit)
         return -1;
-    const CColor under = bitmap.GetPixel(static_cast<size_t>(point.x), static_cast<size_t>(point.y)) | 0xFF000000;
+    const CColor under = hit.GetHitColor() | 0xFF000000;
     CApplicationPalette& palette = GetPalette();
     const int32_t index = palette.GetIndex(under);
     if (palette.GetColor(index) != under)
@@ -202,6 +215,8 @@ const CCursor* CColorSampleView::CursorAt(const CPanelEvent& event)
 
 void CColorSampleView::OnMouseDown(const CPanelEvent& event)
 {
+    // The keyboard follows the click, for the space bar.
+    SetFocus();
     const int32_t part = PartAt(event.point);
     if (m_dialog && part >= 0)
         m_dialog->OnColourChosen(part, TakenColour(part));
@@ -211,4 +226,12 @@ void CColorSampleView::OnMouseUp(const CPanelEvent&)
 {
     if (m_dialog)
         m_dialog->ShowPendingHints();
+}
+
+void CColorSampleView::OnChar(char32_t c)
+{
+    if (c != U' ' || !m_dialog || m_overrides.empty())
+        return;
+    m_dialog->OnColourChosen(0, m_overrides.front());
+    m_dialog->Confirm();
 }

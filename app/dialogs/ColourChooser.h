@@ -1,7 +1,7 @@
 #pragma once
 // What the colour dialog (CColorDlg) offers the controls inside it: the colour chosen in its
-// parts strip and samples, its waiting one-time hints, which of its two tools is on, and the
-// cursors of those tools.
+// parts strip and samples, its waiting one-time hints, its OK, which of its two tools is on,
+// and the cursors of those tools.
 
 #include <cstdint>
 
@@ -21,6 +21,8 @@ public:
     virtual void OnColourChosen(int32_t row, int32_t colourIndex) = 0;
     // Shows the one-time hints that wait for the mouse to be released.
     virtual void ShowPendingHints() = 0;
+    // The dialog's OK, as its button gives it.
+    virtual void Confirm() = 0;
     virtual Tool GetTool() const = 0;
 
     // Each the same object on every call, kept for the process.

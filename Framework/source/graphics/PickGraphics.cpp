@@ -17,6 +17,18 @@ constexpr size_t kMostParts = 6;
 // A triangle and its clipped polygon: three corners, and one more for each of the six cuts.
 constexpr size_t kClipRoom = 13;
 
+// Whether the triangle, in the camera's frame (looking along -z from the origin), shows the
+// camera its front, counter-clockwise: a 3D view culls the others.
+bool FacesTheCamera(const CVector3& a, const CVector3& b, const CVector3& c, bool orthographic)
+{
+    const CVector3 u { b.x - a.x, b.y - a.y, b.z - a.z };
+    const CVector3 v { c.x - a.x, c.y - a.y, c.z - a.z };
+    const CVector3 normal { u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x };
+    if (orthographic)
+        return normal.z > 0;
+    return normal.x * a.x + normal.y * a.y + normal.z * a.z < 0;
+}
+
 }
 
 CPickGraphics::CPickGraphics(const CScene& scene, const CCamera& camera, CPoint point, float tolerance)
@@ -135,6 +147,9 @@ void CPickGraphics::TestTriangle(size_t first)
         const CVertex& v = vertices[indices[i]];
         m_clip.push_back(m_pickTransform.Apply({ v.x, v.y, v.z }));
     }
+    // What a 3D view does not draw is not hit.
+    if (m_layer3D && !FacesTheCamera(m_clip[0], m_clip[1], m_clip[2], m_camera.IsOrthographic()))
+        return;
     m_camera.ClipPolygon(m_clip);
     if (m_clip.empty())
         return;

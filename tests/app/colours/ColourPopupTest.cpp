@@ -21,6 +21,7 @@ class CFakeColorDlg final : public CColourChooser {
 public:
     void OnColourChosen(int32_t row, int32_t colourIndex) override { m_chosen.emplace_back(row, colourIndex); }
     void ShowPendingHints() override { ++m_hintShows; }
+    void Confirm() override {}
     Tool GetTool() const override { return m_tool; }
 
     std::vector<std::pair<int32_t, int32_t>> m_chosen;

@@ -171,6 +171,18 @@ TEST_F(ColorDlgTest, ThePickerIgnoresNoColour)
     });
 }
 
+// The bucket paints with the palette's colour whatever colour the part is handed with, none
+// (the space bar on a part without an override) too.
+TEST_F(ColorDlgTest, TheBucketPaintsAPartHandedNoColour)
+{
+    RunCourseDialog(new CColorDlg(&m_course, m_colours, false), false, [&](CColorDlg& dialog) {
+        dialog.GetPalette().Select(kRed);
+        dialog.OnColourChosen(0, -1);
+        EXPECT_EQ(m_colours.GetColourCount(0), 1);
+        EXPECT_EQ(m_colours.GetColour(0, 0), kRed);
+    });
+}
+
 // A part of several colours and no override gives its first colour, never its pick colour.
 TEST_F(ColorDlgTest, ASampleHandsAPartOfSeveralColoursItsFirstColour)
 {
@@ -179,6 +191,38 @@ TEST_F(ColorDlgTest, ASampleHandsAPartOfSeveralColoursItsFirstColour)
         PaintFirstPart(dialog, kRed);
         EXPECT_EQ(dialog.GetMapSample().TakenColour(0), kRed);
     });
+}
+
+// The space bar in a sample chooses the first part as a click would, then confirms the
+// dialog: the bucket paints the part; the picker takes the colour it shows, and the part
+// keeps both of its colours.
+TEST_F(ColorDlgTest, TheSpaceBarInASampleChoosesTheFirstPartAndConfirms)
+{
+    struct Case {
+        CColourChooser::Tool tool;
+        std::multiset<int32_t> colours;
+    };
+    for (const Case& c : { Case { CColourChooser::Tool::Bucket, { kRed, kRed } }, Case { CColourChooser::Tool::Picker, { kBlack, kOlive } } }) {
+        m_course.SelectAll();
+        m_course.CheckpointUndoById(2124);
+        const std::wstring undoLabel = m_course.GetUndoLabel();
+        CColorSet colours(HasAcceleratedSystem());
+        m_course.CollectSelectionColours(colours);
+        // Cancelled, unless the space bar confirms it first.
+        EXPECT_TRUE(RunCourseDialog(new CColorDlg(&m_course, colours, true), false, [&](CColorDlg& dialog) {
+            dialog.GetPalette().Select(kRed);
+            dialog.ChooseTool(c.tool);
+            const int32_t shown = dialog.GetMapSample().TakenColour(0);
+            EXPECT_TRUE(dialog.GetMapSample().NativeKey({ true, false, U" ", {} }, false));
+            EXPECT_EQ(dialog.GetPalette().GetSelected(), c.tool == CColourChooser::Tool::Bucket ? kRed : shown);
+        }));
+        std::multiset<int32_t> coloured;
+        for (const CShape* shape : m_course.GetShapes())
+            coloured.insert(LineColourOf(shape));
+        EXPECT_EQ(coloured, c.colours);
+        EXPECT_NE(m_course.GetUndoLabel(), undoLabel);
+        m_course.Undo();
+    }
 }
 
 TEST_F(ColorDlgTest, WithoutAcceleratedGraphicsOnlyTheMapSampleShows)

@@ -23,6 +23,7 @@ class CIdleChooser final : public CColourChooser {
 public:
     void OnColourChosen(int32_t, int32_t) override {}
     void ShowPendingHints() override {}
+    void Confirm() override {}
     Tool GetTool() const override { return Tool::Picker; }
 };
 

@@ -26,14 +26,14 @@ void FillRect(CGraphics& g, const CRect& rect, CColor color)
     g.EndPath();
 }
 
-// A triangle covering the map point (15, 15) at height z.
-void DrawTriangleAt(CGraphics& g, float z, CColor color)
+// A triangle covering the map point (15, 15) at height z, facing up unless flipped.
+void DrawTriangleAt(CGraphics& g, float z, CColor color, bool flip = false)
 {
     g.SetColor(color);
-    g.BeginPrimitive(CGraphics::kTriangles, false, 3);
+    g.BeginPrimitive(CGraphics::kTriangles, flip, 3);
     g.AddVertex(0, 0, z);
-    g.AddVertex(40, 0, z);
     g.AddVertex(0, -40, z);
+    g.AddVertex(40, 0, z);
     g.EndPrimitive();
 }
 
@@ -129,6 +129,23 @@ INSTANTIATE_TEST_SUITE_P(Layers, PickOverlapTest,
                                            OverlapCase { "NearFirst2D", false, true, kGreen },
                                            OverlapCase { "NearLast2D", false, false, kBlue }),
                          [](const auto& info) { return std::string(info.param.m_name); });
+
+// As a 3D view culls it, a 3D layer does not hit the near triangle that faces away, and
+// finds what the view shows behind it; a 2D layer draws both sides.
+TEST_F(PickGraphicsTest, ATriangleFacingAwayIsHitOnlyIn2D)
+{
+    const CDrawnShape layer([](CGraphics& g) {
+        DrawTriangleAt(g, 1, kGreen);
+        DrawTriangleAt(g, 5, kBlue, true);
+    });
+    m_scene.m_layers[0] = &layer;
+    for (const bool is3D : { true, false }) {
+        m_scene.m_layer3D[0] = is3D;
+        const CPickGraphics pick = Pick({ 15, 15 });
+        EXPECT_EQ(pick.GetHitKind(), CPickGraphics::kGeometryHit);
+        EXPECT_EQ(pick.GetHitColor(), is3D ? kGreen : kBlue) << is3D;
+    }
+}
 
 TEST_F(PickGraphicsTest, HitInTheTopLayerLeavesLowerLayersUndrawn)
 {
