@@ -78,6 +78,9 @@ protected:
     void SetNativeView(std::unique_ptr<CNativeView> view);
     // The native view's action reaches OnAction from now on; without a native view a failed check.
     void ConnectAction();
+    // The view made by Create, hidden first while the control is, stored, and its action
+    // connected.
+    void AdoptNativeView(std::unique_ptr<CNativeView> view);
 
 private:
     CRect m_frame;

@@ -4,33 +4,10 @@
 #include "dialogs/ColourChooser.h"
 #include "dialogs/ColorSet.h"
 #include "colours/Palette.h"
+#include "colours/SwatchDrawing.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-void FillRect(CGraphics* graphics, const CRect& rect, CColor colour)
-{
-    graphics->SetFillColor(colour);
-    graphics->BeginPath(false, true, 0);
-    graphics->AddRect(rect);
-    graphics->EndPath();
-}
-
-// One line of a bevel just inside the rectangle: the top and left in one colour, the bottom and
-// right (with the corners they share with the other two) in the other.
-void DrawBevelLine(CGraphics* graphics, const CRect& rect, CColor topLeft, CColor bottomRight)
-{
-    FillRect(graphics, { rect.x0, rect.y0, rect.x1 - 1, rect.y0 + 1 }, topLeft);
-    FillRect(graphics, { rect.x0, rect.y0, rect.x0 + 1, rect.y1 - 1 }, topLeft);
-    FillRect(graphics, { rect.x0, rect.y1 - 1, rect.x1, rect.y1 }, bottomRight);
-    FillRect(graphics, { rect.x1 - 1, rect.y0, rect.x1, rect.y1 }, bottomRight);
-}
-
-CRect Inset(const CRect& rect, float by) { return { rect.x0 + by, rect.y0 + by, rect.x1 - by, rect.y1 - by }; }
-
-}
 
 CColourPopup::CColourPopup(const CColorSet& colours, CColourChooser& dialog)
     : CPanel(false, false), m_colours(colours), m_dialog(dialog)

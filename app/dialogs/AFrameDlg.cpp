@@ -1,14 +1,6 @@
 #include "dialogs/AFrameDlg.h"
 
-#include "MessageBox.h"
 #include "rules/SpecList.h"
-
-namespace {
-
-constexpr CStringTable::Id kPlanksTooShort = UiText::MessagePlanksAFrameMust;
-constexpr int kCriticalBox = 0;
-
-}
 
 CAFrameDlg::CAFrameDlg(CCourse* course)
     : CPlankObstacleDlg(course, { kNameId, 2271, 2272, 2273, 2274, 48, 144, 1, 5, 24, 96, 960, 590 },
@@ -18,8 +10,10 @@ CAFrameDlg::CAFrameDlg(CCourse* course)
 
 bool CAFrameDlg::IsBuildable(float plankLength, float height) const
 {
-    if (plankLength > height)
-        return true;
-    CMessageBox::Show(GetString(kPlanksTooShort), kCriticalBox, {});
-    return false;
+    return plankLength > height;
+}
+
+CStringTable::Id CAFrameDlg::GetUnbuildableMessage() const
+{
+    return UiText::MessagePlanksAFrameMust;
 }

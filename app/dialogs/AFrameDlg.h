@@ -13,4 +13,5 @@ public:
 
 protected:
     bool IsBuildable(float plankLength, float height) const override;
+    CStringTable::Id GetUnbuildableMessage() const override;
 };

@@ -2,6 +2,7 @@
 
 #include "Graphics.h"
 #include "colours/Palette.h"
+#include "colours/SwatchDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,26 +17,6 @@ constexpr float kFillInset = 3;
 // The darkening starts from this component sum and scales down by this step.
 constexpr float kDarkSum = 512;
 constexpr float kDarkStep = 0.02f;
-
-void FillRect(CGraphics* graphics, const CRect& rect, CColor colour)
-{
-    graphics->SetFillColor(colour);
-    graphics->BeginPath(false, true, 0);
-    graphics->AddRect(rect);
-    graphics->EndPath();
-}
-
-// One line of a bevel just inside the rectangle: the top and left in one colour, the bottom and
-// right in the other.
-void DrawBevelLine(CGraphics* graphics, const CRect& rect, CColor topLeft, CColor bottomRight)
-{
-    FillRect(graphics, { rect.x0, rect.y0, rect.x1 - 1, rect.y0 + 1 }, topLeft);
-    FillRect(graphics, { rect.x0, rect.y0, rect.x0 + 1, rect.y1 - 1 }, topLeft);
-    FillRect(graphics, { rect.x0, rect.y1 - 1, rect.x1, rect.y1 }, bottomRight);
-    FillRect(graphics, { rect.x1 - 1, rect.y0, rect.x1, rect.y1 }, bottomRight);
-}
-
-CRect Inset(const CRect& rect, float by) { return { rect.x0 + by, rect.y0 + by, rect.x1 - by, rect.y1 - by }; }
 
 CRect CellRect(int32_t column, int32_t row)
 {

@@ -1,14 +1,6 @@
 #include "dialogs/DogWalkDlg.h"
 
-#include "MessageBox.h"
 #include "rules/SpecList.h"
-
-namespace {
-
-constexpr CStringTable::Id kTooSteep = UiText::MessagePlanksTooShort;
-constexpr int kCriticalBox = 0;
-
-}
 
 CDogWalkDlg::CDogWalkDlg(CCourse* course)
     : CPlankObstacleDlg(course, { kNameId, 2394, 2395, 2396, 2397, 48, 192, 6, 10, 12, 72, 1440, 480 },
@@ -18,8 +10,10 @@ CDogWalkDlg::CDogWalkDlg(CCourse* course)
 
 bool CDogWalkDlg::IsBuildable(float plankLength, float height) const
 {
-    if (static_cast<double>(plankLength) > 2 * (0.577 * height + 40))
-        return true;
-    CMessageBox::Show(GetString(kTooSteep), kCriticalBox, {});
-    return false;
+    return static_cast<double>(plankLength) > 2 * (0.577 * height + 40);
+}
+
+CStringTable::Id CDogWalkDlg::GetUnbuildableMessage() const
+{
+    return UiText::MessagePlanksTooShort;
 }

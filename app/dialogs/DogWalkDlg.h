@@ -15,4 +15,5 @@ protected:
     // The plank must be longer than 2 (0.577 height + 40): a ramp rises at most 30 degrees to
     // the top plank, which needs 4 inches on each side.
     bool IsBuildable(float plankLength, float height) const override;
+    CStringTable::Id GetUnbuildableMessage() const override;
 };

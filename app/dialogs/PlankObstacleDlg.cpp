@@ -2,12 +2,19 @@
 
 #include "Check.h"
 #include "LayoutItem.h"
+#include "MessageBox.h"
 #include "Preferences.h"
 #include "course/Course.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
 
 #include <algorithm>
+
+namespace {
+
+constexpr int kCriticalBox = 0;
+
+}
 
 std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CCourse* course, SizeCount count, SizeAt at)
 {
@@ -130,6 +137,7 @@ void CPlankObstacleDlg::OnDefault()
         if (!m_plankLengthEdit.GetEditedValue(plankLength, true) || !m_heightEdit.GetEditedValue(height, true))
             return;
         if (!IsBuildable(plankLength, height)) {
+            CMessageBox::Show(GetString(GetUnbuildableMessage()), kCriticalBox, {});
             m_heightEdit.Focus();
             return;
         }

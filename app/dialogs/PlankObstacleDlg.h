@@ -64,9 +64,10 @@ protected:
     using SizeAt = void (CSpecList::*)(int32_t, float&, float&) const;
     static std::vector<CSize> StandardSizes(const CCourse* course, SizeCount count, SizeAt at);
 
-    // Whether a custom size is one the kind can be built with; false, having told the user,
-    // otherwise.
+    // Whether a custom size is one the kind can be built with; the dialog tells the user the
+    // kind's message when it is not.
     virtual bool IsBuildable(float plankLength, float height) const = 0;
+    virtual CStringTable::Id GetUnbuildableMessage() const = 0;
 
     // The button of the size shown, or the custom one.
     void OnInitDialog() override;

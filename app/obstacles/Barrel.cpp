@@ -39,11 +39,7 @@ std::span<const CPoint> CBarrel::GetHandles() const
 
 void CBarrel::RebuildDerived()
 {
-    const float d = kPassingDistance;
-    m_left.Place({ -d, 0 }, { -10000, 0 });
-    m_right.Place({ d, 0 }, { 10000, 0 });
-    m_top.Place({ 0, -d }, { 0, -10000 });
-    m_bottom.Place({ 0, d }, { 0, 10000 });
+    m_gates.Place(kPassingDistance);
 }
 
 void CBarrel::Describe2D(CGraphics* graphics) const

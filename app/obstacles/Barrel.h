@@ -3,7 +3,7 @@
 // point 240 from its centre. The previous format has no barrel: it is written there as an
 // empty oval obstacle number.
 
-#include "obstacles/PortalPair.h"
+#include "obstacles/FourSideGates.h"
 #include "obstacles/SimpleObstacle.h"
 
 class CBarrel final : public CSimpleObstacle {
@@ -23,8 +23,5 @@ protected:
     std::span<const CPoint> GetHandles() const override;
 
 private:
-    CPortalPair m_left { this, { -kPassingDistance, 0 }, { -10000, 0 }, 0 };
-    CPortalPair m_right { this, { kPassingDistance, 0 }, { 10000, 0 }, 0 };
-    CPortalPair m_top { this, { 0, -kPassingDistance }, { 0, -10000 }, 0 };
-    CPortalPair m_bottom { this, { 0, kPassingDistance }, { 0, 10000 }, 0 };
+    CFourSideGates m_gates { this, kPassingDistance, 0 };
 };

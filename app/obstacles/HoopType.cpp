@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/Jump.h"
+#include "obstacles/PlacedPart.h"
 #include "obstacles/TubeJointPart.h"
 
 namespace {
@@ -23,12 +24,6 @@ constexpr int32_t kOldTireDiameter = 240;
 constexpr float kHalfDepth = 120;
 constexpr float kLegTop = -90;
 constexpr float kLoopControl = 160;
-
-void DrawAt(CGraphics* graphics, const CSubshape& part, const CVector3& at)
-{
-    graphics->GetTransform().SetTranslation(at);
-    graphics->Subshape(&part, kAsDrawn, 0);
-}
 
 }
 

@@ -2,6 +2,7 @@
 
 #include "Graphics.h"
 #include "obstacles/CylinderPart.h"
+#include "obstacles/PlacedPart.h"
 #include "obstacles/TubeJointPart.h"
 #include "paths/PartKey.h"
 
@@ -15,12 +16,6 @@ constexpr float kTop = 400;
 // The band: 30 long, 70 below the top.
 constexpr float kBandFrom = 300;
 constexpr float kBandLength = 30;
-
-void DrawAt(CGraphics* graphics, const CSubshape& part, const CVector3& at)
-{
-    graphics->GetTransform().SetTranslation(at);
-    graphics->Subshape(&part, kAsDrawn, 0);
-}
 
 }
 

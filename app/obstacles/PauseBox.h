@@ -4,7 +4,7 @@
 // previous format also stores the tango mat as one.
 
 #include "Subshape.h"
-#include "obstacles/PortalPair.h"
+#include "obstacles/FourSideGates.h"
 #include "obstacles/SimpleObstacle.h"
 
 #include <cstdint>
@@ -39,8 +39,5 @@ protected:
     std::span<const CPoint> GetHandles() const override;
 
 private:
-    CPortalPair m_left { this, { -kHalfSide, 0 }, { -10000, 0 }, kHalfSide };
-    CPortalPair m_right { this, { kHalfSide, 0 }, { 10000, 0 }, kHalfSide };
-    CPortalPair m_near { this, { 0, -kHalfSide }, { 0, -10000 }, kHalfSide };
-    CPortalPair m_far { this, { 0, kHalfSide }, { 0, 10000 }, kHalfSide };
+    CFourSideGates m_gates { this, kHalfSide, kHalfSide };
 };

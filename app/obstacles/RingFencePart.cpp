@@ -5,6 +5,7 @@
 #include "colours/Palette.h"
 #include "course/Course.h"
 #include "obstacles/CylinderPart.h"
+#include "obstacles/PlacedPart.h"
 #include "obstacles/TubeJointPart.h"
 #include "paths/PartKey.h"
 
@@ -24,12 +25,6 @@ constexpr float kCornerClearance = 360;
 constexpr float kUSSpacing = 1200;
 constexpr float kUnitsPerMetre = 1000 / 2.54f;
 constexpr int32_t kDefaultMetres = 4;
-
-void DrawAt(CGraphics* graphics, const CSubshape& part, const CVector3& at)
-{
-    graphics->GetTransform().SetTranslation(at);
-    graphics->Subshape(&part, kAsDrawn, 0);
-}
 
 }
 

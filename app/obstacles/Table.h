@@ -2,7 +2,7 @@
 // The pause table (type 300): a square of 360 with a gate on each side, as wide as the side,
 // standing at the course's jump height in 3D.
 
-#include "obstacles/PortalPair.h"
+#include "obstacles/FourSideGates.h"
 #include "obstacles/SimpleObstacle.h"
 
 class CTable final : public CSimpleObstacle {
@@ -22,8 +22,5 @@ protected:
     std::span<const CPoint> GetHandles() const override;
 
 private:
-    CPortalPair m_left { this, { -kHalfSide, 0 }, { -10000, 0 }, kHalfSide };
-    CPortalPair m_right { this, { kHalfSide, 0 }, { 10000, 0 }, kHalfSide };
-    CPortalPair m_top { this, { 0, -kHalfSide }, { 0, -10000 }, kHalfSide };
-    CPortalPair m_bottom { this, { 0, kHalfSide }, { 0, 10000 }, kHalfSide };
+    CFourSideGates m_gates { this, kHalfSide, kHalfSide };
 };

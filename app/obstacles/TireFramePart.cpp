@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "MemberSubshape.h"
 #include "obstacles/CylinderPart.h"
+#include "obstacles/PlacedPart.h"
 #include "obstacles/TubeJointPart.h"
 #include "paths/PartKey.h"
 
@@ -11,12 +12,6 @@ namespace {
 constexpr float kPipe = 15;
 constexpr float kAxisZ = 7.5f;
 constexpr float kHalfFoot = 210;
-
-void DrawAt(CGraphics* graphics, const CSubshape& part, const CVector3& at)
-{
-    graphics->GetTransform().SetTranslation(at);
-    graphics->Subshape(&part, kAsDrawn, 0);
-}
 
 }
 

@@ -23,21 +23,14 @@ constexpr std::array<LegJoint, 16> kLegJoints { { { 8, true },   { 9, true },   
                                                   { 29, true },  { 30, false }, { 31, true },  { 32, false },
                                                   { 33, true },  { 34, false }, { 35, true },  { 36, false } } };
 
-struct JointRange {
-    int32_t min, max, step;
-};
-constexpr std::array<JointRange, CDogPose::kJointCount> kRanges { {
+constexpr std::array<CJointTable::JointRange, CDogPose::kJointCount> kRanges { {
     { -75, 75, 5 }, { 0, 90, 5 },   { 0, 90, 15 },  { 0, 90, 15 },   { -75, 75, 5 }, { 0, 90, 5 },
     { 0, 90, 15 },  { 0, 90, 15 },  { -45, 105, 5 }, { 0, 90, 5 },   { 0, 90, 15 },  { 0, 90, 15 },
     { -45, 105, 5 }, { 0, 90, 5 },  { 0, 90, 15 },  { 0, 90, 15 },   { -75, 75, 5 }, { -60, 60, 5 },
     { -45, 45, 5 }, { -45, 45, 5 }, { -45, 45, 5 }, { -90, 90, 15 }, { 0, 100, 10 }, { -75, 75, 5 },
 } };
 
-// First joint, second joint (-1: none), reference node (-1: none), node, vertex.
-struct HandleRow {
-    int first, second, reference, node, vertex;
-};
-constexpr std::array<HandleRow, 20> kHandles { {
+constexpr std::array<CJointTable::HandleRow, 20> kHandles { {
     { 0, 1, 8, 10, 0 }, { 2, -1, -1, 11, 0 },
     { 3, -1, -1, 11, DogVertex::kFirstFrontToe }, { 4, 5, 13, 15, 0 },
     { 6, -1, -1, 16, 0 }, { 7, -1, -1, 16, DogVertex::kSecondFrontToe },
@@ -93,20 +86,6 @@ constexpr float kRootScale = 8.25f;
 constexpr float kTailLiftDegrees = 37;
 constexpr int kLiftedTailNodes = 3;
 
-template <size_t N>
-bool Contains(const std::array<int, N>& list, int value)
-{
-    for (int item : list)
-        if (item == value)
-            return true;
-    return false;
-}
-
-CJoint& Node(CSkinnedModel& model, int node)
-{
-    return *model.GetJoints()[static_cast<size_t>(node)];
-}
-
 // The static presets, each over the one shared model, built on the first call.
 struct Presets {
     std::unique_ptr<CSkinnedModel> model = MakeDogModel();
@@ -128,14 +107,7 @@ struct Presets {
 
 CDogPose::CDogPose(CSkinnedModel* model) : CJointTable(model)
 {
-    for (size_t i = 0; i < kRanges.size(); ++i)
-        ZCHECK(AddJoint(kRanges[i].min, kRanges[i].max, kRanges[i].step) == static_cast<int>(i));
-    for (const HandleRow& row : kHandles) {
-        if (row.second < 0)
-            AddHandle(row.first, row.node, row.vertex);
-        else
-            AddHandle(row.first, row.second, row.reference, row.node, row.vertex);
-    }
+    AddJointsAndHandles(kRanges, kHandles);
     ApplyPose();
 }
 

@@ -16,21 +16,14 @@
 
 namespace {
 
-struct JointRange {
-    int32_t min, max, step;
-};
-constexpr std::array<JointRange, CHumanPose::kJointCount> kRanges { {
+constexpr std::array<CJointTable::JointRange, CHumanPose::kJointCount> kRanges { {
     { -45, 90, 15 }, { 0, 120, 15 }, { -45, 90, 15 }, { -90, 90, 15 }, { 0, 120, 15 }, { 0, 90, 15 },
     { -10, 45, 5 },  { -45, 90, 15 }, { 0, 90, 15 },  { -45, 90, 15 }, { 0, 120, 15 }, { -45, 90, 15 },
     { -90, 90, 15 }, { 0, 120, 15 }, { 0, 90, 15 },  { -10, 45, 5 },  { -45, 90, 15 }, { 0, 90, 15 },
     { -45, 45, 15 }, { -30, 45, 5 }, { -30, 30, 5 },  { -75, 75, 15 },
 } };
 
-// First joint, second joint (-1: none), reference node (-1: none), node, vertex.
-struct HandleRow {
-    int first, second, reference, node, vertex;
-};
-constexpr std::array<HandleRow, 20> kHandles { {
+constexpr std::array<CJointTable::HandleRow, 20> kHandles { {
     { 1, 2, 10, 11, 0 }, { 0, 4, 11, 12, 0 },
     { 3, -1, -1, 16, 0 }, { 6, -1, -1, 58, 0 },
     { 7, -1, -1, 58, 0 }, { 8, -1, -1, 59, 0 },
@@ -131,20 +124,6 @@ bool IsHandShape(int32_t shape)
     return shape >= CHumanPose::kRelaxed && shape <= CHumanPose::kPointing;
 }
 
-template <size_t N>
-bool Contains(const std::array<int, N>& list, int value)
-{
-    for (int item : list)
-        if (item == value)
-            return true;
-    return false;
-}
-
-CJoint& Node(CSkinnedModel& model, int node)
-{
-    return *model.GetJoints()[static_cast<size_t>(node)];
-}
-
 struct Presets {
     std::unique_ptr<CSkinnedModel> model = MakeHumanModel();
     std::map<CStringTable::Id, std::unique_ptr<CHumanPose>> poses;
@@ -166,14 +145,7 @@ struct Presets {
 
 CHumanPose::CHumanPose(CSkinnedModel* model) : CJointTable(model)
 {
-    for (size_t i = 0; i < kRanges.size(); ++i)
-        ZCHECK(AddJoint(kRanges[i].min, kRanges[i].max, kRanges[i].step) == static_cast<int>(i));
-    for (const HandleRow& row : kHandles) {
-        if (row.second < 0)
-            AddHandle(row.first, row.node, row.vertex);
-        else
-            AddHandle(row.first, row.second, row.reference, row.node, row.vertex);
-    }
+    AddJointsAndHandles(kRanges, kHandles);
     ApplyPose();
 }
 

@@ -9,6 +9,7 @@
 #include "SkinnedModel.h"
 #include "Transform.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +54,28 @@ void CJointTable::Serialize(CArchive& archive)
     for (Joint& joint : m_joints)
         joint.changed = true;
     ApplyPose();
+}
+
+void CJointTable::AddJointsAndHandles(std::span<const JointRange> ranges, std::span<const HandleRow> handles)
+{
+    for (size_t i = 0; i < ranges.size(); ++i)
+        ZCHECK(AddJoint(ranges[i].min, ranges[i].max, ranges[i].step) == static_cast<int>(i));
+    for (const HandleRow& row : handles) {
+        if (row.second < 0)
+            AddHandle(row.first, row.node, row.vertex);
+        else
+            AddHandle(row.first, row.second, row.reference, row.node, row.vertex);
+    }
+}
+
+CJoint& CJointTable::Node(CSkinnedModel& model, int node)
+{
+    return *model.GetJoints()[static_cast<size_t>(node)];
+}
+
+bool CJointTable::Contains(std::span<const int> list, int value)
+{
+    return std::ranges::find(list, value) != list.end();
 }
 
 int CJointTable::AddJoint(int32_t min, int32_t max, int32_t step)

@@ -11,11 +11,13 @@
 #include "Vector3.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 class CArchive;
 class CCamera;
+class CJoint;
 class CSkinnedModel;
 class CTransform;
 
@@ -25,6 +27,16 @@ public:
     struct NodeAngles {
         int32_t node { -1 };
         float angles[3] { 0, 0, 0 };
+    };
+
+    // A joint's range and step, as AddJoint takes them.
+    struct JointRange {
+        int32_t min, max, step;
+    };
+    // A handle as AddHandle takes it: first joint, second joint (-1: none), reference node (-1:
+    // none), node, vertex.
+    struct HandleRow {
+        int first, second, reference, node, vertex;
     };
 
     explicit CJointTable(CSkinnedModel* model);
@@ -98,6 +110,13 @@ public:
     // A remembered pose written at the version: read only when it holds exactly a whole pose
     // with every joint value within its range, else left alone. Answers whether it was read.
     bool ReadStoredPose(const std::string& bytes, uint32_t major, int32_t minor);
+
+protected:
+    // The joints of the ranges, numbered in their order, then the handles of the rows.
+    void AddJointsAndHandles(std::span<const JointRange> ranges, std::span<const HandleRow> handles);
+    // The model's joint of the node.
+    static CJoint& Node(CSkinnedModel& model, int node);
+    static bool Contains(std::span<const int> list, int value);
 
 private:
     struct Joint {

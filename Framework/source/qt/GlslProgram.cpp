@@ -48,6 +48,15 @@ std::string GetGlslVersion(int major, int minor)
     return std::to_string(major) + std::to_string(minor) + "0";
 }
 
+std::string GetContextGlslVersion(COpenGL3Graphics& device)
+{
+    GLint major = 0;
+    GLint minor = 0;
+    device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAJOR_VERSION, &major); });
+    device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MINOR_VERSION, &minor); });
+    return GetGlslVersion(major, minor);
+}
+
 GLuint CompileGlslShader(COpenGL3Graphics& device, GLenum stage, const std::string& source, const std::string& variant)
 {
     const GLuint shader = device.Gl([&](auto& gl) { return gl.glCreateShader(stage); });
@@ -113,11 +122,7 @@ CGlslProgram::CGlslProgram(COpenGL3Graphics& device, bool perVertexColor, bool t
     , m_textured(textured)
 {
     // 1. The version of the context.
-    GLint major = 0;
-    GLint minor = 0;
-    m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAJOR_VERSION, &major); });
-    m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MINOR_VERSION, &minor); });
-    const std::string version = GetGlslVersion(major, minor);
+    const std::string version = GetContextGlslVersion(m_device);
     const std::string vertexSource = MakeVertexSource(version);
     const std::string fragmentSource = MakeFragmentSource(version);
 

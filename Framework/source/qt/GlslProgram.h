@@ -20,6 +20,8 @@ class CTransform;
 // The number of the "#version" line for a context of that version: 140 for 3.1, 150 for 3.2,
 // otherwise the major and minor digits followed by 0.
 std::string GetGlslVersion(int major, int minor);
+// The number of the "#version" line for the device's current context.
+std::string GetContextGlslVersion(COpenGL3Graphics& device);
 
 // One stage compiled in the device's current context; zero on failure, which passes the
 // variant's letters, "V" or "F" for the stage, and the compiler's log to SetShaderError and

@@ -9,11 +9,7 @@ CGlslResolveProgram::CGlslResolveProgram(COpenGL3Graphics& device, GLsizei sampl
     , m_samples(samples)
 {
     // 1. The version of the context, as the drawing programs take it.
-    GLint major = 0;
-    GLint minor = 0;
-    m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MAJOR_VERSION, &major); });
-    m_device.Gl([&](auto& gl) { gl.glGetIntegerv(GL_MINOR_VERSION, &minor); });
-    const std::string version = GetGlslVersion(major, minor);
+    const std::string version = GetContextGlslVersion(m_device);
     const std::string vertexSource = MakeVertexSource(version);
     const std::string fragmentSource = MakeFragmentSource(version, samples);
 

@@ -64,10 +64,5 @@ private:
 
 std::unique_ptr<CNativeButton> CreateNativeButton(CWindow& window, const CRect& frame)
 {
-    QWidget* content = GetContentWidget(window);
-    if (!content)
-        return nullptr;
-    auto* button = new QPushButton(content);
-    button->setGeometry(ToQRect(frame));
-    return std::make_unique<CQtButton>(button);
+    return MakeContentView<CQtButton, QPushButton>(window, frame);
 }

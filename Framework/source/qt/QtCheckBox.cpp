@@ -53,10 +53,5 @@ private:
 
 std::unique_ptr<CNativeCheckBox> CreateNativeCheckBox(CWindow& window, const CRect& frame)
 {
-    QWidget* content = GetContentWidget(window);
-    if (!content)
-        return nullptr;
-    auto* box = new QCheckBox(content);
-    box->setGeometry(ToQRect(frame));
-    return std::make_unique<CQtCheckBox>(box);
+    return MakeContentView<CQtCheckBox, QCheckBox>(window, frame);
 }

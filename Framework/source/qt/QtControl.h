@@ -4,6 +4,7 @@
 // with it; the view holds it weakly and does nothing once it has gone.
 
 #include "Control.h"
+#include "QtWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // The geometry Qt takes for a frame in content coordinates, whole pixels truncated.
 inline QRect ToQRect(const CRect& frame)
@@ -64,3 +66,16 @@ private:
     // Deleting the receiver ends the connection, so that a control that has gone hears nothing.
     std::unique_ptr<QObject> m_actionContext;
 };
+
+// The native view `View` over a new `Widget`, made from `args` with the window's content widget
+// as its parent and placed at the frame; null when the window has no content widget.
+template <typename View, typename Widget, typename... Args>
+std::unique_ptr<View> MakeContentView(CWindow& window, const CRect& frame, Args&&... args)
+{
+    QWidget* content = GetContentWidget(window);
+    if (!content)
+        return nullptr;
+    auto* widget = new Widget(std::forward<Args>(args)..., content);
+    widget->setGeometry(ToQRect(frame));
+    return std::make_unique<View>(widget);
+}

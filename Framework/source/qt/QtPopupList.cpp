@@ -122,10 +122,5 @@ private:
 
 std::unique_ptr<CNativePopupList> CreateNativePopupList(CWindow& window, const CRect& frame)
 {
-    QWidget* content = GetContentWidget(window);
-    if (!content)
-        return nullptr;
-    auto* combo = new CQtComboBox(content);
-    combo->setGeometry(ToQRect(frame));
-    return std::make_unique<CQtPopupList>(combo);
+    return MakeContentView<CQtPopupList, CQtComboBox>(window, frame);
 }

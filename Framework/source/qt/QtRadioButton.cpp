@@ -44,10 +44,5 @@ private:
 
 std::unique_ptr<CNativeRadioButton> CreateNativeRadioButton(CWindow& window, const CRect& frame)
 {
-    QWidget* content = GetContentWidget(window);
-    if (!content)
-        return nullptr;
-    auto* button = new QRadioButton(content);
-    button->setGeometry(ToQRect(frame));
-    return std::make_unique<CQtRadioButton>(button);
+    return MakeContentView<CQtRadioButton, QRadioButton>(window, frame);
 }

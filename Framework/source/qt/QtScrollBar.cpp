@@ -131,12 +131,7 @@ private:
 
 std::unique_ptr<CNativeScrollBar> CreateNativeScrollBar(CWindow& window, bool vertical, const CRect& frame)
 {
-    QWidget* content = GetContentWidget(window);
-    if (!content)
-        return nullptr;
-    auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, content);
-    bar->setGeometry(ToQRect(frame));
-    return std::make_unique<CQtScrollBar>(bar);
+    return MakeContentView<CQtScrollBar, QScrollBar>(window, frame, vertical ? Qt::Vertical : Qt::Horizontal);
 }
 
 float GetScrollBarThickness()

@@ -107,10 +107,5 @@ private:
 
 std::unique_ptr<CNativeSpinEdit> CreateNativeSpinEdit(CWindow& window, const CRect& frame)
 {
-    QWidget* content = GetContentWidget(window);
-    if (!content)
-        return nullptr;
-    auto* widget = new CQtSpinWidget(content);
-    widget->setGeometry(ToQRect(frame));
-    return std::make_unique<CQtSpinEdit>(widget);
+    return MakeContentView<CQtSpinEdit, CQtSpinWidget>(window, frame);
 }

@@ -37,10 +37,5 @@ private:
 
 std::unique_ptr<CNativeTextField> CreateNativeTextField(CWindow& window, const CRect& frame)
 {
-    QWidget* content = GetContentWidget(window);
-    if (!content)
-        return nullptr;
-    auto* edit = new QLineEdit(content);
-    edit->setGeometry(ToQRect(frame));
-    return std::make_unique<CQtTextField>(edit);
+    return MakeContentView<CQtTextField, QLineEdit>(window, frame);
 }

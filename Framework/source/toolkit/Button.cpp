@@ -55,10 +55,7 @@ void CButton::Create(CWindow* window)
     native->SetTitle(GetMarkedText());
     native->SetDefault(m_isDefault);
     native->SetEnabled(m_enabled);
-    if (!IsVisible())
-        native->SetVisible(false);
-    SetNativeView(std::move(native));
-    ConnectAction();
+    AdoptNativeView(std::move(native));
 }
 
 void CButton::OnAction(CNativeView& sender)

@@ -73,10 +73,7 @@ void CCheckBox::Create(CWindow* window)
     native->SetTitle(GetMarkedText());
     native->SetState(GetState());
     native->SetEnabled(m_enabled);
-    if (!IsVisible())
-        native->SetVisible(false);
-    SetNativeView(std::move(native));
-    ConnectAction();
+    AdoptNativeView(std::move(native));
 }
 
 void CCheckBox::OnAction(CNativeView& sender)

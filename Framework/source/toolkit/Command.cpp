@@ -10,6 +10,15 @@ namespace {
 constexpr CStringTable::Id kPageUpName = UiText::KeyPageUp;
 constexpr CStringTable::Id kPageDownName = UiText::KeyPageDown;
 
+// Stores the flag; whether that changed it.
+bool ChangeFlag(bool& stored, bool value)
+{
+    if (stored == value)
+        return false;
+    stored = value;
+    return true;
+}
+
 char32_t LowerCase(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
 
 // The name of a key code as a shortcut shows it; empty after a failed check for a code that no
@@ -70,26 +79,20 @@ void CCommand::SetLabelText(const std::wstring& text)
 
 void CCommand::SetChecked(bool checked)
 {
-    if (checked == m_checked)
-        return;
-    m_checked = checked;
-    ApplyChecked();
+    if (ChangeFlag(m_checked, checked))
+        ApplyChecked();
 }
 
 void CCommand::SetEnabled(bool enabled)
 {
-    if (enabled == m_enabled)
-        return;
-    m_enabled = enabled;
-    ApplyEnabled();
+    if (ChangeFlag(m_enabled, enabled))
+        ApplyEnabled();
 }
 
 void CCommand::SetVisible(bool visible)
 {
-    if (visible == m_visible)
-        return;
-    m_visible = visible;
-    ApplyVisible();
+    if (ChangeFlag(m_visible, visible))
+        ApplyVisible();
 }
 
 void CCommand::DoCommand()

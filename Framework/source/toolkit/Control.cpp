@@ -88,3 +88,11 @@ void CControl::ConnectAction()
     if (ZCHECK(m_nativeView))
         m_nativeView->ConnectAction(*this);
 }
+
+void CControl::AdoptNativeView(std::unique_ptr<CNativeView> view)
+{
+    if (view && !IsVisible())
+        view->SetVisible(false);
+    SetNativeView(std::move(view));
+    ConnectAction();
+}

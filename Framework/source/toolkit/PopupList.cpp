@@ -78,10 +78,7 @@ void CPopupList::Create(CWindow* window)
     }
     native->SelectTag(m_selection);
     native->SetEnabled(m_enabled);
-    if (!IsVisible())
-        native->SetVisible(false);
-    SetNativeView(std::move(native));
-    ConnectAction();
+    AdoptNativeView(std::move(native));
 }
 
 void CPopupList::OnAction(CNativeView& sender)

@@ -52,10 +52,7 @@ void CRadioButton::Create(CWindow* window)
     native->SetTitle(GetMarkedText());
     native->SetSelected(m_selected);
     native->SetEnabled(m_enabled);
-    if (!IsVisible())
-        native->SetVisible(false);
-    SetNativeView(std::move(native));
-    ConnectAction();
+    AdoptNativeView(std::move(native));
 }
 
 void CRadioButton::OnAction(CNativeView& sender)

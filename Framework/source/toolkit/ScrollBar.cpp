@@ -37,10 +37,7 @@ void CScrollBar::Create(CWindow* window)
     if (!ZCHECK(native))
         return;
     native->SetState(m_min, m_max, m_value, m_page);
-    if (!IsVisible())
-        native->SetVisible(false);
-    SetNativeView(std::move(native));
-    ConnectAction();
+    AdoptNativeView(std::move(native));
 }
 
 void CScrollBar::OnAction(CNativeView& sender)

@@ -51,10 +51,7 @@ void CSpinEdit::Create(CWindow* window)
         return;
     native->SetText(m_text);
     native->SetEnabled(m_enabled);
-    if (!IsVisible())
-        native->SetVisible(false);
-    SetNativeView(std::move(native));
-    ConnectAction();
+    AdoptNativeView(std::move(native));
 }
 
 void CSpinEdit::OnAction(CNativeView& sender)

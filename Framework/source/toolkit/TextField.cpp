@@ -37,10 +37,7 @@ void CTextField::Create(CWindow* window)
         return;
     native->SetText(m_text);
     native->SetEnabled(m_enabled);
-    if (!IsVisible())
-        native->SetVisible(false);
-    SetNativeView(std::move(native));
-    ConnectAction();
+    AdoptNativeView(std::move(native));
 }
 
 void CTextField::OnAction(CNativeView& sender)
