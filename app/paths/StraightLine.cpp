@@ -325,6 +325,11 @@ void CStraightLine::AddDrawKey(CArchiveWriter& key) const
     const CCourse* course = GetCourse();
     KeyInt8(key, course && course->IsMetric() ? 1 : 0);
     KeyInt8(key, course && course->GetSettings().showPaths ? 1 : 0);
+    // The record rounds a line of no length's direction; its drawing follows the exact one.
+    if (SamePoint(m_ends[0], m_ends[1])) {
+        KeyExactFloat(key, m_direction.x);
+        KeyExactFloat(key, m_direction.y);
+    }
 }
 
 bool CStraightLine::AfterShapeAdded()
@@ -493,6 +498,7 @@ void CStraightLine::Describe2D(CGraphics* graphics) const
     KeyInt8(key, static_cast<int32_t>(GetDisplayState()));
     SetRecordKeyVersion(key);
     WriteRecord(key);
+    AddDrawKey(key);
     graphics->Subshape(&line, kAsDrawn, 0);
     if (!m_showLength)
         return;

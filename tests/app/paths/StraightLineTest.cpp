@@ -48,6 +48,22 @@ protected:
         return *line;
     }
 
+    // A line of no length placed at a point and turned, as joining the course leaves it.
+    CStraightLine& PointLine(CPoint at, float degrees)
+    {
+        CTransform placement;
+        placement.SetTranslation2D(at);
+        placement.SetRotationZ(degrees);
+        auto* line = dynamic_cast<CStraightLine*>(CreateShapeAt(LineType(), &m_course, placement, nullptr).release());
+        EXPECT_NE(line, nullptr);
+        m_course.InsertIntoShapeSet(line);
+        line->SetEnd(0, {});
+        line->SetEnd(1, {});
+        line->AfterShapeAdded();
+        line->Rebuild();
+        return *line;
+    }
+
     CShape& Jump(CPoint at, float degrees = 0) { return PlaceShape(m_course, *FindShapeType(kJumpTypeId), at, degrees); }
 
     static CPoint WorldEnd(const CStraightLine& line, int i) { return line.GetPlacement().Apply2D(line.GetEnd(i)); }
@@ -337,24 +353,20 @@ TEST_F(StraightLineTest, JoiningTheCourseCentresTheLineAndItsBoundsGoWithIt)
 // measure apart.
 TEST_F(StraightLineTest, LinesOfNoLengthPointingApartMeasureApart)
 {
-    const auto pointLine = [this](CPoint at, float degrees) -> CStraightLine& {
-        CTransform placement;
-        placement.SetTranslation2D(at);
-        placement.SetRotationZ(degrees);
-        auto* line = dynamic_cast<CStraightLine*>(CreateShapeAt(LineType(), &m_course, placement, nullptr).release());
-        EXPECT_NE(line, nullptr);
-        m_course.InsertIntoShapeSet(line);
-        line->SetEnd(0, {});
-        line->SetEnd(1, {});
-        line->AfterShapeAdded();
-        line->Rebuild();
-        return *line;
-    };
-    const CBox a = pointLine({ 5000, 5000 }, 0).GetBounds2D().Evaluate(0);
-    const CBox b = pointLine({ 7000, 5000 }, 90).GetBounds2D().Evaluate(0);
+    const CBox a = PointLine({ 5000, 5000 }, 0).GetBounds2D().Evaluate(0);
+    const CBox b = PointLine({ 7000, 5000 }, 90).GetBounds2D().Evaluate(0);
     EXPECT_NEAR(a.xmax - a.xmin, b.ymax - b.ymin, 1);
     EXPECT_NEAR(a.ymax - a.ymin, b.xmax - b.xmin, 1);
     EXPECT_GT(std::abs((a.xmax - a.xmin) - (a.ymax - a.ymin)), 1);
+}
+
+// The record keeps a direction in whole numbers, but the drawing follows the exact one: a line
+// turned a few degrees from another measures apart from it even where both round alike.
+TEST_F(StraightLineTest, LinesOfNoLengthAFewDegreesApartMeasureApart)
+{
+    const CBox a = PointLine({ 5000, 5000 }, 0).GetBounds2D().Evaluate(0);
+    const CBox b = PointLine({ 5000, 5000 }, 5).GetBounds2D().Evaluate(0);
+    EXPECT_GT(std::abs((b.ymax - b.ymin) - (a.ymax - a.ymin)), 1);
 }
 
 TEST_F(StraightLineLinkTest, ALinkedEndReadsBackWhereItWasWritten)
