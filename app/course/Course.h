@@ -18,7 +18,7 @@
 #include "UndoHistory.h"
 #include "course/CourseListener.h"
 #include "course/PortalIndex.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 #include "shapes/Shape.h"
 #include "shapes/StickyValue.h"
 #include "course/ViewCamera.h"

@@ -10,7 +10,7 @@
 #include "dialogs/SetUpDlg.h"
 #include "files/CourseBody.h"
 #include "measure/FreeSpaceFinder.h"
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 #include "shapes/ShapeType.h"
 #include "obstacles/CoordinateLabel.h"
 #include "shapes/MarkerShape.h"

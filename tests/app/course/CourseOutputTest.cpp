@@ -5,7 +5,7 @@
 #include "dialogs/SetUpDlg.h"
 #include "course/Course.h"
 #include "course/CourseSummary.h"
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 #include "measure/RegionSettings.h"
 #include "obstacles/CoordinateLabel.h"
 #include "paths/EndLine.h"
