@@ -27,7 +27,7 @@ set(APP_UPWARD
   shapes>dialogs       # a shape type makes its kind's property dialog
   obstacles>dialogs    # an obstacle moves its values into its dialog
   paths>dialogs        # a number, line or path moves its values into its dialog
-  course>dialogs       # the course runs property and course dialogs
+  course>dialogs       # the course runs the property dialogs and keeps the creation template
   shapes>obstacles     # the registry makes every kind
   shapes>course        # a shape belongs to its course and reports to it
   paths>course

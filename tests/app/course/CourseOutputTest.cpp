@@ -513,7 +513,7 @@ TEST_F(SetUpCopyTest, ObstaclesAreRecordedAndLaidOutApart)
 
     CSetUpDlg dialog(m_course, {});
     dialog.GetChoiceButton(CSetUpDlg::Choice::TopSide).Select();
-    m_course.MakeSetUpCopy(dialog);
+    m_course.MakeSetUpCopy([&dialog](CPoint centre, CSize ringSize) { return dialog.GetReferencePoint(centre, ringSize); });
 
     EXPECT_EQ(m_course.GetShapes().size(), 3u);
     EXPECT_TRUE(m_course.GetSettings().showObsCoords);
