@@ -9,7 +9,7 @@ cmake_policy(SET CMP0057 NEW)
 
 # Lowest first.
 set(FRAMEWORK_LAYERS base geometry graphics scene text toolkit)
-set(APP_LAYERS measure colours rules shapes numbering figures paths obstacles course files dialogs window)
+set(APP_LAYERS measure colours rules shapes figures paths obstacles course files dialogs window)
 
 # "header:layer" for each framework header without a unit of its own (the platform layer
 # defines what those of the higher layers declare).
@@ -23,21 +23,13 @@ set(FRAMEWORK_HEADER_LAYERS
 set(FRAMEWORK_UPWARD
   base>toolkit)        # the error report and the web access show a message box
 set(APP_UPWARD
-  colours>files        # part colours are stored at the course format's version
-  shapes>files         # a face key is a record at the course format's version
   course>files         # undo writes the body, a picture's copy reads it back
-  colours>dialogs      # the colour pop-up opens the colour dialog
-  rules>dialogs        # jump data moves its values into the jump dialog
   shapes>dialogs       # a shape type makes its kind's property dialog
   obstacles>dialogs    # an obstacle moves its values into its dialog
   paths>dialogs        # a number, line or path moves its values into its dialog
-  course>dialogs       # the course runs property and course dialogs
-  rules>shapes         # a list names the kinds it allows
-  rules>obstacles      # a wing is a kind of jump data built with the jumps
-  numbering>paths      # a number group holds obstacle numbers
+  course>dialogs       # the course runs the property dialogs and keeps the creation template
   shapes>obstacles     # the registry makes every kind
   shapes>course        # a shape belongs to its course and reports to it
-  numbering>course
   paths>course
   obstacles>course)
 

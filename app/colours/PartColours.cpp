@@ -1,7 +1,7 @@
 #include "colours/PartColours.h"
 
-#include "files/CourseBody.h"
 #include "colours/Palette.h"
+#include "measure/CourseFormatVersion.h"
 
 #include "Archive.h"
 #include "ArchiveReader.h"

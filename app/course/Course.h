@@ -18,7 +18,7 @@
 #include "UndoHistory.h"
 #include "course/CourseListener.h"
 #include "course/PortalIndex.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 #include "shapes/Shape.h"
 #include "shapes/StickyValue.h"
 #include "course/ViewCamera.h"
@@ -36,11 +36,9 @@ class CCoordinateLabel;
 class CGraphics;
 class CNumberStyle;
 class CPortal;
-class CSetUpDlg;
 class CCamera;
 class CColorSet;
 class CPartColours;
-class CSelectDlg;
 class CShape;
 class CShapePropertiesDlg;
 class CShapeType;
@@ -337,8 +335,9 @@ public:
     // or the family's where the kinds of one family share its dialog (the jumps); else, and
     // with nothing selected, empty.
     std::wstring GetSelectionDialogName() const;
-    // Refreshes the locks and counts every unlocked shape in the select dialog.
-    void CollectKindsInUse(CSelectDlg& dialog);
+    // Refreshes the locks and gives the kind of every unlocked shape, once a shape, in the
+    // course's order.
+    std::vector<const CShapeType*> CollectKindsInUse();
     // Every shape but `except`, the one being dragged, adds its snap coordinates.
     void CollectSnapTargets(CStickyValue& x, CStickyValue& y, const CShape& except) const;
 
@@ -619,10 +618,12 @@ public:
 
     // Turns this course (a copy made for the set-up dialog) into a set-up sheet: the
     // annotations go, obstacle coordinates show, and every obstacle is recorded at its
-    // coordinate points, turned to angle 0 and moved to the free place nearest to the
-    // dialog's reference point for it, larger obstacles first. An obstacle for which no
-    // free place is left stays on its reference point.
-    void MakeSetUpCopy(const CSetUpDlg& dialog);
+    // coordinate points, turned to angle 0 and moved to the free place nearest to its
+    // reference point (the set-up dialog's choice, given the obstacle's centre and the ring's
+    // size), larger obstacles first. An obstacle for which no free place is left stays on its
+    // reference point.
+    using ReferencePoint = std::function<CPoint(CPoint centre, CSize ringSize)>;
+    void MakeSetUpCopy(const ReferencePoint& referencePoint);
 
     COutsideCounts CountShapesOutsideRing() const;
     // Over the start, finish and start-finish lines: line kind 0, 2 and any other kind.

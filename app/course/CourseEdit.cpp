@@ -5,11 +5,10 @@
 #include "Camera.h"
 #include "Check.h"
 #include "Preferences.h"
-#include "dialogs/ColorSet.h"
-#include "dialogs/SelectDlg.h"
+#include "shapes/ColorSet.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
 #include "measure/StorableRange.h"
@@ -264,13 +263,15 @@ CStringTable::Id CCourse::SelectionFamilyNameId() const
     return family;
 }
 
-void CCourse::CollectKindsInUse(CSelectDlg& dialog)
+std::vector<const CShapeType*> CCourse::CollectKindsInUse()
 {
     RefreshLocks();
+    std::vector<const CShapeType*> kinds;
     for (const CShape* shape : m_shapes) {
         if (!shape->IsLocked())
-            dialog.AddShape(shape->GetType());
+            kinds.push_back(shape->GetType());
     }
+    return kinds;
 }
 
 void CCourse::CollectSnapTargets(CStickyValue& x, CStickyValue& y, const CShape& except) const

@@ -7,10 +7,9 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "Graphics.h"
-#include "dialogs/SetUpDlg.h"
 #include "files/CourseBody.h"
 #include "measure/FreeSpaceFinder.h"
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 #include "shapes/ShapeType.h"
 #include "obstacles/CoordinateLabel.h"
 #include "shapes/MarkerShape.h"
@@ -286,7 +285,7 @@ void CCourse::RefreshDisplayStates()
         shape->Rebuild();
 }
 
-void CCourse::MakeSetUpCopy(const CSetUpDlg& dialog)
+void CCourse::MakeSetUpCopy(const ReferencePoint& referencePoint)
 {
     // 1. Annotations go, coordinates show.
     SetMotion(Motion::None);
@@ -344,7 +343,7 @@ void CCourse::MakeSetUpCopy(const CSetUpDlg& dialog)
             }
         }
         const CPoint centre = CentreOf(grown);
-        const CPoint place = finder.FindNearest(dialog.GetReferencePoint(centre, { m_width, m_height }), true);
+        const CPoint place = finder.FindNearest(referencePoint(centre, { m_width, m_height }), true);
         InsertIntoShapeSet(shape);
         CTransform moved = shape->GetPlacement();
         const CPoint position = moved.GetTranslation2D();

@@ -7,7 +7,7 @@
 #include "colours/Palette.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "shapes/ShapeType.h"
 
 #include <algorithm>

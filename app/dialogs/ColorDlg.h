@@ -12,7 +12,7 @@
 #include "StaticText.h"
 #include "Timer.h"
 #include "Toolbar.h"
-#include "colours/ColourPopup.h"
+#include "dialogs/ColourPopup.h"
 #include "dialogs/ColorPalette.h"
 #include "dialogs/ColorSampleView.h"
 #include "dialogs/ColourChooser.h"

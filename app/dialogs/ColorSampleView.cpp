@@ -7,7 +7,7 @@
 #include "colours/Palette.h"
 #include "colours/PartColours.h"
 #include "course/ViewCamera.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "dialogs/ColourChooser.h"
 #include "dialogs/ColourSampleCourse.h"
 #include "shapes/Shape.h"

@@ -6,7 +6,7 @@
 #include "course/Course.h"
 #include "dialogs/MixedValue.h"
 #include "measure/Length.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 #include "paths/NumberedPathMode.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 // and remembers its defaults per organisation under keys of the jump type it is loaded for.
 
 #include "Grid.h"
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 
 #include <cstdint>
 #include <string>

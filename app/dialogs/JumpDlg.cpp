@@ -6,6 +6,7 @@
 #include "course/ShellServices.h"
 #include "obstacles/JumpType.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeType.h"
 
 #include <algorithm>
 #include <array>

@@ -14,7 +14,7 @@
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/TirePanel.h"
 #include "dialogs/WingPanel.h"
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 
 #include <cstdint>
 #include <deque>

@@ -4,8 +4,8 @@
 #include "LayoutItem.h"
 #include "course/Course.h"
 #include "dialogs/MixedValue.h"
-#include "numbering/NumberStyle.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/NumberStyle.h"
+#include "paths/ObsNumGroup.h"
 
 #include <algorithm>
 #include <memory>

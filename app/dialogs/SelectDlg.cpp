@@ -125,7 +125,8 @@ void CSelectDlg::CEntry::ShowChildrenState()
 CSelectDlg::CSelectDlg(CCourse* course) : CDialog(kTitle), m_course(course), m_root(nullptr, GetString(kRootName), 0)
 {
     SetHelpKey(L"Select");
-    course->CollectKindsInUse(*this);
+    for (const CShapeType* type : course->CollectKindsInUse())
+        AddShape(type);
     m_root.BuildControls();
     SetContent(m_root.GetControl());
 }

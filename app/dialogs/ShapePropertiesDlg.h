@@ -16,7 +16,7 @@
 #include "Grid.h"
 #include "StringTable.h"
 #include "colours/PartColours.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "measure/Length.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
 #include "paths/ObstacleNumber.h"

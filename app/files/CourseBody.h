@@ -29,6 +29,8 @@
 // as it was. A point count that is negative or longer than its record ends that record. A
 // body that ends early stops the read; what was read stays.
 
+#include "measure/CourseFormatVersion.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,14 +41,6 @@
 class CArchive;
 class CCourse;
 class CShape;
-
-// The archive version of the current format, which shape records, face keys and stored
-// part colours are also written in.
-constexpr int32_t kCourseFormatMajor = 4;
-constexpr int32_t kCourseFormatMinor = 34;
-// The previous major version's format, which the body also reads and writes.
-constexpr int32_t kPreviousFormatMajor = 3;
-constexpr int32_t kPreviousFormatMinor = 84;
 
 struct CBodyWriteOptions {
     // Only the selected shapes, and no comparison shapes.

@@ -5,7 +5,7 @@
 #include "course/Course.h"
 #include "files/CourseText.h"
 #include "rules/JumpHeightTable.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 #include "paths/TextShape.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"

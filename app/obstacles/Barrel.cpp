@@ -2,7 +2,7 @@
 
 #include "Archive.h"
 #include "Graphics.h"
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 
 #include <array>
 

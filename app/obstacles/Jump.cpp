@@ -7,7 +7,7 @@
 #include "rules/SpecList.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/JumpType.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 namespace {
 

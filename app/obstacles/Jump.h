@@ -3,7 +3,7 @@
 // (a CJumpType); what a kind keeps per jump is its jump data, which the jump owns. The path
 // passes a jump through two jump portals at its centre, one each way.
 
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 #include "shapes/Shape.h"
 #include "paths/JumpPortal.h"
 

@@ -4,7 +4,7 @@
 // a default are the concrete kind's to answer.
 
 #include "Geometry.h"
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
 

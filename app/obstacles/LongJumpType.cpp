@@ -10,7 +10,7 @@
 #include "obstacles/Jump.h"
 #include "obstacles/StandPairPart.h"
 #include "paths/PartKey.h"
-#include "rules/AscendingJumpData.h"
+#include "obstacles/AscendingJumpData.h"
 #include "rules/SpecList.h"
 
 #include <algorithm>

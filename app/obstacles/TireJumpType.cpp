@@ -9,7 +9,7 @@
 #include "obstacles/TireFramePart.h"
 #include "paths/PartKey.h"
 #include "rules/SpecList.h"
-#include "rules/TireJumpData.h"
+#include "obstacles/TireJumpData.h"
 
 #include <algorithm>
 #include <cmath>

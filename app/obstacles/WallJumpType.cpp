@@ -9,7 +9,7 @@
 #include "obstacles/Jump.h"
 #include "obstacles/WingData.h"
 #include "rules/SpecList.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 
 // Kind Wing, the data of every bar jump: the width between the uprights and the width of
 // each wing, in tenths of an inch; a wing width of 0 means no wings.

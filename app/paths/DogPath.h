@@ -17,7 +17,7 @@
 #include "measure/Length.h"
 #include "paths/DogPathPoint.h"
 #include "paths/Path.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <cstdint>
 #include <optional>

@@ -8,7 +8,7 @@
 // as 100, house mode reads 120). An older record gives the constructed pose and height 0.
 
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <array>
 #include <memory>

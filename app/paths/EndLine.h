@@ -10,7 +10,7 @@
 
 #include "paths/EndLinePortal.h"
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 
 #include "measure/Length.h"
 #include "paths/Path.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <cstdint>
 #include <deque>

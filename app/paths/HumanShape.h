@@ -8,7 +8,7 @@
 // reads as 100, house mode reads 120).
 
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <array>
 #include <memory>

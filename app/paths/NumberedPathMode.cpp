@@ -4,7 +4,7 @@
 #include "GeometryMath.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 #include "paths/DogPath.h"
 #include "paths/ObstacleNumber.h"
 #include "shapes/Portal.h"

@@ -6,7 +6,7 @@
 #include "Check.h"
 #include "course/Course.h"
 #include "dialogs/ObstacleNumberDlg.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 #include "paths/PartKey.h"
 #include "shapes/Portal.h"
 

@@ -9,10 +9,10 @@
 // Record: the number style (SerializeNumberStyle), bool inverted, the text.
 // Old text: a word not used, "T" for inverted, then the number (its first two characters).
 
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 #include "paths/TextLabel.h"
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <string>
 #include <utility>

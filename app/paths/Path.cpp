@@ -7,7 +7,7 @@
 #include "paths/PartKey.h"
 #include "paths/PathSampleList.h"
 #include "shapes/ShapeFace.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <cmath>

@@ -13,7 +13,7 @@
 // the drawing knows (units: feet). Old text: x1 y1 x2 y2 in inches.
 
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <array>
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "Graphics.h"
 #include "paths/TextLabel.h"
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <cstdint>
 #include <string>

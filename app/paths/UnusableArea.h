@@ -10,7 +10,7 @@
 // corners a b c d in inches, then e, the rounding in halves.
 
 #include "shapes/Shape.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include "measure/RegionSettings.h"
 #include "rules/SpecListTable.h"
-#include "shapes/ShapeType.h"
 
 #include "Check.h"
 #include "LocaleInfo.h"
@@ -137,20 +136,4 @@ std::wstring GetObstacleName(const CSpecList& list, CStringTable::Id nameId)
 {
     const auto found = list.m_row.nameOverrides.find(nameId);
     return found != list.m_row.nameOverrides.end() ? found->second : GetString(nameId);
-}
-
-bool IsTypeAllowed(const CSpecList& list, uint32_t typeId)
-{
-    const CShapeType* type = FindShapeType(typeId);
-    if (!type)
-        return false;
-    if (type->IsStandardKind())
-        return list.m_row.excludedTypes.count(typeId) == 0;
-    return list.m_row.includedTypes.count(typeId) != 0;
-}
-
-bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId)
-{
-    const CShapeType* type = FindShapeTypeByNameId(nameId);
-    return type && IsTypeAllowed(list, type->GetTypeId(nullptr)) && list.m_row.excludedNameIds.count(nameId) == 0;
 }

@@ -44,6 +44,14 @@ public:
     float GetChuteDiameter() const { return m_row.chuteDiameter; }
     int32_t GetDogWalkSizeCount() const { return static_cast<int32_t>(m_row.dogWalkSizes.size()); }
     void GetDogWalkSize(int32_t index, float& plankLength, float& height) const;
+    // Whether the organisation uses a kind of that type id: a standard kind unless the list
+    // excludes it, any other kind only where the list includes it.
+    bool UsesKind(uint32_t typeId, bool standardKind) const
+    {
+        return standardKind ? m_row.excludedTypes.count(typeId) == 0 : m_row.includedTypes.count(typeId) != 0;
+    }
+    // Whether the list excludes the name of that display-name id although its kind is used.
+    bool ExcludesName(CStringTable::Id nameId) const { return m_row.excludedNameIds.count(nameId) != 0; }
     // The course's jump height is one of these heights.
     const CJumpHeightTable& GetJumpHeights() const { return m_jumpHeights; }
     // The post width of a bar jump with that many bars.
@@ -92,8 +100,6 @@ public:
 
 private:
     friend std::wstring GetObstacleName(const CSpecList& list, CStringTable::Id nameId);
-    friend bool IsTypeAllowed(const CSpecList& list, uint32_t typeId);
-    friend bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);
 
     static void GetZone(const CSpecListRow::CZone& zone, float& depth, float& width)
     {
@@ -121,9 +127,3 @@ int32_t DefaultSpecListIndex();
 
 // The organisation's own name for an obstacle name id, else the UI string of the id.
 std::wstring GetObstacleName(const CSpecList& list, CStringTable::Id nameId);
-// Whether the organisation uses the kind of that type id: a standard kind unless the list
-// excludes it, any other kind only where the list includes it. An unknown id is not used.
-bool IsTypeAllowed(const CSpecList& list, uint32_t typeId);
-// Whether the organisation uses the kind named by that display-name id under that name: its
-// kind is allowed and the list does not exclude the name. An unknown id is not used.
-bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);

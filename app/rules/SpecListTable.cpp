@@ -1,6 +1,6 @@
 #include "rules/SpecListTable.h"
 
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shapes/ShapeFace.h"
 
 #include "Check.h"
-#include "files/CourseBody.h"
+#include "measure/CourseFormatVersion.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

@@ -3,7 +3,7 @@
 // builds their type objects.
 
 #include "StringTable.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 
 #include <cstdint>
 #include <span>

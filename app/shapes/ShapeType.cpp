@@ -168,6 +168,18 @@ const CShapeType* FindShapeTypeByFileName(const std::string& fileName)
     return Find(FileNameRegistry(), fileName);
 }
 
+bool IsTypeAllowed(const CSpecList& list, uint32_t typeId)
+{
+    const CShapeType* type = FindShapeType(typeId);
+    return type && list.UsesKind(typeId, type->IsStandardKind());
+}
+
+bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId)
+{
+    const CShapeType* type = FindShapeTypeByNameId(nameId);
+    return type && IsTypeAllowed(list, type->GetTypeId(nullptr)) && !list.ExcludesName(nameId);
+}
+
 std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CCourse* course, const CTransform& placement,
                                       const CShapePropertiesDlg* templateDialog)
 {

@@ -17,6 +17,7 @@ class CArchive;
 class CCourse;
 class CShape;
 class CShapePropertiesDlg;
+class CSpecList;
 class CTransform;
 struct CShapeKindRow;
 
@@ -100,6 +101,12 @@ private:
 const CShapeType* FindShapeType(uint32_t typeId);
 const CShapeType* FindShapeTypeByNameId(CStringTable::Id nameId);
 const CShapeType* FindShapeTypeByFileName(const std::string& fileName);
+// Whether the organisation uses the kind of that type id (CSpecList::UsesKind). An unknown id
+// is not used.
+bool IsTypeAllowed(const CSpecList& list, uint32_t typeId);
+// Whether the organisation uses the kind named by that display-name id under that name: its
+// kind is allowed and the list does not exclude the name. An unknown id is not used.
+bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);
 
 // Creation, each giving the new shape to the caller (null, after a failed check, when the
 // kind makes no shape).

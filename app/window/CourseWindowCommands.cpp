@@ -12,7 +12,7 @@
 #include "dialogs/BaselineDlg.h"
 #include "dialogs/CameraDlg.h"
 #include "dialogs/ColorDlg.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "dialogs/CompareDlg.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/JumpSettingsDlg.h"

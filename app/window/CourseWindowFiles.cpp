@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "PathUtils.h"
 #include "course/Course.h"
+#include "dialogs/SetUpDlg.h"
 #include "files/CourseText.h"
 #include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"
@@ -206,7 +207,7 @@ void CCourseWindow::OpenSetUpCopy(const CSetUpDlg& dialog)
         return;
 
     // 3. and 4.
-    copy->MakeSetUpCopy(dialog);
+    copy->MakeSetUpCopy([&dialog](CPoint centre, CSize ringSize) { return dialog.GetReferencePoint(centre, ringSize); });
     CCourse& course = *copy;
     Open(std::move(copy));
     course.ResetModified(true);

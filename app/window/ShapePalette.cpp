@@ -2,7 +2,8 @@
 
 #include "Command.h"
 #include "rules/SpecList.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
+#include "shapes/ShapeType.h"
 
 #include <array>
 

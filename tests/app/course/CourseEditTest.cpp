@@ -5,7 +5,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "TestShape.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "MessageBox.h"

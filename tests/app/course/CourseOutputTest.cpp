@@ -5,7 +5,7 @@
 #include "dialogs/SetUpDlg.h"
 #include "course/Course.h"
 #include "course/CourseSummary.h"
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 #include "measure/RegionSettings.h"
 #include "obstacles/CoordinateLabel.h"
 #include "paths/EndLine.h"
@@ -513,7 +513,7 @@ TEST_F(SetUpCopyTest, ObstaclesAreRecordedAndLaidOutApart)
 
     CSetUpDlg dialog(m_course, {});
     dialog.GetChoiceButton(CSetUpDlg::Choice::TopSide).Select();
-    m_course.MakeSetUpCopy(dialog);
+    m_course.MakeSetUpCopy([&dialog](CPoint centre, CSize ringSize) { return dialog.GetReferencePoint(centre, ringSize); });
 
     EXPECT_EQ(m_course.GetShapes().size(), 3u);
     EXPECT_TRUE(m_course.GetSettings().showObsCoords);

@@ -11,7 +11,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "dialogs/ColorDlg.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

@@ -11,7 +11,7 @@
 #include "course/Course.h"
 #include "dialogs/DogPathDlg.h"
 #include "measure/Length.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
 #include "paths/FreePathMode.h"

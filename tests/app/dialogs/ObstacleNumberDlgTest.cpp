@@ -6,8 +6,8 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/ObstacleNumberDlg.h"
-#include "numbering/NumberStyle.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/NumberStyle.h"
+#include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "shapes/ShapeType.h"
 

@@ -6,7 +6,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "shapes/ShapeType.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/UnusableArea.h"
 

@@ -7,9 +7,9 @@
 #include "course/Course.h"
 #include "obstacles/Jump.h"
 #include "obstacles/WingData.h"
-#include "rules/AscendingJumpData.h"
+#include "obstacles/AscendingJumpData.h"
 #include "rules/SpecList.h"
-#include "rules/TireJumpData.h"
+#include "obstacles/TireJumpData.h"
 
 #include <gtest/gtest.h>
 

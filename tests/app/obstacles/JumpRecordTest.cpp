@@ -9,8 +9,8 @@
 #include "files/CourseText.h"
 #include "obstacles/Jump.h"
 #include "obstacles/WingData.h"
-#include "rules/AscendingJumpData.h"
-#include "rules/TireJumpData.h"
+#include "obstacles/AscendingJumpData.h"
+#include "obstacles/TireJumpData.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
 

@@ -4,7 +4,7 @@
 #include "Preferences.h"
 #include "dialogs/JumpDlg.h"
 #include "course/Course.h"
-#include "rules/TireJumpData.h"
+#include "obstacles/TireJumpData.h"
 #include "obstacles/BarJumpType.h"
 #include "obstacles/Jump.h"
 #include "obstacles/WingData.h"

@@ -19,7 +19,7 @@
 #include "obstacles/WaterJumpType.h"
 #include "obstacles/WindowJumpType.h"
 #include "obstacles/WingData.h"
-#include "rules/AscendingJumpData.h"
+#include "obstacles/AscendingJumpData.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "obstacles/PlatformJump.h"
 #include "obstacles/TireFramePart.h"
 #include "obstacles/TireJumpType.h"
-#include "rules/TireJumpData.h"
+#include "obstacles/TireJumpData.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>

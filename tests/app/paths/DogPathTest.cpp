@@ -11,7 +11,7 @@
 #include "course/ShellServices.h"
 #include "files/CourseBody.h"
 #include "measure/LineLength.h"
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 #include "paths/SpacingArcShape.h"
 #include "paths/DogPath.h"
 #include "paths/EndLine.h"

@@ -1,7 +1,7 @@
 #include "ExpectedCheck.h"
 #include "TestShape.h"
 #include "course/Course.h"
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 #include "paths/DogPath.h"
 #include "paths/FreePathMode.h"
 

@@ -1,5 +1,6 @@
 #include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeType.h"
 
 #include "ExpectedCheck.h"
 #include "Preferences.h"

@@ -1,6 +1,7 @@
 #include "rules/JumpHeightTable.h"
 #include "measure/RegionSettings.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeType.h"
 
 #include "ExpectedCheck.h"
 #include "LocaleInfo.h"

@@ -10,7 +10,7 @@
 #include "colours/Palette.h"
 #include "course/Course.h"
 #include "dialogs/ColorDlg.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

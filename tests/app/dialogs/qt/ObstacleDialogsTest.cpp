@@ -36,9 +36,9 @@
 #include "obstacles/Tunnel.h"
 #include "obstacles/WeavePoles.h"
 #include "obstacles/WingData.h"
-#include "rules/AscendingJumpData.h"
+#include "obstacles/AscendingJumpData.h"
 #include "rules/SpecList.h"
-#include "rules/TireJumpData.h"
+#include "obstacles/TireJumpData.h"
 #include "shapes/ShapeType.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
-#include "numbering/ObsNumGroup.h"
+#include "paths/ObsNumGroup.h"
 
 #include "Check.h"
 #include "course/Course.h"
-#include "shapes/ShapeKinds.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "paths/ObstacleNumber.h"
 #include "shapes/Portal.h"

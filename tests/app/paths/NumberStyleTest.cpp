@@ -2,8 +2,8 @@
 #include "GeometryPrint.h"
 #include "TestShape.h"
 #include "course/Course.h"
-#include "numbering/NumberStyle.h"
-#include "numbering/ObsNumGroup.h"
+#include "paths/NumberStyle.h"
+#include "paths/ObsNumGroup.h"
 #include "shapes/ShapeType.h"
 #include "paths/ObstacleNumber.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 
 #include "Check.h"
 #include "shapes/ShapeType.h"

@@ -1,8 +1,8 @@
-#include "colours/ColourPopup.h"
+#include "dialogs/ColourPopup.h"
 
 #include "Graphics.h"
 #include "dialogs/ColourChooser.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "colours/Palette.h"
 #include "colours/SwatchDrawing.h"
 

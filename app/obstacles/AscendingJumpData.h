@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 
 // Kind Ascending: whether a spread jump rises from front to back.
 class CAscendingJumpData final : public CJumpData {

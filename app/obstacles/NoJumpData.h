@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 
 // Kind None: nothing to show, read or write.
 class CNoJumpData final : public CJumpData {

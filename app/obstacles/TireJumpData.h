@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 
 // Kind Tire: the tire jump's frame width and tire diameter, in tenths of an inch.
 class CTireJumpData final : public CJumpData {

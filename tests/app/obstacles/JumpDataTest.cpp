@@ -1,7 +1,7 @@
-#include "rules/AscendingJumpData.h"
+#include "obstacles/AscendingJumpData.h"
 #include "course/Course.h"
-#include "rules/JumpData.h"
-#include "rules/TireJumpData.h"
+#include "obstacles/JumpData.h"
+#include "obstacles/TireJumpData.h"
 
 #include "dialogs/JumpDlg.h"
 

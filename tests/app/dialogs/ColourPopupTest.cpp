@@ -1,11 +1,11 @@
-#include "colours/ColourPopup.h"
+#include "dialogs/ColourPopup.h"
 
 #include "Bitmap.h"
 #include "Cursor.h"
 #include "GeometryPrint.h"
 #include "GraphicsSystems.h"
 #include "dialogs/ColourChooser.h"
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 #include "TestShape.h"
 
 #include <gtest/gtest.h>

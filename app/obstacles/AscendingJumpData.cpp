@@ -1,4 +1,4 @@
-#include "rules/AscendingJumpData.h"
+#include "obstacles/AscendingJumpData.h"
 
 #include "dialogs/JumpDlg.h"
 

@@ -1,4 +1,4 @@
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 
 #include "Archive.h"
 #include "Check.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ColorSet.h"
+#include "shapes/ColorSet.h"
 
 #include "ExpectedCheck.h"
 #include "Preferences.h"

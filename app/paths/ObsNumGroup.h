@@ -3,7 +3,7 @@
 // automatic numbering is on and proposes the next number. A group without series class
 // holds numbers of no series (texts that do not parse) and never renumbers.
 
-#include "numbering/NumberStyle.h"
+#include "paths/NumberStyle.h"
 
 #include <cstdint>
 #include <set>

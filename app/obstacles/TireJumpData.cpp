@@ -1,4 +1,4 @@
-#include "rules/TireJumpData.h"
+#include "obstacles/TireJumpData.h"
 
 #include "dialogs/JumpDlg.h"
 

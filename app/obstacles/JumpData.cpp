@@ -1,8 +1,8 @@
-#include "rules/JumpData.h"
+#include "obstacles/JumpData.h"
 
-#include "rules/AscendingJumpData.h"
-#include "rules/NoJumpData.h"
-#include "rules/TireJumpData.h"
+#include "obstacles/AscendingJumpData.h"
+#include "obstacles/NoJumpData.h"
+#include "obstacles/TireJumpData.h"
 #include "obstacles/WingData.h"
 
 #include "Check.h"
