@@ -35,11 +35,7 @@ set(APP_UPWARD
   rules>shapes         # a list names the kinds it allows
   rules>obstacles      # a wing is a kind of jump data built with the jumps
   numbering>paths      # a number group holds obstacle numbers
-  shapes>obstacles     # the registry makes every kind
-  shapes>course        # a shape belongs to its course and reports to it
-  numbering>course
-  paths>course
-  obstacles>course)
+  shapes>obstacles)    # the registry makes every kind
 
 function(layer_index list layer out)
   list(FIND ${list} ${layer} _index)

@@ -13,7 +13,7 @@
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
 #include "measure/StorableRange.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "StringTable.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/ColorSet.h"
 #include "shapes/ShapeType.h"
 

@@ -7,7 +7,7 @@
 #include "GraphicsSystems.h"
 #include "colours/Palette.h"
 #include "colours/PartColours.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "dialogs/ColorSet.h"
 #include "dialogs/ColourChooser.h"
 #include "dialogs/ColourSampleCourse.h"

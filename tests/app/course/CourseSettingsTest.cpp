@@ -6,7 +6,7 @@
 #include "course/Course.h"
 #include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include <gtest/gtest.h>
 
