@@ -396,9 +396,11 @@ TEST(CourseSettingsTest, ViewRecordFollowsTheCameraFlag)
     settings.camera3D = false;
     course.SetSettings(settings);
     EXPECT_EQ(&course.GetViewSettings(), &course.GetMapView());
+    EXPECT_EQ(&course.GetViewRecord(), &course.GetMapView());
     settings.camera3D = true;
     course.SetSettings(settings);
     EXPECT_EQ(&course.GetViewSettings(), &course.GetCamera3D());
+    EXPECT_EQ(&course.GetViewRecord(), &course.GetCamera3D());
 }
 
 TEST(CourseSettingsTest, ViewSettingsReplaceTheCurrentRecordInAMotion)
