@@ -28,10 +28,7 @@ set(APP_UPWARD
   obstacles>dialogs    # an obstacle moves its values into its dialog
   paths>dialogs        # a number, line or path moves its values into its dialog
   course>dialogs       # the course runs the property dialogs and keeps the creation template
-  shapes>obstacles     # the registry makes every kind
-  shapes>course        # a shape belongs to its course and reports to it
-  paths>course
-  obstacles>course)
+  shapes>obstacles)    # the registry makes every kind
 
 function(layer_index list layer out)
   list(FIND ${list} ${layer} _index)

@@ -13,11 +13,10 @@
 #include "measure/StorableRange.h"
 #include "obstacles/CoordinateLabel.h"
 #include "course/SettingRanges.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -66,11 +65,6 @@ void FitAxis(float& ring, float& nearMargin, float& farMargin)
     farMargin = std::min(farMargin, CCourse::kMaxExtent - ring - std::max(nearMargin, 0.0f));
 }
 
-}
-
-bool CCourse::CShapeOrder::operator()(const CShape* a, const CShape* b) const
-{
-    return std::tuple(a->GetCategory(), a->GetSerial()) < std::tuple(b->GetCategory(), b->GetSerial());
 }
 
 CCourse::CCourse(const std::wstring& title, const std::wstring& path)
@@ -161,11 +155,6 @@ void CCourse::SetMargins(const CMargins& margins)
     FitToExtent();
     RebuildCoordinateLabels();
     SettingsChanged();
-}
-
-CRect CCourse::GetDrawingArea() const
-{
-    return { -m_margins.left, -m_margins.top, m_width + m_margins.right, m_height + m_margins.bottom };
 }
 
 void CCourse::RestoreSpecList(int index)

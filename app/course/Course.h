@@ -16,12 +16,12 @@
 #include "Geometry.h"
 #include "StringTable.h"
 #include "UndoHistory.h"
-#include "course/CourseListener.h"
 #include "course/PortalIndex.h"
 #include "paths/ObsNumGroup.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeCourse.h"
 #include "shapes/StickyValue.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,35 +48,6 @@ struct CUndoBody;
 enum class DisplayState : int32_t;
 enum class ShapeCategory : int32_t;
 
-// How CCourse::FindPortalNear compares the two directions of one gate.
-enum class PortalDirection : int32_t {
-    // Toward the point from the portal; written back.
-    TowardPoint = 0,
-    // From the point toward the portal; written back.
-    FromPoint = 1,
-    // The direction given.
-    Given = 2,
-};
-
-// Shapes whose bounds centre lies outside the ring, by side.
-struct COutsideCounts {
-    int32_t above { 0 };
-    int32_t below { 0 };
-    int32_t left { 0 };
-    int32_t right { 0 };
-
-    bool operator==(const COutsideCounts&) const = default;
-};
-
-// Start and finish lines by their line kind.
-struct CEndLineCounts {
-    int32_t starts { 0 };
-    int32_t finishes { 0 };
-    int32_t startFinishes { 0 };
-
-    bool operator==(const CEndLineCounts&) const = default;
-};
-
 // The continuous edits. A motion's undo label is UI string 2017 plus its value.
 enum class Motion : int32_t {
     None = 0,
@@ -87,59 +58,12 @@ enum class Motion : int32_t {
     ViewSettings = 5,
 };
 
-// The four margins around the ring, in tenths of an inch.
-struct CMargins {
-    float top { 0 };
-    float bottom { 0 };
-    float left { 0 };
-    float right { 0 };
-
-    bool operator==(const CMargins&) const = default;
-};
-
-// The course's display settings as the course body stores them. The codes belong to the views
-// and dialogs that show them.
-struct CCourseSettings {
-    int32_t ukcClass { 1 };
-    bool showUKCFooter { true };
-    bool showPaths { true };
-    bool showObsCoords { false };
-    bool showNumbers { true };
-    bool showHidableText { true };
-    // The inverse of the "ShowGrass" preference.
-    bool hideGrass { false };
-    int32_t background { 3 };
-    int32_t metricGridSpacing { 3 };
-    int32_t usGridSpacing { 10 };
-    // 0 to 2 each.
-    int32_t displayOriginX { 1 };
-    int32_t displayOriginY { 2 };
-    bool metric { false };
-    bool baselineCoordFirst { true };
-    // 2, 3 or 5 each.
-    int32_t usCoordUnitsX { 3 };
-    int32_t usCoordUnitsY { 3 };
-    // Both stay false while no accelerated graphics system is available.
-    bool show3D { false };
-    bool camera3D { false };
-
-    bool operator==(const CCourseSettings&) const = default;
-};
-
 // How CCourse::DeselectAll treats the shapes outside the drawing area.
 struct CDeselectOptions {
     // The current shape is not deleted when it lies outside.
     bool keepCurrent { false };
     // Nothing is deleted.
     bool noTidy { false };
-};
-
-// Which rectangle CCourse::GetDrawingBounds gives.
-struct CDrawingBoundsOptions {
-    // Grown by 10 units on every side.
-    bool grow10 { false };
-    // With the UKC score-sheet footer below, when the UKC list is in force and shows it.
-    bool withFooter { false };
 };
 
 // The sides of the old ring on which CCourse::KeepShapesInRing met a shape outside it.
@@ -152,19 +76,8 @@ struct CRingSides {
     bool operator==(const CRingSides&) const = default;
 };
 
-// The course lengths that CCourse::SetNonNegativeLength sets.
-enum class CourseLength : int32_t { TopMargin, BottomMargin, LeftMargin, RightMargin };
-
-class CCourse : public CCourseListener {
+class CCourse : public CShapeCourse {
 public:
-    // Drawing order: category ascending, then serial ascending.
-    struct CShapeOrder {
-        bool operator()(const CShape* a, const CShape* b) const;
-    };
-    using ShapeSet = std::set<CShape*, CShapeOrder>;
-
-    // The largest ring plus margins, each way: what the dialogs allow and a body holds.
-    static constexpr float kMaxExtent = 30000;
     static constexpr uint32_t kUndoStepLimit = 5000;
 
     // A course made from the preferences (ring, organisation, jump and display settings; see
@@ -183,23 +96,21 @@ public:
     const std::wstring& GetPath() const { return m_path; }
 
     // Ring and margins, in tenths of an inch.
-    float GetWidth() const { return m_width; }
-    float GetHeight() const { return m_height; }
+    float GetWidth() const override { return m_width; }
+    float GetHeight() const override { return m_height; }
     // The ring as a body or file holds it: no preference written, no shape moved, nobody
     // told. Both must be above 0 (a failed check otherwise, and the ring stays as it was).
     // The ring and the margins are then held to kMaxExtent each way: a ring beyond it is
     // held at it, and the margins give way to the ring (here and wherever the ring or a
     // margin changes), the top and left ones first.
     void RestoreRingSize(float width, float height);
-    const CMargins& GetMargins() const { return m_margins; }
+    const CMargins& GetMargins() const override { return m_margins; }
     // Each margin must be at least 0: a negative one fails a check and is set all the same.
     // A margin is held to what the ring and the margin before it leave of kMaxExtent (NaN
     // gives 0). Closes the open motion, then tells the listeners. No undo step.
     void SetMargins(const CMargins& margins);
-    // The ring grown by the margins: (-left, -top) to (width + right, height + bottom).
-    CRect GetDrawingArea() const;
 
-    const CSpecList& GetSpecList() const { return *m_specList; }
+    const CSpecList& GetSpecList() const override { return *m_specList; }
     // The list as a body or file names it, with nothing else changed: an index outside 0 to
     // 18 gives the generic list.
     void RestoreSpecList(int index);
@@ -207,18 +118,17 @@ public:
     // The jump height, the long jump's length and its plank count that every jump draws with.
     // Every setter holds them to what a body stores: the lengths to StorableLength, the
     // planks to 0 to 127.
-    float GetJumpHeight() const { return m_jumpHeight; }
-    float GetLongJumpLength() const { return m_longJumpLength; }
-    int32_t GetLongJumpPlanks() const { return m_longJumpPlanks; }
+    float GetJumpHeight() const override { return m_jumpHeight; }
+    float GetLongJumpLength() const override { return m_longJumpLength; }
+    int32_t GetLongJumpPlanks() const override { return m_longJumpPlanks; }
     void SetJumpSettings(float jumpHeight, float longJumpLength, int32_t longJumpPlanks);
     // The jump height at the last body written or read.
     float GetSavedJumpHeight() const { return m_savedJumpHeight; }
-    void SetSavedJumpHeight(float height) { m_savedJumpHeight = height; }
+    void SetSavedJumpHeight(float height) override { m_savedJumpHeight = height; }
 
     // The settings as stored; SetSettings stores them without writing any preference.
-    const CCourseSettings& GetSettings() const { return m_settings; }
+    const CCourseSettings& GetSettings() const override { return m_settings; }
     void SetSettings(const CCourseSettings& settings) { m_settings = settings; }
-    bool IsMetric() const { return m_settings.metric; }
     // In house mode (IsHouseMode): display origin (0, 2) for this course only, and metric off,
     // US grid spacing 10, baseline coordinate first off and background 3, which are also
     // written to their preferences. Outside house mode nothing changes.
@@ -270,17 +180,17 @@ public:
     static void ShowShapeLimitMessage();
 
     // The main shapes in drawing order.
-    const ShapeSet& GetShapes() const { return m_shapes; }
+    const ShapeSet& GetShapes() const override { return m_shapes; }
     // The set takes ownership of the shape; a null shape or one already in it fails a check,
     // and so does a shape beyond kMaxShapes (the callers ask HasRoomForShape first).
-    void InsertIntoShapeSet(CShape* shape);
+    void InsertIntoShapeSet(CShape* shape) override;
     // Gives the shape back to the caller, who owns it from then on; a shape not in the set
     // fails a check.
-    void RemoveFromShapeSet(CShape* shape);
+    void RemoveFromShapeSet(CShape* shape) override;
     // A shape of the set that took a portal joins the shapes the portal searches look at.
-    void NotePortalAttached(CShape* shape);
+    void NotePortalAttached(CShape* shape) override;
     // A shape whose placement or faces changed, which the portal searches find where it is now.
-    void NoteShapeMoved(CShape* shape);
+    void NoteShapeMoved(CShape* shape) override;
     // Copies of another course's shapes shown for comparison, owned, in drawing order.
     const ShapeSet& GetComparisonShapes() const { return m_comparisonShapes; }
     void AddComparisonShape(std::unique_ptr<CShape> shape);
@@ -289,7 +199,7 @@ public:
     // The display state the shape has against the comparison shapes of this course; the
     // archive (or null) decides the type ids compared. Shapes are compared by their records:
     // kind, colours, placement and the kind's data.
-    DisplayState ComparisonState(const CShape& shape, const CArchive* archive) const;
+    DisplayState ComparisonState(const CShape& shape, const CArchive* archive) const override;
 
     // Deletes every main shape for which `remove` is true; the shapes are asked in drawing
     // order, and a shape deleted is not asked again. A deleted shape stops being the current
@@ -339,7 +249,7 @@ public:
     // course's order.
     std::vector<const CShapeType*> CollectKindsInUse();
     // Every shape but `except`, the one being dragged, adds its snap coordinates.
-    void CollectSnapTargets(CStickyValue& x, CStickyValue& y, const CShape& except) const;
+    void CollectSnapTargets(CStickyValue& x, CStickyValue& y, const CShape& except) const override;
 
     // ---- Picking ----
     // Pick codes, as the map view draws them: a shape's is its index in the main set times 4
@@ -434,7 +344,7 @@ public:
     // selected shapes on the ring, about their own centre. No undo step.
     void FlipSelection(bool horizontal);
     // Whether the last flip mirrored the selection only.
-    bool IsFlippingSelectionOnly() const { return m_flipSelectionOnly; }
+    bool IsFlippingSelectionOnly() const override { return m_flipSelectionOnly; }
     // Every number group reverses where its rules allow, every shape turns round. No undo
     // step.
     void ReverseCourse();
@@ -492,7 +402,7 @@ public:
     void SetUSCoordUnitsY(int32_t code);
     // A negative value fails a check and is set all the same; the shapes outside the new
     // drawing area are deleted. No preference; no undo step.
-    void SetNonNegativeLength(CourseLength field, float value);
+    void SetNonNegativeLength(CourseLength field, float value) override;
     // Closes the open motion and forgets the course's own coordinate points. No undo step.
     void ClearCoordinatePoints();
     // Both 3D flags end off, and stored off, after each view was told of each record. No undo
@@ -500,7 +410,7 @@ public:
     void ShowPlanView();
     // The ring grown by the margins, (-left, -top) to (width + right, height + bottom), then
     // as the options ask.
-    CRect GetDrawingBounds(const CDrawingBoundsOptions& options) const;
+    CRect GetDrawingBounds(const CDrawingBoundsOptions& options) const override;
     // The ring already has its new size: every shape (only the selected ones when asked)
     // whose bounds centre lies outside the old ring moves with the nearest edges: by the whole
     // change past two thirds of the old size, half of it between one and two thirds, not at
@@ -509,6 +419,8 @@ public:
     // The 3D camera record while the 3D-camera flag is on, else the map view record, first
     // fitted to the drawing area with its 10-unit border and the footer.
     const CViewCamera& GetViewSettings();
+    // The current record as it stands, not refitted.
+    const CViewCamera& GetViewRecord() const override;
     // Motion ViewSettings: the current record is replaced whole.
     void SetViewSettings(const CViewCamera& record);
     // Motion ViewportSize: the current record takes the viewport size.
@@ -625,30 +537,31 @@ public:
     using ReferencePoint = std::function<CPoint(CPoint centre, CSize ringSize)>;
     void MakeSetUpCopy(const ReferencePoint& referencePoint);
 
-    COutsideCounts CountShapesOutsideRing() const;
+    COutsideCounts CountShapesOutsideRing() const override;
     // Over the start, finish and start-finish lines: line kind 0, 2 and any other kind.
-    CEndLineCounts CountEndLines() const;
-    bool HasObstacleWithoutPortals() const;
+    CEndLineCounts CountEndLines() const override;
+    bool HasObstacleWithoutPortals() const override;
     // The portal of a kind in the mask nearest to the point (by distance from its opening,
     // within the radius unless it is negative): a candidate more than 10 units nearer wins,
     // one within 10 units wins when its position is nearer, or as near with a selected owner
     // while the best's is not; of the two directions of one gate the one scoring higher
     // along `direction` (as `mode` makes it) wins. Null when none qualifies.
     const CPortal* FindPortalNear(CPoint point, uint32_t kindMask, PortalDirection mode, CPoint& direction,
-                                  float radius) const;
+                                  float radius) const override;
     // Whether a reverse or jump portal of a shape other than the two lies within spacing of
     // the point along the direction (WithinSpacing with `near`).
-    bool SegmentCrossesPortal(CPoint point, CPoint direction, const CShape* a, const CShape* b, bool near) const;
+    bool SegmentCrossesPortal(CPoint point, CPoint direction, const CShape* a, const CShape* b,
+                              bool near) const override;
     // Of the groups that match every given argument (style, flag, series of the text), the
     // one used last (the first of equal stamps); when none matches a new group of the style
     // (style 0 when none), the flag (off when none) and the text's series (digits when
     // none), added to the course.
     CObsNumGroup& FindOrAddObsNumGroup(const CNumberStyle* style, std::optional<bool> flag,
-                                       const std::wstring* text);
+                                       const std::wstring* text) override;
     // A text shape of the plain text placed at the point, in the main set. Null, after a
     // failed check, while the text kind is not registered; null in a full course
     // (kMaxShapes), the user told. No undo step.
-    CShape* AddTextShapeAt(CPoint point, const std::wstring& text);
+    CShape* AddTextShapeAt(CPoint point, const std::wstring& text) override;
 
 private:
     // The label objects of the label points, placed where they keep clear of the obstacles

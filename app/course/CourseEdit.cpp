@@ -12,7 +12,7 @@
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
 #include "measure/StorableRange.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include <algorithm>
 #include <array>

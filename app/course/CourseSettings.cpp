@@ -10,7 +10,7 @@
 #include "rules/SpecList.h"
 #include "measure/StorableRange.h"
 #include "course/SettingRanges.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include <cstdint>
 
@@ -45,6 +45,11 @@ void CCourse::RebuildAllShapes()
 }
 
 CViewCamera& CCourse::CurrentViewRecord()
+{
+    return m_settings.camera3D ? m_camera3D : m_mapView;
+}
+
+const CViewCamera& CCourse::GetViewRecord() const
 {
     return m_settings.camera3D ? m_camera3D : m_mapView;
 }

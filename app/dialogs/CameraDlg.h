@@ -9,7 +9,7 @@
 #include "IntegerEdit.h"
 #include "PopupList.h"
 #include "StaticText.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "dialogs/LengthEdit.h"
 #include "shapes/AlignAnchor.h"
 

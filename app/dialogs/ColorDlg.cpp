@@ -6,8 +6,8 @@
 #include "StringTable.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
 #include "shapes/ColorSet.h"
+#include "shapes/ShellServices.h"
 #include "shapes/ShapeType.h"
 
 #include <algorithm>

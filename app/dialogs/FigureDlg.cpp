@@ -6,7 +6,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "SkinnedModel.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "dialogs/MixedValue.h"
 #include "files/CourseBody.h"
 #include "measure/HouseMode.h"

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "obstacles/JumpType.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"

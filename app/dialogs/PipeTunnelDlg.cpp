@@ -4,7 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/MixedValue.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"

@@ -12,8 +12,8 @@
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
 #include "paths/ObstacleNumber.h"
-#include "course/ShellServices.h"
-#include "course/ViewCamera.h"
+#include "shapes/ShellServices.h"
+#include "shapes/ViewCamera.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/AFrameDlg.h"
 #include "measure/Length.h"
 #include "obstacles/ApproachZone.h"

@@ -2,7 +2,7 @@
 
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/HeightMarksPart.h"
 #include "obstacles/Jump.h"

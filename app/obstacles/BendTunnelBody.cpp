@@ -3,7 +3,7 @@
 #include "Archive.h"
 #include "Check.h"
 #include "GeometryMath.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/PipeTunnelDlg.h"
 #include "obstacles/SectionTunnelBody.h"
 #include "obstacles/Tunnel.h"

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "ImageFileType.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/Facets.h"
 #include "obstacles/HeightMarksPart.h"

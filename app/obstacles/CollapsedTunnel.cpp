@@ -3,7 +3,7 @@
 #include "Archive.h"
 #include "Check.h"
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/TunnelDlg.h"
 #include "measure/Length.h"
 #include "obstacles/TunnelBody.h"

@@ -4,7 +4,7 @@
 #include "Graphics.h"
 #include "MeasureGraphics.h"
 #include "shapes/AlignAnchor.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "measure/Length.h"
 #include "measure/RegionSettings.h"
 
@@ -63,7 +63,7 @@ void CCoordinateLabel::CArrow::Draw(CGraphics* graphics) const
     graphics->DrawArrowHead(m_tip, d, kArrowHeadSize);
 }
 
-CCoordinateLabel::CCoordinateLabel(CPoint anchor, const CCourse& course) : m_course(&course)
+CCoordinateLabel::CCoordinateLabel(CPoint anchor, const CShapeCourse& course) : m_course(&course)
 {
     // 1. Arrow and text on the anchor.
     m_arrow.SetTip(anchor);
@@ -77,7 +77,7 @@ CCoordinateLabel::CCoordinateLabel(CPoint anchor, const CCourse& course) : m_cou
     CMeasureGraphics::GetObject().MeasureSubshape(&m_text);
 }
 
-std::wstring CCoordinateLabel::FormatCoordinates(CPoint point, const CCourse& course)
+std::wstring CCoordinateLabel::FormatCoordinates(CPoint point, const CShapeCourse& course)
 {
     // The course's coordinate frame: origin and the direction in which values grow.
     const CCourseSettings& settings = course.GetSettings();

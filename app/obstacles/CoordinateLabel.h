@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-class CCourse;
+class CShapeCourse;
 
 class CCoordinateLabel {
 public:
@@ -38,7 +38,7 @@ public:
     // A label of the anchor (course coordinates) of the course, which it does not own: the
     // text reads "(x, y)" in the course's coordinate frame, styled from the course and
     // measured once; the text sits on the anchor.
-    CCoordinateLabel(CPoint anchor, const CCourse& course);
+    CCoordinateLabel(CPoint anchor, const CShapeCourse& course);
 
     // The arrow's tip moved 3 units right and down, where the relaxation measures from.
     CPoint GetAnchor() const;
@@ -61,10 +61,10 @@ public:
     float GetReferenceDistance() const { return m_referenceDistance; }
 
     // The text of a point of the course: "(x, y)" as the constructor writes it.
-    static std::wstring FormatCoordinates(CPoint point, const CCourse& course);
+    static std::wstring FormatCoordinates(CPoint point, const CShapeCourse& course);
 
 private:
-    const CCourse* m_course { nullptr };
+    const CShapeCourse* m_course { nullptr };
     CArrow m_arrow;
     CTextLabel m_text { false };
     float m_squaredMovement { 0 };

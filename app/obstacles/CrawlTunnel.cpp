@@ -2,7 +2,7 @@
 
 #include "ArchiveWriter.h"
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/TubeJointPart.h"
 

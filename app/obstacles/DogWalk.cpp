@@ -4,7 +4,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "GeometryMath.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/DogWalkDlg.h"
 #include "measure/Length.h"
 #include "obstacles/ApproachZone.h"

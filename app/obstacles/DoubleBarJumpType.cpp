@@ -1,6 +1,6 @@
 #include "obstacles/DoubleBarJumpType.h"
 
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/HeightMarksPart.h"
 #include "obstacles/Jump.h"

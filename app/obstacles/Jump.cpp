@@ -3,7 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Check.h"
 #include "dialogs/JumpDlg.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "rules/SpecList.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/JumpType.h"
@@ -75,7 +75,7 @@ void CJump::SerializeExtra(CArchive& archive)
 
 void CJump::AddDrawKey(CArchiveWriter& key) const
 {
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     float jumpHeight = course->GetJumpHeight();
     float longJumpLength = course->GetLongJumpLength();
     int32_t planks = course->GetLongJumpPlanks();

@@ -2,7 +2,7 @@
 
 #include "Check.h"
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/Jump.h"

@@ -4,7 +4,7 @@
 #include "GeometryMath.h"
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/Facets.h"
 #include "obstacles/Jump.h"
@@ -145,7 +145,7 @@ void CLongJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     const CAscendingJumpData* data = AscendingDataOf(jump);
     if (!data)
         return;
-    const CCourse& course = *jump.GetCourse();
+    const CShapeCourse& course = *jump.GetCourse();
     const float length = course.GetLongJumpLength();
     const int planks = course.GetLongJumpPlanks();
     const float lineWidth = graphics->GetState().m_lineWidth;
@@ -204,7 +204,7 @@ void CLongJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     const CAscendingJumpData* data = AscendingDataOf(jump);
     if (!data)
         return;
-    const CCourse& course = *jump.GetCourse();
+    const CShapeCourse& course = *jump.GetCourse();
     const float length = course.GetLongJumpLength();
     const int planks = course.GetLongJumpPlanks();
     const bool ascending = data->IsAscending();

@@ -2,7 +2,7 @@
 
 #include "Check.h"
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/Jump.h"
 #include "obstacles/JumpStandPart.h"
 #include "obstacles/WingData.h"

@@ -3,7 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Check.h"
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/HeightMarksPart.h"

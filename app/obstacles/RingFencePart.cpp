@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/PlacedPart.h"
 #include "obstacles/TubeJointPart.h"
@@ -91,7 +91,7 @@ private:
     float m_length { 0 };
 };
 
-CRingFencePart::CRingFencePart(const CCourse& course)
+CRingFencePart::CRingFencePart(const CShapeCourse& course)
     : m_width(course.GetWidth()),
       m_height(course.GetHeight()),
       m_originX(course.GetSettings().displayOriginX),

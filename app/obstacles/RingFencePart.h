@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <vector>
 
-class CCourse;
+class CShapeCourse;
 
 class CRingFencePart final : public CSubshape {
 public:
     // The ring's size, the course's display origin and its grid's spacing: every 10 feet, or
     // every 3, 4 or 5 metres as the course's metric grid says (4 for any other value).
-    explicit CRingFencePart(const CCourse& course);
+    explicit CRingFencePart(const CShapeCourse& course);
 
     void Draw(CGraphics* graphics) const override;
 

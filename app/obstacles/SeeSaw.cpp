@@ -3,7 +3,7 @@
 #include "Archive.h"
 #include "Check.h"
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/SeeSawDlg.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"

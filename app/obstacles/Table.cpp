@@ -3,7 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Graphics.h"
 #include "StringTable.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/SquarePart.h"
 #include "obstacles/TubeJointPart.h"

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/Jump.h"
 #include "obstacles/TireFramePart.h"

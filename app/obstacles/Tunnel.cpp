@@ -4,7 +4,7 @@
 #include "ArchiveWriter.h"
 #include "Check.h"
 #include "StringTable.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/PipeTunnelDlg.h"
 #include "measure/Length.h"
 #include "obstacles/ArcTunnelBody.h"

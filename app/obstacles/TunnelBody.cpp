@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "Preferences.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "measure/Length.h"
 #include "obstacles/Tunnel.h"
 #include "paths/TextLabel.h"

@@ -3,7 +3,7 @@
 #include "ColorBlend.h"
 #include "GeometryMath.h"
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/Facets.h"
 #include "obstacles/Jump.h"
 #include "obstacles/StandPairPart.h"

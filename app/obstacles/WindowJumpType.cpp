@@ -1,7 +1,7 @@
 #include "obstacles/WindowJumpType.h"
 
 #include "Graphics.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/Jump.h"
 #include "obstacles/TireFramePart.h"
 

@@ -2,7 +2,7 @@
 
 #include "Graphics.h"
 #include "ImageFileType.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/Facets.h"

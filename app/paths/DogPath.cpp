@@ -7,8 +7,8 @@
 #include "Graphics.h"
 #include "MemberSubshape.h"
 #include "Preferences.h"
-#include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShapeCourse.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/DogPathDlg.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/LineLength.h"
@@ -876,7 +876,7 @@ void CDogPath::DrawLengthLabels(CGraphics* graphics) const
 {
     if (!m_showLength || m_points.size() < 2)
         return;
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     for (size_t first = 0; first + 1 < m_points.size();) {
         size_t end = first + 1;
         while (!ArrowHeadPoint(end))
@@ -949,7 +949,7 @@ void CDogPath::UpdateMarks()
             continue;
         const CBezier curve = GetBez(i);
         const CPoint way = curve.p1 - curve.p0;
-        const CCourse& course = *GetCourse();
+        const CShapeCourse& course = *GetCourse();
         const CShape* owner = point.portal->GetOwner();
         const CPortal& target = *m_points[next].portal;
         const bool strict = course.SegmentCrossesPortal(point.position, way, owner, target.GetOwner(), true);
@@ -971,7 +971,7 @@ void CDogPath::UpdateMarks()
 
 void CDogPath::CheckCrossings() const
 {
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     if (!course || GetShownHints().contains(kCrossingHint))
         return;
     std::set<const CShape*> owners;

@@ -6,7 +6,7 @@
 #include "Graphics.h"
 #include "MeasureGraphics.h"
 #include "SkinnedModel.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/DogShapeDlg.h"
 #include "figures/FigureModels.h"
 #include "measure/HouseMode.h"

@@ -8,7 +8,7 @@
 #include "MemberSubshape.h"
 #include "Preferences.h"
 #include "StringTable.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/StartFinishDlg.h"
 #include "paths/EndCircle.h"
 #include "paths/PartKey.h"

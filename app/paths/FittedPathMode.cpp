@@ -2,8 +2,9 @@
 
 #include "Check.h"
 #include "GeometryMath.h"
-#include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShapeCourse.h"
+#include "shapes/ViewCamera.h"
+#include "shapes/ShellServices.h"
 #include "paths/DogPath.h"
 #include "shapes/Portal.h"
 
@@ -112,7 +113,7 @@ void CFittedPathMode::AddCrossing(CWalk& walk, CPoint s, CPoint c, const CPortal
 
 void CFittedPathMode::DetectCrossing(CWalk& walk, CPoint s, CPoint d)
 {
-    const CCourse* course = walk.path.GetCourse();
+    const CShapeCourse* course = walk.path.GetCourse();
     CPoint direction = d;
     const CPortal* p = course ? course->FindPortalNear(s, kAllPortals, PortalDirection::Given, direction, kPortalRadius)
                               : nullptr;
@@ -198,8 +199,9 @@ void CFittedPathMode::ArmAtContactLeftByItsEntry(CWalk& walk, CPoint s)
     if (!IsKind(entry, CPortal::kReverse) || entry->GetOwner()->GetCategory() != ShapeCategory::Contact)
         return;
     const CShape& contact = *entry->GetOwner();
-    const CCourse* course = contact.GetCourse();
-    const bool steepView = course && course->GetSettings().camera3D && course->GetCamera3D().GetPitch() >= kSteepPitch;
+    const CShapeCourse* course = contact.GetCourse();
+    const bool steepView
+        = course && course->GetSettings().camera3D && course->GetViewRecord().GetPitch() >= kSteepPitch;
     if (steepView && DistanceFromRect(s, contact.GetBounds()) > kContactClearance)
         walk.mode.m_armedOwner = contact.GetSerial();
 }

@@ -6,7 +6,7 @@
 #include "GeometryMath.h"
 #include "Graphics.h"
 #include "MemberSubshape.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/HumanPathDlg.h"
 #include "measure/LineLength.h"
 #include "paths/PartKey.h"

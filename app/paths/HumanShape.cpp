@@ -7,7 +7,7 @@
 #include "Graphics.h"
 #include "MeasureGraphics.h"
 #include "SkinnedModel.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/HumanShapeDlg.h"
 #include "figures/FigureModels.h"
 #include "measure/HouseMode.h"
@@ -177,7 +177,7 @@ CBox CHumanShape::PosedBounds() const
 
 void CHumanShape::AddLabel(const std::wstring& text) const
 {
-    CCourse* course = GetCourse();
+    CShapeCourse* course = GetCourse();
     if (!course)
         return;
     const CFont font(false, kLabelFontSize);

@@ -3,8 +3,8 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "paths/ObsNumGroup.h"
+#include "shapes/ShapeCourse.h"
 #include "paths/DogPath.h"
 #include "paths/ObstacleNumber.h"
 #include "shapes/Portal.h"
@@ -74,7 +74,7 @@ void CNumberedPathMode::OnPathChanged(CDogPath& path, int /*reason*/, bool /*aft
     RebuildFromNumbers(path);
 }
 
-bool CNumberedPathMode::IsGroupUsable(const CCourse& course, const CObsNumGroup* group)
+bool CNumberedPathMode::IsGroupUsable(const CShapeCourse& course, const CObsNumGroup* group)
 {
     if (!ZCHECK(group))
         return false;
@@ -88,7 +88,7 @@ bool CNumberedPathMode::IsGroupUsable(const CCourse& course, const CObsNumGroup*
     return group->GetNumbers().size() >= 2 || lines.starts + lines.finishes + lines.startFinishes > 0;
 }
 
-std::vector<CDogPathPoint> CNumberedPathMode::BuildPoints(const CCourse& course, const CObsNumGroup& group)
+std::vector<CDogPathPoint> CNumberedPathMode::BuildPoints(const CShapeCourse& course, const CObsNumGroup& group)
 {
     std::vector<CDogPathPoint> points;
     if (!ZCHECK(IsGroupUsable(course, &group)))

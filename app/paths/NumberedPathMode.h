@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class CCourse;
+class CShapeCourse;
 class CObsNumGroup;
 
 class CNumberedPathMode final : public CDogPathMode {
@@ -26,9 +26,9 @@ public:
 
     // A group with a series and numbers, on a course whose obstacles all have portals, with
     // an obstacle to cross, and two numbers or an end line. A missing group fails a check.
-    static bool IsGroupUsable(const CCourse& course, const CObsNumGroup* group);
+    static bool IsGroupUsable(const CShapeCourse& course, const CObsNumGroup* group);
     // The group's crossings, each linked and marked for a refit.
-    static std::vector<CDogPathPoint> BuildPoints(const CCourse& course, const CObsNumGroup& group);
+    static std::vector<CDogPathPoint> BuildPoints(const CShapeCourse& course, const CObsNumGroup& group);
     // Each new run that passes exactly the portals of an old run unmarked takes the old run's
     // points; any other new run is marked.
     static void KeepUnchangedRuns(std::vector<CDogPathPoint>& built, const std::vector<CDogPathPoint>& old);

@@ -1,8 +1,8 @@
 #include "paths/ObsNumGroup.h"
 
 #include "Check.h"
-#include "course/Course.h"
 #include "rules/ShapeKinds.h"
+#include "shapes/ShapeCourse.h"
 #include "shapes/ShapeType.h"
 #include "paths/ObstacleNumber.h"
 #include "shapes/Portal.h"
@@ -37,7 +37,7 @@ CNumberFields FieldsOf(const CObstacleNumber* number)
 
 constexpr uint32_t kDogPathTypeId = Kind::DogPath.typeId;
 
-bool HasDogPath(const CCourse& course)
+bool HasDogPath(const CShapeCourse& course)
 {
     return std::ranges::any_of(course.GetShapes(), [](const CShape* shape) {
         return shape->GetType() && shape->GetType()->GetTypeId(nullptr) == kDogPathTypeId;
@@ -62,7 +62,7 @@ void MoveToTheFarSide(CObstacleNumber& number, const CRect& area)
 
 }
 
-CObsNumGroup::CObsNumGroup(CCourse* course, const CNumberStyle& style, bool flag, NumberClass seriesClass)
+CObsNumGroup::CObsNumGroup(CShapeCourse* course, const CNumberStyle& style, bool flag, NumberClass seriesClass)
     : m_course(course), m_style(&style), m_flag(flag), m_seriesClass(seriesClass),
       m_autoNumber(seriesClass != NumberClass::None)
 {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class CCourse;
+class CShapeCourse;
 class CObstacleNumber;
 
 class CObsNumGroup {
@@ -23,11 +23,11 @@ public:
 
     // Automatic numbering is on exactly when there is a series class; the next number is the
     // series' first ("1", "A", "a"), or empty without a class.
-    CObsNumGroup(CCourse* course, const CNumberStyle& style, bool flag, NumberClass seriesClass);
+    CObsNumGroup(CShapeCourse* course, const CNumberStyle& style, bool flag, NumberClass seriesClass);
     CObsNumGroup(const CObsNumGroup&) = delete;
     CObsNumGroup& operator=(const CObsNumGroup&) = delete;
 
-    CCourse* GetCourse() const { return m_course; }
+    CShapeCourse* GetCourse() const { return m_course; }
     const CNumberStyle& GetStyle() const { return *m_style; }
     bool GetFlag() const { return m_flag; }
     NumberClass GetSeriesClass() const { return m_seriesClass; }
@@ -74,7 +74,7 @@ private:
     std::vector<CObstacleNumber*> InOrder() const { return { m_numbers.begin(), m_numbers.end() }; }
     void SetNextAfterLast();
 
-    CCourse* m_course { nullptr };
+    CShapeCourse* m_course { nullptr };
     const CNumberStyle* m_style { nullptr };
     bool m_flag { false };
     NumberClass m_seriesClass { NumberClass::None };

@@ -4,7 +4,7 @@
 #include "ArchiveWriter.h"
 #include "Graphics.h"
 #include "Check.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/ObstacleNumberDlg.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/PartKey.h"
@@ -59,7 +59,7 @@ void CObstacleNumber::LeaveGroup()
 
 const CPortal* CObstacleNumber::FindObstacle() const
 {
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     if (!course)
         return nullptr;
     const CPoint at = GetPlacement().GetTranslation2D();

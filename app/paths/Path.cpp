@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "Graphics.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "paths/PartKey.h"
 #include "paths/PathSampleList.h"
 #include "shapes/ShapeFace.h"

@@ -6,8 +6,8 @@
 #include "GeometryMath.h"
 #include "Graphics.h"
 #include "MemberSubshape.h"
-#include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShapeCourse.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "measure/LineLength.h"
 #include "paths/PartKey.h"
@@ -85,7 +85,7 @@ void CStraightLine::Normalize()
 
 const CPortal* CStraightLine::FindLink(int i) const
 {
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     if (!course)
         return nullptr;
     CPoint direction;
@@ -137,7 +137,7 @@ void CStraightLine::FollowLink(int i)
 
 void CStraightLine::CheckCrossings() const
 {
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     if (!course)
         return;
     const CPoint a = WorldEnd(0);
@@ -221,7 +221,7 @@ void CStraightLine::EndDrag()
 void CStraightLine::BeginHandleDrag(int handle)
 {
     Normalize();
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     if (!course)
         return;
     course->CollectSnapTargets(GetStickyX(), GetStickyY(), *this);
@@ -322,7 +322,7 @@ void CStraightLine::SerializeExtra(CArchive& archive)
 
 void CStraightLine::AddDrawKey(CArchiveWriter& key) const
 {
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     KeyInt8(key, course && course->IsMetric() ? 1 : 0);
     KeyInt8(key, course && course->GetSettings().showPaths ? 1 : 0);
     // The record rounds a line of no length's direction; its drawing follows the exact one.
@@ -375,7 +375,7 @@ bool CStraightLine::AfterSelectionMoved()
 
 bool CStraightLine::AfterSelectionFlipped()
 {
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     const bool onlySelected = course && course->IsFlippingSelectionOnly();
     const bool flipped = IsInsideRing(onlySelected);
     for (int i = 0; i < 2; ++i) {
@@ -502,7 +502,7 @@ void CStraightLine::Describe2D(CGraphics* graphics) const
     graphics->Subshape(&line, kAsDrawn, 0);
     if (!m_showLength)
         return;
-    const CCourse* course = GetCourse();
+    const CShapeCourse* course = GetCourse();
     CTextLabel label(false);
     label.SetText(FormatLineLength(course && course->IsMetric(), static_cast<LengthUnit>(m_units),
                                    Length2D(m_ends[1] - m_ends[0])));

@@ -2,7 +2,7 @@
 
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "paths/PartKey.h"
 #include "shapes/Shape.h"
 
@@ -28,11 +28,11 @@ constexpr float kLeastFullSizeDistance = 12000;
 constexpr int32_t kWhiteIndex = 255;
 constexpr int32_t kBlackIndex = 0;
 
-// The course's current view record as CCourse::GetViewSettings gives it, without refitting
+// The course's view record in use fitted as CCourse::GetViewSettings fits it, without refitting
 // the course's own.
-CViewCamera CurrentView(const CCourse& course)
+CViewCamera CurrentView(const CShapeCourse& course)
 {
-    CViewCamera view = course.GetSettings().camera3D ? course.GetCamera3D() : course.GetMapView();
+    CViewCamera view = course.GetViewRecord();
     view.SetViewRect(course.GetDrawingBounds({ .grow10 = true, .withFooter = true }));
     return view;
 }
@@ -71,7 +71,7 @@ void CTextLabel::SetFontSize(float size)
 void CTextLabel::SetFromShape(const CShape& shape, bool clearBox)
 {
     m_fromShape = true;
-    if (const CCourse* course = shape.GetCourse())
+    if (const CShapeCourse* course = shape.GetCourse())
         m_view = CurrentView(*course);
     m_shapePosition = shape.GetPlacement().GetTranslation();
     // The colours the shape's face of the label's face mode would draw in.
@@ -86,7 +86,7 @@ void CTextLabel::SetFromShape(const CShape& shape, bool clearBox)
     MakeKey();
 }
 
-void CTextLabel::SetFromCourse(const CCourse& course, int32_t textColourIndex, bool clearBox)
+void CTextLabel::SetFromCourse(const CShapeCourse& course, int32_t textColourIndex, bool clearBox)
 {
     m_view = CurrentView(course);
     m_fromShape = false;

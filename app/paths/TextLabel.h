@@ -12,12 +12,12 @@
 #include "Geometry.h"
 #include "Subshape.h"
 #include "Vector3.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 
 #include <cstdint>
 #include <string>
 
-class CCourse;
+class CShapeCourse;
 class CShape;
 
 class CTextLabel : public CSubshape {
@@ -50,7 +50,7 @@ public:
     void SetFromShape(const CShape& shape, bool clearBox);
     // Fills the label for a drawing of the course itself: its view, text in that palette
     // colour on white, a black outline, not hatched.
-    void SetFromCourse(const CCourse& course, int32_t textColourIndex, bool clearBox);
+    void SetFromCourse(const CShapeCourse& course, int32_t textColourIndex, bool clearBox);
 
     // Draws the label as a sub-shape of the device's current frame at its offset: upright
     // on the screen in the map, at full size in 3D unless nearer to the eye than the view's

@@ -5,7 +5,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "colours/Palette.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/TextDlg.h"
 #include "measure/HouseMode.h"
 #include "paths/PartKey.h"
@@ -123,7 +123,7 @@ void CTextShape::CTilted::AppendKey(CArchiveWriter& key) const
 
 CTextShape::CTextShape() = default;
 
-void CTextShape::InitLayout(CFmtTextEditor& block, const CCourse& course)
+void CTextShape::InitLayout(CFmtTextEditor& block, const CShapeCourse& course)
 {
     block.SetDefaultTabWidth(kTabWidth);
     block.SetShrinkToFit(true);
@@ -212,7 +212,7 @@ CPoint CTextShape::GetHandle(int handle) const
 
 void CTextShape::PlaceInMargin(int32_t side)
 {
-    const CCourse& course = *GetCourse();
+    const CShapeCourse& course = *GetCourse();
     const CMargins& margins = course.GetMargins();
     CPoint at = GetPlacement().GetTranslation2D();
     switch (side) {
@@ -238,7 +238,7 @@ void CTextShape::PlaceInMargin(int32_t side)
 
 bool CTextShape::IsInSideMargin(CPoint point) const
 {
-    const CCourse& course = *GetCourse();
+    const CShapeCourse& course = *GetCourse();
     const CMargins& margins = course.GetMargins();
     switch (m_ringSide) {
     case kTop:
@@ -259,11 +259,11 @@ bool CTextShape::IsBareOutsideRing() const
     if (m_showBox)
         return false;
     const CPoint at = GetPlacement().GetTranslation2D();
-    const CCourse& course = *GetCourse();
+    const CShapeCourse& course = *GetCourse();
     return at.x < 0 || at.x >= course.GetWidth() || at.y < 0 || at.y >= course.GetHeight();
 }
 
-void CTextShape::ApplyLegacyMargins(CCourse& course)
+void CTextShape::ApplyLegacyMargins(CShapeCourse& course)
 {
     float top = -1;
     float bottom = -1;
@@ -276,11 +276,11 @@ void CTextShape::ApplyLegacyMargins(CCourse& course)
     }
     const CMargins& margins = course.GetMargins();
     if (top >= 0) {
-        const float room = CCourse::kMaxExtent - course.GetHeight() - (bottom >= 0 ? 0 : margins.bottom);
+        const float room = CShapeCourse::kMaxExtent - course.GetHeight() - (bottom >= 0 ? 0 : margins.bottom);
         course.SetNonNegativeLength(CourseLength::TopMargin, std::clamp(top, 0.0f, std::max(0.0f, room)));
     }
     if (bottom >= 0) {
-        const float room = CCourse::kMaxExtent - course.GetHeight() - course.GetMargins().top;
+        const float room = CShapeCourse::kMaxExtent - course.GetHeight() - course.GetMargins().top;
         course.SetNonNegativeLength(CourseLength::BottomMargin, std::clamp(bottom, 0.0f, std::max(0.0f, room)));
     }
 }
@@ -322,7 +322,7 @@ void CTextShape::DragTo(CPoint point)
 
 void CTextShape::BeginDrag()
 {
-    const CCourse& course = *GetCourse();
+    const CShapeCourse& course = *GetCourse();
     course.CollectSnapTargets(GetStickyX(), GetStickyY(), *this);
     const CRect bounds = course.GetDrawingBounds({});
     const float hw = m_frame.width / 2, hh = m_frame.height / 2;
@@ -500,7 +500,7 @@ void CTextShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     text->Set3DOption(m_tilted);
     text->SetHidable(m_hidable);
 
-    const CCourse& course = *GetCourse();
+    const CShapeCourse& course = *GetCourse();
     const COutsideCounts counts = course.CountShapesOutsideRing();
     const CMargins& margins = course.GetMargins();
     const CPoint at = GetPlacement().GetTranslation2D();

@@ -58,7 +58,7 @@ public:
 
     // The default state of a text block for the course: tabs, shrink to fit, size 240 (280 in
     // house mode), and the wrap width of whole steps of 10 feet or metres within the ring.
-    static void InitLayout(CFmtTextEditor& block, const CCourse& course);
+    static void InitLayout(CFmtTextEditor& block, const CShapeCourse& course);
     // In house mode only: the whole text in size 280, serialised into `out` when given.
     static void ApplyHouseFont(CFmtTextEditor& block, std::string* out);
     // The laid-out text with a margin of 140 each side, 100 above and 92 below, in even units.
@@ -113,7 +113,7 @@ public:
     // The margins that old-text lines marked "H" and "F" ask for, set once all lines are
     // read (setting a margin deletes shapes outside the drawing area), each held so that the
     // ring with its margins stays within the course's extent.
-    static void ApplyLegacyMargins(CCourse& course);
+    static void ApplyLegacyMargins(CShapeCourse& course);
 
 private:
     void UpdateFrame();

@@ -4,8 +4,8 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "Graphics.h"
-#include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShapeCourse.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/UnusableAreaDlg.h"
 
 #include <algorithm>
@@ -117,7 +117,7 @@ void CUnusableArea::ClearSticky()
 void CUnusableArea::MoveTo(CPoint point)
 {
     SetPlacement(CTransform());
-    const CCourse& course = *GetCourse();
+    const CShapeCourse& course = *GetCourse();
     const CPoint start { SnapToEdge(point.x, course.GetWidth()), SnapToEdge(point.y, course.GetHeight()) };
     m_corners[0] = start;
     for (const float x : { 0.0f, course.GetWidth() })
@@ -169,7 +169,7 @@ void CUnusableArea::BeginDrag()
         y0 = std::min(y0, corner.y);
         y1 = std::max(y1, corner.y);
     }
-    const CCourse& course = *GetCourse();
+    const CShapeCourse& course = *GetCourse();
     GetStickyX().AddValue(-x0);
     GetStickyX().AddValue(course.GetWidth() - x1);
     GetStickyY().AddValue(-y0);
@@ -193,7 +193,7 @@ void CUnusableArea::BeginHandleDrag(int handle)
         if (y != opposite.y)
             GetStickyY().AddValue(y);
     };
-    const CCourse& course = *GetCourse();
+    const CShapeCourse& course = *GetCourse();
     addX(0);
     addX(course.GetWidth());
     addY(0);

@@ -6,7 +6,7 @@
 #include "Graphics.h"
 #include "MeasureGraphics.h"
 #include "dialogs/ShapePropertiesDlg.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "colours/Palette.h"
 #include "shapes/ShapeType.h"
 #include "measure/StorableRange.h"
@@ -73,7 +73,7 @@ CShape::~CShape()
     Invalidate();
 }
 
-void CShape::Init(CCourse* course, const CShapeType* type, const CTransform& placement, DisplayState state)
+void CShape::Init(CShapeCourse* course, const CShapeType* type, const CTransform& placement, DisplayState state)
 {
     m_course = course;
     m_type = type;

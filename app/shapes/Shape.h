@@ -21,7 +21,7 @@
 
 class CArchive;
 class CArchiveWriter;
-class CCourse;
+class CShapeCourse;
 class CGraphics;
 class CPortal;
 class CShapePropertiesDlg;
@@ -73,7 +73,7 @@ public:
     // Course and kind, a copy of the placement, the display state and the kind's part colours.
     // The course owns the shape once it joins the course's shape set. A position beyond what
     // a course body stores (StorablePoint) is held to it, here and in SetPlacement.
-    void Init(CCourse* course, const CShapeType* type, const CTransform& placement, DisplayState state);
+    void Init(CShapeCourse* course, const CShapeType* type, const CTransform& placement, DisplayState state);
 
     virtual void SetType(const CShapeType* type);
     virtual EditLevel GetEditLevel() const = 0;
@@ -171,7 +171,7 @@ public:
     // Degrees by which the kind's symbol is turned against its placement.
     virtual float GetRotationOffset() const { return 0; }
 
-    CCourse* GetCourse() const { return m_course; }
+    CShapeCourse* GetCourse() const { return m_course; }
     const CShapeType* GetType() const { return m_type; }
     uint32_t GetSerial() const { return m_serial; }
 
@@ -268,7 +268,7 @@ private:
     void BoundsChanged();
     void ReportIfSelected(uint32_t flags) const;
 
-    CCourse* m_course { nullptr };
+    CShapeCourse* m_course { nullptr };
     const CShapeType* m_type { nullptr };
     CTransform m_placement;
     CTransform m_savedPlacement;

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "Preferences.h"
 #include "dialogs/ShapePropertiesDlg.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "shapes/RowShapeType.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/Shape.h"
@@ -126,7 +126,7 @@ CStringTable::Id CShapeType::GetFamilyNameId() const
     return m_familyNameId;
 }
 
-std::wstring CShapeType::GetDisplayName(const CCourse& course) const
+std::wstring CShapeType::GetDisplayName(const CShapeCourse& course) const
 {
     ZCHECK(m_displayNameId != kUnsetNameId);
     return GetObstacleName(course.GetSpecList(), static_cast<uint32_t>(m_displayNameId));
@@ -180,7 +180,7 @@ bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId)
     return type && IsTypeAllowed(list, type->GetTypeId(nullptr)) && !list.ExcludesName(nameId);
 }
 
-std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CCourse* course, const CTransform& placement,
+std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CShapeCourse* course, const CTransform& placement,
                                       const CShapePropertiesDlg* templateDialog)
 {
     std::unique_ptr<CShape> shape = type.CreateShape();
@@ -193,8 +193,8 @@ std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CCourse* course, c
     return shape;
 }
 
-std::unique_ptr<CShape> CreateShapeFromArchive(const CShapeType& type, CCourse* course, const CTransform& placement,
-                                               CArchive& archive, bool comparison)
+std::unique_ptr<CShape> CreateShapeFromArchive(const CShapeType& type, CShapeCourse* course,
+                                               const CTransform& placement, CArchive& archive, bool comparison)
 {
     std::unique_ptr<CShape> shape = type.CreateShape();
     if (!ZCHECK(shape))
@@ -204,7 +204,7 @@ std::unique_ptr<CShape> CreateShapeFromArchive(const CShapeType& type, CCourse* 
     return shape;
 }
 
-std::unique_ptr<CShape> CreateShapeFromText(const CShapeType& type, CCourse* course, const CTransform& placement,
+std::unique_ptr<CShape> CreateShapeFromText(const CShapeType& type, CShapeCourse* course, const CTransform& placement,
                                             const std::string& fileName, std::istream& line)
 {
     ZCHECK(type.HasTypeId());

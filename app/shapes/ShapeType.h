@@ -15,6 +15,7 @@
 
 class CArchive;
 class CCourse;
+class CShapeCourse;
 class CShape;
 class CShapePropertiesDlg;
 class CSpecList;
@@ -57,7 +58,7 @@ public:
     CStringTable::Id GetFamilyNameId() const;
     CStringTable::Id GetDisplayNameId() const { return m_displayNameId; }
     // The kind's name in the course's organisation list.
-    std::wstring GetDisplayName(const CCourse& course) const;
+    std::wstring GetDisplayName(const CShapeCourse& course) const;
     // The type id in decimal: the start of the kind's preference keys (a failed check when
     // the type id is 0).
     std::wstring GetPrefPrefix() const;
@@ -112,12 +113,12 @@ bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);
 // kind makes no shape).
 // A new shape of the kind at the placement with the kind's defaults, then the template
 // dialog's values when one is given.
-std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CCourse* course, const CTransform& placement,
+std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CShapeCourse* course, const CTransform& placement,
                                       const CShapePropertiesDlg* templateDialog);
 // A shape read from a shape record of a course body; a comparison shape draws as one.
-std::unique_ptr<CShape> CreateShapeFromArchive(const CShapeType& type, CCourse* course, const CTransform& placement,
-                                               CArchive& archive, bool comparison);
+std::unique_ptr<CShape> CreateShapeFromArchive(const CShapeType& type, CShapeCourse* course,
+                                               const CTransform& placement, CArchive& archive, bool comparison);
 // A shape of the old plain-text format: the line named the kind by the file name, and the
 // stream holds the rest of the line. A type id of 0 fails a check.
-std::unique_ptr<CShape> CreateShapeFromText(const CShapeType& type, CCourse* course, const CTransform& placement,
+std::unique_ptr<CShape> CreateShapeFromText(const CShapeType& type, CShapeCourse* course, const CTransform& placement,
                                             const std::string& fileName, std::istream& line);

@@ -9,7 +9,7 @@
 #include "MessageBox.h"
 #include "WebAccess.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "window/AboutDlg.h"
 #include "window/CommandTable.h"
 #include "window/CourseWindow.h"

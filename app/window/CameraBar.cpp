@@ -5,8 +5,8 @@
 #include "Stopwatch.h"
 #include "Transform.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
-#include "course/ViewCamera.h"
+#include "shapes/ShellServices.h"
+#include "shapes/ViewCamera.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "course/CourseSummary.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "files/CourseText.h"
 #include "window/CourseImageDlg.h"
 

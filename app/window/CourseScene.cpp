@@ -4,7 +4,7 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "course/Course.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "rules/SpecList.h"
 
 #include <algorithm>

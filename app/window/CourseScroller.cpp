@@ -3,7 +3,7 @@
 #include "Camera.h"
 #include "Panel.h"
 #include "course/Course.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "window/CourseView.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "MessageBox.h"
 #include "PopupList.h"
 #include "RecentFiles.h"
-#include "course/CourseListener.h"
+#include "shapes/CourseListener.h"
 #include "window/CameraBar.h"
 #include "window/CommandTable.h"
 #include "window/CourseScene.h"

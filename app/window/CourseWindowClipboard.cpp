@@ -4,7 +4,7 @@
 #include "window/CourseWindow.h"
 
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "files/CourseText.h"
 #include "window/CourseClipboard.h"
 

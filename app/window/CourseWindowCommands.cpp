@@ -8,7 +8,7 @@
 #include "Preferences.h"
 #include "WebAccess.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/BaselineDlg.h"
 #include "dialogs/CameraDlg.h"
 #include "dialogs/ColorDlg.h"

@@ -2,6 +2,7 @@
 
 #include "ArchiveWriter.h"
 #include "MeasureGraphics.h"
+#include "course/Course.h"
 #include "measure/DisplayPreferences.h"
 
 #include <algorithm>

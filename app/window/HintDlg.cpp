@@ -2,7 +2,7 @@
 
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 namespace {
 

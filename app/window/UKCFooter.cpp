@@ -5,7 +5,7 @@
 #include "Font.h"
 #include "Graphics.h"
 #include "course/FooterTextBlock.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include <algorithm>
 #include <array>

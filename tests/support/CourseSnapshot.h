@@ -13,7 +13,7 @@
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 
 #include <algorithm>
 #include <cmath>

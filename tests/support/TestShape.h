@@ -6,7 +6,7 @@
 #include "Archive.h"
 #include "ArchiveWriter.h"
 #include "Graphics.h"
-#include "course/CourseListener.h"
+#include "shapes/CourseListener.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "shapes/Portal.h"

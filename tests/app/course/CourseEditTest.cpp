@@ -12,7 +12,7 @@
 #include "files/CourseBody.h"
 #include "files/OldCourseText.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include <gtest/gtest.h>
 

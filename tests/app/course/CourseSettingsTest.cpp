@@ -6,7 +6,7 @@
 #include "course/Course.h"
 #include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include <gtest/gtest.h>
 
@@ -396,9 +396,11 @@ TEST(CourseSettingsTest, ViewRecordFollowsTheCameraFlag)
     settings.camera3D = false;
     course.SetSettings(settings);
     EXPECT_EQ(&course.GetViewSettings(), &course.GetMapView());
+    EXPECT_EQ(&course.GetViewRecord(), &course.GetMapView());
     settings.camera3D = true;
     course.SetSettings(settings);
     EXPECT_EQ(&course.GetViewSettings(), &course.GetCamera3D());
+    EXPECT_EQ(&course.GetViewRecord(), &course.GetCamera3D());
 }
 
 TEST(CourseSettingsTest, ViewSettingsReplaceTheCurrentRecordInAMotion)

@@ -6,7 +6,7 @@
 #include "StringTable.h"
 #include "TestShape.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
 #include "shapes/Portal.h"

@@ -6,7 +6,7 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "course/Course.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "dialogs/CameraDlg.h"
 
 #include <gtest/gtest.h>

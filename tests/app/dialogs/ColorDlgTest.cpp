@@ -9,7 +9,7 @@
 #include "StringTable.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/ColorDlg.h"
 #include "shapes/ColorSet.h"
 #include "shapes/Shape.h"

@@ -100,7 +100,7 @@ class CollapsedTunnelEntryTest : public CollapsedTunnelTest, public testing::Wit
 
 void FromDialog(CCollapsedTunnel& tunnel, float length)
 {
-    CTunnelDlg dialog(tunnel.GetCourse());
+    CTunnelDlg dialog(static_cast<CCourse*>(tunnel.GetCourse()));
     dialog.SetLength(length);
     tunnel.PropertiesFromDialog(&dialog);
 }

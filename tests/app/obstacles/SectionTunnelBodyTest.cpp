@@ -8,7 +8,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
 

@@ -8,7 +8,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "files/CourseBody.h"
 #include "measure/LineLength.h"
 #include "paths/NumberStyle.h"

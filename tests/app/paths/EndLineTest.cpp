@@ -5,7 +5,7 @@
 #include "ArchiveWriter.h"
 #include "StringTable.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "paths/EndLine.h"
 #include "shapes/ShapeType.h"
 

@@ -4,7 +4,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "paths/HumanPath.h"
 #include "shapes/ShapeType.h"
 

@@ -4,7 +4,7 @@
 #include "GeometryPrint.h"
 #include "RecordedPaths.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "files/CourseText.h"
 #include "paths/StraightLine.h"

@@ -10,7 +10,7 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "files/CourseText.h"
 #include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"

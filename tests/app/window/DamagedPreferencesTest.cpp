@@ -14,7 +14,7 @@
 #include "IntegerEdit.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/HouseModeDlg.h"
 #include "dialogs/JumpSettingsDlg.h"

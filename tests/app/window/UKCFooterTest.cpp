@@ -2,7 +2,7 @@
 
 #include "ExpectedCheck.h"
 #include "RecordingGraphics.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "window/UKCFooter.h"
 
 #include <gtest/gtest.h>

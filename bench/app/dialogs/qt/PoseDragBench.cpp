@@ -16,7 +16,7 @@
 #include "PlatformApp.h"
 #include "QtPanelView.h"
 #include "SkinnedModel.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "dialogs/PoseEditPane.h"
 #include "paths/DogPose.h"
 #include "figures/FigureModels.h"

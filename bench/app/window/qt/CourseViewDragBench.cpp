@@ -21,7 +21,7 @@
 #include "OpenGL3Graphics.h"
 #include "QtPanelView.h"
 #include "course/Course.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "files/CourseText.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"

@@ -15,7 +15,7 @@
 #include "Panel.h"
 #include "QtPanelView.h"
 #include "course/Course.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "files/CourseText.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"

@@ -14,7 +14,7 @@
 #include "SkinnedModel.h"
 #include "SpinEdit.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/DogShapeDlg.h"
 #include "dialogs/HumanShapeDlg.h"
 #include "paths/DogPose.h"

@@ -16,7 +16,7 @@
 #include "StringTable.h"
 #include "colours/PartColours.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "dialogs/AFrameDlg.h"
 #include "dialogs/CrossoverDlg.h"
 #include "dialogs/DogWalkDlg.h"

@@ -7,8 +7,8 @@
 
 #include "Stopwatch.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
-#include "course/ViewCamera.h"
+#include "shapes/ShellServices.h"
+#include "shapes/ViewCamera.h"
 
 #include <QImage>
 #include <QTest>

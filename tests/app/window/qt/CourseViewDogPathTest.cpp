@@ -13,7 +13,7 @@
 #include "PrivateHome.h"
 #include "TunnelFixtures.h"
 #include "course/Course.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
 #include "shapes/Portal.h"

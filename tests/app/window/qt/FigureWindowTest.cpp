@@ -7,7 +7,7 @@
 #include "ModalTestSupport.h"
 #include "QtControl.h"
 #include "course/Course.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"

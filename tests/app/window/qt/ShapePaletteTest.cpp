@@ -9,7 +9,7 @@
 #include "Command.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "course/CourseListener.h"
+#include "shapes/CourseListener.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"

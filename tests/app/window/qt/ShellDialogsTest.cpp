@@ -7,7 +7,7 @@
 
 #include "Preferences.h"
 #include "StringTable.h"
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 #include "window/AboutDlg.h"
 #include "window/HintDlg.h"
 #include "window/VersionCheckDlg.h"

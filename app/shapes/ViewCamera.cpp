@@ -1,4 +1,4 @@
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 
 #include "Archive.h"
 #include "Check.h"

@@ -1,5 +1,5 @@
 #include "ExpectedCheck.h"
-#include "course/ViewCamera.h"
+#include "shapes/ViewCamera.h"
 
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"

@@ -1,4 +1,4 @@
-#include "course/ShellServices.h"
+#include "shapes/ShellServices.h"
 
 #include "Font.h"
 #include "Panel.h"
