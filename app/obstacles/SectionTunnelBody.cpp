@@ -102,7 +102,17 @@ std::deque<CPoint> SimplifyOutline(const std::deque<CPoint>& points, float toler
     return simplified;
 }
 
+// Bitwise, as the fit would see them.
+bool SamePoints(const std::deque<CPoint>& a, const std::deque<CPoint>& b)
+{
+    return std::ranges::equal(a, b, [](CPoint p, CPoint q) { return p.x == q.x && p.y == q.y; });
 }
+
+}
+
+CSectionTunnelBody::CSectionTunnelBody(CTunnel* owner) : CTunnelBody(owner) {}
+
+CSectionTunnelBody::~CSectionTunnelBody() = default;
 
 void CSectionTunnelBody::RebuildOutlines()
 {
@@ -326,6 +336,18 @@ void CSectionTunnelBody::Straighten()
     m_owner->Rebuild();
 }
 
+CBendTunnelBody& CSectionTunnelBody::GetFittedBend() const
+{
+    if (!m_fitted || m_fittedLength != m_length || m_fittedDiameter != m_diameter || !SamePoints(m_fittedSpine, m_spine)) {
+        m_fitted = std::make_unique<CBendTunnelBody>(m_owner);
+        m_fitted->CopyFrom(*this);
+        m_fittedLength = m_length;
+        m_fittedDiameter = m_diameter;
+        m_fittedSpine = m_spine;
+    }
+    return *m_fitted;
+}
+
 void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
 {
     // 1.
@@ -486,7 +508,5 @@ void CSectionTunnelBody::DrawOpening(CGraphics* graphics, CPoint b, CPoint c) co
 
 void CSectionTunnelBody::Describe3D(CGraphics* graphics) const
 {
-    CBendTunnelBody bend(m_owner);
-    bend.CopyFrom(*this);
-    bend.Describe3D(graphics);
+    GetFittedBend().Describe3D(graphics);
 }

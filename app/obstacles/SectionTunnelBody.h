@@ -12,10 +12,14 @@
 #include "obstacles/TunnelBody.h"
 
 #include <deque>
+#include <memory>
+
+class CBendTunnelBody;
 
 class CSectionTunnelBody final : public CTunnelBody {
 public:
-    explicit CSectionTunnelBody(CTunnel* owner) : CTunnelBody(owner) {}
+    explicit CSectionTunnelBody(CTunnel* owner);
+    ~CSectionTunnelBody() override;
 
     EditLevel GetEditLevel() const override { return EditLevel::Handles; }
     int GetHandleKind(int /*handle*/) const override { return 3; }
@@ -56,6 +60,9 @@ public:
     const std::deque<CPoint>& GetSecondOutline() const { return m_secondOutline; }
     // The longer outline's length along its curve.
     float GetOutlineLength() const;
+    // A bendable body fitted to the curve, as a fresh one's CopyFrom makes it; fitted again
+    // only once the length, the diameter or a point has changed, since a fit is slow.
+    CBendTunnelBody& GetFittedBend() const;
     // Both outlines from the spine, simplified to their knots within 10 units.
     void RebuildOutlines();
 
@@ -75,4 +82,9 @@ private:
     std::deque<CPoint> m_spine;
     std::deque<CPoint> m_firstOutline;
     std::deque<CPoint> m_secondOutline;
+    // What the fitted body was fitted to.
+    mutable std::unique_ptr<CBendTunnelBody> m_fitted;
+    mutable float m_fittedLength { 0 };
+    mutable float m_fittedDiameter { 0 };
+    mutable std::deque<CPoint> m_fittedSpine;
 };

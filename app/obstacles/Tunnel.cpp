@@ -102,13 +102,12 @@ void CTunnel::SerializeCurrent(CArchive& archive)
         // however far it turns, since the reader adds the arcs up again.
         if (m_body->GetKind() == TunnelBodyKind::Bend) {
             m_body->Serialize(archive);
-        } else {
+        } else if (m_body->GetKind() == TunnelBodyKind::Arc) {
             CBendTunnelBody bend(this);
-            if (m_body->GetKind() == TunnelBodyKind::Arc)
-                bend.CopyOutlineFrom(static_cast<const CSpineTunnelBody&>(*m_body));
-            else
-                bend.CopyFrom(*m_body);
+            bend.CopyOutlineFrom(static_cast<const CSpineTunnelBody&>(*m_body));
             bend.Serialize(archive);
+        } else {
+            static_cast<const CSectionTunnelBody&>(*m_body).GetFittedBend().Serialize(archive);
         }
         int32_t kind = static_cast<int32_t>(m_body->GetKind());
         archive.SerializeInt8(kind);

@@ -31,7 +31,7 @@ CDogShape::CDogShape()
     : m_model(MakeDogModel()), m_pose(std::make_unique<CDogPose>(m_model.get()))
 {
     for (size_t part = 0; part < m_silhouettes.size(); ++part)
-        m_silhouettes[part] = std::make_unique<CFigureSilhouette>(m_model.get(), static_cast<int>(part));
+        m_silhouettes[part] = std::make_unique<CFigureSilhouette>(m_model.get(), static_cast<int>(part), kTypeId);
 }
 
 CDogShape::~CDogShape() = default;

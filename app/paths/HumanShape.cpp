@@ -86,7 +86,7 @@ CHumanShape::CHumanShape()
     if (materials.size() > kHairMaterial)
         materials[kHairMaterial].m_textureName = "WomanHair.png";
     for (size_t i = 0; i < kSilhouetteParts.size(); ++i)
-        m_silhouettes[i] = std::make_unique<CFigureSilhouette>(m_model.get(), kSilhouetteParts[i]);
+        m_silhouettes[i] = std::make_unique<CFigureSilhouette>(m_model.get(), kSilhouetteParts[i], kTypeId);
 }
 
 CHumanShape::~CHumanShape() = default;

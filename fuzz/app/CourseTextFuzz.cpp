@@ -355,22 +355,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool bareBody = !input.empty() && (input[0] == 'B' || input[0] == 'b');
     const std::string text = bareBody ? Envelope(input.substr(1), input[0] == 'b') : input;
 
-    CCourse course(L"Fuzz", L"");
-    std::istringstream in(text);
-    if (ReadCourseText(course, in, {})) {
+    // Whether a text reads depends on the text alone, not on the course it goes into: one that
+    // reads into no course pastes into none, and what a paste would leave says nothing of it.
+    {
+        CCourse course(L"Fuzz", L"");
+        std::istringstream in(text);
+        if (!ReadCourseText(course, in, {}))
+            return 0;
         RequireFiniteDrawings(course);
         RequireKeysTellDrawingsApart(course);
         RequireRoundTrips(course);
-    }
-
-    // A text that pastes into no course has nothing of the paste to check: the checks of the
-    // course it would go into, as that course is before any paste, say nothing of the input.
-    {
-        CCourse probe(L"Fuzz", L"");
-        FillPasteTarget(probe);
-        std::istringstream pasted(text);
-        if (!ReadCourseText(probe, pasted, { .merge = true }))
-            return 0;
     }
 
     // As a paste, the course keeps its settings, its points and its comparison shapes.
@@ -380,7 +374,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RequireKeysTellDrawingsApart(target);
     CCourseSnapshot before = SnapshotOf(target);
     std::istringstream pasted(text);
-    FuzzRequire(ReadCourseText(target, pasted, { .merge = true }), "a text that pasted once pastes again");
+    FuzzRequire(ReadCourseText(target, pasted, { .merge = true }), "a text that reads as a course pastes too");
     RequireKeysTellDrawingsApart(target);
     CCourseSnapshot after = SnapshotOf(target);
     // The pasted shapes join the course's own, which stay where they were; the margins may

@@ -10,12 +10,14 @@
 #include "TunnelFixtures.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
+#include "obstacles/BendTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -43,6 +45,18 @@ void ExpectPoints(const std::vector<CPoint>& actual, const std::vector<CPoint>& 
 std::string I16(int v)
 {
     return Bytes({ v & 0xFF, (v >> 8) & 0xFF });
+}
+
+// The vertices of a 3D tube, in drawing order.
+template <class Drawn>
+std::vector<CVertex> TubeOf(const Drawn& drawn)
+{
+    CRecordingGraphics scene;
+    drawn.Describe3D(&scene);
+    std::vector<CVertex> vertices;
+    for (const CRecordingGraphics::CPrimitive& primitive : scene.m_primitives)
+        vertices.insert(vertices.end(), primitive.vertices.begin(), primitive.vertices.end());
+    return vertices;
 }
 
 void FillSections(CPipeTunnelDlg& dialog, int32_t sections)
@@ -305,6 +319,46 @@ TEST_F(SectionTunnelBodyTest, DrawsTubeOpeningsAndLabel)
     CRecordingGraphics scene;
     m_tunnel->Describe3D(&scene);
     EXPECT_EQ(scene.m_primitives.size(), 2u);
+}
+
+// The record and the 3D tube go through a bendable body fitted to the curve: after every
+// change of the points, the length or the diameter both are those of a body fitted afresh,
+// never those of the curve before.
+TEST_F(SectionTunnelBodyTest, RecordAndTubeFollowEveryChangeOfTheCurve)
+{
+    const auto fromDialog = [this](float length, float diameter) {
+        CPipeTunnelDlg dialog(&m_course);
+        FillSections(dialog, 4);
+        dialog.SetLength(length);
+        dialog.SetDiameter(diameter);
+        m_tunnel->PropertiesFromDialog(&dialog);
+        m_tunnel->Rebuild();
+    };
+    struct Edit {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Edit> edits { { "a point dragged", [this] { Drag(2, { 900, 500 }); } },
+                                    { "mirrored", [this] { m_tunnel->ApplyRotationOffset(); } },
+                                    { "longer", [&] { fromDialog(2400, 240); } },
+                                    { "wider", [&] { fromDialog(2400, 480); } },
+                                    { "straightened", [this] { m_tunnel->PrepareForSetUp(); } } };
+    for (const Edit& edit : edits) {
+        const std::string before = TunnelRecord(*m_tunnel, 4);
+        const std::vector<CVertex> tubeBefore = TubeOf(*m_tunnel);
+        edit.apply();
+        CBendTunnelBody fitted(m_tunnel.get());
+        fitted.CopyFrom(SectionsOf(*m_tunnel));
+        CArchiveWriter fittedRecord;
+        fittedRecord.SetVersion(4, 34);
+        fitted.Serialize(fittedRecord);
+        const std::string record = TunnelRecord(*m_tunnel, 4);
+        EXPECT_NE(Hex(record), Hex(before)) << edit.name;
+        EXPECT_EQ(Hex(record.substr(0, fittedRecord.GetData().size())), Hex(fittedRecord.GetData())) << edit.name;
+        const std::vector<CVertex> tube = TubeOf(*m_tunnel);
+        EXPECT_NE(tube, tubeBefore) << edit.name;
+        EXPECT_EQ(tube, TubeOf(fitted)) << edit.name;
+    }
 }
 
 }

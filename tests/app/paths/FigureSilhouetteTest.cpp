@@ -1,5 +1,6 @@
 #include "paths/FigureSilhouette.h"
 
+#include "GeometryPrint.h"
 #include "Joint.h"
 #include "RecordedPaths.h"
 #include "RecordingGraphics.h"
@@ -123,6 +124,63 @@ TEST_F(FigureSilhouetteTest, TheOutlineIsStrokedFiveUnitsWideOnlyWhenItShows)
             EXPECT_FLOAT_EQ(paths[0].state.m_lineWidth, 1.25f) << c.name;
         }
     }
+}
+
+// Silhouettes made with one kind share the outline of a pose that one of them outlined; any
+// other pose, part or kind has an outline of its own, as a silhouette that shares nothing
+// makes it. (The table lives as long as the process, so only the silhouette that follows a
+// drawing is sure to find it there.)
+TEST_F(FigureSilhouetteTest, SilhouettesOfOneKindShareTheOutlinesOfTheirPoses)
+{
+    constexpr uint32_t kKind = 9001;
+    constexpr uint32_t kOtherKind = 9002;
+    const auto outlineOf = [](CFigureSilhouette& silhouette, const CJointTable& pose) {
+        CRecordingGraphics graphics;
+        silhouette.Draw(graphics, pose, 0xFF0000FF, 0xFF000000);
+        return silhouette.GetOutline().GetPoints();
+    };
+    // A second model of the same mesh, and a model of a mesh shifted along x.
+    CSkinnedModel twin { kVertices, kWeights, kTexCoords, kCorners };
+    twin.AddJoint(-1, 6, "XYZ", 0, 0, 0, 0, 0, 0);
+    twin.AddMaterial("Grass.jpg", 3);
+    twin.AddMaterial("Grass.jpg", 3);
+    CTurnPose twinPose { &twin };
+    twinPose.ApplyPose();
+    std::array<CModelVertex, 6> shiftedVertices = kVertices;
+    for (CModelVertex& vertex : shiftedVertices)
+        vertex.x += 1000;
+    CSkinnedModel shifted { shiftedVertices, kWeights, kTexCoords, kCorners };
+    shifted.AddJoint(-1, 6, "XYZ", 0, 0, 0, 0, 0, 0);
+    shifted.AddMaterial("Grass.jpg", 3);
+    shifted.AddMaterial("Grass.jpg", 3);
+    CTurnPose shiftedPose { &shifted };
+    shiftedPose.ApplyPose();
+
+    CFigureSilhouette first { &m_model, 0, kKind };
+    CFigureSilhouette twinFirst { &twin, 0, kKind };
+    const std::vector<CPoint> straight = outlineOf(first, m_pose);
+    EXPECT_EQ(outlineOf(twinFirst, twinPose), straight);
+    EXPECT_EQ(twinFirst.GetUpdateCount(), 0);
+
+    twinPose.SetValue(0, 90);
+    twinPose.ApplyPose();
+    CFigureSilhouette ownTurned { &twin, 0 };
+    const std::vector<CPoint> turned = outlineOf(twinFirst, twinPose);
+    EXPECT_NE(turned, straight);
+    EXPECT_EQ(turned, outlineOf(ownTurned, twinPose));
+    EXPECT_EQ(outlineOf(first, m_pose), straight);
+
+    CFigureSilhouette twinSecond { &twin, 1, kKind };
+    CFigureSilhouette ownSecond { &m_model, 1 };
+    twinPose.SetValue(0, 0);
+    twinPose.ApplyPose();
+    EXPECT_EQ(outlineOf(twinSecond, twinPose), outlineOf(ownSecond, m_pose));
+    EXPECT_NE(outlineOf(twinSecond, twinPose), straight);
+
+    CFigureSilhouette shiftedFirst { &shifted, 0, kOtherKind };
+    CFigureSilhouette ownShifted { &shifted, 0 };
+    EXPECT_EQ(outlineOf(shiftedFirst, shiftedPose), outlineOf(ownShifted, shiftedPose));
+    EXPECT_NE(outlineOf(shiftedFirst, shiftedPose), straight);
 }
 
 }
