@@ -132,6 +132,12 @@ inline void PrintTo(const CShapeFacts& facts, std::ostream* out)
     for (const auto& [part, index] : facts.colours)
         *out << ' ' << part << ':' << index;
     *out << ", " << facts.data.size() << " data bytes";
+    // Short records in full, so that a difference shows where it lies.
+    if (facts.data.size() <= 64) {
+        *out << ':';
+        for (const unsigned char byte : facts.data)
+            *out << ' ' << "0123456789abcdef"[byte >> 4] << "0123456789abcdef"[byte & 15];
+    }
 }
 
 inline void PrintTo(const CCourseSnapshot& s, std::ostream* out)
