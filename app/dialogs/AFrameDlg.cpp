@@ -11,7 +11,9 @@ constexpr int kCriticalBox = 0;
 }
 
 CAFrameDlg::CAFrameDlg(CCourse* course)
-    : CPlankObstacleDlg(course, { kNameId, 2271, 2272, 2273, 2274, 48, 144, 1, 5, 24, 96, 960, 590 },
+    : CPlankObstacleDlg(course,
+                        { kNameId, UiText::AFramePlanksApex, UiText::AFrameCustomSize, UiText::AFramePlankLength,
+                          UiText::AFrameApexHeight, 48, 144, 1, 5, 24, 96, 960, 590 },
                         StandardSizes(course, &CSpecList::GetAFrameSizeCount, &CSpecList::GetAFrameSize))
 {
 }

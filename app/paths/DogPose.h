@@ -18,7 +18,7 @@ public:
 
     bool IsHandleShown(int handle, const CVector3& viewDirection) const override;
     std::vector<CStringTable::Id> GetPresetIds() const override;
-    // 2379 is the constructed pose.
+    // UiText::DogStanding is the constructed pose.
     const CJointTable& GetPresetPose(CStringTable::Id id) const override;
     void ApplyPose() override;
 

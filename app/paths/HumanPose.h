@@ -26,7 +26,7 @@ public:
     bool EqualExtraState(const CJointTable& other) const override { return EqualHandShapes(other); }
     bool IsHandleShown(int handle, const CVector3& viewDirection) const override;
     std::vector<CStringTable::Id> GetPresetIds() const override;
-    // 2458 is the constructed pose.
+    // UiText::HandlerStanding is the constructed pose.
     const CJointTable& GetPresetPose(CStringTable::Id id) const override;
     void ApplyPose() override;
 

@@ -19,7 +19,8 @@ struct CShapeKindRow {
     // under its further name ids.
     bool barJump { false };
     CStringTable::Id displayNameId { UiText::Trevalle };
-    // Bar-jump kinds: the wingless and the winged name ids, in that order (2000 for none).
+    // Bar-jump kinds: the wingless and the winged name ids, in that order (UiText::Trevalle for
+    // none).
     std::vector<CStringTable::Id> furtherNameIds;
     // The names of the old plain-text format.
     std::vector<const char*> fileNames;

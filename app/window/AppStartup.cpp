@@ -90,7 +90,7 @@ bool OnTerminateRequest()
 {
     if (!HasDocumentWindow())
         return true;
-    OnQuit(2083);
+    OnQuit(UiText::FileMenuQuit);
     return false;
 }
 

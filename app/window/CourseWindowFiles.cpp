@@ -24,9 +24,9 @@ constexpr CStringTable::Id kSavePrompt = UiText::MessageDoWantSave;
 constexpr CStringTable::Id kPathOpenElsewhere = UiText::MessageFileOpenAnother;
 constexpr CStringTable::Id kPreviousFormatLosses = UiText::TipCourseWasSavedFormatTrevalle3S;
 constexpr int kInformationBox = 2;
-constexpr CommandId kFirstRecentFile = 2085;
-constexpr CommandId kNewFromTemplate = 2062;
-constexpr CommandId kSaveAs = 2075;
+constexpr CommandId kFirstRecentFile = UiText::FileMenuRecentCourse1;
+constexpr CommandId kNewFromTemplate = UiText::FileMenuNewTemplate;
+constexpr CommandId kSaveAs = UiText::FileMenuSave2;
 const wchar_t* const kCourseFileType = L"agl";
 
 // Whether one window or all of them are being closed.

@@ -39,7 +39,7 @@ constexpr int kShapes = 20;
 constexpr uint32_t kTableTypeId = 300;
 // The single bar jump, and its winged palette entry.
 constexpr uint32_t kBarJumpTypeId = 200;
-constexpr CStringTable::Id kWingedBarJumpNameId = 2653;
+constexpr CStringTable::Id kWingedBarJumpNameId = UiText::KindWingedOneBar;
 
 // Once the modal window shows, `end` closes it; polled at every pass of the loop.
 void EndWhenShown(const std::function<void()>& end)

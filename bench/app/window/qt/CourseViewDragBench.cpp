@@ -52,7 +52,7 @@ namespace {
 
 constexpr int kDragPixels = 4;
 constexpr int kWaitMilliseconds = 5000;
-constexpr CommandId kView3DCommand = 2150;
+constexpr CommandId kView3DCommand = UiText::ViewMenu3DView;
 constexpr int32_t kShapeLayer = 2;
 constexpr int32_t kSelectionLayer = 4;
 
