@@ -31,13 +31,13 @@ const CTestShapeType& BoxType()
 // Shown as "Table" and "Tire Jump" by the generic list.
 const CTestShapeType& TableType()
 {
-    static const CTestShapeType type(972, 2633);
+    static const CTestShapeType type(972, UiText::KindTable);
     return type;
 }
 
 const CTestShapeType& TireType()
 {
-    static const CTestShapeType type(973, 2637);
+    static const CTestShapeType type(973, UiText::KindTireJump);
     return type;
 }
 

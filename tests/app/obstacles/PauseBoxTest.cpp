@@ -81,7 +81,7 @@ TEST(PauseBoxTest, MapIsAWhiteSquareWithItsLetter)
     EXPECT_EQ(square.m_strokeColor, box->GetForegroundColour());
     EXPECT_EQ(square.m_lineWidth, 30);
     EXPECT_EQ(square.m_brushType, kSolidBrush);
-    EXPECT_EQ(map.m_texts, std::vector<std::wstring> { GetString(2673) });
+    EXPECT_EQ(map.m_texts, std::vector<std::wstring> { GetString(UiText::LetterP) });
 }
 
 TEST(PauseBoxTest, AComparisonBoxIsHatchedAndKeyedApart)

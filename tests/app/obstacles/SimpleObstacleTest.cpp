@@ -220,7 +220,7 @@ TEST(TableTest, SymbolIsASquareWithItsLetter)
     CRecordingGraphics graphics;
     table->Describe2D(&graphics);
     ASSERT_EQ(graphics.m_texts.size(), 1u);
-    EXPECT_EQ(graphics.m_texts[0], GetString(2674));
+    EXPECT_EQ(graphics.m_texts[0], GetString(UiText::LetterT));
 }
 
 TEST(TableTest, DrawKeyFollowsTheJumpHeight)

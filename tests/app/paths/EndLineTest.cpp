@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 
 const CShapeType& LineType()
 {
@@ -169,8 +169,8 @@ TEST_P(EndLineKindTest, KindGivesPortalsLettersAndReverse)
     EXPECT_EQ(line.GetLineKind(), static_cast<int32_t>(GetParam().reversed));
 }
 
-const std::wstring kS = GetString(2671);
-const std::wstring kF = GetString(2672);
+const std::wstring kS = GetString(UiText::LetterS);
+const std::wstring kF = GetString(UiText::LetterF);
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EndLineKindTest,

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 
 const CShapeType& PathType()
 {
@@ -105,7 +105,7 @@ TEST_F(HumanPathTest, TheKindIsRegisteredUnderItsNames)
 {
     EXPECT_EQ(FindShapeTypeByFileName("HandlerPath"), &PathType());
     EXPECT_EQ(FindShapeTypeByFileName("JudgePath"), &PathType());
-    EXPECT_EQ(FindShapeTypeByNameId(2593), &PathType());
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindHandlerJudgePath), &PathType());
     CHumanPath& path = Create({});
     EXPECT_EQ(path.GetEditLevel(), EditLevel::Handles);
     EXPECT_EQ(path.GetCategory(), ShapeCategory::Path);

@@ -83,7 +83,7 @@ TEST_F(ObstacleNumberTest, TheKindIsRegisteredUnderItsNames)
 {
     EXPECT_EQ(FindShapeTypeByFileName("ObstacleNumber"), &NumberType());
     EXPECT_EQ(FindShapeTypeByFileName("CircledText"), &NumberType());
-    EXPECT_EQ(FindShapeTypeByNameId(2613), &NumberType());
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindObstacleNumber), &NumberType());
     EXPECT_TRUE(NumberType().GetEditOnCreateDefault());
     std::unique_ptr<CShape> shape = NumberType().CreateShape();
     auto* number = dynamic_cast<CObstacleNumber*>(shape.get());

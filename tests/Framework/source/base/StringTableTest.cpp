@@ -33,29 +33,29 @@ std::wstring Placeholder(int k)
 
 // The ids whose callers fill placeholders, with the number of arguments they pass.
 const std::map<Id, int> kArgumentCounts = {
-    { 2004, 1 }, // untitled course: running number
-    { 2005, 1 }, // set-up copy: course title
-    { 2010, 2 }, { 2011, 2 }, // save formats: description, suffix
-    { 2034, 1 }, { 2035, 2 }, // summary: title; ring width, height
-    { 2037, 1 }, { 2038, 1 }, { 2039, 1 }, { 2040, 1 }, // detail texts: a length
-    { 2041, 2 }, // weave poles: count, spacing
-    { 2105, 1 }, { 2108, 1 }, // undo and redo labels
-    { 2131, 1 }, { 2241, 1 }, { 2242, 1 }, { 2309, 1 }, // a kind's name
-    { 2250, 1 }, // version text
-    { 2271, 2 }, { 2344, 2 }, { 2394, 2 }, // plank length, height
-    { 2300, 1 }, { 2349, 1 }, { 2448, 1 }, { 2451, 1 }, { 2472, 1 }, { 2516, 1 }, { 2518, 1 }, // a standard size
-    { 2360, 1 }, { 2361, 2 }, { 2362, 3 }, // number group descriptions
-    { 2363, 1 }, // a dog path's whole length
-    { 2714, 1 }, // failed site and version
-    { 2717, 1 }, { 2718, 1 }, // size limit
-    { 2720, 1 }, { 2723, 1 }, // text as typed
-    { 2722, 2 }, // path or address, status
-    { 2725, 1 }, // status
-    { 2727, 2 }, // minimum, maximum
-    { 2728, 1 }, // path
-    { 2730, 2 }, // the two readings
-    { 2737, 1 }, // course title
-    { 2740, 1 }, // the most shapes a course holds
+    { UiText::Untitled, 1 }, // untitled course: running number
+    { UiText::SetUp, 1 }, // set-up copy: course title
+    { UiText::Image, 2 }, { UiText::ImageWholeMap, 2 }, // save formats: description, suffix
+    { UiText::SummaryCourse, 1 }, { UiText::SummaryRing, 2 }, // summary: title; ring width, height
+    { UiText::SummaryPlanks, 1 }, { UiText::SummaryLong, 1 }, { UiText::SummaryPlanks2, 1 }, { UiText::SummaryLong2, 1 }, // detail texts: a length
+    { UiText::SummaryPolesApart, 2 }, // weave poles: count, spacing
+    { UiText::EditMenuUndo2, 1 }, { UiText::EditMenuRedo2, 1 }, // undo and redo labels
+    { UiText::EditMenuProperties3, 1 }, { UiText::PropertyProperties, 1 }, { UiText::PropertyShowDialogWhen, 1 }, { UiText::ColorUseTheseColors, 1 }, // a kind's name
+    { UiText::AboutVersion, 1 }, // version text
+    { UiText::AFramePlanksApex, 2 }, { UiText::CrossoverStandardPlanksHigh, 2 }, { UiText::DogWalkPlanksHigh, 2 }, // plank length, height
+    { UiText::ChuteEmpty, 1 }, { UiText::CrossoverStandardWidth, 1 }, { UiText::TunnelStandard, 1 }, { UiText::TunnelStandard2, 1 }, { UiText::SeesawStandard, 1 }, { UiText::TireStandardWidth, 1 }, { UiText::TireStandardTire, 1 }, // a standard size
+    { UiText::DogPathFollowingNumbers, 1 }, { UiText::DogPathFollowingNumbers2, 2 }, { UiText::DogPathFollowingNumbers3, 3 }, // number group descriptions
+    { UiText::DogPathWholeLength, 1 }, // a dog path's whole length
+    { UiText::MessageTrevalleHasRun, 1 }, // failed site and version
+    { UiText::MessageRingTopBottom, 1 }, { UiText::MessageRingLeftRight, 1 }, // size limit
+    { UiText::MessageLengthTypeNumber, 1 }, { UiText::MessageWholeNumberPlease, 1 }, // text as typed
+    { UiText::MessageCouldOpenedError, 2 }, // path or address, status
+    { UiText::MessageMailProgramCould, 1 }, // status
+    { UiText::MessagePleaseTypeValue, 2 }, // minimum, maximum
+    { UiText::MessageCourseCouldSaved, 1 }, // path
+    { UiText::MessageNumberCouldMean, 2 }, // the two readings
+    { UiText::MessageDoWantSave, 1 }, // course title
+    { UiText::MessageCourseHoldsMost, 1 }, // the most shapes a course holds
 };
 
 TEST(StringTable, EveryIdHasAText)
@@ -85,8 +85,8 @@ TEST(StringTable, TextsUseThreeDotsNotTheEllipsisCharacter)
 
 TEST(StringTable, ArgumentsFillTheirPlaceholders)
 {
-    const std::wstring text = CStringTable::GetText(2035);
-    const std::wstring result = GetString(2035, L"\u2460", L"\u2461");
+    const std::wstring text = CStringTable::GetText(UiText::SummaryRing);
+    const std::wstring result = GetString(UiText::SummaryRing, L"\u2460", L"\u2461");
     EXPECT_EQ(result.find(L'\u2460'), text.find(L"%1"));
     EXPECT_LT(result.find(L'\u2460'), result.find(L'\u2461'));
     EXPECT_EQ(Count(result, L"%"), 0u);
@@ -96,7 +96,7 @@ TEST(StringTable, ArgumentsFillTheirPlaceholders)
 TEST(StringTable, TextThatAnArgumentBringsIsNeverFilled)
 {
     // Argument 1 brings two "%2" before the text's own: they stay, and argument 2 fills the text's.
-    EXPECT_EQ(GetString(2010, L"%2%2", L"\u2460"), L"%2%2 Image (*.\u2460)");
+    EXPECT_EQ(GetString(UiText::Image, L"%2%2", L"\u2460"), L"%2%2 Image (*.\u2460)");
 }
 
 // A percent-encoded address holds "%2" and "%1", which are no placeholders of the message.
@@ -107,20 +107,20 @@ TEST(StringTable, PercentEncodedAddressIsShownAsItIs)
     std::getline(file, address);
     ASSERT_FALSE(address.empty());
     const std::wstring wide(address.begin(), address.end());
-    EXPECT_EQ(GetString(2722, wide, L"-1"), L"\u201C" + wide + L"\u201D could not be opened (error -1).");
+    EXPECT_EQ(GetString(UiText::MessageCouldOpenedError, wide, L"-1"), L"\u201C" + wide + L"\u201D could not be opened (error -1).");
 }
 
 TEST(StringTable, APlaceholderBroughtByItsOwnArgumentStays)
 {
-    const std::wstring result = GetString(2035, L"%1", L"x");
+    const std::wstring result = GetString(UiText::SummaryRing, L"%1", L"x");
     EXPECT_EQ(Count(result, L"%1"), 1u);
-    EXPECT_EQ(result.find(L"%1"), CStringTable::GetText(2035).find(L"%1"));
+    EXPECT_EQ(result.find(L"%1"), CStringTable::GetText(UiText::SummaryRing).find(L"%1"));
 }
 
 TEST(StringTable, UnusedArgumentsAreIgnored)
 {
-    EXPECT_EQ(GetString(2015, L"a", L"b"), CStringTable::GetText(2015));
-    EXPECT_EQ(GetString(2004, L"7", L"b", L"c", L"d"), GetString(2004, L"7"));
+    EXPECT_EQ(GetString(UiText::AlertOK, L"a", L"b"), CStringTable::GetText(UiText::AlertOK));
+    EXPECT_EQ(GetString(UiText::Untitled, L"7", L"b", L"c", L"d"), GetString(UiText::Untitled, L"7"));
 }
 
 TEST(StringTable, OverloadsAgreeWithFormatString)
@@ -128,12 +128,12 @@ TEST(StringTable, OverloadsAgreeWithFormatString)
     const std::wstring a = L"A", b = L"B", c = L"C";
     const std::wstring* args[] = { &a, &b, &c, nullptr };
     std::wstring result;
-    FormatString(2362, args, result);
-    EXPECT_EQ(result, GetString(2362, a, b, c));
-    FormatString(2362, nullptr, result);
-    EXPECT_EQ(result, CStringTable::GetText(2362));
-    EXPECT_EQ(GetString(2004, 12), GetString(2004, L"12"));
-    EXPECT_EQ(GetString(2725, -3), GetString(2725, L"-3"));
+    FormatString(UiText::DogPathFollowingNumbers3, args, result);
+    EXPECT_EQ(result, GetString(UiText::DogPathFollowingNumbers3, a, b, c));
+    FormatString(UiText::DogPathFollowingNumbers3, nullptr, result);
+    EXPECT_EQ(result, CStringTable::GetText(UiText::DogPathFollowingNumbers3));
+    EXPECT_EQ(GetString(UiText::Untitled, 12), GetString(UiText::Untitled, L"12"));
+    EXPECT_EQ(GetString(UiText::MessageMailProgramCould, -3), GetString(UiText::MessageMailProgramCould, L"-3"));
     EXPECT_FALSE(CErrorLog::HasReported());
 }
 
@@ -166,7 +166,7 @@ TEST(StringTable, UnitWordsReadBackAsTheirOwnUnit)
 {
     // A typed unit word ends at a blank or a digit, and is compared lower-cased without one trailing ".".
     std::map<std::wstring, Id> owner;
-    for (Id id = 2023; id <= 2027; ++id) {
+    for (Id id = UiText::UnitInches; id <= UiText::UnitMeters; ++id) {
         const auto words = Split(CStringTable::GetText(id));
         ASSERT_FALSE(words.empty()) << id;
         for (std::wstring word : words) {
@@ -188,7 +188,7 @@ TEST(StringTable, OrganisationShortNamesAreSafeKeyPrefixes)
     const std::set<std::wstring> fixedNames = { L"AKC", L"USDAA", L"NADAC", L"AAC", L"UKC", L"FCI",
                                                 L"Kennel Club", L"CKC", L"ASCA", L"CPE", L"NZKC",
                                                 L"TDAA", L"ADAA", L"UKI", L"CHUK", L"Hoopers", L"ANKC" };
-    const std::wstring generic = CStringTable::GetText(2675), restricted = CStringTable::GetText(2676);
+    const std::wstring generic = CStringTable::GetText(UiText::ListGeneric), restricted = CStringTable::GetText(UiText::ListExtras);
     for (const std::wstring& name : { generic, restricted }) {
         EXPECT_FALSE(name.empty());
         EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](wchar_t c) { return c < 128 && std::iswalnum(c); }));
@@ -199,7 +199,7 @@ TEST(StringTable, OrganisationShortNamesAreSafeKeyPrefixes)
 
 TEST(StringTable, LanguageCodeIsTwoLowerCaseLetters)
 {
-    const std::wstring& code = CStringTable::GetText(2006);
+    const std::wstring& code = CStringTable::GetText(UiText::En);
     ASSERT_EQ(code.size(), 2u);
     EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](wchar_t c) { return c >= L'a' && c <= L'z'; }));
 }
@@ -208,10 +208,10 @@ TEST(StringTable, KindNamesAreDistinct)
 {
     // The Select dialog groups shapes by display name, so two kinds must never share one.
     std::vector<Id> nameIds;
-    for (Id id = 2561; id <= 2663; id += 2)
-        if (id != 2599 && id != 2611)
+    for (Id id = UiText::KindAFrame; id <= UiText::KindWishingWellJump; id += 2)
+        if (id != UiText::KindMultiple && id != UiText::Unused2611)
             nameIds.push_back(id);
-    for (Id id = 2665; id <= 2670; ++id)
+    for (Id id = UiText::FamilyOneBarJump; id <= UiText::FamilyJump; ++id)
         nameIds.push_back(id);
     std::map<std::wstring, Id> seen;
     for (Id id : nameIds) {

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr CCommandBase::Id kEdit = 2140;
-constexpr CCommandBase::Id kUndo = 2141;
-constexpr CCommandBase::Id kRedo = 2142;
-constexpr CCommandBase::Id kClear = 2143;
-constexpr CCommandBase::Id kRecent = 2144;
+constexpr CCommandBase::Id kEdit = UiText::EditMenuFlipHorizontally;
+constexpr CCommandBase::Id kUndo = UiText::EditMenuMirrorSelectedShapesWholeCourseLeft;
+constexpr CCommandBase::Id kRedo = UiText::EditMenuFlipVertically;
+constexpr CCommandBase::Id kClear = UiText::EditMenuMirrorSelectedShapesWholeCourseTop;
+constexpr CCommandBase::Id kRecent = UiText::EditMenuReverseCourse;
 
 struct CState {
     bool enabled { true };

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr CCommandBase::Id kFirstCommand = 2110;
+constexpr CCommandBase::Id kFirstCommand = UiText::EditMenuCut;
 // The bundle's icons are 24 x 24, so every button is 31 x 29.
 const std::wstring kIcon = L"ToolNew.png";
 constexpr float kButtonWidth = 31;

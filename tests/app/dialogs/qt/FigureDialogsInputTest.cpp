@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kJumping = 2388;
+constexpr CStringTable::Id kJumping = UiText::DogJumping;
 constexpr int kTailLift = 22;
 constexpr int kTailLiftHandle = 18;
 constexpr size_t kLeftPreview = 3;

@@ -19,7 +19,7 @@ TEST_F(SetUpDlgScreenshotTest, ShowsTheHeadingOverTheRows)
 {
     CCourse course;
     const QImage shot = Shoot(*new CSetUpDlg(course, {}), QStringLiteral("dialog-set-up-copy"));
-    EXPECT_TRUE(ShowsLabel(GetString(2479)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::SetupCopyLayOutObstacles)));
     EXPECT_GT(shot.height(), shot.width() / 2);
 }
 

@@ -103,7 +103,7 @@ class HumanImageTest : public FigureImageTest {};
 TEST_P(DogImageTest, EachPresetShowsOnTheMapAndIn3D)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    CDogShape& dog = Add<CDogShape>(2579);
+    CDogShape& dog = Add<CDogShape>(UiText::KindDogFigure);
     dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(GetParam()));
     dog.Rebuild();
     const std::string name = "figure-dog-" + std::to_string(GetParam());
@@ -114,7 +114,7 @@ TEST_P(DogImageTest, EachPresetShowsOnTheMapAndIn3D)
 TEST_P(HumanImageTest, EachPresetShowsOnTheMapAndIn3D)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    CHumanShape& human = Add<CHumanShape>(2591);
+    CHumanShape& human = Add<CHumanShape>(UiText::KindHumanFigure);
     human.GetPose().CopyValues(human.GetPose().GetPresetPose(GetParam()));
     human.GetPose().CopyExtraState(human.GetPose().GetPresetPose(GetParam()));
     human.Rebuild();
@@ -123,7 +123,7 @@ TEST_P(HumanImageTest, EachPresetShowsOnTheMapAndIn3D)
     ExpectIn3D(name + "-3d.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, DogImageTest, testing::Range<CStringTable::Id>(2379, 2390));
-INSTANTIATE_TEST_SUITE_P(Presets, HumanImageTest, testing::Range<CStringTable::Id>(2458, 2462));
+INSTANTIATE_TEST_SUITE_P(Presets, DogImageTest, testing::Range<CStringTable::Id>(UiText::DogStanding, UiText::DogHeightAboveGround));
+INSTANTIATE_TEST_SUITE_P(Presets, HumanImageTest, testing::Range<CStringTable::Id>(UiText::HandlerStanding, UiText::PrintPrint));
 
 }

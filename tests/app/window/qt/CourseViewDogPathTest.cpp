@@ -37,8 +37,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kDogPathButton = 2581;
-constexpr CStringTable::Id kOkLabel = 2015;
+constexpr CStringTable::Id kDogPathButton = UiText::KindDogPath;
+constexpr CStringTable::Id kOkLabel = UiText::AlertOK;
 constexpr uint32_t kJumpTypeId = 260;
 constexpr uint32_t kWeavePolesTypeId = 370;
 constexpr float kLine = 2500;

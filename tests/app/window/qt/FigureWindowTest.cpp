@@ -141,12 +141,12 @@ protected:
 
 TEST_F(FigureWindowTest, APaletteDogTakesItsTemplatesPoseAndItsPropertiesEditIt)
 {
-    PlaceAndEdit<CDogShape>({ 2579, CDogPose::kFirstPresetId });
+    PlaceAndEdit<CDogShape>({ UiText::KindDogFigure, CDogPose::kFirstPresetId });
 }
 
 TEST_F(FigureWindowTest, APalettePersonTakesItsTemplatesPoseAndItsPropertiesEditIt)
 {
-    PlaceAndEdit<CHumanShape>({ 2591, CHumanPose::kFirstPresetId });
+    PlaceAndEdit<CHumanShape>({ UiText::KindHumanFigure, CHumanPose::kFirstPresetId });
 }
 
 }

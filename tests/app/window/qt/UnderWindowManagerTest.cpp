@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kAboutTitle = 2249;
+constexpr CStringTable::Id kAboutTitle = UiText::AboutAboutTrevalle;
 
 class UnderWindowManagerTest : public ShellTest {
 protected:
