@@ -18,10 +18,10 @@
 #include "UndoHistory.h"
 #include "course/CourseListener.h"
 #include "course/PortalIndex.h"
+#include "course/ViewCamera.h"
 #include "numbering/ObsNumGroup.h"
 #include "shapes/Shape.h"
 #include "shapes/StickyValue.h"
-#include "course/ViewCamera.h"
 
 #include <cstdint>
 #include <functional>

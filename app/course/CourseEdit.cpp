@@ -5,15 +5,16 @@
 #include "Camera.h"
 #include "Check.h"
 #include "Preferences.h"
+#include "course/ShellServices.h"
 #include "dialogs/ColorSet.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
+#include "measure/StorableRange.h"
+#include "rules/SpecList.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKinds.h"
 #include "shapes/ShapeType.h"
-#include "rules/SpecList.h"
-#include "measure/StorableRange.h"
-#include "course/ShellServices.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 #include "LayoutItem.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <cmath>

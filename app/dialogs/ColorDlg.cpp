@@ -8,6 +8,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "dialogs/ColorSet.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShapeType.h"
 
 #include <algorithm>

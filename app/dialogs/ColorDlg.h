@@ -16,6 +16,7 @@
 #include "dialogs/ColorPalette.h"
 #include "dialogs/ColorSampleView.h"
 #include "dialogs/ColourChooser.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 #include <memory>

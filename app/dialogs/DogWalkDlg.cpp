@@ -1,6 +1,7 @@
 #include "dialogs/DogWalkDlg.h"
 
 #include "MessageBox.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
 namespace {

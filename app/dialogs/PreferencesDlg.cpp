@@ -4,6 +4,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "measure/DisplayPreferences.h"
 
 CPreferencesDlg::CPreferencesDlg(CCourse* course)

@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 
 #include <array>
 

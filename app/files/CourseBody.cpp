@@ -7,13 +7,14 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
+#include "course/ViewCamera.h"
+#include "measure/AppTexts.h"
+#include "paths/ObstacleNumber.h"
+#include "rules/SpecList.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKinds.h"
 #include "shapes/ShapeType.h"
-#include "rules/SpecList.h"
-#include "paths/ObstacleNumber.h"
-#include "course/ShellServices.h"
-#include "course/ViewCamera.h"
 
 #include <algorithm>
 #include <cstring>

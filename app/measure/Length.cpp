@@ -4,6 +4,7 @@
 
 #include "Check.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <cmath>

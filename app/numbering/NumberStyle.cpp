@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "Check.h"
 #include "Graphics.h"
+#include "measure/AppTexts.h"
 #include "paths/ObstacleNumber.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "dialogs/PipeTunnelDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/Tunnel.h"
 

@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/SquarePart.h"
 #include "obstacles/TubeJointPart.h"

@@ -3,6 +3,7 @@
 // neck, the head's turn and the tail), 20 drag handles and 11 preset poses, over a model with
 // the dog's 37-node skeleton.
 
+#include "measure/AppTexts.h"
 #include "paths/JointTable.h"
 
 class CTransform;

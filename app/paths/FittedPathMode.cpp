@@ -4,6 +4,7 @@
 #include "GeometryMath.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPath.h"
 #include "shapes/Portal.h"
 

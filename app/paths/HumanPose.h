@@ -3,6 +3,7 @@
 // and the head's), 20 drag handles, the shapes of the two hands (0 relaxed, 1 fist, 2
 // pointing) and four preset poses, over a model with the human's 67-node skeleton.
 
+#include "measure/AppTexts.h"
 #include "paths/JointTable.h"
 
 class CHumanPose final : public CJointTable {

@@ -4,6 +4,7 @@
 #include "GeometryMath.h"
 #include "Graphics.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "paths/PartKey.h"
 #include "paths/PathSampleList.h"
 #include "shapes/ShapeFace.h"

@@ -7,6 +7,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "dialogs/UnusableAreaDlg.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "rules/SpecListTable.h"
 
+#include "measure/AppTexts.h"
 #include "shapes/ShapeKinds.h"
 
 namespace {

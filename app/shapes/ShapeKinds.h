@@ -4,6 +4,7 @@
 // these constants, so that its type id stands here alone.
 
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 

@@ -10,6 +10,7 @@
 #include "WebAccess.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "window/AboutDlg.h"
 #include "window/CommandTable.h"
 #include "window/CourseWindow.h"

@@ -7,6 +7,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "course/ViewCamera.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "DocWindow.h"
 #include "Preferences.h"
 #include "WebAccess.h"
+#include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 #include "window/CourseWindow.h"
 #include "window/HelpCommands.h"

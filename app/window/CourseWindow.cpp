@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
 #include <algorithm>

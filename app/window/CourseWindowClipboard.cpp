@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CourseClipboard.h"
 
 #include <sstream>

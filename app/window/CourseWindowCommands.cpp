@@ -21,6 +21,7 @@
 #include "dialogs/SelectDlg.h"
 #include "dialogs/SetUpDlg.h"
 #include "dialogs/UKCFooterDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/ApproachZone.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"

@@ -9,6 +9,7 @@
 #include "PathUtils.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"
 #include "window/OpenPanel.h"

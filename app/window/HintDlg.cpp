@@ -3,6 +3,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "window/ShapePalette.h"
 
 #include "Command.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeKinds.h"
 

@@ -7,6 +7,7 @@
 #include "Event.h"
 #include "StringTable.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 #include <span>

@@ -8,9 +8,6 @@
 #include "Base64.h"
 #include "Bitmap.h"
 #include "CompressedBlock.h"
-#include "app/AnnotationSeeds.h"
-#include "app/DogPathSeeds.h"
-#include "app/FigureSeeds.h"
 #include "CourseSamples.h"
 #include "FmtTextEditor.h"
 #include "FuzzSupport.h"
@@ -21,10 +18,14 @@
 #include "RecentFiles.h"
 #include "StringTable.h"
 #include "Utf8.h"
+#include "app/AnnotationSeeds.h"
+#include "app/DogPathSeeds.h"
+#include "app/FigureSeeds.h"
+#include "app/TunnelSeeds.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
-#include "app/TunnelSeeds.h"
+#include "measure/AppTexts.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,17 +2,18 @@
 #include "DialogAnswer.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
+#include "MessageBox.h"
 #include "Preferences.h"
 #include "StringTable.h"
 #include "TestShape.h"
+#include "course/Course.h"
+#include "course/ShellServices.h"
 #include "dialogs/ColorSet.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
-#include "MessageBox.h"
 #include "files/CourseBody.h"
 #include "files/OldCourseText.h"
-#include "course/Course.h"
-#include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

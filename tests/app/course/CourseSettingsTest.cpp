@@ -4,9 +4,10 @@
 #include "Preferences.h"
 #include "TestShape.h"
 #include "course/Course.h"
+#include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
-#include "course/ShellServices.h"
 
 #include <gtest/gtest.h>
 

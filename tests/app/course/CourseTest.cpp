@@ -1,10 +1,11 @@
 #include "ExpectedCheck.h"
-#include "TestShape.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "TestShape.h"
 #include "course/Course.h"
-#include "rules/JumpHeightTable.h"
+#include "measure/AppTexts.h"
 #include "measure/RegionSettings.h"
+#include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "course/ShellServices.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>

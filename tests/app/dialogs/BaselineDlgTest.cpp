@@ -7,6 +7,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/BaselineDlg.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

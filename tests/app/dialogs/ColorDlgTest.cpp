@@ -12,6 +12,7 @@
 #include "course/ShellServices.h"
 #include "dialogs/ColorDlg.h"
 #include "dialogs/ColorSet.h"
+#include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

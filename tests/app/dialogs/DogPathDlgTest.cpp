@@ -10,6 +10,7 @@
 #include "TunnelFixtures.h"
 #include "course/Course.h"
 #include "dialogs/DogPathDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "numbering/ObsNumGroup.h"
 #include "paths/DogPath.h"

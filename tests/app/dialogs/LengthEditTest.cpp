@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "dialogs/LengthUnitChooser.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "measure/LineLength.h"
 

@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/ObstacleNumberDlg.h"
+#include "measure/AppTexts.h"
 #include "numbering/NumberStyle.h"
 #include "numbering/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"

@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "TestShape.h"
 #include "course/Course.h"
 #include "dialogs/CourseExtent.h"
 #include "dialogs/CourseMarginsDlg.h"
@@ -14,11 +15,11 @@
 #include "dialogs/PreferencesDlg.h"
 #include "dialogs/ResizeCourseDlg.h"
 #include "dialogs/TroubleshootDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/HouseMode.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
-#include "TestShape.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "StringTable.h"
 #include "TestShape.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,11 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
-#include "shapes/ShapeType.h"
+#include "measure/AppTexts.h"
 #include "numbering/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/UnusableArea.h"
+#include "shapes/ShapeType.h"
 
 #include "ArchiveWriter.h"
 #include "MessageBox.h"

@@ -3,8 +3,8 @@
 #include "CompressedBlock.h"
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
-#include "GeometryPrint.h"
 #include "ExpectedCheck.h"
+#include "GeometryPrint.h"
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "PrivateHome.h"
@@ -13,6 +13,7 @@
 #include "UnreadableFiles.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

@@ -1,6 +1,7 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "files/OldCourseText.h"
+#include "measure/AppTexts.h"
 
 #include "MessageBox.h"
 #include "StringTable.h"

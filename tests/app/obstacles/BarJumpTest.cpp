@@ -8,6 +8,7 @@
 #include "RecordedPaths.h"
 #include "course/Course.h"
 #include "dialogs/JumpDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/BarJumpBaseType.h"
 #include "obstacles/Jump.h"

@@ -7,6 +7,7 @@
 #include "Stopwatch.h"
 #include "TunnelFixtures.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
 

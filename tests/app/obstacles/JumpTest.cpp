@@ -2,12 +2,13 @@
 #include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
 #include "Preferences.h"
-#include "dialogs/JumpDlg.h"
 #include "course/Course.h"
-#include "rules/TireJumpData.h"
+#include "dialogs/JumpDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/BarJumpType.h"
 #include "obstacles/Jump.h"
 #include "obstacles/WingData.h"
+#include "rules/TireJumpData.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "ObstacleFixtures.h"
 #include "StringTable.h"
 #include "files/CourseBody.h"
+#include "measure/AppTexts.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/PauseBox.h"
 #include "obstacles/SquarePart.h"

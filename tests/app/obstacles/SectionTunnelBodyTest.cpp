@@ -9,6 +9,7 @@
 #include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
 

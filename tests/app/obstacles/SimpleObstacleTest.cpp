@@ -1,13 +1,14 @@
-#include "RecordingGraphics.h"
 #include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
+#include "RecordingGraphics.h"
 #include "course/Course.h"
-#include "shapes/ShapeType.h"
+#include "measure/AppTexts.h"
 #include "obstacles/Barrel.h"
 #include "obstacles/Gate.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
 #include "shapes/Portal.h"
+#include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "TunnelFixtures.h"
 #include "files/CourseBody.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"

@@ -4,6 +4,7 @@
 #include "Joint.h"
 #include "SkinnedModel.h"
 #include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,8 @@ TEST_F(DogPoseTest, EveryPresetLiesWithinTheJointRangesOnTheirSteps)
 
 TEST_F(DogPoseTest, APresetIdOutsideTheListReportsAndGivesTheConstructedPose)
 {
-    for (CStringTable::Id id : { UiText::DogPathMarkDiscriminationPoints, UiText::DogHeightAboveGround, UiText::Trevalle }) {
+    for (const CStringTable::Id id : { CStringTable::Id { UiText::DogStanding - 1 }, CStringTable::Id { UiText::DogLanding + 1 },
+                                       CStringTable::Id { UiText::Trevalle } }) {
         CExpectedCheck expected("DogPose");
         EXPECT_TRUE(m_pose.GetPresetPose(id).EqualValues(m_pose)) << id;
     }

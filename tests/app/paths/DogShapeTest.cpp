@@ -4,6 +4,7 @@
 #include "ArchiveWriter.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPose.h"
 #include "shapes/ShapeType.h"
 

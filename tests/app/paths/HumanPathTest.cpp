@@ -1,10 +1,11 @@
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
 #include "RecordingGraphics.h"
-#include "ArchiveReader.h"
-#include "ArchiveWriter.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "paths/HumanPath.h"
 #include "shapes/ShapeType.h"
 

@@ -6,6 +6,7 @@
 #include "Joint.h"
 #include "SkinnedModel.h"
 #include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"
 #include "paths/TextShape.h"

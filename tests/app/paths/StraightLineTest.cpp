@@ -7,6 +7,7 @@
 #include "course/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "paths/StraightLine.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"

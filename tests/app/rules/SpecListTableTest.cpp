@@ -4,6 +4,7 @@
 #include "ExpectedCheck.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

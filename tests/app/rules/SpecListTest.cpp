@@ -1,5 +1,6 @@
-#include "rules/JumpHeightTable.h"
+#include "measure/AppTexts.h"
 #include "measure/RegionSettings.h"
+#include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
 
 #include "ExpectedCheck.h"

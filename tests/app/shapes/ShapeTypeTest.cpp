@@ -4,6 +4,7 @@
 #include "FreshProcess.h"
 #include "Preferences.h"
 #include "TestShape.h"
+#include "course/Course.h"
 #include "dialogs/AFrameDlg.h"
 #include "dialogs/CrossoverDlg.h"
 #include "dialogs/DogPathDlg.h"
@@ -21,7 +22,7 @@
 #include "dialogs/TunnelDlg.h"
 #include "dialogs/UnusableAreaDlg.h"
 #include "dialogs/WeavePolesDlg.h"
-#include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"
 

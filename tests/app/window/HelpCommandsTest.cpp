@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "WebAccess.h"
+#include "measure/AppTexts.h"
 #include "window/VersionNotice.h"
 
 #include <gtest/gtest.h>

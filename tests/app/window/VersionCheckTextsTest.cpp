@@ -3,6 +3,7 @@
 #include "window/VersionCheckDlg.h"
 
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "QtPanelView.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"
 #include "window/CourseView.h"

@@ -23,6 +23,7 @@
 #include "course/Course.h"
 #include "course/ViewCamera.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"
 #include "window/CourseView.h"

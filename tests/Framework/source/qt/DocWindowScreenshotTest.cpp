@@ -15,6 +15,7 @@
 #include "ScrollView.h"
 #include "Subshape.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -9,6 +9,7 @@
 #include "QtPanelView.h"
 #include "RenderingPanels.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 
 #include <QAction>
 #include <QMainWindow>

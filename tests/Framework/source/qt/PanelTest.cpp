@@ -12,6 +12,7 @@
 #include "ModalTestSupport.h"
 #include "QtPanelView.h"
 #include "Stopwatch.h"
+#include "measure/AppTexts.h"
 
 #include "DrawnShape.h"
 

@@ -1,6 +1,7 @@
 #include "QtMenu.h"
 
 #include "Menu.h"
+#include "measure/AppTexts.h"
 
 #include <QAction>
 #include <QMenu>

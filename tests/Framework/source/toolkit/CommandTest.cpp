@@ -3,6 +3,7 @@
 #include "CallbackScope.h"
 #include "ExpectedCheck.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

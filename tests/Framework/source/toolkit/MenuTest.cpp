@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include "ExpectedCheck.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

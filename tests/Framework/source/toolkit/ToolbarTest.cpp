@@ -4,6 +4,7 @@
 #include "GeometryPrint.h"
 #include "ImageFileType.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "course/Course.h"
 #include "dialogs/BaselineDlg.h"
+#include "measure/AppTexts.h"
 
 #include <QImage>
 

@@ -11,6 +11,7 @@
 #include "course/Course.h"
 #include "dialogs/ColorDlg.h"
 #include "dialogs/ColorSet.h"
+#include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

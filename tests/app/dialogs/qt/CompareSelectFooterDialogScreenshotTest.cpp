@@ -9,6 +9,7 @@
 #include "dialogs/SelectDlg.h"
 #include "dialogs/UKCClassDlg.h"
 #include "dialogs/UKCFooterDlg.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>

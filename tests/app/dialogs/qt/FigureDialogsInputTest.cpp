@@ -17,9 +17,10 @@
 #include "course/ShellServices.h"
 #include "dialogs/DogShapeDlg.h"
 #include "dialogs/HumanShapeDlg.h"
+#include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
-#include "figures/FigureModels.h"
 #include "paths/HumanShape.h"
 #include "shapes/ShapeType.h"
 

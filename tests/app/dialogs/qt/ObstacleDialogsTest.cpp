@@ -25,6 +25,7 @@
 #include "dialogs/SeeSawDlg.h"
 #include "dialogs/TunnelDlg.h"
 #include "dialogs/WeavePolesDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/AFrame.h"
 #include "obstacles/BarJumpBaseType.h"
 #include "obstacles/CollapsedTunnel.h"

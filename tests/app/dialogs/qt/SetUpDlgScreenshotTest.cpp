@@ -5,6 +5,7 @@
 
 #include "course/Course.h"
 #include "dialogs/SetUpDlg.h"
+#include "measure/AppTexts.h"
 
 #include <QImage>
 

@@ -13,6 +13,7 @@
 #include "dialogs/ResizeCourseDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/TroubleshootDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/HouseMode.h"
 #include "shapes/ShapeType.h"

@@ -10,6 +10,7 @@
 #include "RecentFiles.h"
 #include "Toolbar.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 
 #include <QFileDialog>

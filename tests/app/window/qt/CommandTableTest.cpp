@@ -12,6 +12,7 @@
 #include "QtMenu.h"
 #include "RecentFiles.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 #include "window/CommandTable.h"
 

@@ -14,6 +14,7 @@
 #include "TunnelFixtures.h"
 #include "course/Course.h"
 #include "course/ViewCamera.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
 #include "shapes/Portal.h"

@@ -14,6 +14,7 @@
 #include "course/Course.h"
 #include "course/ShellServices.h"
 #include "course/ViewCamera.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/Shape.h"
 #include "window/CourseScroller.h"

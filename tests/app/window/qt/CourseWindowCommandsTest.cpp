@@ -19,6 +19,7 @@
 #include "course/CourseListener.h"
 #include "course/ShellServices.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

@@ -20,6 +20,7 @@
 #include "course/ShellServices.h"
 #include "course/ViewCamera.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 #include "window/CameraBar.h"
 #include "window/CourseClipboard.h"

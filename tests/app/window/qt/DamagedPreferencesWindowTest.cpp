@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "Menu.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "QtControl.h"
 #include "course/Course.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"

@@ -12,6 +12,7 @@
 #include "QtMenu.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CommandTable.h"
 #include "window/ShapePalette.h"
 

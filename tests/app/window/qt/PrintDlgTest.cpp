@@ -7,6 +7,7 @@
 #include "PrivateHome.h"
 #include "TestShape.h"
 #include "ToolkitTestSupport.h"
+#include "measure/AppTexts.h"
 
 #include "PageSetup.h"
 #include "QtPageSetup.h"

@@ -8,6 +8,7 @@
 #include "FreshProcess.h"
 #include "ImageFileType.h"
 #include "QtBitmap.h"
+#include "measure/AppTexts.h"
 
 #include <QImage>
 

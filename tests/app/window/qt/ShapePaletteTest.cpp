@@ -11,6 +11,7 @@
 #include "course/Course.h"
 #include "course/CourseListener.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

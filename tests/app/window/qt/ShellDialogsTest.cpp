@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "window/AboutDlg.h"
 #include "window/HintDlg.h"
 #include "window/VersionCheckDlg.h"

@@ -6,6 +6,7 @@
 #include "ShellTestSupport.h"
 
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 #include "window/AboutDlg.h"
 #include "window/AppStartup.h"
 
