@@ -13,7 +13,7 @@ class CShapeType;
 
 struct CShapeKindRow {
     uint32_t typeId { 0 };
-    // A jump kind: family name id 2670.
+    // A jump kind: family name id UiText::FamilyJump.
     bool jump { false };
     // A bar-jump kind: its display-name id is set at construction and the kind is found only
     // under its further name ids.
