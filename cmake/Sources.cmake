@@ -14,3 +14,8 @@ file(GLOB ZARN_QT_SOURCES CONFIGURE_DEPENDS ${TREVALLE_ROOT}/Framework/source/qt
 # The application, its start-up left to the executable.
 file(GLOB_RECURSE TREVALLE_APP_SOURCES CONFIGURE_DEPENDS ${TREVALLE_ROOT}/app/*.cpp)
 list(FILTER TREVALLE_APP_SOURCES EXCLUDE REGEX "app/window/main\\.cpp$")
+# The application's texts, which the framework's string table asks for (GetApplicationTexts).
+# Every program of the application links this unit itself, not from a library: from a library
+# the framework's stand-in, which gives no texts, could be taken first.
+set(TREVALLE_APP_TEXTS_SOURCE ${TREVALLE_ROOT}/app/measure/AppTexts.cpp)
+list(REMOVE_ITEM TREVALLE_APP_SOURCES ${TREVALLE_APP_TEXTS_SOURCE})

@@ -1,8 +1,10 @@
 #pragma once
 // Every text the user sees, by numeric id (2000 to 2761), with numbered placeholders
-// ("%1" to "%9") filled from arguments.
+// ("%1" to "%9") filled from arguments. The framework holds its own texts; the application
+// gives the others (GetApplicationTexts), so that each id has one text.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 class CStringTable {
@@ -11,11 +13,23 @@ public:
     static constexpr Id kFirstId = 2000;
     static constexpr Id kLastId = 2761;
 
-    // The raw text of an id (no placeholders filled); an id out of range gives id 2000's.
+    struct CEntry {
+        Id id;
+        const wchar_t* text;
+    };
+
+    // The raw text of an id (no placeholders filled); an id out of range, or one that no
+    // table holds, gives id 2000's.
     static const std::wstring& GetText(Id id);
 };
 
-// The name of each text, so that its number stands only in the table.
+// The application's texts, each at an id of the range that the framework's own table
+// leaves free; a text at an id out of the range or already given is a failed check and
+// left out. The application defines it; a program of the framework alone gets the
+// framework's stand-in, which gives none.
+std::span<const CStringTable::CEntry> GetApplicationTexts();
+
+// The name of each of the framework's texts, so that its number stands only in the table.
 namespace UiText {
 enum Id : CStringTable::Id {
 #define ZTEXT(name, id, text) name = id,

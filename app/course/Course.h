@@ -17,11 +17,11 @@
 #include "StringTable.h"
 #include "UndoHistory.h"
 #include "course/PortalIndex.h"
+#include "shapes/ViewCamera.h"
 #include "paths/ObsNumGroup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeCourse.h"
 #include "shapes/StickyValue.h"
-#include "shapes/ViewCamera.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +48,8 @@ struct CUndoBody;
 enum class DisplayState : int32_t;
 enum class ShapeCategory : int32_t;
 
-// The continuous edits. A motion's undo label is UI string 2017 plus its value.
+// The continuous edits. A motion's undo label is its text among UiText::MotionMove to
+// UiText::MotionChangeView, in the order of the values.
 enum class Motion : int32_t {
     None = 0,
     MoveSelection = 1,
@@ -89,8 +90,8 @@ public:
     CCourse(const CCourse&) = delete;
     CCourse& operator=(const CCourse&) = delete;
 
-    // An empty title becomes UI string 2004 with the next number of the process's untitled
-    // courses (1, 2, ...); the path is kept as given.
+    // An empty title becomes UI string UiText::Untitled with the next number of the process's
+    // untitled courses (1, 2, ...); the path is kept as given.
     void SetTitleAndPath(const std::wstring& title, const std::wstring& path);
     const std::wstring& GetTitle() const { return m_title; }
     const std::wstring& GetPath() const { return m_path; }
@@ -173,10 +174,12 @@ public:
 
     // The most main shapes a course holds: a pick code carries 15 bits of shape index, so the
     // map tells no more apart. Every way in keeps to it: a new shape is refused and a reader
-    // leaves out the shapes beyond it, each with UI string 2740 for the user.
+    // leaves out the shapes beyond it, each with UI string UiText::MessageCourseHoldsMost for the
+    // user.
     static constexpr size_t kMaxShapes = 32768;
     bool HasRoomForShape() const { return m_shapes.size() < kMaxShapes; }
-    // UI string 2740 in a warning box: the shapes beyond kMaxShapes were not added.
+    // UI string UiText::MessageCourseHoldsMost in a warning box: the shapes beyond kMaxShapes were
+    // not added.
     static void ShowShapeLimitMessage();
 
     // The main shapes in drawing order.
@@ -303,10 +306,10 @@ public:
     // several shapes with onlyIfSingle, or none selected: nothing.
     void EditSelectionProperties(bool onlyIfSingle);
     // An accepted dialog, taken over. With shapes selected it is applied to each of them as
-    // one undo step (UI string 2131 with the kind's name), and becomes the creation template
-    // while a kind is chosen. With none selected it is the creation template: it stays the
-    // template when it places by click, else one shape is made at (0, 0) as its own undo step
-    // and the kind is dropped. StateChanged either way; a null dialog is a failed check.
+    // one undo step (UI string UiText::EditMenuProperties3 with the kind's name), and becomes the
+    // creation template while a kind is chosen. With none selected it is the creation template: it
+    // stays the template when it places by click, else one shape is made at (0, 0) as its own undo
+    // step and the kind is dropped. StateChanged either way; a null dialog is a failed check.
     void ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog);
     // Drops the creation template, the kind and its name; StateChanged.
     void CloseCreationDialog();
@@ -356,8 +359,8 @@ public:
     // shape before and after. No undo step: the delete command records it.
     void DeleteSelected(bool withLocked);
     // Deletes the shapes whose bounds centre lies outside the drawing area with the footer
-    // (the current shape spared with keepCurrent) and then shows hint 2748; the others keep
-    // their selection. No undo step.
+    // (the current shape spared with keepCurrent) and then shows hint UiText::TipShapesWhoseCenter;
+    // the others keep their selection. No undo step.
     void DeleteShapesOutsideDrawingArea(bool keepCurrent);
 
     // ---- Settings ----
@@ -443,7 +446,8 @@ public:
     // open one into its own step (labelled with its name) first. Repeated calls with the open
     // motion record nothing. While broadcasting, a change is only noted for the crash log.
     void SetMotion(Motion motion);
-    // UI string 2017 plus the open motion; with none open a failed check, and string 2017.
+    // The open motion's text (UiText::MotionMove for MoveSelection); with none open a failed
+    // check, and the text UiText::AlertDontSave.
     std::wstring GetMotionName() const;
     // Records one step: the course's body for undo goes onto the history with the label (its
     // first "&" dropped; a trailing "..." dropped from a label of four or more characters).

@@ -5,14 +5,15 @@
 #include "Camera.h"
 #include "Check.h"
 #include "Preferences.h"
+#include "shapes/ShellServices.h"
 #include "shapes/ColorSet.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
+#include "measure/StorableRange.h"
+#include "rules/SpecList.h"
 #include "shapes/Shape.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
-#include "rules/SpecList.h"
-#include "measure/StorableRange.h"
-#include "shapes/ShellServices.h"
 
 #include <algorithm>
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"

@@ -3,11 +3,11 @@
 // holds, one line per kind (with the obstacle's detail, where it has one), sorted by name,
 // lines ended by CR LF.
 //
-//   <UI string 2034 with the title>
-//   <UI string 2035 with ring width and height, in metres or feet with their unit>
+//   <UI string UiText::SummaryCourse with the title>
+//   <UI string UiText::SummaryRing with ring width and height, in metres or feet with their unit>
 //     2 <name>[, <detail>]
 //     ...
-//     3 <UI string 2036>
+//     3 <UI string UiText::SummaryTotal>
 //   <empty line>
 //
 // Counts are right-aligned in three characters.

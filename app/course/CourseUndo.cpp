@@ -5,6 +5,7 @@
 #include "Check.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 
 #include <ostream>
 #include <string_view>

@@ -1,9 +1,12 @@
 #include "dialogs/AFrameDlg.h"
 
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
 CAFrameDlg::CAFrameDlg(CCourse* course)
-    : CPlankObstacleDlg(course, { kNameId, 2271, 2272, 2273, 2274, 48, 144, 1, 5, 24, 96, 960, 590 },
+    : CPlankObstacleDlg(course,
+                        { kNameId, UiText::AFramePlanksApex, UiText::AFrameCustomSize, UiText::AFramePlankLength,
+                          UiText::AFrameApexHeight, 48, 144, 1, 5, 24, 96, 960, 590 },
                         StandardSizes(course, &CSpecList::GetAFrameSizeCount, &CSpecList::GetAFrameSize))
 {
 }

@@ -3,6 +3,7 @@
 // and apex height; the planks must be longer than the apex is high.
 
 #include "dialogs/PlankObstacleDlg.h"
+#include "measure/AppTexts.h"
 
 class CAFrameDlg final : public CPlankObstacleDlg {
 public:

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "measure/HouseMode.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "LayoutItem.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,8 @@ namespace {
 
 constexpr CStringTable::Id kTitle = UiText::CameraCamera;
 // The list's texts in entry order: the eye-level ids run the other way.
-constexpr CStringTable::Id kEntryTexts[] = { 2289, 2290, 2291, 2293, 2292 };
+constexpr CStringTable::Id kEntryTexts[] = { UiText::CameraFreeCamera, UiText::CameraZoomFit, UiText::CameraWholeCourse,
+                                             UiText::CameraHumanEyeLevel, UiText::CameraDogEyeLevel };
 constexpr int32_t kPositionUsStep = 60;
 constexpr int32_t kHeightUsStep = 12;
 constexpr int32_t kMetricStep = 100;

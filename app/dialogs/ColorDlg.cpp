@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ColorSet.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ShapeType.h"
@@ -16,15 +17,15 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = 2302;
-constexpr CStringTable::Id kBucketInstructions = 2303;
-constexpr CStringTable::Id kPickerInstructions = 2304;
-constexpr CStringTable::Id kPaletteLabel = 2305;
-constexpr CStringTable::Id kRedLabel = 2306;
-constexpr CStringTable::Id kGreenLabel = 2307;
-constexpr CStringTable::Id kBlueLabel = 2308;
-constexpr CStringTable::Id kMakeDefaultLabel = 2309;
-constexpr CStringTable::Id kColoursCommand = 2132;
+constexpr CStringTable::Id kTitle = UiText::ColorColors;
+constexpr CStringTable::Id kBucketInstructions = UiText::ColorChooseColorPalette;
+constexpr CStringTable::Id kPickerInstructions = UiText::ColorClickPartSample;
+constexpr CStringTable::Id kPaletteLabel = UiText::ColorPalette;
+constexpr CStringTable::Id kRedLabel = UiText::ColorRed;
+constexpr CStringTable::Id kGreenLabel = UiText::ColorGreen;
+constexpr CStringTable::Id kBlueLabel = UiText::ColorBlue;
+constexpr CStringTable::Id kMakeDefaultLabel = UiText::ColorUseTheseColors;
+constexpr CStringTable::Id kColoursCommand = UiText::EditMenuColors;
 constexpr int32_t kCycleMs = 500;
 constexpr const wchar_t* kHelpTopic = L"Color";
 // The parts that show apart in the map and in 3D: a kind made only of them tells the user so.

@@ -16,6 +16,7 @@
 #include "dialogs/ColorPalette.h"
 #include "dialogs/ColorSampleView.h"
 #include "dialogs/ColourChooser.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,10 +26,10 @@ class CCourse;
 
 class CColorDlg final : public CDialog, public CColourChooser {
 public:
-    static constexpr CStringTable::Id kPickerCommand = 2310;
-    static constexpr CStringTable::Id kBucketCommand = 2311;
-    static constexpr CStringTable::Id kDarkenedHint = 2754;
-    static constexpr CStringTable::Id kSolidPartsHint = 2753;
+    static constexpr CStringTable::Id kPickerCommand = UiText::ColorPickUpColor;
+    static constexpr CStringTable::Id kBucketCommand = UiText::ColorPaint;
+    static constexpr CStringTable::Id kDarkenedHint = UiText::TipFirstPartDrawn;
+    static constexpr CStringTable::Id kSolidPartsHint = UiText::TipKindHasSeparate;
     static constexpr const wchar_t* kSelectedColourKey = L"SelectedColorIndex";
 
     // Neither is owned; both must outlive the dialog. The bucket is on, the colour cycle runs.

@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 
 namespace {
 

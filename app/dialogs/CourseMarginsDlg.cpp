@@ -4,6 +4,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/CourseExtent.h"
+#include "measure/AppTexts.h"
 
 #include <array>
 #include <utility>

@@ -9,6 +9,7 @@
 #include "StaticText.h"
 #include "dialogs/LengthEdit.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 
 #include <array>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "dialogs/MixedValue.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/NumberedPathMode.h"
@@ -17,7 +18,8 @@ constexpr CStringTable::Id kHeading = UiText::DogPathRoute;
 constexpr CStringTable::Id kFittedEntry = UiText::DogPathFittedThroughObstacles;
 constexpr CStringTable::Id kFreeEntry = UiText::DogPathFree;
 // A group's description with one, two or three parts.
-constexpr CStringTable::Id kDescriptions[] = { 2360, 2361, 2362 };
+constexpr CStringTable::Id kDescriptions[] = { UiText::DogPathFollowingNumbers, UiText::DogPathFollowingNumbers2,
+                                               UiText::DogPathFollowingNumbers3 };
 constexpr CStringTable::Id kFlagOff = UiText::DogPathNormal;
 constexpr CStringTable::Id kFlagOn = UiText::DogPathInverted;
 constexpr CStringTable::Id kDigitsSeries = UiText::DogPath123;
@@ -25,7 +27,8 @@ constexpr CStringTable::Id kCapitalsSeries = UiText::DogPathBC;
 constexpr CStringTable::Id kSmallLettersSeries = UiText::DogPathBC2;
 constexpr CStringTable::Id kFitNowLabel = UiText::DogPathFitPathThrough;
 constexpr CStringTable::Id kArrowsLabel = UiText::DogPathArrows;
-constexpr CStringTable::Id kArrowEntries[] = { 2374, 2375, 2376 };
+constexpr CStringTable::Id kArrowEntries[] = { UiText::DogPathEndOnly, UiText::DogPathEveryObstacle,
+                                               UiText::DogPathEveryObstacleExcept };
 constexpr CStringTable::Id kShowLengthLabel = UiText::DogPathShowLength;
 constexpr CStringTable::Id kDiscrimLabel = UiText::DogPathMarkDiscriminationPoints;
 constexpr CStringTable::Id kWholeLength = UiText::DogPathWholeLength;

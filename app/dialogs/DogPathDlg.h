@@ -19,6 +19,7 @@
 #include "StaticText.h"
 #include "dialogs/LengthUnitChooser.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 #include <deque>

@@ -6,6 +6,7 @@
 #include "SkinnedModel.h"
 #include "dialogs/MixedValue.h"
 #include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
 
 #include <cmath>
 

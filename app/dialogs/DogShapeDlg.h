@@ -9,6 +9,7 @@
 #include "StaticText.h"
 #include "dialogs/FigureDlg.h"
 #include "dialogs/LengthEdit.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPose.h"
 
 #include <memory>

@@ -1,9 +1,12 @@
 #include "dialogs/DogWalkDlg.h"
 
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
 CDogWalkDlg::CDogWalkDlg(CCourse* course)
-    : CPlankObstacleDlg(course, { kNameId, 2394, 2395, 2396, 2397, 48, 192, 6, 10, 12, 72, 1440, 480 },
+    : CPlankObstacleDlg(course,
+                        { kNameId, UiText::DogWalkPlanksHigh, UiText::DogWalkCustomSize, UiText::DogWalkPlankLength,
+                          UiText::DogWalkHeight, 48, 192, 6, 10, 12, 72, 1440, 480 },
                         StandardSizes(course, &CSpecList::GetDogWalkSizeCount, &CSpecList::GetDogWalkSize))
 {
 }

@@ -3,6 +3,7 @@
 // and height, whose ramps must not be steeper than 30 degrees.
 
 #include "dialogs/PlankObstacleDlg.h"
+#include "measure/AppTexts.h"
 
 class CDogWalkDlg final : public CPlankObstacleDlg {
 public:

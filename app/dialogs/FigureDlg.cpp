@@ -9,6 +9,7 @@
 #include "shapes/ViewCamera.h"
 #include "dialogs/MixedValue.h"
 #include "files/CourseBody.h"
+#include "measure/AppTexts.h"
 #include "measure/HouseMode.h"
 #include "paths/JointTable.h"
 

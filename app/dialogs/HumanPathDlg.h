@@ -13,6 +13,7 @@
 #include "RadioButton.h"
 #include "dialogs/LengthUnitChooser.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 

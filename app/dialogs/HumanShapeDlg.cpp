@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "SkinnedModel.h"
 #include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
 
 namespace {
 

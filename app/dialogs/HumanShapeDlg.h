@@ -7,6 +7,7 @@
 #include "PopupList.h"
 #include "StaticText.h"
 #include "dialogs/FigureDlg.h"
+#include "measure/AppTexts.h"
 #include "paths/HumanPose.h"
 
 #include <memory>

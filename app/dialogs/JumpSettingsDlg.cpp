@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
 

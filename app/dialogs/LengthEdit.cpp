@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <cmath>

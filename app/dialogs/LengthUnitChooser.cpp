@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,8 @@ constexpr CStringTable::Id kLabel = UiText::PropertyUnits;
 constexpr int32_t kLabelPriority = 3;
 // The styles of the entries, in the pop-up's order, and their texts.
 constexpr std::array<int32_t, 4> kStyles { 2, 5, 3, 4 };
-constexpr std::array<CStringTable::Id, 4> kTexts { 2244, 2245, 2246, 2247 };
+constexpr std::array<CStringTable::Id, 4> kTexts { UiText::PropertyFeetInches, UiText::PropertyFeetDecimal, UiText::PropertyFeet,
+                                                   UiText::PropertyYards };
 
 }
 

@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "course/Course.h"
 #include "dialogs/MixedValue.h"
+#include "measure/AppTexts.h"
 #include "paths/NumberStyle.h"
 #include "paths/ObsNumGroup.h"
 

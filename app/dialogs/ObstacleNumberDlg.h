@@ -24,6 +24,7 @@
 #include "StaticText.h"
 #include "TextField.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 #include <deque>

@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/MixedValue.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
 

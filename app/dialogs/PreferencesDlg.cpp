@@ -4,10 +4,12 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "measure/DisplayPreferences.h"
 
 CPreferencesDlg::CPreferencesDlg(CCourse* course)
-    : CDialog(2428), m_course(course), m_tunnelLength(GetString(UiText::PrefsShowLengthEvery), ShowTunnelLength(), false),
+    : CDialog(UiText::PrefsPreferences), m_course(course),
+      m_tunnelLength(GetString(UiText::PrefsShowLengthEvery), ShowTunnelLength(), false),
       m_lightGrid(GetString(UiText::PrefsDrawGridLight), ShowLightColorGrid(), false),
       m_startFinish(GetString(UiText::PrefsLeaveStartFinish), IsIncludeStartFinInPath(), false)
 {

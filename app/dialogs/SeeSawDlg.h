@@ -6,6 +6,7 @@
 #include "CheckBox.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/StandardSizeGroup.h"
+#include "measure/AppTexts.h"
 
 class CSeeSawDlg final : public CShapePropertiesDlg {
 public:

@@ -5,6 +5,7 @@
 #include "StringTable.h"
 #include "TextCompare.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShapeType.h"
 
 #include <algorithm>

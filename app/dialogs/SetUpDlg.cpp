@@ -3,6 +3,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
 #include <utility>

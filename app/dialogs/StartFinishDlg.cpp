@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "dialogs/MixedValue.h"
+#include "measure/AppTexts.h"
 
 namespace {
 

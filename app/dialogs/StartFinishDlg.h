@@ -11,6 +11,7 @@
 #include "Grid.h"
 #include "RadioButton.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 

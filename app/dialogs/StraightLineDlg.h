@@ -10,6 +10,7 @@
 #include "StaticText.h"
 #include "dialogs/LengthUnitChooser.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 

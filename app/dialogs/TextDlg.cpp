@@ -7,6 +7,7 @@
 #include "shapes/ShellServices.h"
 #include "dialogs/CourseExtent.h"
 #include "dialogs/MixedValue.h"
+#include "measure/AppTexts.h"
 #include "measure/HouseMode.h"
 #include "paths/TextShape.h"
 

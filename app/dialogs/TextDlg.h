@@ -19,6 +19,7 @@
 #include "TextEditPanel.h"
 #include "dialogs/LengthEdit.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 #include <deque>

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "shapes/ShapeType.h"
 

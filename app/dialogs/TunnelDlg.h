@@ -9,6 +9,7 @@
 #include "dialogs/LengthEdit.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/StandardSizeGroup.h"
+#include "measure/AppTexts.h"
 
 #include <memory>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 namespace {
 

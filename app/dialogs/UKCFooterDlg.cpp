@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 
 #include <array>
 
@@ -11,8 +12,11 @@ namespace {
 
 constexpr CStringTable::Id kCommand = UiText::ViewMenuUKCScoreSheet;
 constexpr CStringTable::Id kTitle = UiText::ScoreSheetUKCScoreSheet;
-constexpr std::array<CStringTable::Id, CUKCFooterDlg::kClassCount> kClassNames { 2522, 2523, 2524, 2526, 2527, 2528,
-                                                                                 2529, 2530, 2531, 2532, 2533, 2534 };
+constexpr std::array<CStringTable::Id, CUKCFooterDlg::kClassCount> kClassNames {
+    UiText::ScoreSheetAgilityI, UiText::ScoreSheetAgilityII, UiText::ScoreSheetAgilityIII, UiText::ScoreSheetAgilityChampion,
+    UiText::ScoreSheetJumpersI, UiText::ScoreSheetJumpersII, UiText::ScoreSheetJumpersIII, UiText::ScoreSheetJumpersChampion,
+    UiText::ScoreSheetGamesI, UiText::ScoreSheetGamesII, UiText::ScoreSheetGamesIII, UiText::ScoreSheetGamesChampion,
+};
 
 bool IsClass(int32_t ukcClass)
 {

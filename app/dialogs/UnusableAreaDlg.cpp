@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "dialogs/MixedValue.h"
+#include "measure/AppTexts.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "IntegerEdit.h"
 #include "RadioButton.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 

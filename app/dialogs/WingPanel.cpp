@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 #include "measure/HouseMode.h"
 #include "obstacles/BarJumpType.h"
 #include "obstacles/WingData.h"

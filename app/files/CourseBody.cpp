@@ -7,13 +7,14 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "shapes/ShellServices.h"
+#include "shapes/ViewCamera.h"
+#include "measure/AppTexts.h"
+#include "paths/ObstacleNumber.h"
+#include "rules/SpecList.h"
 #include "shapes/Shape.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
-#include "rules/SpecList.h"
-#include "paths/ObstacleNumber.h"
-#include "shapes/ShellServices.h"
-#include "shapes/ViewCamera.h"
 
 #include <algorithm>
 #include <cstring>

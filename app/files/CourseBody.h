@@ -89,14 +89,17 @@ struct CUndoBody {
     bool previousVersion { false };
 };
 CUndoBody WriteUndoBody(CCourse& course);
-// False only when the body needs a reader newer than 4.34 (message 2735, critical): the
-// course is then unchanged but for its closed motion and its body size hint. A body whose
-// features need a newer reader is read (message 2736, warning). A record of a kind this
-// version cannot show (an unknown type id, or a kind whose shapes are not built) is left out
-// with message 2738 (warning, unless 2736 was shown). In version 3 such a record is read past
-// its points where its kind's record is known (the unusable area, under which the gate is
-// stored), so the shapes after it keep their places; any other stops the read there, since
-// every later point would be out of step: what was read stays, and message 2739 says so.
+// False only when the body needs a reader newer than 4.34 (message
+// UiText::MessageCourseWasMadeNewerVersionTrevalleCannot, critical): the course is then unchanged
+// but for its closed motion and its body size hint. A body whose features need a newer reader is
+// read (message UiText::MessageCourseWasMadeNewerVersionTrevalleWas, warning). A record of a kind
+// this version cannot show (an unknown type id, or a kind whose shapes are not built) is left out
+// with message UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot (warning, unless the
+// newer-version warning was shown). In version 3 such a record is read past its points where its
+// kind's record is known (the unusable area, under which the gate is stored), so the shapes after
+// it keep their places; any other stops the read there, since every later point would be out of
+// step: what was read stays, and message UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot2
+// says so.
 // (The barrel is stored as an obstacle number and the tango mat as a pause box, and they read
 // back as those.)
 // The main shapes beyond what a course holds (CCourse::kMaxShapes) are read and left out,

@@ -10,6 +10,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "files/OldCourseText.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <cctype>

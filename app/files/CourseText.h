@@ -59,15 +59,16 @@ bool WriteCourseFile(CCourse& course, const std::wstring& path, const CCourseTex
 // Finds and reads a course in any text: the envelope after its "Begin" line, or the old
 // plain-text format at its "Dimensions" line; "Empty" after the version gives an empty
 // course. True when a course was read. With showMessages, text without "Begin" shows string
-// 2726 and one whose course cannot be read string 2716, in a critical box. A body that is
-// refused, damaged base64 or zlib data, or a text without "End" leaves the course as it was.
+// UiText::MessageNoCourseWas and one whose course cannot be read string
+// UiText::MessageCourseCouldRead, in a critical box. A body that is refused, damaged base64 or zlib
+// data, or a text without "End" leaves the course as it was.
 bool ReadCourseText(CCourse& course, std::istream& in, const CCourseTextRead& options);
 
 // Reads the course in the file as ReadCourseText does. Only a regular file is read
 // (ReadRegularFile): one that cannot be read gives false with the course left as it was,
-// and with showMessages string 2722, the path and the error number of the reason, in a
-// critical box. Unless merging, the course is first marked as read from a file, so that a
-// version-3 body also sets its read-previous-version mark.
+// and with showMessages string UiText::MessageCouldOpenedError, the path and the error number of
+// the reason, in a critical box. Unless merging, the course is first marked as read from a file, so
+// that a version-3 body also sets its read-previous-version mark.
 bool ReadCourseFile(CCourse& course, const std::wstring& path, const CCourseTextRead& options);
 
 // The rest of an envelope whose version line is `currentLine`: true when the data up to the

@@ -4,13 +4,14 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
-#include "rules/JumpHeightTable.h"
+#include "measure/AppTexts.h"
+#include "measure/StorableRange.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/TextShape.h"
+#include "rules/JumpHeightTable.h"
+#include "rules/SpecList.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
-#include "rules/SpecList.h"
-#include "measure/StorableRange.h"
 
 #include <algorithm>
 #include <cmath>

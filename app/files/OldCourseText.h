@@ -15,8 +15,8 @@ class CCourse;
 // Reads the rest of an old-format course after its dimensions line (already read, given
 // here). Unless merging, the settings are reset and the ring is the line's; merged shapes
 // come in selected. A line that makes no shape (missing fields, an unknown name) is skipped,
-// and a missing end line or a skipped line shows message 2734 as a warning when
-// showMessages; every shape read stays. The lines beyond what a course holds
+// and a missing end line or a skipped line shows message UiText::MessageSomeLinesCourse as a
+// warning when showMessages; every shape read stays. The lines beyond what a course holds
 // (CCourse::kMaxShapes) are left out, with the course's shape-limit message. Gives whether
 // everything was read.
 bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string& dimensionsLine, bool merge,

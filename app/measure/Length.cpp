@@ -4,6 +4,7 @@
 
 #include "Check.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +59,11 @@ void LoadUnitWords(CUnitWords& words, LengthUnit unit, CStringTable::Id id)
 CUnitWords LoadUnitNames()
 {
     CUnitWords words;
-    LoadUnitWords(words, LengthUnit::kInches, 2023);
-    LoadUnitWords(words, LengthUnit::kFeet, 2024);
-    LoadUnitWords(words, LengthUnit::kYards, 2025);
-    LoadUnitWords(words, LengthUnit::kCentimetres, 2026);
-    LoadUnitWords(words, LengthUnit::kMetres, 2027);
+    LoadUnitWords(words, LengthUnit::kInches, UiText::UnitInches);
+    LoadUnitWords(words, LengthUnit::kFeet, UiText::UnitFeet);
+    LoadUnitWords(words, LengthUnit::kYards, UiText::UnitYards);
+    LoadUnitWords(words, LengthUnit::kCentimetres, UiText::UnitCentimeters);
+    LoadUnitWords(words, LengthUnit::kMetres, UiText::UnitMeters);
     return words;
 }
 

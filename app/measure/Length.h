@@ -2,7 +2,8 @@
 // Lengths as the user reads and types them. Every length of the model is a float in tenths
 // of an inch (1 foot = 120 units, 1 metre = 10000 / 25.4 units); only the text shown or
 // typed is in feet, inches, yards, centimetres or metres. The unit words come from UI
-// strings 2023 to 2027, each a ";"-separated list whose first word is the one written.
+// strings UiText::UnitInches to UiText::UnitMeters, each a ";"-separated list whose first word is
+// the one written.
 
 #include <cstdint>
 #include <string>

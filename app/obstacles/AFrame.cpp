@@ -6,6 +6,7 @@
 #include "Graphics.h"
 #include "shapes/ShapeCourse.h"
 #include "dialogs/AFrameDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"

@@ -46,7 +46,7 @@ public:
     float GetHandleMargin() const override { return 7; }
 
     const CLayout& GetLayout() const { return m_layout; }
-    // 2000 for none.
+    // UiText::Trevalle for none.
     CStringTable::Id GetWinglessNameId() const;
     CStringTable::Id GetWingedNameId() const;
 

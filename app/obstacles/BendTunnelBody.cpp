@@ -5,6 +5,7 @@
 #include "GeometryMath.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/PipeTunnelDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/SectionTunnelBody.h"
 #include "obstacles/Tunnel.h"
 

@@ -5,6 +5,7 @@
 #include "Graphics.h"
 #include "shapes/ShapeCourse.h"
 #include "dialogs/TunnelDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/TunnelBody.h"
 

@@ -2,16 +2,17 @@
 
 #include "Archive.h"
 #include "Check.h"
-#include "Graphics.h"
 #include "GeometryMath.h"
+#include "Graphics.h"
 #include "shapes/ShapeCourse.h"
 #include "dialogs/DogWalkDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"
-#include "paths/PartKey.h"
 #include "obstacles/PlankSize.h"
 #include "obstacles/RampPart.h"
+#include "paths/PartKey.h"
 #include "rules/SpecList.h"
 
 #include <algorithm>

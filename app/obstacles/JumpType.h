@@ -22,8 +22,8 @@ public:
     uint32_t GetTypeId(const CArchive* archive) const override;
     bool IsStandardKind() const override { return m_row ? m_row->standard : true; }
     bool GetEditOnCreateDefault() const override { return m_row && m_row->editOnCreateDefault; }
-    // A new jump dialog for the course; unless the name id is 2000 (no kind) it shows this
-    // type.
+    // A new jump dialog for the course; unless the name id is UiText::Trevalle (no kind) it shows
+    // this type.
     std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
                                                                 CStringTable::Id nameId) const override;
     // A new CJump of this type.
@@ -51,7 +51,7 @@ protected:
     // the kind's older id, standard and edit-on-create questions. The row must outlive the
     // type.
     explicit CJumpType(const CShapeKindRow& row) : CShapeType(row), m_row(&row) {}
-    // A kind of no row: family name id 2670; it registers its names and parts itself.
+    // A kind of no row: family name id UiText::FamilyJump; it registers its names and parts itself.
     CJumpType(uint32_t typeId, CStringTable::Id displayNameId)
         : CShapeType(typeId, kJumpFamilyNameId, displayNameId) {}
     ~CJumpType() = default;

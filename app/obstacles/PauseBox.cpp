@@ -2,6 +2,7 @@
 
 #include "Graphics.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/SquarePart.h"
 #include "obstacles/TubeJointPart.h"

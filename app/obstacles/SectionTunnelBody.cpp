@@ -8,6 +8,7 @@
 #include "shapes/ShapeCourse.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/PipeTunnelDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/Tunnel.h"
 

@@ -3,6 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Graphics.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShapeCourse.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/SquarePart.h"

@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "shapes/ShapeCourse.h"
 #include "dialogs/PipeTunnelDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"

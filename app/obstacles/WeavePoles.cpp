@@ -5,6 +5,7 @@
 #include "Graphics.h"
 #include "shapes/ShapeCourse.h"
 #include "dialogs/WeavePolesDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/LegacyFields.h"

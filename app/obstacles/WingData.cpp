@@ -3,8 +3,9 @@
 #include "Archive.h"
 #include "Check.h"
 #include "StringTable.h"
-#include "measure/HouseMode.h"
 #include "dialogs/JumpDlg.h"
+#include "measure/AppTexts.h"
+#include "measure/HouseMode.h"
 #include "obstacles/BarJumpType.h"
 
 #include <algorithm>

@@ -51,7 +51,7 @@ constexpr std::array kShownFromAbove { 13, 16, 19 };
 constexpr std::array kShownOtherwise { 14 };
 
 using PresetValues = std::array<int32_t, CDogPose::kJointCount>;
-// Presets 2380 to 2389; 2379 is the constructed pose.
+// Presets UiText::DogLyingDown to UiText::DogLanding; UiText::DogStanding is the constructed pose.
 constexpr std::array<PresetValues, 10> kPresets { {
     { -45, 0, 0, 0, -45, 0, 0, 0, 90, 90, 45, 30, 90, 90, 45, 30, 0, -50, 0, -20, -30, 0, 100, 0 },
     { 70, 0, 15, 30, 70, 0, 15, 30, 100, 0, 0, 60, 100, 0, 0, 60, 0, -5, 0, 0, 0, 0, 50, 0 },
@@ -127,7 +127,7 @@ std::vector<CStringTable::Id> CDogPose::GetPresetIds() const
     std::vector<CStringTable::Id> ids;
     for (CStringTable::Id id = kFirstPresetId; id <= kLastPresetId; ++id)
         ids.push_back(id);
-    ids.push_back(2000);
+    ids.push_back(UiText::Trevalle);
     return ids;
 }
 

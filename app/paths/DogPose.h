@@ -3,6 +3,7 @@
 // neck, the head's turn and the tail), 20 drag handles and 11 preset poses, over a model with
 // the dog's 37-node skeleton.
 
+#include "measure/AppTexts.h"
 #include "paths/JointTable.h"
 
 class CTransform;
@@ -18,7 +19,7 @@ public:
 
     bool IsHandleShown(int handle, const CVector3& viewDirection) const override;
     std::vector<CStringTable::Id> GetPresetIds() const override;
-    // 2379 is the constructed pose.
+    // UiText::DogStanding is the constructed pose.
     const CJointTable& GetPresetPose(CStringTable::Id id) const override;
     void ApplyPose() override;
 

@@ -10,6 +10,7 @@
 #include "StringTable.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/StartFinishDlg.h"
+#include "measure/AppTexts.h"
 #include "paths/EndCircle.h"
 #include "paths/PartKey.h"
 #include "shapes/ShapeFace.h"

@@ -35,7 +35,7 @@ public:
     void MoveTo(CPoint point) override;
     void DragTo(CPoint point) override;
     // Centres the line and pushes its stored ends out; a click without a drag shows hint
-    // 2745.
+    // UiText::TipDragDrawShape.
     void EndMove() override;
     // The line's part of a flip: its ends mirrored in its own y axis.
     void ApplyRotationOffset() override;

@@ -2,9 +2,10 @@
 
 #include "Check.h"
 #include "GeometryMath.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShapeCourse.h"
-#include "shapes/ViewCamera.h"
 #include "shapes/ShellServices.h"
+#include "shapes/ViewCamera.h"
 #include "paths/DogPath.h"
 #include "shapes/Portal.h"
 

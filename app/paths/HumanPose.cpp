@@ -45,7 +45,8 @@ struct Preset {
     std::array<int32_t, CHumanPose::kJointCount> values;
     int32_t firstHand, secondHand;
 };
-// Presets 2459 to 2461; 2458 is the constructed pose.
+// Presets UiText::HandlerRunning to UiText::HandlerPointingRight; UiText::HandlerStanding is the
+// constructed pose.
 constexpr std::array<Preset, 3> kPresets { {
     { { -45, 15, -45, 15, 75, 0, -5, 45, 45, 30, 15, 45, 0, 75, 0, -5, -15, 60, 0, 5, 0, 0 },
       CHumanPose::kFist, CHumanPose::kFist },
@@ -195,7 +196,7 @@ std::vector<CStringTable::Id> CHumanPose::GetPresetIds() const
     std::vector<CStringTable::Id> ids;
     for (CStringTable::Id id = kFirstPresetId; id <= kLastPresetId; ++id)
         ids.push_back(id);
-    ids.push_back(2000);
+    ids.push_back(UiText::Trevalle);
     return ids;
 }
 

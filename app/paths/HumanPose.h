@@ -3,6 +3,7 @@
 // and the head's), 20 drag handles, the shapes of the two hands (0 relaxed, 1 fist, 2
 // pointing) and four preset poses, over a model with the human's 67-node skeleton.
 
+#include "measure/AppTexts.h"
 #include "paths/JointTable.h"
 
 class CHumanPose final : public CJointTable {
@@ -26,7 +27,7 @@ public:
     bool EqualExtraState(const CJointTable& other) const override { return EqualHandShapes(other); }
     bool IsHandleShown(int handle, const CVector3& viewDirection) const override;
     std::vector<CStringTable::Id> GetPresetIds() const override;
-    // 2458 is the constructed pose.
+    // UiText::HandlerStanding is the constructed pose.
     const CJointTable& GetPresetPose(CStringTable::Id id) const override;
     void ApplyPose() override;
 

@@ -51,7 +51,7 @@ public:
     virtual bool EqualExtraState(const CJointTable& /*other*/) const { return true; }
     // Whether the view looking along the direction offers the handle.
     virtual bool IsHandleShown(int /*handle*/, const CVector3& /*viewDirection*/) const { return true; }
-    // The string ids of the preset poses, ended by 2000.
+    // The string ids of the preset poses, ended by UiText::Trevalle.
     virtual std::vector<CStringTable::Id> GetPresetIds() const = 0;
     // The preset of an id; an id of no preset fails a check and gives the first.
     virtual const CJointTable& GetPresetPose(CStringTable::Id id) const = 0;

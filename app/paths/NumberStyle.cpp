@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "Check.h"
 #include "Graphics.h"
+#include "measure/AppTexts.h"
 #include "paths/ObstacleNumber.h"
 
 #include <algorithm>
@@ -41,9 +42,9 @@ void DrawRectangle(CGraphics& graphics, bool stroke, bool fill, float w)
 class COvalNumberStyle final : public CNumberStyle {
 public:
     Index GetIndex() const override { return Index::Oval; }
-    CStringTable::Id GetNameId() const override { return 2366; }
-    CStringTable::Id GetTextId() const override { return 2435; }
-    CStringTable::Id GetAltTextId() const override { return 2436; }
+    CStringTable::Id GetNameId() const override { return UiText::DogPathOval; }
+    CStringTable::Id GetTextId() const override { return UiText::NumberOval; }
+    CStringTable::Id GetAltTextId() const override { return UiText::NumberOvalInverted; }
     CSize DrawAndMeasure(CGraphics& graphics, const CObstacleNumber& number, bool draw) const override
     {
         const float w = OvalWidth(TextWidth(graphics, number));
@@ -59,9 +60,9 @@ public:
 class CBoxNumberStyle final : public CNumberStyle {
 public:
     Index GetIndex() const override { return Index::Box; }
-    CStringTable::Id GetNameId() const override { return 2367; }
-    CStringTable::Id GetTextId() const override { return 2437; }
-    CStringTable::Id GetAltTextId() const override { return 2438; }
+    CStringTable::Id GetNameId() const override { return UiText::DogPathBox; }
+    CStringTable::Id GetTextId() const override { return UiText::NumberBox; }
+    CStringTable::Id GetAltTextId() const override { return UiText::NumberBoxInverted; }
     CSize DrawAndMeasure(CGraphics& graphics, const CObstacleNumber& number, bool draw) const override
     {
         const float w = std::max((TextWidth(graphics, number) + 30) / 2, 160.0f);
@@ -77,9 +78,9 @@ public:
 class CPlainNumberStyle final : public CNumberStyle {
 public:
     Index GetIndex() const override { return Index::Plain; }
-    CStringTable::Id GetNameId() const override { return 2368; }
-    CStringTable::Id GetTextId() const override { return 2439; }
-    CStringTable::Id GetAltTextId() const override { return 2439; }
+    CStringTable::Id GetNameId() const override { return UiText::DogPathPlain; }
+    CStringTable::Id GetTextId() const override { return UiText::NumberPlain; }
+    CStringTable::Id GetAltTextId() const override { return UiText::NumberPlain; }
     CSize DrawAndMeasure(CGraphics& graphics, const CObstacleNumber& number, bool draw) const override
     {
         const float w = OvalWidth(TextWidth(graphics, number));

@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "Graphics.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "paths/PartKey.h"
 #include "paths/PathSampleList.h"

@@ -26,7 +26,7 @@ public:
     // Takes the dragged point (course coordinates) as a sample.
     void DragTo(CPoint point) override;
     // A click without a drag draws a path 240 long to the right; a drag that never left 120
-    // of its start shows hint 2745. The samples become the kind's points.
+    // of its start shows hint UiText::TipDragDrawShape. The samples become the kind's points.
     void EndMove() override;
     // The samples as one open line.
     void Describe2D(CGraphics* graphics) const override;

@@ -9,6 +9,7 @@
 #include "shapes/ShapeCourse.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/LineLength.h"
 #include "paths/PartKey.h"
 #include "paths/TextLabel.h"

@@ -33,7 +33,8 @@ public:
     void AddSnapTargets(CStickyValue& x, CStickyValue& y, const CShape& other) const override;
     void MoveTo(CPoint point) override;
     void DragTo(CPoint point) override;
-    // A click without a drag leaves a 240-unit horizontal line and shows hint 2745.
+    // A click without a drag leaves a 240-unit horizontal line and shows hint
+    // UiText::TipDragDrawShape.
     void EndMove() override;
     void ApplyRotationOffset() override;
     // Moving the whole line snaps to nothing.
@@ -91,7 +92,7 @@ private:
     void LinkEndAsStored(int i);
     // End i onto its portal as the obstacle now lies.
     void FollowLink(int i);
-    // Hint 2750 when the line runs over a portal it is not linked to.
+    // Hint UiText::TipPathLineRuns when the line runs over a portal it is not linked to.
     void CheckCrossings() const;
     CPoint WorldEnd(int i) const;
     void ClearSticky();

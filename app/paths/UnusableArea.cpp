@@ -7,6 +7,7 @@
 #include "shapes/ShapeCourse.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/UnusableAreaDlg.h"
+#include "measure/AppTexts.h"
 
 #include <algorithm>
 #include <cmath>

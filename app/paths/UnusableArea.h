@@ -30,7 +30,7 @@ public:
     // The press of the creating drag: a point near a ring edge starts on the edge.
     void MoveTo(CPoint point) override;
     void DragTo(CPoint point) override;
-    // A drag of under 120 shows hint 2745; under 30 leaves a 240-unit square.
+    // A drag of under 120 shows hint UiText::TipDragDrawShape; under 30 leaves a 240-unit square.
     void EndMove() override;
     void ApplyRotationOffset() override;
     // The area's edges stick to the ring's.

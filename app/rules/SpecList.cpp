@@ -7,6 +7,7 @@
 #include "LocaleInfo.h"
 #include "Preferences.h"
 #include "Utf8.h"
+#include "measure/AppTexts.h"
 
 #include <array>
 #include <optional>

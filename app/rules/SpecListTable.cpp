@@ -1,5 +1,6 @@
 #include "rules/SpecListTable.h"
 
+#include "measure/AppTexts.h"
 #include "rules/ShapeKinds.h"
 
 namespace {
@@ -18,7 +19,7 @@ const std::array<CSpecList, CSpecList::kCount>& GetSpecListTable()
         // Rules of no organisation in particular.
         CSpecList({
             .index = 0,
-            .shortNameId = 2675,
+            .shortNameId = UiText::ListGeneric,
             .aFrameSizes = { { 1080, 660 }, { 960, 540 } },
             .chuteLengths = { 1080, 1200, 1320, 1440, 1560 },
             .dogWalkSizes = { { 1440, 480 }, { 960, 360 } },
@@ -295,7 +296,7 @@ const std::array<CSpecList, CSpecList::kCount>& GetSpecListTable()
         // The few kinds of the restricted set, without standard sizes.
         CSpecList({
             .index = 9,
-            .shortNameId = 2676,
+            .shortNameId = UiText::ListExtras,
             .jumpHeights = { { 24, 0, 0 } },
             .excludedTypes = { Kind::Text.typeId, Kind::ObstacleNumber.typeId, Kind::DogPath.typeId,
                                Kind::HumanPath.typeId, Kind::EndLine.typeId, Kind::StraightLine.typeId,

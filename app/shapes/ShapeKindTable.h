@@ -13,13 +13,14 @@ class CShapeType;
 
 struct CShapeKindRow {
     uint32_t typeId { 0 };
-    // A jump kind: family name id 2670.
+    // A jump kind: family name id UiText::FamilyJump.
     bool jump { false };
     // A bar-jump kind: its display-name id is set at construction and the kind is found only
     // under its further name ids.
     bool barJump { false };
     CStringTable::Id displayNameId { UiText::Trevalle };
-    // Bar-jump kinds: the wingless and the winged name ids, in that order (2000 for none).
+    // Bar-jump kinds: the wingless and the winged name ids, in that order (UiText::Trevalle for
+    // none).
     std::vector<CStringTable::Id> furtherNameIds;
     // The names of the old plain-text format.
     std::vector<const char*> fileNames;

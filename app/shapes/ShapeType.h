@@ -7,6 +7,7 @@
 
 #include "StringTable.h"
 #include "colours/PartColours.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 #include <istream>

@@ -2,6 +2,7 @@
 
 #include "LayoutItem.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 #include "window/HelpCommands.h"
 
 namespace {

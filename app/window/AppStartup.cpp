@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "WebAccess.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "window/AboutDlg.h"
 #include "window/CommandTable.h"
@@ -90,7 +91,7 @@ bool OnTerminateRequest()
 {
     if (!HasDocumentWindow())
         return true;
-    OnQuit(2083);
+    OnQuit(UiText::FileMenuQuit);
     return false;
 }
 

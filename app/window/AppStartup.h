@@ -26,6 +26,6 @@ bool OpenFileRequest(const std::wstring& path);
 // windows open it runs Quit instead and answers false.
 bool OnTerminateRequest();
 
-// The command handlers of About (2239) and Quit (2083).
+// The command handlers of About (UiText::HelpMenuAboutTrevalle) and Quit (UiText::FileMenuQuit).
 void OnAbout(CStringTable::Id commandId);
 void OnQuit(CStringTable::Id commandId);

@@ -5,6 +5,7 @@
 #include "Stopwatch.h"
 #include "Transform.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
 
@@ -52,33 +53,33 @@ CCameraBar::CCameraBar(CCourse& course) : m_course(course), m_cameraButtonsShown
     const CEvent<CStringTable::Id> eyeHeight = MakeMemberEvent<CStringTable::Id>(this, &CCameraBar::OnEyeHeightClicked);
     const auto key = [](KeyCode code) { return static_cast<char32_t>(code); };
     // 1. Zoom.
-    AddHoldButton(new CToolbarButton(kZoomIn, 2690, L"CamZoomIn.png", AccelType::Key, key(KeyCode::Plus)), false);
-    AddHoldButton(new CToolbarButton(kZoomOut, 2692, L"CamZoomOut.png", AccelType::Key, key(KeyCode::Minus)), false);
+    AddHoldButton(new CToolbarButton(kZoomIn, UiText::CameraBarMoveCloserWhile, L"CamZoomIn.png", AccelType::Key, key(KeyCode::Plus)), false);
+    AddHoldButton(new CToolbarButton(kZoomOut, UiText::CameraBarMoveAwayWhile, L"CamZoomOut.png", AccelType::Key, key(KeyCode::Minus)), false);
     AddSeparator();
     // 2. The whole course.
-    AddClickButton(new CToolbarButton(kWholeCourseDown, 2702, L"CamWholeCourseDown.png"), wholeCourse, false);
-    AddClickButton(new CToolbarButton(kWholeCourseAngled, 2704, L"CamWholeCourseAngled.png"), wholeCourse, true);
+    AddClickButton(new CToolbarButton(kWholeCourseDown, UiText::CameraBarShowWholeCourseSeenStraight, L"CamWholeCourseDown.png"), wholeCourse, false);
+    AddClickButton(new CToolbarButton(kWholeCourseAngled, UiText::CameraBarShowWholeCourseSeenAngle, L"CamWholeCourseAngled.png"), wholeCourse, true);
     m_trailingSeparator = AddSeparator();
     // 3. Turning and walking.
-    AddHoldButton(new CToolbarButton(kRotateLeft, 2682, L"CamRotateLeft.png", AccelType::Key, key(KeyCode::Left)), true);
-    AddHoldButton(new CToolbarButton(kForward, 2678, L"CamForward.png", AccelType::Key, key(KeyCode::Up)), true);
-    AddHoldButton(new CToolbarButton(kRotateRight, 2684, L"CamRotateRight.png", AccelType::Key, key(KeyCode::Right)), true);
+    AddHoldButton(new CToolbarButton(kRotateLeft, UiText::CameraBarTurnCameraLeft, L"CamRotateLeft.png", AccelType::Key, key(KeyCode::Left)), true);
+    AddHoldButton(new CToolbarButton(kForward, UiText::CameraBarMoveCameraForward, L"CamForward.png", AccelType::Key, key(KeyCode::Up)), true);
+    AddHoldButton(new CToolbarButton(kRotateRight, UiText::CameraBarTurnCameraRight, L"CamRotateRight.png", AccelType::Key, key(KeyCode::Right)), true);
     AddSeparator();
     // 4. Sliding and walking back.
-    AddHoldButton(new CToolbarButton(kMoveLeft, 2686, L"CamMoveLeft.png", AccelType::OptionKey, key(KeyCode::Left)), true);
-    AddHoldButton(new CToolbarButton(kBackward, 2680, L"CamBackward.png", AccelType::Key, key(KeyCode::Down)), true);
-    AddHoldButton(new CToolbarButton(kMoveRight, 2688, L"CamMoveRight.png", AccelType::OptionKey, key(KeyCode::Right)), true);
+    AddHoldButton(new CToolbarButton(kMoveLeft, UiText::CameraBarMoveCameraSidewaysLeft, L"CamMoveLeft.png", AccelType::OptionKey, key(KeyCode::Left)), true);
+    AddHoldButton(new CToolbarButton(kBackward, UiText::CameraBarMoveCameraBackward, L"CamBackward.png", AccelType::Key, key(KeyCode::Down)), true);
+    AddHoldButton(new CToolbarButton(kMoveRight, UiText::CameraBarMoveCameraSidewaysRight, L"CamMoveRight.png", AccelType::OptionKey, key(KeyCode::Right)), true);
     AddSeparator();
     AddSeparator();
     // 5. Up.
-    AddClickButton(new CToolbarButton(kHumanEye, 2708, L"CamHumanEyeHeight.png"), eyeHeight, true);
-    AddHoldButton(new CToolbarButton(kUp, 2694, L"CamUp.png", AccelType::Key, key(KeyCode::PageUp)), true);
-    AddHoldButton(new CToolbarButton(kTiltUp, 2698, L"CamTiltUp.png", AccelType::OptionKey, key(KeyCode::PageUp)), true);
+    AddClickButton(new CToolbarButton(kHumanEye, UiText::CameraBarPutCameraHeightPerson, L"CamHumanEyeHeight.png"), eyeHeight, true);
+    AddHoldButton(new CToolbarButton(kUp, UiText::CameraBarRaiseCameraWhile, L"CamUp.png", AccelType::Key, key(KeyCode::PageUp)), true);
+    AddHoldButton(new CToolbarButton(kTiltUp, UiText::CameraBarTiltCameraUp, L"CamTiltUp.png", AccelType::OptionKey, key(KeyCode::PageUp)), true);
     AddSeparator();
     // 6. Down.
-    AddClickButton(new CToolbarButton(kDogEye, 2706, L"CamDogEyeHeight.png"), eyeHeight, true);
-    AddHoldButton(new CToolbarButton(kDown, 2696, L"CamDown.png", AccelType::Key, key(KeyCode::PageDown)), true);
-    AddHoldButton(new CToolbarButton(kTiltDown, 2700, L"CamTiltDown.png", AccelType::OptionKey, key(KeyCode::PageDown)), true);
+    AddClickButton(new CToolbarButton(kDogEye, UiText::CameraBarPutCameraHeightDog, L"CamDogEyeHeight.png"), eyeHeight, true);
+    AddHoldButton(new CToolbarButton(kDown, UiText::CameraBarLowerCameraWhile, L"CamDown.png", AccelType::Key, key(KeyCode::PageDown)), true);
+    AddHoldButton(new CToolbarButton(kTiltDown, UiText::CameraBarTiltCameraDown, L"CamTiltDown.png", AccelType::OptionKey, key(KeyCode::PageDown)), true);
 
     m_timer.m_interval = kStepMs;
     m_timer.m_repeating = true;

@@ -10,6 +10,7 @@
 #include "StringTable.h"
 #include "Timer.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 
 #include <array>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "DocWindow.h"
 #include "Preferences.h"
 #include "WebAccess.h"
+#include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 #include "window/CourseWindow.h"
 #include "window/HelpCommands.h"
@@ -19,31 +20,32 @@ CCourseWindow* gCommandTargetWindow = nullptr;
 
 namespace {
 
-constexpr CommandId kFileMenu = 2058;
-constexpr CommandId kRecentMenu = 2068;
-constexpr CommandId kEditMenu = 2102;
-constexpr CommandId kViewMenu = 2148;
-constexpr CommandId kWebMenu = 2188;
-constexpr CommandId kWindowMenu = 2208;
-constexpr CommandId kHelpMenu = 2231;
-constexpr CommandId kRedo = 2107;
-constexpr CommandId kCheckForUpdates = 2192;
-constexpr CommandId kFirstRecentFile = 2085;
-constexpr CommandId kRecentFileToolTip = 2101;
-constexpr CommandId kFirstWindowItem = 2219;
+constexpr CommandId kFileMenu = UiText::FileMenuFile;
+constexpr CommandId kRecentMenu = UiText::FileMenuOpenRecent;
+constexpr CommandId kEditMenu = UiText::EditMenuEdit;
+constexpr CommandId kViewMenu = UiText::ViewMenuView;
+constexpr CommandId kWebMenu = UiText::WebMenuWeb;
+constexpr CommandId kWindowMenu = UiText::WindowMenuWindow;
+constexpr CommandId kHelpMenu = UiText::HelpMenuHelp;
+constexpr CommandId kRedo = UiText::EditMenuRedo;
+constexpr CommandId kCheckForUpdates = UiText::WebMenuCheckUpdates;
+constexpr CommandId kFirstRecentFile = UiText::FileMenuRecentCourse1;
+constexpr CommandId kRecentFileToolTip = UiText::FileMenuOpenCourseAgain;
+constexpr CommandId kFirstWindowItem = UiText::WindowMenuWindow1;
 constexpr int32_t kWindowItems = 9;
-constexpr CommandId kWindowItemToolTip = 2228;
-constexpr CommandId kMoreWindows = 2229;
-constexpr CommandId kHelpContents = 2233;
-constexpr CommandId kHelpIndex = 2235;
-constexpr CommandId kGraphicsSystem = 2237;
-constexpr CommandId kAbout = 2239;
+constexpr CommandId kWindowItemToolTip = UiText::WindowMenuBringWindowFront;
+constexpr CommandId kMoreWindows = UiText::WindowMenuMoreWindows;
+constexpr CommandId kHelpContents = UiText::HelpMenuTrevalleHelp;
+constexpr CommandId kHelpIndex = UiText::HelpMenuHelpIndex;
+constexpr CommandId kGraphicsSystem = UiText::HelpMenuGraphicsSystem;
+constexpr CommandId kAbout = UiText::HelpMenuAboutTrevalle;
 constexpr int32_t kRecentFileItems = 16;
 constexpr const wchar_t* kAutoPathFitPreference = L"PrefAutoPathFit";
 
 // The commands this platform does not show: the application menu's Hide, Hide Others and
 // Show All, Customize Toolbar and the choice of graphics system.
-constexpr CommandId kDroppedCommands[] = { 2054, 2055, 2056, 2160, kGraphicsSystem };
+constexpr CommandId kDroppedCommands[] = { UiText::AppMenuHideTrevalle, UiText::AppMenuHideOthers, UiText::AppMenuShowAll,
+                                           UiText::ViewMenuCustomizeToolbar, kGraphicsSystem };
 
 // What follows a row: separators requested in the menu, the context menu and the toolbar.
 enum After : uint8_t {
@@ -92,64 +94,64 @@ constexpr WindowHandler kNotBuilt = nullptr;
 
 // clang-format off
 const CRow kFileRows[] = {
-    { 2060, 2061, kCtrl, U'N', L"FileNew.png", false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kNothing, false },
-    { 2062, 2063, kNone, 0, nullptr, false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateNewFromTemplate, kNothing, false },
-    { 2064, 2065, kNone, 0, nullptr, false, &CCourseWindow::OnSetUpCopy, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kMenuSeparator, false },
-    { 2066, 2067, kCtrl, U'O', L"FileOpen.png", false, &CCourseWindow::OnOpen, Update::Window, &CCourseWindow::UpdateOpen, kNothing, false },
+    { UiText::FileMenuNew, UiText::FileMenuCreateEmptyCourse, kCtrl, U'N', L"FileNew.png", false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kNothing, false },
+    { UiText::FileMenuNewTemplate, UiText::FileMenuCreateNewCourse, kNone, 0, nullptr, false, &CCourseWindow::OnNew, Update::Window, &CCourseWindow::UpdateNewFromTemplate, kNothing, false },
+    { UiText::FileMenuSetUpCopy, UiText::FileMenuMakeCopyCourse, kNone, 0, nullptr, false, &CCourseWindow::OnSetUpCopy, Update::Window, &CCourseWindow::UpdateCanOpenWindow, kMenuSeparator, false },
+    { UiText::FileMenuOpen, UiText::FileMenuOpenCourseFile, kCtrl, U'O', L"FileOpen.png", false, &CCourseWindow::OnOpen, Update::Window, &CCourseWindow::UpdateOpen, kNothing, false },
 };
-// The recent-files submenu (2068) and a separator come here.
+// The recent-files submenu (UiText::FileMenuOpenRecent) and a separator come here.
 const CRow kFileRowsAfterRecent[] = {
-    { 2070, 2071, kCtrl, U'W', nullptr, false, &CCourseWindow::OnClose, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
-    { 2073, 2074, kCtrl, U'S', L"FileSave.png", false, &CCourseWindow::OnSave, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2075, 2076, kShiftCtrl, U'S', nullptr, false, &CCourseWindow::OnSaveAs, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2077, 2078, kNone, 0, L"FileSaveAll.png", false, &CCourseWindow::OnSaveAll, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
-    { 2079, 2080, kNone, 0, nullptr, false, &CCourseWindow::OnSaveAsTemplate, Update::AlwaysEnabled, nullptr, kMenuSeparator | kToolbarSeparator, false },
-    { 2081, 2082, kCtrl, U'P', L"FilePrint.png", false, &CCourseWindow::OnPrint, Update::AlwaysEnabled, nullptr, kToolbarSeparator, false },
+    { UiText::FileMenuClose, UiText::FileMenuCloseCourseWindow, kCtrl, U'W', nullptr, false, &CCourseWindow::OnClose, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
+    { UiText::FileMenuSave, UiText::FileMenuSaveCourse, kCtrl, U'S', L"FileSave.png", false, &CCourseWindow::OnSave, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::FileMenuSave2, UiText::FileMenuSaveCourseUnder, kShiftCtrl, U'S', nullptr, false, &CCourseWindow::OnSaveAs, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::FileMenuSaveAll, UiText::FileMenuSaveEveryOpen, kNone, 0, L"FileSaveAll.png", false, &CCourseWindow::OnSaveAll, Update::AlwaysEnabled, nullptr, kMenuSeparator, false },
+    { UiText::FileMenuSaveTemplate, UiText::FileMenuUseCourseTemplate, kNone, 0, nullptr, false, &CCourseWindow::OnSaveAsTemplate, Update::AlwaysEnabled, nullptr, kMenuSeparator | kToolbarSeparator, false },
+    { UiText::FileMenuPrint, UiText::FileMenuPrintOneMore, kCtrl, U'P', L"FilePrint.png", false, &CCourseWindow::OnPrint, Update::AlwaysEnabled, nullptr, kToolbarSeparator, false },
 };
-// Quit (2083) ends the File menu, with a toolbar separator.
+// Quit (UiText::FileMenuQuit) ends the File menu, with a toolbar separator.
 
 const CRow kEditRows[] = {
-    { 2104, 2106, kCtrl, U'Z', L"EditUndo.png", false, &CCourseWindow::OnUndo, Update::Window, &CCourseWindow::UpdateUndo, kNothing, false },
-    { kRedo, 2109, kCtrl, U'Y', L"EditRedo.png", false, &CCourseWindow::OnRedo, Update::Window, &CCourseWindow::UpdateRedo, kMenuSeparator | kToolbarSeparator, false },
-    { 2110, 2111, kCtrl, U'X', L"EditCut.png", kContext, &CCourseWindow::OnCut, Update::Window, &CCourseWindow::UpdateHasSelection, kNothing, false },
-    { 2112, 2113, kCtrl, U'C', L"EditCopy.png", kContext, &CCourseWindow::OnCopy, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2114, 2115, kNone, 0, nullptr, kContext, &CCourseWindow::OnCopyPicture, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2116, 2117, kNone, 0, nullptr, false, &CCourseWindow::OnCopySummary, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2118, 2119, kNone, 0, nullptr, false, &CCourseWindow::OnCopyPreviousFormat, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2120, 2121, kCtrl, U'V', L"EditPaste.png", kContext, &CCourseWindow::OnPaste, Update::Window, &CCourseWindow::UpdatePaste, kNothing, false },
-    { 2122, 2123, kKey, kDeleteKey, L"EditDelete.png", kContext, &CCourseWindow::OnDelete, Update::Window, &CCourseWindow::UpdateHasSelection, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
-    { 2124, 2125, kCtrl, U'A', nullptr, false, &CCourseWindow::OnSelectAll, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
-    { 2126, 2127, kNone, 0, nullptr, false, &CCourseWindow::OnSelectByKind, Update::Window, &CCourseWindow::UpdateHasShapes, kMenuSeparator | kToolbarSeparator, false },
-    { 2128, 2130, kNone, 0, nullptr, kContext, &CCourseWindow::OnProperties, Update::Window, &CCourseWindow::UpdateProperties, kNothing, false },
-    { 2132, 2133, kCtrl, U'L', nullptr, kContext, &CCourseWindow::OnColours, Update::Window, &CCourseWindow::UpdateHasSelection, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
-    { 2134, 2135, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseSize, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2136, 2137, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseMargins, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2138, 2139, kNone, 0, nullptr, kContext, &CCourseWindow::OnJumpSettings, Update::AlwaysEnabled, nullptr, kMenuSeparator | kToolbarSeparator, false },
-    { 2140, 2141, kNone, 0, nullptr, false, &CCourseWindow::OnFlip, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
-    { 2142, 2143, kNone, 0, nullptr, false, &CCourseWindow::OnFlip, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
-    { 2144, 2145, kNone, 0, nullptr, false, &CCourseWindow::OnReverse, Update::Window, &CCourseWindow::UpdateHasShapes, kMenuSeparator | kToolbarSeparator, false },
-    { 2146, 2147, kNone, 0, L"ViewPrefs.png", false, &CCourseWindow::OnPreferences, Update::AlwaysEnabled, nullptr, kContextSeparator | kToolbarSeparator, false },
+    { UiText::EditMenuUndo, UiText::EditMenuUndoLastChange, kCtrl, U'Z', L"EditUndo.png", false, &CCourseWindow::OnUndo, Update::Window, &CCourseWindow::UpdateUndo, kNothing, false },
+    { kRedo, UiText::EditMenuRedoLastChange, kCtrl, U'Y', L"EditRedo.png", false, &CCourseWindow::OnRedo, Update::Window, &CCourseWindow::UpdateRedo, kMenuSeparator | kToolbarSeparator, false },
+    { UiText::EditMenuCut, UiText::EditMenuCopySelectedShapesClipboard, kCtrl, U'X', L"EditCut.png", kContext, &CCourseWindow::OnCut, Update::Window, &CCourseWindow::UpdateHasSelection, kNothing, false },
+    { UiText::EditMenuCopy, UiText::EditMenuCopySelectedShapesWhole, kCtrl, U'C', L"EditCopy.png", kContext, &CCourseWindow::OnCopy, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::EditMenuCopyPicture, UiText::EditMenuCopyPictureCourse, kNone, 0, nullptr, kContext, &CCourseWindow::OnCopyPicture, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::EditMenuCopySummary, UiText::EditMenuCopyListCourse, kNone, 0, nullptr, false, &CCourseWindow::OnCopySummary, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::EditMenuCopyPreviousFormat, UiText::EditMenuCopyWholeCourse, kNone, 0, nullptr, false, &CCourseWindow::OnCopyPreviousFormat, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::EditMenuPaste, UiText::EditMenuPasteShapesCourse, kCtrl, U'V', L"EditPaste.png", kContext, &CCourseWindow::OnPaste, Update::Window, &CCourseWindow::UpdatePaste, kNothing, false },
+    { UiText::EditMenuDelete, UiText::EditMenuDeleteSelectedShapes, kKey, kDeleteKey, L"EditDelete.png", kContext, &CCourseWindow::OnDelete, Update::Window, &CCourseWindow::UpdateHasSelection, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
+    { UiText::EditMenuSelectAll, UiText::EditMenuSelectEveryShape, kCtrl, U'A', nullptr, false, &CCourseWindow::OnSelectAll, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
+    { UiText::EditMenuSelectKind, UiText::EditMenuSelectAllShapes, kNone, 0, nullptr, false, &CCourseWindow::OnSelectByKind, Update::Window, &CCourseWindow::UpdateHasShapes, kMenuSeparator | kToolbarSeparator, false },
+    { UiText::EditMenuProperties, UiText::EditMenuChangePropertiesSelected, kNone, 0, nullptr, kContext, &CCourseWindow::OnProperties, Update::Window, &CCourseWindow::UpdateProperties, kNothing, false },
+    { UiText::EditMenuColors, UiText::EditMenuChangeColorsSelected, kCtrl, U'L', nullptr, kContext, &CCourseWindow::OnColours, Update::Window, &CCourseWindow::UpdateHasSelection, kMenuSeparator | kContextSeparator | kToolbarSeparator, false },
+    { UiText::EditMenuCourseSize, UiText::EditMenuChangeSizeRing, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseSize, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::EditMenuCourseMargins, UiText::EditMenuChangeMarginsAround, kNone, 0, nullptr, kContext, &CCourseWindow::OnCourseMargins, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::EditMenuJumpSettings, UiText::EditMenuChangeJumpHeight, kNone, 0, nullptr, kContext, &CCourseWindow::OnJumpSettings, Update::AlwaysEnabled, nullptr, kMenuSeparator | kToolbarSeparator, false },
+    { UiText::EditMenuFlipHorizontally, UiText::EditMenuMirrorSelectedShapesWholeCourseLeft, kNone, 0, nullptr, false, &CCourseWindow::OnFlip, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
+    { UiText::EditMenuFlipVertically, UiText::EditMenuMirrorSelectedShapesWholeCourseTop, kNone, 0, nullptr, false, &CCourseWindow::OnFlip, Update::Window, &CCourseWindow::UpdateHasShapes, kNothing, false },
+    { UiText::EditMenuReverseCourse, UiText::EditMenuRunCourseOther, kNone, 0, nullptr, false, &CCourseWindow::OnReverse, Update::Window, &CCourseWindow::UpdateHasShapes, kMenuSeparator | kToolbarSeparator, false },
+    { UiText::EditMenuPreferences, UiText::EditMenuChangeSettingsApply, kNone, 0, L"ViewPrefs.png", false, &CCourseWindow::OnPreferences, Update::AlwaysEnabled, nullptr, kContextSeparator | kToolbarSeparator, false },
 };
 
 const CRow kViewRows[] = {
-    { 2150, 2151, kNone, 0, L"View3D.png", kContext, &CCourseWindow::OnView3D, Update::Window, &CCourseWindow::UpdateView3D, kNothing, true },
-    { 2152, 2153, kNone, 0, L"ViewMap.png", kContext, &CCourseWindow::OnView2D, Update::Window, &CCourseWindow::UpdateView2D, kNothing, true },
-    { 2154, 2155, kNone, 0, L"View3DMap.png", kContext, &CCourseWindow::OnView2DCamera, Update::Window, &CCourseWindow::UpdateView2DCamera, kMenuSeparator | kToolbarSeparator, true },
-    { 2156, 2157, kNone, 0, nullptr, false, &CCourseWindow::OnCamera, Update::Window, &CCourseWindow::UpdateCamera, kMenuSeparator | kContextSeparator, false },
-    { 2162, 2163, kNone, 0, L"ViewPaths.png", kContext, &CCourseWindow::OnShowPaths, Update::Window, &CCourseWindow::UpdateShowPaths, kNothing, false },
-    { 2168, 2169, kNone, 0, L"ViewObsNums.png", kContext, &CCourseWindow::OnShowNumbers, Update::Window, &CCourseWindow::UpdateShowNumbers, kNothing, false },
-    { 2170, 2171, kNone, 0, L"ViewHidableText.png", kContext, &CCourseWindow::OnShowHidableText, Update::Window, &CCourseWindow::UpdateShowHidableText, kNothing, false },
-    { 2176, 2177, kNone, 0, L"ViewCoordsSet.png", kContext, &CCourseWindow::OnShowObsCoords, Update::Window, &CCourseWindow::UpdateShowObsCoords, kNothing, false },
-    { 2172, 2173, kNone, 0, nullptr, kContext, &CCourseWindow::OnShowGrass, Update::Window, &CCourseWindow::UpdateShowGrass, kNothing, false },
-    { 2174, 2175, kNone, 0, L"ViewASZone.png", false, &CCourseWindow::OnShowApproachSafetyZone, Update::Window, &CCourseWindow::UpdateShowApproachSafetyZone, kMenuSeparator, false },
-    { 2166, 2167, kNone, 0, nullptr, kContext, &CCourseWindow::OnUKCFooter, Update::Window, &CCourseWindow::UpdateUKCFooter, kNothing, false },
-    { 2180, 2181, kNone, 0, nullptr, false, &CCourseWindow::OnCompare, Update::Window, &CCourseWindow::UpdateCompare, kMenuSeparator | kToolbarSeparator, false },
-    { 2182, 2183, kNone, 0, L"PinInPlace.png", false, &CCourseWindow::OnPinInPlace, Update::Window, &CCourseWindow::UpdatePinInPlace, kNothing, false },
-    { 2184, 2185, kNone, 0, L"AutoPathFit.png", false, &CCourseWindow::OnAutoPathFit, Update::Window, &CCourseWindow::UpdateAutoPathFit, kMenuSeparator | kContextSeparator | kToolbarSeparator | kToolbarSeparators2, false },
-    { 2178, 2179, kNone, 0, nullptr, kContext, &CCourseWindow::OnBaseline, Update::AlwaysEnabled, nullptr, kNothing, false },
-    { 2186, 2187, kNone, 0, nullptr, false, &CCourseWindow::OnMetric, Update::Window, &CCourseWindow::UpdateMetric, kMenuSeparator, false },
-    { 2158, 2159, kNone, 0, nullptr, false, &CCourseWindow::OnToolbarShown, Update::Window, &CCourseWindow::UpdateToolbarShown, kNothing, false },
-    { 2160, 2161, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kToolbarSeparator, false },
+    { UiText::ViewMenu3DView, UiText::ViewMenuShowCourse3D, kNone, 0, L"View3D.png", kContext, &CCourseWindow::OnView3D, Update::Window, &CCourseWindow::UpdateView3D, kNothing, true },
+    { UiText::ViewMenuMap, UiText::ViewMenuShowCourseMap, kNone, 0, L"ViewMap.png", kContext, &CCourseWindow::OnView2D, Update::Window, &CCourseWindow::UpdateView2D, kNothing, true },
+    { UiText::ViewMenu3DMap, UiText::ViewMenuShowMapThrough, kNone, 0, L"View3DMap.png", kContext, &CCourseWindow::OnView2DCamera, Update::Window, &CCourseWindow::UpdateView2DCamera, kMenuSeparator | kToolbarSeparator, true },
+    { UiText::ViewMenuCamera, UiText::ViewMenuSetPositionDirection, kNone, 0, nullptr, false, &CCourseWindow::OnCamera, Update::Window, &CCourseWindow::UpdateCamera, kMenuSeparator | kContextSeparator, false },
+    { UiText::ViewMenuShowPaths, UiText::ViewMenuShowHideDog, kNone, 0, L"ViewPaths.png", kContext, &CCourseWindow::OnShowPaths, Update::Window, &CCourseWindow::UpdateShowPaths, kNothing, false },
+    { UiText::ViewMenuShowObstacleNumbers, UiText::ViewMenuShowHideObstacle, kNone, 0, L"ViewObsNums.png", kContext, &CCourseWindow::OnShowNumbers, Update::Window, &CCourseWindow::UpdateShowNumbers, kNothing, false },
+    { UiText::ViewMenuShowHidableText, UiText::ViewMenuShowHideTexts, kNone, 0, L"ViewHidableText.png", kContext, &CCourseWindow::OnShowHidableText, Update::Window, &CCourseWindow::UpdateShowHidableText, kNothing, false },
+    { UiText::ViewMenuShowObstacleCoordinates, UiText::ViewMenuShowHidePosition, kNone, 0, L"ViewCoordsSet.png", kContext, &CCourseWindow::OnShowObsCoords, Update::Window, &CCourseWindow::UpdateShowObsCoords, kNothing, false },
+    { UiText::ViewMenuShowGrass, UiText::ViewMenuShowHideGrass, kNone, 0, nullptr, kContext, &CCourseWindow::OnShowGrass, Update::Window, &CCourseWindow::UpdateShowGrass, kNothing, false },
+    { UiText::ViewMenuShowApproachSafetyZones, UiText::ViewMenuShowApproachSafetyZonesFront, kNone, 0, L"ViewASZone.png", false, &CCourseWindow::OnShowApproachSafetyZone, Update::Window, &CCourseWindow::UpdateShowApproachSafetyZone, kMenuSeparator, false },
+    { UiText::ViewMenuUKCScoreSheet, UiText::ViewMenuShowUKCScore, kNone, 0, nullptr, kContext, &CCourseWindow::OnUKCFooter, Update::Window, &CCourseWindow::UpdateUKCFooter, kNothing, false },
+    { UiText::ViewMenuCompareCourses, UiText::ViewMenuShowAnotherCourse, kNone, 0, nullptr, false, &CCourseWindow::OnCompare, Update::Window, &CCourseWindow::UpdateCompare, kMenuSeparator | kToolbarSeparator, false },
+    { UiText::ViewMenuPinPlace, UiText::ViewMenuKeepShapesBeing, kNone, 0, L"PinInPlace.png", false, &CCourseWindow::OnPinInPlace, Update::Window, &CCourseWindow::UpdatePinInPlace, kNothing, false },
+    { UiText::ViewMenuAutomaticPathFitting, UiText::ViewMenuFitDogPaths, kNone, 0, L"AutoPathFit.png", false, &CCourseWindow::OnAutoPathFit, Update::Window, &CCourseWindow::UpdateAutoPathFit, kMenuSeparator | kContextSeparator | kToolbarSeparator | kToolbarSeparators2, false },
+    { UiText::ViewMenuCoordinatesGrid, UiText::ViewMenuChooseWhereCoordinates, kNone, 0, nullptr, kContext, &CCourseWindow::OnBaseline, Update::AlwaysEnabled, nullptr, kNothing, false },
+    { UiText::ViewMenuMetricUnits, UiText::ViewMenuShowLengthsMeters, kNone, 0, nullptr, false, &CCourseWindow::OnMetric, Update::Window, &CCourseWindow::UpdateMetric, kMenuSeparator, false },
+    { UiText::ViewMenuShowToolbar, UiText::ViewMenuShowHideToolbar, kNone, 0, nullptr, false, &CCourseWindow::OnToolbarShown, Update::Window, &CCourseWindow::UpdateToolbarShown, kNothing, false },
+    { UiText::ViewMenuCustomizeToolbar, UiText::ViewMenuChooseButtonsToolbar, kNone, 0, nullptr, false, kNotBuilt, Update::None, nullptr, kToolbarSeparator, false },
 };
 // clang-format on
 
@@ -219,11 +221,11 @@ CCommandItem PlainItem(CommandId id, CommandId toolTipId, void (*handler)(Comman
 
 void BuildFileMenu(CMenu& bar, CToolbar* toolbar)
 {
-    CMenu* file = AddSubmenu(bar, kFileMenu, 2059, CMenu::Kind::Menu);
+    CMenu* file = AddSubmenu(bar, kFileMenu, UiText::FileMenuCreateOpenSave, CMenu::Kind::Menu);
     const CBuild build { file, toolbar, nullptr };
     AddRows(build, kFileRows);
 
-    CMenu* recent = AddSubmenu(*file, kRecentMenu, 2069, CMenu::Kind::Submenu);
+    CMenu* recent = AddSubmenu(*file, kRecentMenu, UiText::FileMenuOpenCourseUsed, CMenu::Kind::Submenu);
     for (int32_t i = 0; i < kRecentFileItems; ++i) {
         AddCommandItem(recent, nullptr, nullptr,
                        { .id = kFirstRecentFile + i,
@@ -234,7 +236,7 @@ void BuildFileMenu(CMenu& bar, CToolbar* toolbar)
     file->AddSeparator();
 
     AddRows(build, kFileRowsAfterRecent);
-    CCommandItem quit = PlainItem(2083, 2084, OnQuit);
+    CCommandItem quit = PlainItem(UiText::FileMenuQuit, UiText::FileMenuQuitTrevalleOffering, OnQuit);
     quit.accelType = AccelType::Command;
     quit.key = U'Q';
     AddCommandItem(file, nullptr, nullptr, quit);
@@ -243,19 +245,19 @@ void BuildFileMenu(CMenu& bar, CToolbar* toolbar)
 
 void BuildWebMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
 {
-    CMenu* menu = AddSubmenu(bar, kWebMenu, 2189, CMenu::Kind::Menu);
+    CMenu* menu = AddSubmenu(bar, kWebMenu, UiText::WebMenuVisitTrevalleWeb, CMenu::Kind::Menu);
 
     // The update flag shows in the toolbar only while the notice is due as the table is built.
     const bool showsFlag = web.m_web && IsVersionNoticeDue(kProgramVersionMajor, kProgramVersionMinor, false);
-    CCommandItem check = PlainItem(kCheckForUpdates, 2193, OnCheckForUpdates, MakeStaticEvent<CCommand*>(UpdateCheckForUpdates));
+    CCommandItem check = PlainItem(kCheckForUpdates, UiText::WebMenuFindOutWhether, OnCheckForUpdates, MakeStaticEvent<CCommand*>(UpdateCheckForUpdates));
     check.image = L"UpdateFlag.png";
     AddCommandItem(menu, showsFlag ? toolbar : nullptr, nullptr, check);
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2194, 2195, OnWebHomePage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2196, 2197, OnSocialMediaPage, MakeStaticEvent<CCommand*>(UpdateSocialMediaCommand)));
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2198, 2199, OnBlogPage, MakeStaticEvent<CCommand*>(UpdateBlogCommand)));
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(2200, 2201, OnContactPage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(UiText::WebMenuTrevalleHomePage, UiText::WebMenuOpenTrevalleHome, OnWebHomePage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(UiText::WebMenuTrevalleSocialMedia, UiText::WebMenuOpenTrevalleSocial, OnSocialMediaPage, MakeStaticEvent<CCommand*>(UpdateSocialMediaCommand)));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(UiText::WebMenuTrevalleBlog, UiText::WebMenuOpenTrevalleBlog, OnBlogPage, MakeStaticEvent<CCommand*>(UpdateBlogCommand)));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(UiText::WebMenuContactUs, UiText::WebMenuOpenTrevalleContact, OnContactPage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
     menu->AddSeparator();
-    for (const CommandId id : { 2202, 2204, 2206 }) {
+    for (const CommandId id : { UiText::WebMenuRulesPage1, UiText::WebMenuRulesPage2, UiText::WebMenuRulesPage3 }) {
         AddCommandItem(menu, nullptr, nullptr,
                        { .id = id,
                          .toolTipId = id + 1,
@@ -267,7 +269,7 @@ void BuildWebMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
 void BuildWindowMenu(CMenu& bar)
 {
     CMenu* menu = AddSubmenu(bar, kWindowMenu, kNoToolTip, CMenu::Kind::Menu);
-    for (const auto& [id, handler] : { std::pair { 2209, &CCourseWindow::OnTile }, std::pair { 2211, &CCourseWindow::OnArrange } }) {
+    for (const auto& [id, handler] : { std::pair { UiText::WindowMenuTile, &CCourseWindow::OnTile }, std::pair { UiText::WindowMenuCascade, &CCourseWindow::OnArrange } }) {
         AddCommandItem(menu, nullptr, nullptr,
                        { .id = id, .toolTipId = id + 1, .handler = MakeCommandHandler(handler), .updater = MakeCommandUpdater(AlwaysEnabled) });
     }
@@ -278,28 +280,28 @@ void BuildWindowMenu(CMenu& bar)
                                  MakeStaticEvent<CCommand*>(UpdateWindowListItem)));
     }
     AddCommandItem(menu, nullptr, nullptr,
-                   PlainItem(kMoreWindows, 2230, OnMoreWindows, MakeStaticEvent<CCommand*>(UpdateMoreWindows)));
+                   PlainItem(kMoreWindows, UiText::WindowMenuChooseOneOpen, OnMoreWindows, MakeStaticEvent<CCommand*>(UpdateMoreWindows)));
 }
 
 void BuildHelpMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
 {
-    CMenu* menu = AddSubmenu(bar, kHelpMenu, 2232, CMenu::Kind::Menu);
+    CMenu* menu = AddSubmenu(bar, kHelpMenu, UiText::HelpMenuReadTrevalleHelp, CMenu::Kind::Menu);
     if (web.m_help) {
-        CCommandItem contents = PlainItem(kHelpContents, 2234, OnHelpCommand);
+        CCommandItem contents = PlainItem(kHelpContents, UiText::HelpMenuOpenContentsTrevalle, OnHelpCommand);
         contents.image = L"HelpContents.png";
         contents.accelType = AccelType::Key;
         contents.key = kHelpKey;
         AddCommandItem(menu, toolbar, nullptr, contents);
-        AddCommandItem(menu, nullptr, nullptr, PlainItem(kHelpIndex, 2236, OnHelpCommand));
+        AddCommandItem(menu, nullptr, nullptr, PlainItem(kHelpIndex, UiText::HelpMenuOpenIndexTrevalle, OnHelpCommand));
         menu->AddSeparator();
         if (toolbar)
             toolbar->AddSeparator();
     }
     if (GetPrefInt(L"GraphicsSystemMenuItemVisible", 0) != 0) {
-        AddCommandItem(menu, nullptr, nullptr, PlainItem(kGraphicsSystem, 2238, [](CommandId) {}));
+        AddCommandItem(menu, nullptr, nullptr, PlainItem(kGraphicsSystem, UiText::HelpMenuChooseGraphicsSystem, [](CommandId) {}));
         menu->AddSeparator();
     }
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(kAbout, 2240, OnAbout));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(kAbout, UiText::HelpMenuShowVersionTrevalle, OnAbout));
 }
 
 bool IsDropped(CommandId id)
@@ -425,8 +427,8 @@ void BuildMenus(CCourseWindow* window, CMenu& menuBar, CToolbar* toolbar, CMenu*
 
     // 2. to 4.
     BuildFileMenu(menuBar, toolbar);
-    AddRows({ AddSubmenu(menuBar, kEditMenu, 2103, CMenu::Kind::Menu), toolbar, contextMenu }, kEditRows);
-    AddRows({ AddSubmenu(menuBar, kViewMenu, 2149, CMenu::Kind::Menu), toolbar, contextMenu }, kViewRows);
+    AddRows({ AddSubmenu(menuBar, kEditMenu, UiText::EditMenuUndoChangesCopy, CMenu::Kind::Menu), toolbar, contextMenu }, kEditRows);
+    AddRows({ AddSubmenu(menuBar, kViewMenu, UiText::ViewMenuChooseHowCourse, CMenu::Kind::Menu), toolbar, contextMenu }, kViewRows);
     if (web.m_web || web.m_mail)
         BuildWebMenu(menuBar, toolbar, web);
     BuildWindowMenu(menuBar);

@@ -65,7 +65,7 @@ void BuildMenus(CCourseWindow* window, CMenu& menuBar, CToolbar* toolbar, CMenu*
 void SetMainMenu(CMenu& menuBar);
 
 // The Window menu's list of windows, which works without a window too.
-// Item k (2219 + k) brings the k-th window of the list to the front.
+// Item k (UiText::WindowMenuWindow1 + k) brings the k-th window of the list to the front.
 void OnSelectWindow(CommandId commandId);
 // Visible while more than k windows are open, labelled with that window's list label.
 void UpdateWindowListItem(CCommand* command);

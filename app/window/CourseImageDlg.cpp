@@ -12,6 +12,7 @@
 #include "TileIterator.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "window/CourseImage.h"
 #include "window/CourseSaveDlg.h"
 #include "window/CourseScene.h"

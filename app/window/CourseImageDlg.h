@@ -51,8 +51,8 @@ public:
 
 protected:
     // Reads both sizes (a refused one keeps the dialog open), remembers the choices, makes the
-    // picture and ends the dialog; a file that cannot be made or written shows 2728 and
-    // reports the failure to the save dialog.
+    // picture and ends the dialog; a file that cannot be made or written shows
+    // UiText::MessageCourseCouldSaved and reports the failure to the save dialog.
     void OnDefault() override;
     void OnInitDialog() override { s_running = this; }
     void OnAccepted() override;

@@ -2,6 +2,7 @@
 
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "window/WholeMapPrintScene.h"
 
 std::wstring CCoursePrintJob::GetTitle()

@@ -15,7 +15,7 @@ public:
     // The page is not owned and must outlive the job.
     explicit CCoursePrintJob(CWholeMapPrintScene& page) : m_page(page) {}
 
-    // The course's title with exactly one course on the page, else string 2003.
+    // The course's title with exactly one course on the page, else string UiText::Courses.
     std::wstring GetTitle() override;
     // Lays the page out for printing; one page.
     int32_t GetPageCount() override;

@@ -10,6 +10,7 @@
 #include "course/CourseSummary.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"
 
 #include <sstream>

@@ -51,7 +51,7 @@ private:
     SaveResult WriteSummary();
     // Runs the picture dialog, which reports back; none for EPS.
     void ExportPicture(const CImageFileType* type);
-    // Message 2728 with the path.
+    // Message UiText::MessageCourseCouldSaved with the path.
     void ShowWriteFailure() const;
     // The first result of the run goes to the owner; later ones fail a check.
     void Report(SaveResult result);

@@ -9,6 +9,7 @@
 #include "shapes/ViewCamera.h"
 #include "dialogs/HouseModeDlg.h"
 #include "dialogs/TroubleshootDlg.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "window/CameraBar.h"
 #include "window/CourseScene.h"

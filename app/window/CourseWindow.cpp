@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ constexpr int32_t kSpecListCount = 19;
 constexpr int32_t kMaxWindows = 40;
 constexpr int32_t kRecentFileCount = 16;
 constexpr const wchar_t* kTemplatePreference = L"Template";
-constexpr CommandId kPropertiesCommand = 2128;
+constexpr CommandId kPropertiesCommand = UiText::EditMenuProperties;
 constexpr const wchar_t* kApproachZonePreference = L"PrefShowApproachSafetyZone";
 
 bool g_recentFilesLoaded = false;

@@ -75,15 +75,17 @@ public:
     // The save dialog's result: the course is marked saved, and a pending close goes on or
     // ends.
     void AfterSaveDialog(SaveResult result) override;
-    // False, after telling the user (string 2741), when another window shows the file.
+    // False, after telling the user (string UiText::MessageFileOpenAnother), when another window
+    // shows the file.
     bool IsPathOpenElsewhere(const std::wstring& path) override;
     // Writes the course to its path, in the previous format while the course asks for it (the
-    // first such save of the window says what that format leaves out, string 2752); false,
-    // after telling the user (string 2728), when the file could not be written. The file
-    // already there stays whole until the new one is complete.
+    // first such save of the window says what that format leaves out, string
+    // UiText::TipCourseWasSavedFormatTrevalle3S); false, after telling the user (string
+    // UiText::MessageCourseCouldSaved), when the file could not be written. The file already there
+    // stays whole until the new one is complete.
     bool SaveCourseToFile();
-    // A new window on a set-up copy of the course, titled with string 2005 around the title
-    // (cut before its last "."), unmodified and with nothing to undo.
+    // A new window on a set-up copy of the course, titled with string UiText::SetUp around the
+    // title (cut before its last "."), unmodified and with nothing to undo.
     void OpenSetUpCopy(const CSetUpDlg& dialog);
     // The title is the course's, with " (3)" while the course stands for a file of the
     // previous version or is saved in that format; the edited mark is the course's modified

@@ -6,14 +6,15 @@
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CourseClipboard.h"
 
 #include <sstream>
 
 namespace {
 
-constexpr CommandId kCopy = 2112;
-constexpr CommandId kPaste = 2120;
+constexpr CommandId kCopy = UiText::EditMenuCopy;
+constexpr CommandId kPaste = UiText::EditMenuPaste;
 constexpr CStringTable::Id kCopiedHint = UiText::TipCourseWasCopied;
 constexpr CStringTable::Id kPastedOnTopHint = UiText::TipPastedShapesLie;
 const wchar_t* const kClipboardTopic = L"Clipboard";

@@ -21,6 +21,7 @@
 #include "dialogs/SelectDlg.h"
 #include "dialogs/SetUpDlg.h"
 #include "dialogs/UKCFooterDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/ApproachZone.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
@@ -34,13 +35,13 @@ constexpr CStringTable::Id kRedo = UiText::EditMenuRedo;
 constexpr CStringTable::Id kRedoNamed = UiText::EditMenuRedo2;
 constexpr CStringTable::Id kProperties = UiText::EditMenuProperties;
 constexpr CStringTable::Id kPropertiesNamed = UiText::EditMenuProperties3;
-constexpr CommandId kFlipHorizontal = 2140;
+constexpr CommandId kFlipHorizontal = UiText::EditMenuFlipHorizontally;
 constexpr int32_t kFooterListIndex = 5;
 const wchar_t* const kPinInPlacePreference = L"PrefPinInPlace";
 const wchar_t* const kAutoPathFitPreference = L"PrefAutoPathFit";
 const wchar_t* const kApproachZonePreference = L"PrefShowApproachSafetyZone";
 
-constexpr CommandId kFirstRuleLink = 2202;
+constexpr CommandId kFirstRuleLink = UiText::WebMenuRulesPage1;
 
 // The address of the list's rule-book page of that command; empty when the list has none.
 std::string RuleLinkOf(const CSpecList& list, CommandId commandId)

@@ -10,6 +10,7 @@
 #include "course/Course.h"
 #include "dialogs/SetUpDlg.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"
 #include "window/OpenPanel.h"
@@ -25,9 +26,9 @@ constexpr CStringTable::Id kSavePrompt = UiText::MessageDoWantSave;
 constexpr CStringTable::Id kPathOpenElsewhere = UiText::MessageFileOpenAnother;
 constexpr CStringTable::Id kPreviousFormatLosses = UiText::TipCourseWasSavedFormatTrevalle3S;
 constexpr int kInformationBox = 2;
-constexpr CommandId kFirstRecentFile = 2085;
-constexpr CommandId kNewFromTemplate = 2062;
-constexpr CommandId kSaveAs = 2075;
+constexpr CommandId kFirstRecentFile = UiText::FileMenuRecentCourse1;
+constexpr CommandId kNewFromTemplate = UiText::FileMenuNewTemplate;
+constexpr CommandId kSaveAs = UiText::FileMenuSave2;
 const wchar_t* const kCourseFileType = L"agl";
 
 // Whether one window or all of them are being closed.

@@ -7,6 +7,7 @@
 #include "Preferences.h"
 #include "Utf8.h"
 #include "WebAccess.h"
+#include "measure/AppTexts.h"
 #include "window/VersionCheckDlg.h"
 #include "window/VersionNotice.h"
 

@@ -2,6 +2,7 @@
 
 #include "LayoutItem.h"
 #include "Preferences.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 
 namespace {

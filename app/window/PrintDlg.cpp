@@ -6,6 +6,7 @@
 #include "PrintJob.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "window/CoursePrintJob.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "QtString.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <QFileDialog>
 #include <QStringList>

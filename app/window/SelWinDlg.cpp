@@ -1,6 +1,7 @@
 #include "window/SelWinDlg.h"
 
 #include "DocWindow.h"
+#include "measure/AppTexts.h"
 #include "window/CourseWindow.h"
 
 #include <deque>

@@ -1,12 +1,13 @@
 #pragma once
 // The shape palette of a course window: one toggle button per kind the user can place, of
-// which it holds the chosen one (its display-name id, 2000 for none), and the Multiple button,
-// which keeps a kind chosen after a shape is placed. It shows only the kinds the course's
+// which it holds the chosen one (its display-name id, UiText::Trevalle for none), and the Multiple
+// button, which keeps a kind chosen after a shape is placed. It shows only the kinds the course's
 // organisation list allows, each under that organisation's name for it.
 
 #include "Event.h"
 #include "StringTable.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 
 #include <cstdint>
 #include <span>

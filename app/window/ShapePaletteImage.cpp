@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Color.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/TextShape.h"
 #include "shapes/Shape.h"

@@ -4,6 +4,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "Utf8.h"
+#include "measure/AppTexts.h"
 #include "window/HelpCommands.h"
 
 namespace {

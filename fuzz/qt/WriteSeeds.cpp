@@ -8,9 +8,6 @@
 #include "Base64.h"
 #include "Bitmap.h"
 #include "CompressedBlock.h"
-#include "app/AnnotationSeeds.h"
-#include "app/DogPathSeeds.h"
-#include "app/FigureSeeds.h"
 #include "CourseSamples.h"
 #include "FmtTextEditor.h"
 #include "FuzzSupport.h"
@@ -21,10 +18,14 @@
 #include "RecentFiles.h"
 #include "StringTable.h"
 #include "Utf8.h"
+#include "app/AnnotationSeeds.h"
+#include "app/DogPathSeeds.h"
+#include "app/FigureSeeds.h"
+#include "app/TunnelSeeds.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
-#include "app/TunnelSeeds.h"
+#include "measure/AppTexts.h"
 
 #include <QFile>
 #include <QSettings>
@@ -69,9 +70,9 @@ void WriteTextSeeds()
     Put("Base64Fuzz", "line", CBase64::Encode(utf8.data(), utf8.size(), 0));
     const std::string longer(200, '\xA5');
     Put("Base64Fuzz", "lines", CBase64::Encode(longer.data(), longer.size(), 76));
-    Put("FormatStringFuzz", "address", Uint16(2722 - CStringTable::kFirstId) + '\x2'
+    Put("FormatStringFuzz", "address", Uint16(UiText::MessageCouldOpenedError - CStringTable::kFirstId) + '\x2'
                                            + Short("https://example.invalid/a%2Fb%20c%1") + Short("-1"));
-    Put("FormatStringFuzz", "ring", Uint16(2035 - CStringTable::kFirstId) + '\x2' + Short("40 m") + Short("%1"));
+    Put("FormatStringFuzz", "ring", Uint16(UiText::SummaryRing - CStringTable::kFirstId) + '\x2' + Short("40 m") + Short("%1"));
 }
 
 void WriteBlockSeeds()

@@ -3,17 +3,15 @@
 #include "Check.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <utility>
 
 namespace {
 
-struct CEntry {
-    CStringTable::Id id;
-    const wchar_t* text;
-};
+using CEntry = CStringTable::CEntry;
 
-constexpr CEntry kEntries[] = {
+constexpr CEntry kFrameworkTexts[] = {
 #define ZTEXT(name, id, text) { id, text },
 #include "StringTableTexts.inc"
 #undef ZTEXT
@@ -21,26 +19,59 @@ constexpr CEntry kEntries[] = {
 
 constexpr size_t kTextCount = CStringTable::kLastId - CStringTable::kFirstId + 1;
 
-// Entry k must hold id 2000 + k, so that an id indexes the table directly.
-constexpr bool EveryIdInPlace()
+bool IsInRange(CStringTable::Id id)
 {
-    for (size_t k = 0; k < std::size(kEntries); ++k)
-        if (kEntries[k].id != CStringTable::kFirstId + static_cast<CStringTable::Id>(k))
+    return id >= CStringTable::kFirstId && id <= CStringTable::kLastId;
+}
+
+constexpr bool EveryFrameworkIdInOrder()
+{
+    for (size_t k = 0; k < std::size(kFrameworkTexts); ++k)
+        if (kFrameworkTexts[k].id < CStringTable::kFirstId || kFrameworkTexts[k].id > CStringTable::kLastId
+            || (k > 0 && kFrameworkTexts[k].id <= kFrameworkTexts[k - 1].id))
             return false;
     return true;
 }
 
-static_assert(std::size(kEntries) == kTextCount, "the table must hold every id from 2000 to 2761");
-static_assert(EveryIdInPlace(), "the table must list its ids in order without gaps");
+static_assert(EveryFrameworkIdInOrder(), "the framework's texts must lie in the range, in id order, each id once");
 
-const std::array<std::wstring, kTextCount>& Texts()
+// The text of each id, empty where no table gives one: the framework's texts, then the
+// application's at the ids left free. A text at an id out of the range or already given is
+// left out and counted.
+struct CTexts {
+    std::array<std::wstring, kTextCount> text;
+    std::array<bool, kTextCount> given {};
+    size_t refused { 0 };
+
+    void Add(const CEntry& entry)
+    {
+        const auto k = static_cast<size_t>(entry.id - CStringTable::kFirstId);
+        if (!IsInRange(entry.id) || !entry.text || given[k]) {
+            ++refused;
+            return;
+        }
+        text[k] = entry.text;
+        given[k] = true;
+    }
+};
+
+CTexts MakeTexts()
 {
-    static const std::array<std::wstring, kTextCount> texts = [] {
-        std::array<std::wstring, kTextCount> t;
-        for (size_t k = 0; k < kTextCount; ++k)
-            t[k] = kEntries[k].text;
-        return t;
-    }();
+    CTexts texts;
+    for (const CEntry& entry : kFrameworkTexts)
+        texts.Add(entry);
+    for (const CEntry& entry : GetApplicationTexts())
+        texts.Add(entry);
+    return texts;
+}
+
+const CTexts& Texts()
+{
+    static const CTexts texts = MakeTexts();
+    // Checked once the table stands, since the report of a failed check asks for texts itself.
+    static std::atomic<bool> checked { false };
+    if (!checked.exchange(true))
+        ZCHECK(texts.refused == 0);
     return texts;
 }
 
@@ -50,23 +81,23 @@ size_t PlaceholderNumber(wchar_t digit)
     return digit >= L'1' && digit <= L'9' ? static_cast<size_t>(digit - L'0') : 0;
 }
 
-bool IsValidId(CStringTable::Id id)
+bool HasText(CStringTable::Id id)
 {
-    return id >= CStringTable::kFirstId && id <= CStringTable::kLastId;
+    return IsInRange(id) && Texts().given[static_cast<size_t>(id - CStringTable::kFirstId)];
 }
 
 }
 
 const std::wstring& CStringTable::GetText(Id id)
 {
-    if (!IsValidId(id))
+    if (!HasText(id))
         id = kFirstId;
-    return Texts()[static_cast<size_t>(id - kFirstId)];
+    return Texts().text[static_cast<size_t>(id - kFirstId)];
 }
 
 void FormatString(CStringTable::Id id, const std::wstring* const* args, std::wstring& result)
 {
-    if (!ZCHECK(IsValidId(id)))
+    if (!ZCHECK(HasText(id)))
         id = CStringTable::kFirstId;
     const std::wstring& text = CStringTable::GetText(id);
     size_t argumentCount = 0;

@@ -2,17 +2,18 @@
 #include "DialogAnswer.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
+#include "MessageBox.h"
 #include "Preferences.h"
 #include "StringTable.h"
 #include "TestShape.h"
+#include "course/Course.h"
+#include "shapes/ShellServices.h"
 #include "shapes/ColorSet.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
-#include "MessageBox.h"
 #include "files/CourseBody.h"
 #include "files/OldCourseText.h"
-#include "course/Course.h"
-#include "shapes/ShellServices.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@
 namespace {
 
 // Display-name ids that no real kind registers.
-constexpr CStringTable::Id kPlainKindName = 2704;
-constexpr CStringTable::Id kOtherKindName = 2705;
-constexpr CStringTable::Id kAtOnceKindName = 2706;
+constexpr CStringTable::Id kPlainKindName = UiText::CameraBarShowWholeCourseSeenAngle;
+constexpr CStringTable::Id kOtherKindName = UiText::CameraBarDogEyeHeight;
+constexpr CStringTable::Id kAtOnceKindName = UiText::CameraBarPutCameraHeightDog;
 constexpr int32_t kLinePart = 10;
 
 // The property dialog the test kinds made last, while it lives: the one a modal run shows.
@@ -587,7 +588,7 @@ protected:
 
     static std::vector<std::wstring> LimitMessage()
     {
-        return { GetString(2740, static_cast<int>(CCourse::kMaxShapes)) };
+        return { GetString(UiText::MessageCourseHoldsMost, static_cast<int>(CCourse::kMaxShapes)) };
     }
 };
 
@@ -636,7 +637,7 @@ TEST_F(ShapeLimitTest, AFullCourseTakesNoNewShape)
 
 TEST_F(CourseEditTest, AnUnknownNameChoosesNoKind)
 {
-    EXPECT_FALSE(m_course.BeginCreateShape(2000));
+    EXPECT_FALSE(m_course.BeginCreateShape(UiText::Trevalle));
     EXPECT_EQ(m_course.GetCreationType(), nullptr);
     EXPECT_EQ(m_course.GetCreationDialog(), nullptr);
 }
@@ -706,7 +707,7 @@ TEST_F(CourseEditTest, PropertiesOfTwoShapesAreOneUndoStep)
     EXPECT_EQ(first->GetPartColours().GetColourIndex(kLinePart), 44);
     EXPECT_EQ(second->GetPartColours().GetColourIndex(kLinePart), 44);
     EXPECT_NE(unselected->GetPartColours().GetColourIndex(kLinePart), 44);
-    // String 2131 with the kind's name, without its "...".
+    // String UiText::EditMenuProperties3 with the kind's name, without its "...".
     EXPECT_EQ(m_course.GetUndoLabel(), GetString(kPlainKindName) + L" Properties");
 
     // One undo brings both colours back.
@@ -720,12 +721,12 @@ TEST_F(CourseEditTest, PropertiesOfTwoShapesAreOneUndoStep)
 TEST_F(CourseEditTest, SamePropertiesTwiceInARowCountTheHint)
 {
     Add({ 1000, 1000 })->SetSelected(true);
-    GetHintCounts()[2747] = 5;
+    GetHintCounts()[UiText::TipChangeSeveralShapes] = 5;
     m_course.ApplyPropertiesDialog(std::make_unique<CShapePropertiesDlg>(&m_course, kPlainKindName));
-    EXPECT_EQ(GetHintCounts()[2747], 0);
+    EXPECT_EQ(GetHintCounts()[UiText::TipChangeSeveralShapes], 0);
     m_course.ApplyPropertiesDialog(std::make_unique<CShapePropertiesDlg>(&m_course, kPlainKindName));
     m_course.ApplyPropertiesDialog(std::make_unique<CShapePropertiesDlg>(&m_course, kPlainKindName));
-    EXPECT_EQ(GetHintCounts()[2747], 2);
+    EXPECT_EQ(GetHintCounts()[UiText::TipChangeSeveralShapes], 2);
 }
 
 TEST_F(CourseEditTest, DialogOfTheSelectionBecomesTheTemplateWhileAKindIsChosen)
@@ -977,12 +978,12 @@ TEST_F(CourseEditTest, ShrinkingTheDrawingAreaDeletesWhatFallsOutside)
     CTestShape* unselected = Add({ 3000, 1000 });
     inMargin->SetSelected(true);
     selected->SetSelected(true);
-    GetHintCounts()[2748] = 0;
+    GetHintCounts()[UiText::TipShapesWhoseCenter] = 0;
     m_course.SetNonNegativeLength(CourseLength::RightMargin, 0);
     EXPECT_EQ(m_course.GetShapes().size(), 2u);
     EXPECT_TRUE(selected->IsSelected());
     EXPECT_FALSE(unselected->IsSelected());
-    EXPECT_EQ(GetHintCounts()[2748], 1);
+    EXPECT_EQ(GetHintCounts()[UiText::TipShapesWhoseCenter], 1);
 }
 
 TEST_F(CourseEditTest, DeselectingTidiesUnlessAsked)

@@ -1,10 +1,11 @@
-#include "RecordingGraphics.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
+#include "RecordingGraphics.h"
 #include "TestShape.h"
-#include "dialogs/SetUpDlg.h"
 #include "course/Course.h"
 #include "course/CourseSummary.h"
+#include "dialogs/SetUpDlg.h"
+#include "measure/AppTexts.h"
 #include "paths/NumberStyle.h"
 #include "measure/RegionSettings.h"
 #include "obstacles/CoordinateLabel.h"
@@ -31,13 +32,13 @@ const CTestShapeType& BoxType()
 // Shown as "Table" and "Tire Jump" by the generic list.
 const CTestShapeType& TableType()
 {
-    static const CTestShapeType type(972, 2633);
+    static const CTestShapeType type(972, UiText::KindTable);
     return type;
 }
 
 const CTestShapeType& TireType()
 {
-    static const CTestShapeType type(973, 2637);
+    static const CTestShapeType type(973, UiText::KindTireJump);
     return type;
 }
 

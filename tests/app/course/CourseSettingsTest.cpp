@@ -4,9 +4,10 @@
 #include "Preferences.h"
 #include "TestShape.h"
 #include "course/Course.h"
+#include "shapes/ShellServices.h"
+#include "measure/AppTexts.h"
 #include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
-#include "shapes/ShellServices.h"
 
 #include <gtest/gtest.h>
 
@@ -293,13 +294,13 @@ TEST_F(RingTest, OnlyTheSelectedShapesMoveWhenAsked)
 TEST_F(RingTest, ShrinkingDeletesWhatFallsOutsideTheDrawingArea)
 {
     EXPECT_IN_FRESH_PROCESS(
-        GetHintCounts()[2748] = 0;
+        GetHintCounts()[UiText::TipShapesWhoseCenter] = 0;
         // The right-margin shape moves 4800 left with the edge; the one inside the old ring
         // at 11000 now lies past the new right margin (7200 + 1200).
         m_course.SetRingSize({ 7200, 9600 });
         EXPECT_EQ(PositionOf(m_right), (CPoint { 7800, 4800 }));
         EXPECT_EQ(m_course.GetShapes().size(), 3u);
-        EXPECT_EQ(GetHintCounts()[2748], 1));
+        EXPECT_EQ(GetHintCounts()[UiText::TipShapesWhoseCenter], 1));
 }
 
 TEST(CourseSettingsTest, RingMustHaveASizeEachWay)
@@ -364,10 +365,10 @@ TEST(CourseSettingsTest, HidingTheUKCFooterDeletesTheShapesOnIt)
         course.SetShowUKCFooter(true);
         AddShape(course, { 7200, 12300 });
         AddShape(course, { 7200, 6000 });
-        GetHintCounts()[2748] = 0;
+        GetHintCounts()[UiText::TipShapesWhoseCenter] = 0;
         course.SetShowUKCFooter(false);
         EXPECT_EQ(course.GetShapes().size(), 1u);
-        EXPECT_EQ(GetHintCounts()[2748], 1));
+        EXPECT_EQ(GetHintCounts()[UiText::TipShapesWhoseCenter], 1));
 }
 
 // ---- View records ----

@@ -1,10 +1,11 @@
 #include "ExpectedCheck.h"
-#include "TestShape.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "TestShape.h"
 #include "course/Course.h"
-#include "rules/JumpHeightTable.h"
+#include "measure/AppTexts.h"
 #include "measure/RegionSettings.h"
+#include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>
@@ -212,10 +213,10 @@ TEST(CourseTest, UntitledCoursesAreNumberedInTurn)
     const CCourse second;
     const CCourse named(L"Novice", L"/tmp/novice.agl");
     int number = 1;
-    while (number < 1000 && first.GetTitle() != GetString(2004, number))
+    while (number < 1000 && first.GetTitle() != GetString(UiText::Untitled, number))
         ++number;
-    EXPECT_EQ(first.GetTitle(), GetString(2004, number));
-    EXPECT_EQ(second.GetTitle(), GetString(2004, number + 1));
+    EXPECT_EQ(first.GetTitle(), GetString(UiText::Untitled, number));
+    EXPECT_EQ(second.GetTitle(), GetString(UiText::Untitled, number + 1));
     EXPECT_EQ(named.GetTitle(), L"Novice");
     EXPECT_EQ(named.GetPath(), L"/tmp/novice.agl");
 }

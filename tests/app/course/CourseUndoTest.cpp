@@ -9,6 +9,7 @@
 #include "shapes/ShellServices.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST(CourseUndoTest, TenMovesMakeOneStepLabelledForTheMotion)
     EXPECT_FALSE(course.GetUndoHistory().CanUndo());
     course.SetMotion(Motion::None);
     EXPECT_TRUE(course.GetUndoHistory().CanUndo());
-    EXPECT_EQ(course.GetUndoLabel(), GetString(2018));
+    EXPECT_EQ(course.GetUndoLabel(), GetString(UiText::MotionMove));
     course.Undo();
     EXPECT_FALSE(course.CanUndo());
 }
@@ -123,9 +124,9 @@ TEST(CourseUndoTest, AnotherMotionClosesTheOpenOne)
     course.SetMotion(Motion::MoveSelection);
     course.SetMotion(Motion::RotateSelection);
     EXPECT_EQ(course.GetMotion(), Motion::RotateSelection);
-    EXPECT_EQ(course.GetUndoHistory().GetUndoLabel(), GetString(2018));
+    EXPECT_EQ(course.GetUndoHistory().GetUndoLabel(), GetString(UiText::MotionMove));
     // The open rotation is what the menu offers to undo.
-    EXPECT_EQ(course.GetUndoLabel(), GetString(2019));
+    EXPECT_EQ(course.GetUndoLabel(), GetString(UiText::MotionRotate));
 }
 
 TEST(CourseUndoTest, AnOpenMotionCanBeUndoneButNothingRedone)
@@ -133,7 +134,7 @@ TEST(CourseUndoTest, AnOpenMotionCanBeUndoneButNothingRedone)
     CCourse course;
     course.SetMotion(Motion::DragHandle);
     EXPECT_TRUE(course.CanUndo());
-    EXPECT_EQ(course.GetUndoLabel(), GetString(2020));
+    EXPECT_EQ(course.GetUndoLabel(), GetString(UiText::MotionReshape));
     EXPECT_FALSE(course.CanRedo());
     EXPECT_TRUE(course.IsModified());
 }

@@ -7,6 +7,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/BaselineDlg.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -96,11 +97,11 @@ class BaselineSpacingTest : public BaselineDlgTest, public testing::WithParamInt
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BaselineSpacingTest,
-    testing::Values(SpacingCase { "FiveFeetSixIsNoWholeFoot", false, L"5 ft 6", std::nullopt, 2731 },
+    testing::Values(SpacingCase { "FiveFeetSixIsNoWholeFoot", false, L"5 ft 6", std::nullopt, UiText::MessageGridSpacingMustWholeNumberFeet },
                     SpacingCase { "SixFeet", false, L"6 ft", 6, 0 },
                     SpacingCase { "SixtyInchesAreFiveFeet", false, L"60 in", 5, 0 },
                     SpacingCase { "ThreeHundredCentimetresAreThreeMetres", true, L"300 cm", 3, 0 },
-                    SpacingCase { "TwoHundredFiftyCentimetresAreNoWholeMetre", true, L"250 cm", std::nullopt, 2732 },
+                    SpacingCase { "TwoHundredFiftyCentimetresAreNoWholeMetre", true, L"250 cm", std::nullopt, UiText::MessageGridSpacingMustWholeNumberMeters },
                     SpacingCase { "SevenMetres", true, L"7 m", 7, 0 }),
     [](const testing::TestParamInfo<SpacingCase>& info) { return std::string(info.param.name); });
 

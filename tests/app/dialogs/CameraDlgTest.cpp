@@ -232,7 +232,7 @@ TEST_F(CameraDlgTest, AHeadingOutOfRangeIsRefusedWithItsRange)
     int refused = 0;
     EXPECT_FALSE(Run(true, [](CCameraDlg& dialog) { dialog.GetHeadingField().SetText(L"400"); }, &refused));
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2727, L"-360", L"360") });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessagePleaseTypeValue, L"-360", L"360") });
     EXPECT_EQ(m_course.GetViewSettings(), before);
     EXPECT_EQ(m_course.GetMotion(), Motion::None);
 }

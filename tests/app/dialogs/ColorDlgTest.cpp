@@ -11,6 +11,7 @@
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/ColorDlg.h"
+#include "measure/AppTexts.h"
 #include "shapes/ColorSet.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
@@ -111,7 +112,7 @@ TEST_F(ColorDlgTest, OpenedForAPropertyDialogOkChangesNoShape)
 TEST_F(ColorDlgTest, OpenedByTheCommandOkColoursTheSelectionAsOneStep)
 {
     // The jumps as placed are the step to go back to.
-    m_course.CheckpointUndoById(2124);
+    m_course.CheckpointUndoById(UiText::EditMenuSelectAll);
     const std::wstring undoLabel = m_course.GetUndoLabel();
     EXPECT_TRUE(RunCourseDialog(new CColorDlg(&m_course, m_colours, true), true,
                                 [&](CColorDlg& dialog) { PaintFirstPart(dialog, kRed); }));
@@ -150,11 +151,11 @@ TEST_F(ColorDlgTest, ThePickerTakesAPartsColourAndHandsBackTheBucket)
 {
     RunCourseDialog(new CColorDlg(&m_course, m_colours, false), false, [&](CColorDlg& dialog) {
         dialog.ChooseTool(CColourChooser::Tool::Picker);
-        EXPECT_EQ(dialog.GetInstructions().GetText(), GetString(2304));
+        EXPECT_EQ(dialog.GetInstructions().GetText(), GetString(UiText::ColorClickPartSample));
         dialog.OnColourChosen(0, kOlive);
         EXPECT_EQ(dialog.GetPalette().GetSelected(), kOlive);
         EXPECT_EQ(dialog.GetTool(), CColourChooser::Tool::Bucket);
-        EXPECT_EQ(dialog.GetInstructions().GetText(), GetString(2303));
+        EXPECT_EQ(dialog.GetInstructions().GetText(), GetString(UiText::ColorChooseColorPalette));
         EXPECT_EQ(m_colours.GetColourCount(0), 2);
     });
 }

@@ -10,6 +10,7 @@
 #include "TunnelFixtures.h"
 #include "course/Course.h"
 #include "dialogs/DogPathDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/DogPath.h"
@@ -29,8 +30,8 @@
 namespace {
 
 constexpr uint32_t kJumpTypeId = 260;
-constexpr CStringTable::Id kFittedEntry = 2358;
-constexpr CStringTable::Id kFreeEntry = 2359;
+constexpr CStringTable::Id kFittedEntry = UiText::DogPathFittedThroughObstacles;
+constexpr CStringTable::Id kFreeEntry = UiText::DogPathFree;
 
 struct CPathValues {
     int32_t arrowFreq { 0 };
@@ -242,30 +243,30 @@ TEST_P(DogPathDlgGroupsTest, EachUsableGroupIsDescribedByWhatSetsItApart)
     ASSERT_EQ(dialog.GetUsableGroups().size(), row.descriptions.size());
 }
 
-const std::wstring kDigits = GetString(2369);
-const std::wstring kCapitals = GetString(2370);
-const std::wstring kSmall = GetString(2371);
+const std::wstring kDigits = GetString(UiText::DogPath123);
+const std::wstring kCapitals = GetString(UiText::DogPathBC);
+const std::wstring kSmall = GetString(UiText::DogPathBC2);
 
 INSTANTIATE_TEST_SUITE_P(
     Courses, DogPathDlgGroupsTest,
     testing::Values(
         CGroupsRow { "SameFlagAndStyle",
                      { { 0, false, { L"1", L"2" } }, { 0, false, { L"A", L"B" } }, { 0, false, { L"a", L"b" } } },
-                     { GetString(2360, kDigits), GetString(2360, kCapitals), GetString(2360, kSmall) } },
+                     { GetString(UiText::DogPathFollowingNumbers, kDigits), GetString(UiText::DogPathFollowingNumbers, kCapitals), GetString(UiText::DogPathFollowingNumbers, kSmall) } },
         CGroupsRow { "FlagsDiffer",
                      { { 1, true, { L"1", L"2" } }, { 1, false, { L"A", L"B" } } },
-                     { GetString(2361, GetString(2364), kCapitals), GetString(2361, GetString(2365), kDigits) } },
+                     { GetString(UiText::DogPathFollowingNumbers2, GetString(UiText::DogPathNormal), kCapitals), GetString(UiText::DogPathFollowingNumbers2, GetString(UiText::DogPathInverted), kDigits) } },
         CGroupsRow { "StylesDiffer",
                      { { 2, false, { L"1", L"2" } }, { 0, false, { L"1", L"2" } } },
-                     { GetString(2361, GetString(2366), kDigits), GetString(2361, GetString(2368), kDigits) } },
+                     { GetString(UiText::DogPathFollowingNumbers2, GetString(UiText::DogPathOval), kDigits), GetString(UiText::DogPathFollowingNumbers2, GetString(UiText::DogPathPlain), kDigits) } },
         CGroupsRow { "BothDiffer",
                      { { 0, false, { L"1", L"2" } }, { 1, true, { L"A", L"B" } } },
-                     { GetString(2362, GetString(2364), GetString(2366), kDigits),
-                       GetString(2362, GetString(2365), GetString(2367), kCapitals) } },
+                     { GetString(UiText::DogPathFollowingNumbers3, GetString(UiText::DogPathNormal), GetString(UiText::DogPathOval), kDigits),
+                       GetString(UiText::DogPathFollowingNumbers3, GetString(UiText::DogPathInverted), GetString(UiText::DogPathBox), kCapitals) } },
         // A group that cannot make a path neither shows nor counts as different.
         CGroupsRow { "AnUnusableGroupIsLeftOut",
                      { { 0, false, { L"1", L"2" } }, { 0, true, { L"A" } } },
-                     { GetString(2360, kDigits) } }),
+                     { GetString(UiText::DogPathFollowingNumbers, kDigits) } }),
     [](const testing::TestParamInfo<CGroupsRow>& info) { return std::string(info.param.name); });
 
 // One path: the dialog shows its values and length, OK gives it the chosen ones, remembers
@@ -278,7 +279,7 @@ TEST_F(DogPathDlgTest, OnePathShowsItsValuesAndTakesTheChosenOnesAsOneUndoStep)
     Give(path, { 1, true, 4, false });
     m_course.CheckpointUndo(L"Path");
     const std::string before = Record(path);
-    const std::wstring length = GetString(2363, FormatLength(LengthUnit::kYards, true, path.GetWholeLength()));
+    const std::wstring length = GetString(UiText::DogPathWholeLength, FormatLength(LengthUnit::kYards, true, path.GetWholeLength()));
     EXPECT_GT(path.GetWholeLength(), 9000);
 
     std::wstring shownLength;
@@ -488,9 +489,9 @@ TEST_F(DogPathDlgTest, ATemplateOnAGroupCreatesTheNumberedPathAtOnce)
     NumberedJumps();
     m_course.CheckpointUndo(L"Jumps");
     const auto chooseTheKind = [this] {
-        const CShapeType& type = *FindShapeTypeByNameId(2581);
+        const CShapeType& type = *FindShapeTypeByNameId(UiText::KindDogPath);
         type.SetEditOnCreate(false);
-        EXPECT_FALSE(m_course.BeginCreateShape(2581));
+        EXPECT_FALSE(m_course.BeginCreateShape(UiText::KindDogPath));
         type.SetEditOnCreate(true);
     };
     chooseTheKind();
@@ -537,7 +538,7 @@ TEST_F(DogPathDlgTest, AMetricCourseOffersNoUnitsAndRemembersNone)
     EXPECT_FALSE(chooserShown);
     // The straight stroke's 10000 units.
     EXPECT_NEAR(path.GetWholeLength(), 10000, 20);
-    EXPECT_EQ(length, GetString(2363, FormatLength(LengthUnit::kMetres, true, 10000)));
+    EXPECT_EQ(length, GetString(UiText::DogPathWholeLength, FormatLength(LengthUnit::kMetres, true, 10000)));
     EXPECT_EQ(GetPrefInt(L"90UsUnits", -1), -1);
     EXPECT_EQ(GetPrefInt(L"90ArrowFreq", -1), 0);
 }

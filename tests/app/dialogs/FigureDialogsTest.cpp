@@ -12,6 +12,7 @@
 #include "dialogs/DogShapeDlg.h"
 #include "dialogs/HumanShapeDlg.h"
 #include "files/CourseBody.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"
@@ -26,10 +27,10 @@
 
 namespace {
 
-constexpr CStringTable::Id kLyingDown = 2380;
-constexpr CStringTable::Id kRunning = 2384;
-constexpr CStringTable::Id kJumping = 2388;
-constexpr CStringTable::Id kPointingLeft = 2460;
+constexpr CStringTable::Id kLyingDown = UiText::DogLyingDown;
+constexpr CStringTable::Id kRunning = UiText::DogRunning;
+constexpr CStringTable::Id kJumping = UiText::DogJumping;
+constexpr CStringTable::Id kPointingLeft = UiText::HandlerPointingLeft;
 // The lying-down preset's joints as the figure's preset table gives them.
 const std::vector<int32_t> kLyingDownValues { -45, 0,  0,  0,  -45, 0, 0, 0,   90,  90, 45, 30,
                                               90,  90, 45, 30, 0,   -50, 0, -20, -30, 0,  100, 0 };

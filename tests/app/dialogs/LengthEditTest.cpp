@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "dialogs/LengthUnitChooser.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "measure/LineLength.h"
 
@@ -83,25 +84,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase { "PostWidthInInches", 24, 72, false, L"36", 360, {} },
         ReadCase { "PostWidthInFeet", 24, 72, false, L"3", 360, {} },
         ReadCase { "FitsNeitherReading", 24, 72, false, L"7", std::nullopt,
-                   GetString(2727, FeetInches(240), FeetInches(720)) },
+                   GetString(UiText::MessagePleaseTypeValue, FeetInches(240), FeetInches(720)) },
         ReadCase { "WingWidthAtItsMaximum", 8, 60, false, L"5", 600, {} },
-        ReadCase { "FitsBothReadings", 1, 100, false, L"5", std::nullopt, GetString(2730, Inches(50), FormatLength(LengthUnit::kFeet, true, 600)) },
+        ReadCase { "FitsBothReadings", 1, 100, false, L"5", std::nullopt, GetString(UiText::MessageNumberCouldMean, Inches(50), FormatLength(LengthUnit::kFeet, true, 600)) },
         ReadCase { "WithAUnitWord", 24, 72, false, L"2 ft 6", 300, {} },
         ReadCase { "DecimalInches", 24, 72, false, L"30.5", 305, {} },
-        ReadCase { "NotALength", 24, 72, false, L"wide", std::nullopt, GetString(2720, L"wide") },
+        ReadCase { "NotALength", 24, 72, false, L"wide", std::nullopt, GetString(UiText::MessageLengthTypeNumber, L"wide") },
         // Twelve digits: every reading overflows 32 bits, and is out of range, not wrapped.
         ReadCase { "LongDigitsAreOutOfRange", 24, 72, false, L"999999999999", std::nullopt,
-                   GetString(2727, FeetInches(240), FeetInches(720)) },
+                   GetString(UiText::MessagePleaseTypeValue, FeetInches(240), FeetInches(720)) },
         ReadCase { "LongDigitsInAMetricField", 8, 60, true, L"999999999999", std::nullopt,
-                   GetString(2727, Centimetres(83), Centimetres(594)) },
+                   GetString(UiText::MessagePleaseTypeValue, Centimetres(83), Centimetres(594)) },
         ReadCase { "LongNegativeDigitsWithAUnit", 0, 2400, false, L"-999999999999 yd", std::nullopt,
-                   GetString(2727, FeetInches(0), FeetInches(24000)) },
+                   GetString(UiText::MessagePleaseTypeValue, FeetInches(0), FeetInches(24000)) },
         ReadCase { "MetricCentimetres", 8, 60, true, L"100", 394, {} },
         ReadCase { "MetricMetres", 120, 3000, true, L"20", 7874, {} },
         // A metric field keeps inches to the inch range.
         ReadCase { "InchesInAMetricField", 8, 60, true, L"60 in", 600, {} },
         ReadCase { "CentimetresPastTheMetricRange", 8, 60, true, L"152 cm", std::nullopt,
-                   GetString(2727, Centimetres(83), Centimetres(594)) }),
+                   GetString(UiText::MessagePleaseTypeValue, Centimetres(83), Centimetres(594)) }),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST_P(LengthEditReadTest, ReadsOrRefusesWithItsMessage)
@@ -254,7 +255,7 @@ TEST(LengthUnitChooserTest, YardsOnlyWhenOffered)
     CLengthUnitChooser withYards(4, true, false);
     EXPECT_EQ(withYards.GetColumnCount(), 2);
     EXPECT_EQ(withYards.GetUnits(), 4);
-    EXPECT_EQ(withYards.GetPopup().GetItems().back(), GetString(2247));
+    EXPECT_EQ(withYards.GetPopup().GetItems().back(), GetString(UiText::PropertyYards));
     CExpectedCheck expected("LengthUnitChooser");
     CLengthUnitChooser withoutYards(4, false, false);
     EXPECT_EQ(withoutYards.GetUnits(), 0);

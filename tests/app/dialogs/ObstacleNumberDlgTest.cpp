@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/ObstacleNumberDlg.h"
+#include "measure/AppTexts.h"
 #include "paths/NumberStyle.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int32_t kOval = 0;
 constexpr int32_t kBox = 1;
 constexpr int32_t kPlain = 2;
-const std::vector<std::wstring> kOvalAndBox { GetString(2435), GetString(2436), GetString(2437), GetString(2438) };
+const std::vector<std::wstring> kOvalAndBox { GetString(UiText::NumberOval), GetString(UiText::NumberOvalInverted), GetString(UiText::NumberBox), GetString(UiText::NumberBoxInverted) };
 
 class ObstacleNumberDlgTest : public testing::Test {
 protected:
@@ -133,7 +134,7 @@ TEST_F(ObstacleNumberDlgTest, ANumberShowsItsStyleFlagAndTextAndPlainIsListedFif
         plain = dialog.GetStyleList().GetSelection();
     });
     std::vector<std::wstring> expected = kOvalAndBox;
-    expected.push_back(GetString(2439));
+    expected.push_back(GetString(UiText::NumberPlain));
     EXPECT_EQ(items, expected);
     EXPECT_EQ(plain, 4);
 }

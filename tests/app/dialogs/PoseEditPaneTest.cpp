@@ -44,7 +44,7 @@ public:
         m_eyes.push_back(eye);
         return handle != m_hiddenHandle;
     }
-    std::vector<CStringTable::Id> GetPresetIds() const override { return { 2000 }; }
+    std::vector<CStringTable::Id> GetPresetIds() const override { return { UiText::Trevalle }; }
     const CJointTable& GetPresetPose(CStringTable::Id) const override { return *this; }
     void ApplyPose() override
     {

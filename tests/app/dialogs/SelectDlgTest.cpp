@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/SelectDlg.h"
+#include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 
@@ -77,7 +78,7 @@ TEST_F(SelectDlgTest, LabelsCountTheShapesOfEachKindAndOfTheRoot)
     for (uint32_t kind : { kBarJump, kTunnel, kBarJump, kBarJump })
         Place(kind);
     CSelectDlg dialog(&m_course);
-    EXPECT_EQ(dialog.GetRoot().GetCheckBox().GetText(), GetString(2476) + L" (4 )");
+    EXPECT_EQ(dialog.GetRoot().GetCheckBox().GetText(), GetString(UiText::SelectAllShapes) + L" (4 )");
     EXPECT_EQ(KindEntry(dialog, kBarJump)->GetCheckBox().GetText(), NameOf(kBarJump) + L" (3 )");
     EXPECT_EQ(KindEntry(dialog, kTunnel)->GetCheckBox().GetText(), NameOf(kTunnel));
     ASSERT_EQ(dialog.GetRoot().GetChildren().size(), 2u);
@@ -89,7 +90,7 @@ TEST_F(SelectDlgTest, LabelsCountTheShapesOfEachKindAndOfTheRoot)
 TEST_F(SelectDlgTest, AnEmptyCourseShowsTheRootAloneAndOkClearsTheSelection)
 {
     CSelectDlg* dialog = new CSelectDlg(&m_course);
-    EXPECT_EQ(dialog->GetRoot().GetCheckBox().GetText(), GetString(2476) + L" (0 )");
+    EXPECT_EQ(dialog->GetRoot().GetCheckBox().GetText(), GetString(UiText::SelectAllShapes) + L" (0 )");
     EXPECT_TRUE(dialog->GetRoot().GetChildren().empty());
     EXPECT_TRUE(RunCourseDialog(dialog, true));
     EXPECT_TRUE(SelectedKinds().empty());

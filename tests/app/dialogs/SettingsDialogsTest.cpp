@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "TestShape.h"
 #include "course/Course.h"
 #include "dialogs/CourseExtent.h"
 #include "dialogs/CourseMarginsDlg.h"
@@ -14,11 +15,11 @@
 #include "dialogs/PreferencesDlg.h"
 #include "dialogs/ResizeCourseDlg.h"
 #include "dialogs/TroubleshootDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/HouseMode.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
-#include "TestShape.h"
 
 #include <gtest/gtest.h>
 
@@ -105,11 +106,11 @@ class CourseExtentCheckTest : public testing::TestWithParam<ExtentCase> {};
 INSTANTIATE_TEST_SUITE_P(
     Cases, CourseExtentCheckTest,
     testing::Values(ExtentCase { "ExactlyTheLimitFits", false, 30000, 30000, true, {} },
-                    ExtentCase { "OneUnitWider", false, 30001, 100, false, { GetString(2718, FeetLimit()) } },
-                    ExtentCase { "OneUnitLonger", false, 100, 30001, false, { GetString(2717, FeetLimit()) } },
-                    ExtentCase { "TheWidthIsCheckedFirst", false, 30001, 30001, false, { GetString(2718, FeetLimit()) } },
+                    ExtentCase { "OneUnitWider", false, 30001, 100, false, { GetString(UiText::MessageRingLeftRight, FeetLimit()) } },
+                    ExtentCase { "OneUnitLonger", false, 100, 30001, false, { GetString(UiText::MessageRingTopBottom, FeetLimit()) } },
+                    ExtentCase { "TheWidthIsCheckedFirst", false, 30001, 30001, false, { GetString(UiText::MessageRingLeftRight, FeetLimit()) } },
                     ExtentCase { "MetricLimitInMetres", true, 30001, 0, false,
-                                 { GetString(2718, FormatLength(LengthUnit::kMetres, true, 29921)) } }),
+                                 { GetString(UiText::MessageRingLeftRight, FormatLength(LengthUnit::kMetres, true, 29921)) } }),
     [](const testing::TestParamInfo<ExtentCase>& info) { return std::string(info.param.name); });
 
 TEST_P(CourseExtentCheckTest, RefusesARingPastTheLimitWithItsMessage)
@@ -162,7 +163,7 @@ TEST_F(SettingsDialogsTest, MarginsUpToTheLimitPassAndOneUnitMoreIsRefused)
                                         },
                                         &refused));
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2718, FeetLimit()) });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessageRingLeftRight, FeetLimit()) });
     EXPECT_EQ(m_course.GetMargins(), CMargins {});
     EXPECT_FALSE(m_course.IsModified());
 
@@ -184,7 +185,7 @@ TEST_F(SettingsDialogsTest, AFullSizeRingTakesNoSideMargin)
     };
     EXPECT_FALSE(RunModal<CResizeCourseDlg>(new CResizeCourseDlg(&m_course), true, fullSize, &refused));
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2718, FeetLimit()) });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessageRingLeftRight, FeetLimit()) });
     EXPECT_EQ(m_course.GetWidth(), 14400);
 
     m_course.SetMargins({});
@@ -279,12 +280,12 @@ class JumpSettingsPlankTest : public SettingsDialogsTest, public testing::WithPa
 // 6 inches, which the field refuses first.
 INSTANTIATE_TEST_SUITE_P(Cases, JumpSettingsPlankTest,
                          testing::Values(PlankCase { "OnePlankOnTheShortestLength", L"6 in", L"1", true, 0 },
-                                         PlankCase { "OnePlankOn59", L"5.9 in", L"1", false, 2727 },
+                                         PlankCase { "OnePlankOn59", L"5.9 in", L"1", false, UiText::MessagePleaseTypeValue },
                                          PlankCase { "TwoPlanksOn119", L"11.9 in", L"2", true, 0 },
-                                         PlankCase { "TwoPlanksOn118", L"11.8 in", L"2", false, 2724 },
+                                         PlankCase { "TwoPlanksOn118", L"11.8 in", L"2", false, UiText::MessageLongJumpToo },
                                          PlankCase { "FivePlanksOn299", L"29.9 in", L"5", true, 0 },
-                                         PlankCase { "FivePlanksOn298", L"29.8 in", L"5", false, 2724 },
-                                         PlankCase { "SixPlanks", L"40 in", L"6", false, 2727 }),
+                                         PlankCase { "FivePlanksOn298", L"29.8 in", L"5", false, UiText::MessageLongJumpToo },
+                                         PlankCase { "SixPlanks", L"40 in", L"6", false, UiText::MessagePleaseTypeValue }),
                          [](const testing::TestParamInfo<PlankCase>& info) { return std::string(info.param.name); });
 
 TEST_P(JumpSettingsPlankTest, ALongJumpNeedsRoomForItsPlanks)

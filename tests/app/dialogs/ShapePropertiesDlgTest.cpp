@@ -8,6 +8,7 @@
 #include "StringTable.h"
 #include "TestShape.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@
 namespace {
 
 // Display-name ids that no real kind registers.
-constexpr CStringTable::Id kStyledKindName = 2707;
-constexpr CStringTable::Id kPlainKindName = 2708;
+constexpr CStringTable::Id kStyledKindName = UiText::CameraBarHumanEyeHeight;
+constexpr CStringTable::Id kPlainKindName = UiText::CameraBarPutCameraHeightPerson;
 constexpr uint32_t kStyledTypeId = 975;
 constexpr int32_t kStyles = 3;
 
@@ -233,7 +234,7 @@ TEST_F(ShapePropertiesDlgTest, OkOnTheTemplateWritesTheEditOnCreateChoice)
         return true;
     });
     EXPECT_TRUE(m_course.ShowCreationDialog());
-    EXPECT_EQ(label, GetString(2242, GetString(kStyledKindName)));
+    EXPECT_EQ(label, GetString(UiText::PropertyShowDialogWhen, GetString(kStyledKindName)));
     EXPECT_EQ(GetPrefInt(L"975EditOnCreate", -1), 1);
     // Kept as the template for placing by click.
     EXPECT_EQ(m_course.GetCreationType(), &StyledType());
@@ -250,7 +251,7 @@ TEST_F(ShapePropertiesDlgTest, AKindWithoutATypeIdHasNoEditOnCreateBox)
     CShapePropertiesDlg plain(&m_course, kPlainKindName);
     EXPECT_TRUE(plain.ShowsEditOnCreateBox());
     EXPECT_TRUE(plain.GetEditOnCreateBox().IsEnabled());
-    EXPECT_EQ(plain.GetTitle(), GetString(2241, GetString(kPlainKindName)));
+    EXPECT_EQ(plain.GetTitle(), GetString(UiText::PropertyProperties, GetString(kPlainKindName)));
     EXPECT_EQ(plain.GetHelpKey(), L"Edit");
     EXPECT_TRUE(plain.GetColorsButton().IsEnabled());
 }

@@ -5,10 +5,11 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
-#include "shapes/ShapeType.h"
+#include "measure/AppTexts.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/UnusableArea.h"
+#include "shapes/ShapeType.h"
 
 #include "ArchiveWriter.h"
 #include "MessageBox.h"
@@ -305,10 +306,10 @@ TEST_P(CourseBodyHeaderTest, NewerReadersAreRefusedOrWarned)
 INSTANTIATE_TEST_SUITE_P(
     Rows, CourseBodyHeaderTest,
     testing::Values(CHeaderRow { "Current", std::string("\x04\x22\x04\x00\x04\x00", 6), true, 0 },
-                    CHeaderRow { "NewerMinorNeeded", std::string("\x04\x22\x04\x23\x04\x00", 6), false, 2735 },
-                    CHeaderRow { "NewerMajorNeeded", std::string("\x04\x22\x05\x00\x04\x00", 6), false, 2735 },
-                    CHeaderRow { "NewerFeatures", std::string("\x04\x22\x04\x00\x04\x23", 6), true, 2736 },
-                    CHeaderRow { "NewerMajorFeatures", std::string("\x04\x22\x04\x00\x05\x00", 6), true, 2736 }),
+                    CHeaderRow { "NewerMinorNeeded", std::string("\x04\x22\x04\x23\x04\x00", 6), false, UiText::MessageCourseWasMadeNewerVersionTrevalleCannot },
+                    CHeaderRow { "NewerMajorNeeded", std::string("\x04\x22\x05\x00\x04\x00", 6), false, UiText::MessageCourseWasMadeNewerVersionTrevalleCannot },
+                    CHeaderRow { "NewerFeatures", std::string("\x04\x22\x04\x00\x04\x23", 6), true, UiText::MessageCourseWasMadeNewerVersionTrevalleWas },
+                    CHeaderRow { "NewerMajorFeatures", std::string("\x04\x22\x04\x00\x05\x00", 6), true, UiText::MessageCourseWasMadeNewerVersionTrevalleWas }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CourseBodyTest, RefusedBodyLeavesTheCourseAsItWas)
@@ -344,7 +345,7 @@ TEST_F(CourseBodyTest, UnknownTypeIdSkipsItsRecordOnly)
     ASSERT_EQ(read.GetShapes().size(), 2u);
     EXPECT_EQ((*read.GetShapes().rbegin())->GetPlacement().GetTranslation2D().y, 3000);
     // The shape left out does not pass unnoticed.
-    EXPECT_EQ(Shown(), (std::vector { std::make_pair(GetString(2738), CMessageBox::Warning) }));
+    EXPECT_EQ(Shown(), (std::vector { std::make_pair(GetString(UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot), CMessageBox::Warning) }));
 }
 
 // Offsets in a current body: 7 header bytes, 17 of stamp, the tag and the list index.

@@ -3,8 +3,8 @@
 #include "CompressedBlock.h"
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
-#include "GeometryPrint.h"
 #include "ExpectedCheck.h"
+#include "GeometryPrint.h"
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "PrivateHome.h"
@@ -13,6 +13,7 @@
 #include "UnreadableFiles.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -274,7 +275,7 @@ TEST_F(CourseTextTest, WithoutEndNothingIsReadAndTheUserIsTold)
     EXPECT_FALSE(ReadCourseText(copy, in, { .showMessages = true }));
     EXPECT_TRUE(copy.GetShapes().empty());
     EXPECT_EQ(copy.GetWidth(), 2400);
-    EXPECT_EQ(ShownMessages(), std::vector<std::wstring> { GetString(2716) });
+    EXPECT_EQ(ShownMessages(), std::vector<std::wstring> { GetString(UiText::MessageCourseCouldRead) });
 }
 
 TEST_F(CourseTextTest, DamagedDataChangesNothing)
@@ -288,7 +289,7 @@ TEST_F(CourseTextTest, DamagedDataChangesNothing)
     EXPECT_FALSE(ReadCourseText(copy, in, { .showMessages = true }));
     EXPECT_TRUE(copy.GetShapes().empty());
     EXPECT_EQ(copy.GetWidth(), 2400);
-    EXPECT_EQ(ShownMessages(), std::vector<std::wstring> { GetString(2716) });
+    EXPECT_EQ(ShownMessages(), std::vector<std::wstring> { GetString(UiText::MessageCourseCouldRead) });
 }
 
 TEST_F(CourseTextTest, TextWithoutBeginIsNoCourse)
@@ -296,7 +297,7 @@ TEST_F(CourseTextTest, TextWithoutBeginIsNoCourse)
     CCourse copy;
     std::istringstream in("Dimensions 100 80\r\nVersion 4\r\nEnd Trevalle\r\n");
     EXPECT_FALSE(ReadCourseText(copy, in, { .showMessages = true }));
-    EXPECT_EQ(ShownMessages(), std::vector<std::wstring> { GetString(2726) });
+    EXPECT_EQ(ShownMessages(), std::vector<std::wstring> { GetString(UiText::MessageNoCourseWas) });
     std::istringstream quiet("nothing at all");
     EXPECT_FALSE(ReadCourseText(copy, quiet, {}));
     EXPECT_EQ(ShownMessages().size(), 1u);
@@ -325,7 +326,7 @@ TEST_F(CourseTextTest, WritingClosesTheOpenMotion)
     m_course.SetMotion(Motion::MoveSelection);
     CourseText(m_course, {});
     EXPECT_EQ(m_course.GetMotion(), Motion::None);
-    EXPECT_EQ(m_course.GetUndoLabel(), GetString(2018));
+    EXPECT_EQ(m_course.GetUndoLabel(), GetString(UiText::MotionMove));
 }
 
 std::string ReadFile(const std::filesystem::path& path)
@@ -513,12 +514,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CFixtureCase { "QuotedTwice", "quoted-twice.txt", true, 5, 0 },
                     CFixtureCase { "DataLineContinued", "data-line-continued.agl", true, 5, 0 },
                     CFixtureCase { "DoubleQuoted", "double-quoted.agl", true, 5, 0 },
-                    CFixtureCase { "MissingEnd", "missing-end.agl", false, 0, 2716 },
-                    CFixtureCase { "DamagedData", "damaged-data.agl", false, 0, 2716 },
+                    CFixtureCase { "MissingEnd", "missing-end.agl", false, 0, UiText::MessageCourseCouldRead },
+                    CFixtureCase { "DamagedData", "damaged-data.agl", false, 0, UiText::MessageCourseCouldRead },
                     CFixtureCase { "Empty", "empty-course.agl", true, 0, 0 },
-                    CFixtureCase { "NoBegin", "no-begin.txt", false, 0, 2726 },
+                    CFixtureCase { "NoBegin", "no-begin.txt", false, 0, UiText::MessageNoCourseWas },
                     CFixtureCase { "OldFormat", "old-format-100x80.txt", true, 2, 0 },
-                    CFixtureCase { "OldFormatUnknownName", "old-format-unknown-name.txt", true, 2, 2734 }),
+                    CFixtureCase { "OldFormatUnknownName", "old-format-unknown-name.txt", true, 2, UiText::MessageSomeLinesCourse }),
     [](const testing::TestParamInfo<CFixtureCase>& info) { return info.param.name; });
 
 std::string ReadAndWrite(const std::string& text)
@@ -658,7 +659,7 @@ TEST_P(CourseFileUnreadableTest, ReadsNothingAndSaysWhy)
     EXPECT_FALSE(ReadCourseFile(course, path, {}));
     EXPECT_TRUE(ShownMessages().empty());
     EXPECT_FALSE(ReadCourseFile(course, path, { .showMessages = true }));
-    EXPECT_EQ(ShownMessages(), std::vector { GetString(2722, path, std::to_wstring(GetParam().reason)) });
+    EXPECT_EQ(ShownMessages(), std::vector { GetString(UiText::MessageCouldOpenedError, path, std::to_wstring(GetParam().reason)) });
     EXPECT_TRUE(course.GetShapes().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "files/OldCourseText.h"
+#include "measure/AppTexts.h"
 
 #include "MessageBox.h"
 #include "StringTable.h"
@@ -112,7 +113,7 @@ TEST_F(OldCourseTextTest, UnknownNameIsSkippedAndReported)
     EXPECT_FALSE(Read("Dimensions 100 80", "TestBox 1 1 0\r\nNoSuchKind 2 2 0\r\nTestBox 3 3 0\r\nEnd Trevalle\r\n"));
     EXPECT_EQ(Boxes().size(), 2u);
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0], GetString(2734));
+    EXPECT_EQ(Shown()[0], GetString(UiText::MessageSomeLinesCourse));
 }
 
 TEST_F(OldCourseTextTest, MissingFieldsOrEndLineAreReported)

@@ -9,7 +9,7 @@
 #include <limits>
 #include <ostream>
 
-// The unit words of UI strings 2023 to 2027 write inches and feet as bare marks and the
+// The unit words of UI strings UiText::UnitInches to UiText::UnitMeters write inches and feet as bare marks and the
 // others after a blank: 6" 5' 3 yd 12 cm 2 m.
 
 namespace {

@@ -8,6 +8,7 @@
 #include "RecordedPaths.h"
 #include "course/Course.h"
 #include "dialogs/JumpDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/BarJumpBaseType.h"
 #include "obstacles/Jump.h"
@@ -82,17 +83,17 @@ TEST_F(BarJumpTest, DoubleSpreadIsFoundUnderBothItsNames)
 {
     const auto* type = dynamic_cast<const CBarJumpBaseType*>(FindShapeType(20));
     ASSERT_NE(type, nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2607), type);
-    EXPECT_EQ(FindShapeTypeByNameId(2659), type);
-    EXPECT_EQ(type->GetWingMode(2607), CBarJumpType::WingMode::Wingless);
-    EXPECT_EQ(type->GetWingMode(2659), CBarJumpType::WingMode::Winged);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindWinglessAscendingDouble), type);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindWingedAscendingDouble), type);
+    EXPECT_EQ(type->GetWingMode(UiText::KindWinglessAscendingDouble), CBarJumpType::WingMode::Wingless);
+    EXPECT_EQ(type->GetWingMode(UiText::KindWingedAscendingDouble), CBarJumpType::WingMode::Winged);
     {
         CExpectedCheck expected("BarJumpBaseType");
-        EXPECT_EQ(type->GetWingMode(2605), CBarJumpType::WingMode::Winged);
+        EXPECT_EQ(type->GetWingMode(UiText::KindWinglessLevelDouble), CBarJumpType::WingMode::Winged);
         EXPECT_EQ(expected.GetCount(), 1);
     }
     // The creation dialog of the wingless name clears the winged box.
-    const auto dialog = type->CreatePropertiesDialog(&m_course, 2607);
+    const auto dialog = type->CreatePropertiesDialog(&m_course, UiText::KindWinglessAscendingDouble);
     const auto& jumpDialog = dynamic_cast<const CJumpDlg&>(*dialog);
     EXPECT_FALSE(jumpDialog.GetWingPanel().GetWinged());
     EXPECT_EQ(jumpDialog.GetJumpType(), type);

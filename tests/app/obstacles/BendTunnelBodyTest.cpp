@@ -6,6 +6,7 @@
 #include "GeometryPrint.h"
 #include "Stopwatch.h"
 #include "TunnelFixtures.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
@@ -329,10 +330,10 @@ TEST_P(BendTunnelHintTest, EvenBendShowsTheCurvedStyleHint)
 {
     CCourse course;
     auto tunnel = ReadTunnel(course, BendRecord(1800, 240, GetParam().arcs) + Bytes({ 0 }), 4);
-    const int32_t before = GetHintCounts()[2756];
+    const int32_t before = GetHintCounts()[UiText::TipEvenlyCurvedTunnel];
     tunnel->BeginHandleDrag(1);
     tunnel->EndHandleDrag();
-    EXPECT_EQ(GetHintCounts()[2756] - before, GetParam().shown ? 1 : 0);
+    EXPECT_EQ(GetHintCounts()[UiText::TipEvenlyCurvedTunnel] - before, GetParam().shown ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bends, BendTunnelHintTest,
@@ -351,17 +352,17 @@ TEST_F(BendTunnelBodyTest, EarlierHandleSoonAfterALaterOneShowsTheOrderHint)
     SetTimeSource(FakeTime);
     for (const auto& [wait, shown] : { std::pair { 4.0, true }, std::pair { 6.0, false } }) {
         auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1800, 3 });
-        const int32_t before = GetHintCounts()[2757];
+        const int32_t before = GetHintCounts()[UiText::TipBendTunnelStarting];
         tunnel->BeginHandleDrag(2);
         tunnel->EndHandleDrag();
-        EXPECT_EQ(GetHintCounts()[2757], before);
+        EXPECT_EQ(GetHintCounts()[UiText::TipBendTunnelStarting], before);
         g_now += wait;
         tunnel->BeginHandleDrag(1);
         tunnel->EndHandleDrag();
-        EXPECT_EQ(GetHintCounts()[2757] - before, shown ? 1 : 0) << wait;
+        EXPECT_EQ(GetHintCounts()[UiText::TipBendTunnelStarting] - before, shown ? 1 : 0) << wait;
         tunnel->BeginHandleDrag(3);
         tunnel->EndHandleDrag();
-        EXPECT_EQ(GetHintCounts()[2757] - before, shown ? 2 : 0) << wait;
+        EXPECT_EQ(GetHintCounts()[UiText::TipBendTunnelStarting] - before, shown ? 2 : 0) << wait;
     }
 }
 

@@ -1,11 +1,12 @@
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
 #include "ByteText.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
 #include "RecordingGraphics.h"
-#include "ArchiveReader.h"
-#include "ArchiveWriter.h"
 #include "course/Course.h"
 #include "dialogs/TunnelDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/CollapsedTunnel.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
@@ -176,11 +177,11 @@ TEST_F(CollapsedTunnelTest, DialogExchangesLengthAndDiameter)
     tunnel->PropertiesFromDialog(&changed);
     EXPECT_EQ(tunnel->GetLength(), 1200);
     EXPECT_EQ(tunnel->GetDiameter(), 300);
-    CShapePropertiesDlg other(&m_course, 2639);
+    CShapePropertiesDlg other(&m_course, UiText::KindPipeTunnel);
     CExpectedCheck expected("CollapsedTunnel");
     tunnel->PropertiesFromDialog(&other);
     EXPECT_EQ(expected.GetCount(), 1);
-    EXPECT_NE(dynamic_cast<CTunnelDlg*>(FindShapeType(50)->CreatePropertiesDialog(&m_course, 2569).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CTunnelDlg*>(FindShapeType(50)->CreatePropertiesDialog(&m_course, UiText::KindCollapsedTunnel).get()), nullptr);
 }
 
 // The stand is one cached drawing, drawn twice; the chute is one strip of 21 rings of 49.

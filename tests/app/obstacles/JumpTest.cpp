@@ -2,8 +2,9 @@
 #include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
 #include "Preferences.h"
-#include "dialogs/JumpDlg.h"
 #include "course/Course.h"
+#include "dialogs/JumpDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/TireJumpData.h"
 #include "obstacles/BarJumpType.h"
 #include "obstacles/Jump.h"
@@ -20,7 +21,7 @@ namespace {
 // A bar-jump kind whose exit portal and portal depth the test sets.
 class CTestBarJumpType final : public CBarJumpType {
 public:
-    explicit CTestBarJumpType(uint32_t typeId) : CBarJumpType(typeId, 2601) {}
+    explicit CTestBarJumpType(uint32_t typeId) : CBarJumpType(typeId, UiText::KindWinglessOneBar) {}
 
     void ReadLegacyText(CJump&, const std::string&, std::istream&) const override {}
     void Describe2D(CGraphics*, const CJump&) const override {}
@@ -35,7 +36,7 @@ public:
 // A kind with tire data.
 class CTestTireJumpType final : public CJumpType {
 public:
-    CTestTireJumpType() : CJumpType(9603, 2637) {}
+    CTestTireJumpType() : CJumpType(9603, UiText::KindTireJump) {}
 
     CJumpData::Kind GetJumpDataKind() const override { return CJumpData::Kind::Tire; }
     void ReadLegacyText(CJump&, const std::string&, std::istream&) const override {}
@@ -171,8 +172,8 @@ TEST_F(JumpTest, HandlesSitAtTheEndsOfTheWings)
 
 TEST_F(JumpTest, DetailTextNamesTheWings)
 {
-    EXPECT_EQ(MakeJump(BarType(), 540, 240)->GetDetailText(), GetString(2042));
-    EXPECT_EQ(MakeJump(BarType(), 540, 0)->GetDetailText(), GetString(2043));
+    EXPECT_EQ(MakeJump(BarType(), 540, 240)->GetDetailText(), GetString(UiText::SummaryWinged));
+    EXPECT_EQ(MakeJump(BarType(), 540, 0)->GetDetailText(), GetString(UiText::SummaryWingless));
 }
 
 TEST_F(JumpTest, ChangingToATireJumpReplacesTheData)
@@ -233,7 +234,7 @@ TEST_F(JumpTest, SeveralTypesInOneDialogChooseNone)
 TEST_F(JumpTest, AnotherDialogIsReported)
 {
     const auto jump = MakeJump(BarType());
-    CShapePropertiesDlg dialog(&m_course, 2633);
+    CShapePropertiesDlg dialog(&m_course, UiText::KindTable);
     CExpectedCheck expected("Jump");
     jump->PropertiesToDialog(&dialog);
     jump->PropertiesFromDialog(&dialog);

@@ -6,6 +6,7 @@
 #include "ObstacleFixtures.h"
 #include "StringTable.h"
 #include "files/CourseBody.h"
+#include "measure/AppTexts.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/PauseBox.h"
 #include "obstacles/SquarePart.h"
@@ -81,7 +82,7 @@ TEST(PauseBoxTest, MapIsAWhiteSquareWithItsLetter)
     EXPECT_EQ(square.m_strokeColor, box->GetForegroundColour());
     EXPECT_EQ(square.m_lineWidth, 30);
     EXPECT_EQ(square.m_brushType, kSolidBrush);
-    EXPECT_EQ(map.m_texts, std::vector<std::wstring> { GetString(2673) });
+    EXPECT_EQ(map.m_texts, std::vector<std::wstring> { GetString(UiText::LetterP) });
 }
 
 TEST(PauseBoxTest, AComparisonBoxIsHatchedAndKeyedApart)

@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
@@ -288,14 +289,14 @@ TEST_F(SectionTunnelBodyTest, StraighteningSpacesThePointsEvenly)
 // The 3D view rounds the curve: the hint after a drag, only while the 3D view shows.
 TEST_F(SectionTunnelBodyTest, DragEndShowsThe3DHintWhile3DShows)
 {
-    const int32_t before = GetHintCounts()[2761];
+    const int32_t before = GetHintCounts()[UiText::Tip3DViewTunnel];
     Drag(1, { 450, 100 });
-    EXPECT_EQ(GetHintCounts()[2761], before);
+    EXPECT_EQ(GetHintCounts()[UiText::Tip3DViewTunnel], before);
     CCourseSettings settings = m_course.GetSettings();
     settings.show3D = true;
     m_course.SetSettings(settings);
     Drag(1, { 450, 200 });
-    EXPECT_EQ(GetHintCounts()[2761], before + 1);
+    EXPECT_EQ(GetHintCounts()[UiText::Tip3DViewTunnel], before + 1);
 }
 
 // The tube, the two openings as ovals across the mouths, the label only with the preference.

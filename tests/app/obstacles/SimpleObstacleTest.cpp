@@ -1,13 +1,14 @@
-#include "RecordingGraphics.h"
 #include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
+#include "RecordingGraphics.h"
 #include "course/Course.h"
-#include "shapes/ShapeType.h"
+#include "measure/AppTexts.h"
 #include "obstacles/Barrel.h"
 #include "obstacles/Gate.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
 #include "shapes/Portal.h"
+#include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ TEST(TableTest, SymbolIsASquareWithItsLetter)
     CRecordingGraphics graphics;
     table->Describe2D(&graphics);
     ASSERT_EQ(graphics.m_texts.size(), 1u);
-    EXPECT_EQ(graphics.m_texts[0], GetString(2674));
+    EXPECT_EQ(graphics.m_texts[0], GetString(UiText::LetterT));
 }
 
 TEST(TableTest, DrawKeyFollowsTheJumpHeight)

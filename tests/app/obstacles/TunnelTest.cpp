@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "TunnelFixtures.h"
 #include "files/CourseBody.h"
+#include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
@@ -66,7 +67,7 @@ TEST_F(TunnelTest, NewTunnelIsAnArcTunnelWithItsPortals)
                                                             { CPortal::kLine, {}, { 10000, 0 } },
                                                             { CPortal::kReverse, {}, { 10000, 0 } },
                                                             { CPortal::kReverse, {}, { -10000, 0 } } }));
-    EXPECT_NE(dynamic_cast<CPipeTunnelDlg*>(FindShapeType(340)->CreatePropertiesDialog(&m_course, 2639).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CPipeTunnelDlg*>(FindShapeType(340)->CreatePropertiesDialog(&m_course, UiText::KindPipeTunnel).get()), nullptr);
 }
 
 TEST_F(TunnelTest, ExitPortalsFollowTheBody)
@@ -94,11 +95,11 @@ TEST_F(TunnelTest, LegLengthIsTheCentreLineWhateverThePoints)
 TEST_F(TunnelTest, DetailIsTheLengthInFeetAndInchesOrCentimetres)
 {
     const auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Section, 1800, 4 });
-    EXPECT_EQ(tunnel->GetDetailText(), GetString(2040, FormatLength(LengthUnit::kFeetInches, true, 1800)));
+    EXPECT_EQ(tunnel->GetDetailText(), GetString(UiText::SummaryLong2, FormatLength(LengthUnit::kFeetInches, true, 1800)));
     CCourseSettings settings = m_course.GetSettings();
     settings.metric = true;
     m_course.SetSettings(settings);
-    EXPECT_EQ(tunnel->GetDetailText(), GetString(2040, FormatLength(LengthUnit::kCentimetres, true, 1800)));
+    EXPECT_EQ(tunnel->GetDetailText(), GetString(UiText::SummaryLong2, FormatLength(LengthUnit::kCentimetres, true, 1800)));
 }
 
 TEST_F(TunnelTest, PositionIsTheCentreOfItsBounds)
@@ -177,7 +178,7 @@ TEST_F(TunnelTest, UnchangedDialogLeavesTheTunnelAsItWas)
 TEST_F(TunnelTest, OtherDialogsFailACheckAndChangeNothing)
 {
     auto tunnel = MakePipeTunnel(m_course, { TunnelBodyKind::Bend, 1500, 2 });
-    CShapePropertiesDlg other(&m_course, 2569);
+    CShapePropertiesDlg other(&m_course, UiText::KindCollapsedTunnel);
     CExpectedCheck expected("Tunnel");
     tunnel->AddToPropertiesDialog(&other);
     tunnel->PropertiesFromDialog(&other);

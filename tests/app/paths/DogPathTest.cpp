@@ -2,22 +2,23 @@
 #include "ArchiveWriter.h"
 #include "CourseSamples.h"
 #include "ExpectedCheck.h"
-#include "TunnelFixtures.h"
 #include "GeometryMath.h"
 #include "GeometryPrint.h"
 #include "Preferences.h"
 #include "RecordingGraphics.h"
+#include "TunnelFixtures.h"
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseBody.h"
+#include "measure/AppTexts.h"
 #include "measure/LineLength.h"
 #include "paths/NumberStyle.h"
-#include "paths/SpacingArcShape.h"
 #include "paths/DogPath.h"
 #include "paths/EndLine.h"
 #include "paths/FittedPathMode.h"
 #include "paths/FreePathMode.h"
 #include "paths/NumberedPathMode.h"
+#include "paths/SpacingArcShape.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +188,7 @@ TEST_F(DogPathTest, TheKindIsRegisteredAndAStrokeOnTheMapMakesAPath)
 {
     const CShapeType* type = FindShapeTypeByFileName("DogPath");
     ASSERT_NE(type, nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2581), type);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindDogPath), type);
     EXPECT_TRUE(type->GetEditOnCreateDefault());
     CDogPath& path = Draw(Stroke({ { 1000, 1000 }, { 4000, 1000 }, { 4000, 3000 } }), GetFreePathMode());
     EXPECT_EQ(path.GetEditLevel(), EditLevel::Handles);
@@ -203,9 +204,9 @@ TEST_F(DogPathTest, TheKindIsRegisteredAndAStrokeOnTheMapMakesAPath)
 // The palette's Dog Path button: the course places a path and the drag draws it.
 TEST_F(DogPathTest, TheCoursePlacesAPathOfTheDogPathKind)
 {
-    const CShapeType& type = *FindShapeTypeByNameId(2581);
+    const CShapeType& type = *FindShapeTypeByNameId(UiText::KindDogPath);
     type.SetEditOnCreate(false);
-    EXPECT_FALSE(m_course.BeginCreateShape(2581));
+    EXPECT_FALSE(m_course.BeginCreateShape(UiText::KindDogPath));
     m_course.PlaceNewShape({ 1000, 2000 });
     const auto* path = dynamic_cast<const CDogPath*>(m_course.GetShapeBeingPlaced());
     ASSERT_NE(path, nullptr);
@@ -868,7 +869,7 @@ class DogPathHintTest : public DogPathDrawingTest {
 protected:
     void SetUp() override
     {
-        for (CStringTable::Id id : { 2749, 2750 }) {
+        for (CStringTable::Id id : { UiText::TipTakeDogOver, UiText::TipPathLineRuns }) {
             GetShownHints().erase(id);
             GetHintCounts()[id] = 0;
         }
@@ -884,18 +885,18 @@ TEST_F(DogPathHintTest, TheCrossingWarningFiresOncePerRun)
     CDogPath& clear = Linked({ { 500, 3000 }, { 2000, 3000 }, { 3500, 5000 } },
                              { { 1, IndexInOwner(PortalOf(linked, CPortal::kJump)) } });
     clear.CheckCrossings();
-    EXPECT_FALSE(Shown(2750));
+    EXPECT_FALSE(Shown(UiText::TipPathLineRuns));
 
     CDogPath& over = Linked({ { 500, 3000 }, { 2000, 3000 }, { 7000, 3000 } },
                             { { 1, IndexInOwner(PortalOf(linked, CPortal::kJump)) } });
     over.CheckCrossings();
-    EXPECT_TRUE(Shown(2750));
-    EXPECT_EQ(GetHintCounts()[2750], 1);
+    EXPECT_TRUE(Shown(UiText::TipPathLineRuns));
+    EXPECT_EQ(GetHintCounts()[UiText::TipPathLineRuns], 1);
     over.CheckCrossings();
     CDogPath& again = Linked({ { 500, 3100 }, { 2000, 3000 }, { 7000, 3100 } },
                              { { 1, IndexInOwner(PortalOf(linked, CPortal::kJump)) } });
     again.CheckCrossings();
-    EXPECT_EQ(GetHintCounts()[2750], 1);
+    EXPECT_EQ(GetHintCounts()[UiText::TipPathLineRuns], 1);
 }
 
 
@@ -946,7 +947,7 @@ TEST_F(DogPathContactHintTest, AStrokeOffAContactsExitAfterOneOffItsEntryShowsTh
         LookFromAbove(steep);
         const CShape& contact = AFrame();
         DrawOntoAndOffTheContact(contact, contact);
-        EXPECT_EQ(Shown(2749), steep) << steep;
+        EXPECT_EQ(Shown(UiText::TipTakeDogOver), steep) << steep;
         m_course.RemoveShapesWhere([](CShape&) { return true; });
     }
 }
@@ -963,7 +964,7 @@ TEST_F(DogPathContactHintTest, AContactMadeAfterTheOneLeftIsAnother)
     m_course.RemoveShapesWhere([&](CShape& shape) { return &shape == left; });
     AFrame();
     Draw(Stroke({ (in + out) * 0.5f, out + way * 1500 }), GetFittedPathMode());
-    EXPECT_FALSE(Shown(2749));
+    EXPECT_FALSE(Shown(UiText::TipTakeDogOver));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "Joint.h"
 #include "SkinnedModel.h"
 #include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,10 @@ TEST_F(DogPoseTest, EveryPresetLiesWithinTheJointRangesOnTheirSteps)
 {
     const std::vector<CStringTable::Id> ids = m_pose.GetPresetIds();
     ASSERT_EQ(ids.size(), 12u);
-    EXPECT_EQ(ids.back(), 2000);
+    EXPECT_EQ(ids.back(), UiText::Trevalle);
     std::set<std::vector<int32_t>> distinct;
     for (size_t k = 0; k + 1 < ids.size(); ++k) {
-        EXPECT_EQ(ids[k], static_cast<CStringTable::Id>(2379 + k));
+        EXPECT_EQ(ids[k], static_cast<CStringTable::Id>(UiText::DogStanding + k));
         const CJointTable& preset = m_pose.GetPresetPose(ids[k]);
         ASSERT_EQ(preset.GetJointCount(), CDogPose::kJointCount);
         for (int j = 0; j < preset.GetJointCount(); ++j) {
@@ -52,13 +53,14 @@ TEST_F(DogPoseTest, EveryPresetLiesWithinTheJointRangesOnTheirSteps)
         distinct.insert(preset.GetValues());
     }
     EXPECT_EQ(distinct.size(), 11u);
-    EXPECT_TRUE(m_pose.GetPresetPose(2379).EqualValues(m_pose));
-    EXPECT_EQ(m_pose.GetPresetPose(2385).GetValue(23), 40);
+    EXPECT_TRUE(m_pose.GetPresetPose(UiText::DogStanding).EqualValues(m_pose));
+    EXPECT_EQ(m_pose.GetPresetPose(UiText::DogTurningLeft).GetValue(23), 40);
 }
 
 TEST_F(DogPoseTest, APresetIdOutsideTheListReportsAndGivesTheConstructedPose)
 {
-    for (CStringTable::Id id : { 2378, 2390, 2000 }) {
+    for (const CStringTable::Id id : { CStringTable::Id { UiText::DogStanding - 1 }, CStringTable::Id { UiText::DogLanding + 1 },
+                                       CStringTable::Id { UiText::Trevalle } }) {
         CExpectedCheck expected("DogPose");
         EXPECT_TRUE(m_pose.GetPresetPose(id).EqualValues(m_pose)) << id;
     }
@@ -84,7 +86,7 @@ TEST_F(DogPoseTest, AMirroredPosePlacesTheLegsAsTheMirrorImage)
 {
     const std::array<std::pair<int, int>, 7> sides { { { 8, 13 }, { 9, 14 }, { 10, 15 }, { 11, 16 }, { 13, 8 },
                                                        { 16, 11 }, { 21, 21 } } };
-    for (CStringTable::Id id : { 2384, 2385, 2389 }) {
+    for (CStringTable::Id id : { UiText::DogRunning, UiText::DogTurningLeft, UiText::DogLanding }) {
         m_pose.CopyValues(m_pose.GetPresetPose(id));
         std::vector<CVector3> before;
         for (const auto& [left, right] : sides)
@@ -105,7 +107,7 @@ TEST_F(DogPoseTest, EachHandleMovesWithItsJoints)
         for (int j : { m_pose.GetHandleFirstJoint(h), m_pose.GetHandleSecondJoint(h) }) {
             if (j < 0)
                 continue;
-            m_pose.CopyValues(m_pose.GetPresetPose(2379));
+            m_pose.CopyValues(m_pose.GetPresetPose(UiText::DogStanding));
             const CVector3 rest = m_pose.GetHandlePosition(h);
             m_pose.SetValue(j, m_pose.GetMax(j) > 30 ? 30 : m_pose.GetMax(j));
             m_pose.ApplyPose();

@@ -4,6 +4,7 @@
 #include "ArchiveWriter.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPose.h"
 #include "shapes/ShapeType.h"
 
@@ -38,7 +39,7 @@ protected:
     // A dog placed as the palette's Dog button places it.
     CDogShape& NewDog(CPoint at = { 6000, 4800 })
     {
-        const CShapeType* type = FindShapeTypeByNameId(2579);
+        const CShapeType* type = FindShapeTypeByNameId(UiText::KindDogFigure);
         EXPECT_NE(type, nullptr);
         CTransform placement;
         placement.SetTranslation2D(at);
@@ -81,7 +82,7 @@ TEST_F(DogShapeTest, ThePaletteButtonPlacesADogFigure)
 TEST_F(DogShapeTest, TheRecordHoldsThePoseTheHeightAndTheScale)
 {
     CDogShape& dog = NewDog();
-    dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(2385));
+    dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(UiText::DogTurningLeft));
     dog.SetHeight(-1);
     dog.SetScale(150);
     const std::string bytes = Write(dog, kCurrent);
@@ -101,15 +102,15 @@ TEST_F(DogShapeTest, APreviousVersionRecordGivesTheConstructedPoseAndHeightZero)
     CDogShape& dog = NewDog();
     dog.SetScale(80);
     dog.SetHeight(300);
-    dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(2381));
+    dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(UiText::DogSitting));
     const std::string bytes = Write(dog, kPrevious);
     EXPECT_EQ(bytes, std::string("\x50\x00", 2));
 
     CDogShape& read = NewDog();
-    read.GetPose().CopyValues(read.GetPose().GetPresetPose(2384));
+    read.GetPose().CopyValues(read.GetPose().GetPresetPose(UiText::DogRunning));
     read.SetHeight(200);
     Read(read, bytes, kPrevious);
-    EXPECT_TRUE(read.GetPose().EqualValues(read.GetPose().GetPresetPose(2379)));
+    EXPECT_TRUE(read.GetPose().EqualValues(read.GetPose().GetPresetPose(UiText::DogStanding)));
     EXPECT_EQ(read.GetHeight(), 0);
     EXPECT_EQ(read.GetScale(), 80);
 }
@@ -137,7 +138,7 @@ TEST_F(DogShapeTest, FlippingTheCourseMirrorsEveryDog)
     CDogShape& first = NewDog({ 3000, 3000 });
     CDogShape& second = NewDog({ 9000, 6000 });
     for (CDogShape* dog : { &first, &second })
-        dog->GetPose().CopyValues(dog->GetPose().GetPresetPose(2385));
+        dog->GetPose().CopyValues(dog->GetPose().GetPresetPose(UiText::DogTurningLeft));
     m_course.FlipSelection(true);
     for (CDogShape* dog : { &first, &second }) {
         EXPECT_EQ(dog->GetPose().GetValue(4), -25);
@@ -175,7 +176,7 @@ TEST_F(DogShapeTest, TheDogStandsAtItsHeightIn3D)
     };
     for (const Case& c : { Case { 0, 0 }, Case { 300, 300 }, Case { -1, 500 } }) {
         CDogShape& dog = NewDog();
-        dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(2388));
+        dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(UiText::DogJumping));
         dog.SetHeight(c.height);
         dog.Rebuild();
         EXPECT_NEAR(dog.GetBounds3D().GetFixed().zmin, c.lowest, 0.5) << c.height;

@@ -1,10 +1,11 @@
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
 #include "RecordingGraphics.h"
-#include "ArchiveReader.h"
-#include "ArchiveWriter.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "paths/EndLine.h"
 #include "shapes/ShapeType.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 
 const CShapeType& LineType()
 {
@@ -169,8 +170,8 @@ TEST_P(EndLineKindTest, KindGivesPortalsLettersAndReverse)
     EXPECT_EQ(line.GetLineKind(), static_cast<int32_t>(GetParam().reversed));
 }
 
-const std::wstring kS = GetString(2671);
-const std::wstring kF = GetString(2672);
+const std::wstring kS = GetString(UiText::LetterS);
+const std::wstring kF = GetString(UiText::LetterF);
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EndLineKindTest,

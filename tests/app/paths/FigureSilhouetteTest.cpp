@@ -30,7 +30,7 @@ const std::array<CModelCorner, 6> kCorners { { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3
 class CTurnPose final : public CJointTable {
 public:
     explicit CTurnPose(CSkinnedModel* model) : CJointTable(model) { AddJoint(-90, 90, 15); }
-    std::vector<CStringTable::Id> GetPresetIds() const override { return { 2000 }; }
+    std::vector<CStringTable::Id> GetPresetIds() const override { return { UiText::Trevalle }; }
     const CJointTable& GetPresetPose(CStringTable::Id) const override { return *this; }
     void ApplyPose() override
     {

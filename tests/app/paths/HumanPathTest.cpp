@@ -1,9 +1,10 @@
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
 #include "RecordingGraphics.h"
-#include "ArchiveReader.h"
-#include "ArchiveWriter.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "paths/HumanPath.h"
 #include "shapes/ShapeType.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 
 const CShapeType& PathType()
 {
@@ -105,7 +106,7 @@ TEST_F(HumanPathTest, TheKindIsRegisteredUnderItsNames)
 {
     EXPECT_EQ(FindShapeTypeByFileName("HandlerPath"), &PathType());
     EXPECT_EQ(FindShapeTypeByFileName("JudgePath"), &PathType());
-    EXPECT_EQ(FindShapeTypeByNameId(2593), &PathType());
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindHandlerJudgePath), &PathType());
     CHumanPath& path = Create({});
     EXPECT_EQ(path.GetEditLevel(), EditLevel::Handles);
     EXPECT_EQ(path.GetCategory(), ShapeCategory::Path);

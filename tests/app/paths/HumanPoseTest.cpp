@@ -6,6 +6,7 @@
 #include "Joint.h"
 #include "SkinnedModel.h"
 #include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ protected:
 TEST_F(HumanPoseTest, EveryPresetLiesWithinTheJointRangesOnTheirSteps)
 {
     const std::vector<CStringTable::Id> ids = m_pose.GetPresetIds();
-    EXPECT_EQ(ids, (std::vector<CStringTable::Id> { 2458, 2459, 2460, 2461, 2000 }));
+    EXPECT_EQ(ids, (std::vector<CStringTable::Id> { UiText::HandlerStanding, UiText::HandlerRunning, UiText::HandlerPointingLeft, UiText::HandlerPointingRight, UiText::Trevalle }));
     for (size_t k = 0; k + 1 < ids.size(); ++k) {
         const CJointTable& preset = m_pose.GetPresetPose(ids[k]);
         ASSERT_EQ(preset.GetJointCount(), CHumanPose::kJointCount);
@@ -77,12 +78,12 @@ TEST_F(HumanPoseTest, EveryPresetLiesWithinTheJointRangesOnTheirSteps)
             EXPECT_EQ(preset.GetValue(j) % m_pose.GetStep(j), 0) << ids[k] << " joint " << j;
         }
     }
-    const auto& pointing = dynamic_cast<const CHumanPose&>(m_pose.GetPresetPose(2460));
+    const auto& pointing = dynamic_cast<const CHumanPose&>(m_pose.GetPresetPose(UiText::HandlerPointingLeft));
     EXPECT_EQ(pointing.GetFirstHandShape(), CHumanPose::kPointing);
     EXPECT_EQ(pointing.GetSecondHandShape(), CHumanPose::kFist);
-    EXPECT_TRUE(m_pose.GetPresetPose(2458).EqualValues(m_pose));
-    EXPECT_TRUE(m_pose.GetPresetPose(2458).EqualExtraState(m_pose));
-    EXPECT_FALSE(m_pose.GetPresetPose(2459).EqualExtraState(m_pose));
+    EXPECT_TRUE(m_pose.GetPresetPose(UiText::HandlerStanding).EqualValues(m_pose));
+    EXPECT_TRUE(m_pose.GetPresetPose(UiText::HandlerStanding).EqualExtraState(m_pose));
+    EXPECT_FALSE(m_pose.GetPresetPose(UiText::HandlerRunning).EqualExtraState(m_pose));
 }
 
 TEST_F(HumanPoseTest, MirrorExchangesAFistAndAPointingHandAndTheLimbs)
@@ -133,8 +134,8 @@ TEST_F(HumanPoseTest, AHandShapeOutsideTheThreeReportsAndIsRelaxed)
 
 TEST_F(HumanPoseTest, TheCurrentRecordHoldsTheHandShapesAndEveryJoint)
 {
-    m_pose.CopyValues(m_pose.GetPresetPose(2461));
-    m_pose.CopyExtraState(m_pose.GetPresetPose(2461));
+    m_pose.CopyValues(m_pose.GetPresetPose(UiText::HandlerPointingRight));
+    m_pose.CopyExtraState(m_pose.GetPresetPose(UiText::HandlerPointingRight));
     const std::string bytes = Write(m_pose, kCurrent);
     EXPECT_EQ(DataBytes(bytes).size(), 24u);
     EXPECT_EQ(bytes.substr(0, 2), std::string("\x01\x02", 2));
@@ -232,7 +233,7 @@ TEST_F(HumanPoseTest, AMirroredPosePlacesTheLimbsAsTheMirrorImage)
     const auto position = [&](int node) {
         return m_model->GetJoints()[static_cast<size_t>(node)]->GetWorldTransform().GetTranslation();
     };
-    for (CStringTable::Id id : { 2459, 2460, 2461 }) {
+    for (CStringTable::Id id : { UiText::HandlerRunning, UiText::HandlerPointingLeft, UiText::HandlerPointingRight }) {
         m_pose.CopyValues(m_pose.GetPresetPose(id));
         m_pose.CopyExtraState(m_pose.GetPresetPose(id));
         m_pose.SetValue(18, 30);
@@ -258,7 +259,7 @@ TEST_F(HumanPoseTest, EachHandleMovesWithItsJoints)
         for (int j : { m_pose.GetHandleFirstJoint(h), m_pose.GetHandleSecondJoint(h) }) {
             if (j < 0)
                 continue;
-            m_pose.CopyValues(m_pose.GetPresetPose(2458));
+            m_pose.CopyValues(m_pose.GetPresetPose(UiText::HandlerStanding));
             const CVector3 rest = m_pose.GetHandlePosition(h);
             m_pose.SetValue(j, m_pose.GetMax(j) > 30 ? 30 : m_pose.GetMax(j));
             m_pose.ApplyPose();

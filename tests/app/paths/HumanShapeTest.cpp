@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"
 #include "paths/TextShape.h"
@@ -46,7 +47,7 @@ protected:
     // A person placed as the palette's Human button places one.
     CHumanShape& NewHuman(CPoint at = { 6000, 4800 }, float angle = 0)
     {
-        const CShapeType* type = FindShapeTypeByNameId(2591);
+        const CShapeType* type = FindShapeTypeByNameId(UiText::KindHumanFigure);
         EXPECT_NE(type, nullptr);
         CTransform placement;
         placement.SetRotationZ(angle);
@@ -97,8 +98,8 @@ TEST_F(HumanShapeTest, ThePaletteButtonPlacesAPersonDrawnAfterTheDogs)
 TEST_F(HumanShapeTest, TheRecordRoundTripsAndAPreviousOneHoldsAnEmptyLabel)
 {
     CHumanShape& human = NewHuman();
-    human.GetPose().CopyValues(human.GetPose().GetPresetPose(2460));
-    human.GetPose().CopyExtraState(human.GetPose().GetPresetPose(2460));
+    human.GetPose().CopyValues(human.GetPose().GetPresetPose(UiText::HandlerPointingLeft));
+    human.GetPose().CopyExtraState(human.GetPose().GetPresetPose(UiText::HandlerPointingLeft));
     human.SetScale(90);
 
     CHumanShape& read = NewHuman();
@@ -126,7 +127,7 @@ TEST_F(HumanShapeTest, APreviousVersionLabelBecomesATextShapeClearOfTheFigure)
         // The label in place of the empty one.
         bytes = std::string("Handler") + bytes;
 
-        const CShapeType* type = FindShapeTypeByNameId(2591);
+        const CShapeType* type = FindShapeTypeByNameId(UiText::KindHumanFigure);
         CTransform placement;
         placement.SetRotationZ(c.angle);
         placement.SetTranslation2D({ 6000, 4800 });
@@ -188,8 +189,8 @@ TEST_F(HumanShapeTest, AScaleOfZeroOrLessReadsAsFullAndHouseModeReads120)
 TEST_F(HumanShapeTest, FlippingTheCourseExchangesTheHands)
 {
     CHumanShape& human = NewHuman();
-    human.GetPose().CopyValues(human.GetPose().GetPresetPose(2460));
-    human.GetPose().CopyExtraState(human.GetPose().GetPresetPose(2460));
+    human.GetPose().CopyValues(human.GetPose().GetPresetPose(UiText::HandlerPointingLeft));
+    human.GetPose().CopyExtraState(human.GetPose().GetPresetPose(UiText::HandlerPointingLeft));
     m_course.FlipSelection(true);
     EXPECT_EQ(human.GetPose().GetFirstHandShape(), CHumanPose::kFist);
     EXPECT_EQ(human.GetPose().GetSecondHandShape(), CHumanPose::kPointing);
@@ -220,7 +221,7 @@ TEST_F(HumanShapeTest, ThePersonsModelIsKeyedApartFromADogsOfTheSameBytes)
 {
     CHumanShape& human = NewHuman();
     CTransform placement;
-    auto dog = CreateShapeAt(*FindShapeTypeByNameId(2579), &m_course, placement, nullptr);
+    auto dog = CreateShapeAt(*FindShapeTypeByNameId(UiText::KindDogFigure), &m_course, placement, nullptr);
     ASSERT_NE(dog, nullptr);
     CKeyRecorder humanDevice;
     human.Describe3D(&humanDevice);

@@ -45,7 +45,7 @@ public:
         ApplyPose();
     }
 
-    std::vector<CStringTable::Id> GetPresetIds() const override { return { 2000 }; }
+    std::vector<CStringTable::Id> GetPresetIds() const override { return { UiText::Trevalle }; }
     const CJointTable& GetPresetPose(CStringTable::Id) const override { return *this; }
 
     void ApplyPose() override

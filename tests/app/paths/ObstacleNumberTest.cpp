@@ -1,10 +1,11 @@
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
 #include "RecordingGraphics.h"
 #include "TestShape.h"
-#include "ArchiveReader.h"
-#include "ArchiveWriter.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "shapes/ShapeType.h"
@@ -83,7 +84,7 @@ TEST_F(ObstacleNumberTest, TheKindIsRegisteredUnderItsNames)
 {
     EXPECT_EQ(FindShapeTypeByFileName("ObstacleNumber"), &NumberType());
     EXPECT_EQ(FindShapeTypeByFileName("CircledText"), &NumberType());
-    EXPECT_EQ(FindShapeTypeByNameId(2613), &NumberType());
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindObstacleNumber), &NumberType());
     EXPECT_TRUE(NumberType().GetEditOnCreateDefault());
     std::unique_ptr<CShape> shape = NumberType().CreateShape();
     auto* number = dynamic_cast<CObstacleNumber*>(shape.get());

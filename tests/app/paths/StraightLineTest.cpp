@@ -7,6 +7,7 @@
 #include "shapes/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "paths/StraightLine.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kDragHint = 2745;
+constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 // A bar jump: two portals, one each way through its bars.
 constexpr uint32_t kJumpTypeId = 260;
 constexpr uint32_t kWaterJumpTypeId = 360;
@@ -270,10 +271,10 @@ TEST_F(StraightLineTest, ARecordsUnknownCodesAreHeldToKnownOnes)
     line.Describe2D(&graphics);
 }
 
-// Drawn over a jump it is not linked to, the line shows hint 2750 once per run.
+// Drawn over a jump it is not linked to, the line shows hint UiText::TipPathLineRuns once per run.
 TEST_F(StraightLineTest, ALineOverAnUnlinkedJumpShowsTheHint)
 {
-    constexpr CStringTable::Id kCrossingHint = 2750;
+    constexpr CStringTable::Id kCrossingHint = UiText::TipPathLineRuns;
     Jump({ 6000, 4000 });
     const int hints = GetHintCounts()[kCrossingHint];
     Draw({ 5000, 4000 }, { 7000, 4000 });

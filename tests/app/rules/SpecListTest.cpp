@@ -1,5 +1,6 @@
-#include "rules/JumpHeightTable.h"
+#include "measure/AppTexts.h"
 #include "measure/RegionSettings.h"
+#include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -73,18 +74,18 @@ struct CNameCase {
 TEST(SpecList, ObstacleNamesAreTheOrganisationsOwnElseTheUIString)
 {
     const CNameCase cases[] = {
-        { kGeneric, 2639, L"Pipe Tunnel" },
-        { kAKC, 2639, L"Open Tunnel" },
-        { kAKC, 2569, L"Closed Tunnel" },
-        { kAKC, 2649, L"Weave Poles" },
-        { kUSDAA, 2666, L"Hurdle" },
-        { kUSDAA, 2669, L"Extended Spread Hurdle" },
-        { kKennelClub, 2561, L"\"A\" Ramp" },
-        { kUKC, 2637, L"Tire/Hoop Jump" },
-        { kCHUK, 2639, L"Pipe Tunnel" },
-        { kCHUK, 2637, L"Tire Jump" },
-        { kANKC, 2561, L"Scramble" },
-        { kRestricted, 2645, L"Wall" },
+        { kGeneric, UiText::KindPipeTunnel, L"Pipe Tunnel" },
+        { kAKC, UiText::KindPipeTunnel, L"Open Tunnel" },
+        { kAKC, UiText::KindCollapsedTunnel, L"Closed Tunnel" },
+        { kAKC, UiText::KindWeavePoles, L"Weave Poles" },
+        { kUSDAA, UiText::FamilySingleBarJump, L"Hurdle" },
+        { kUSDAA, UiText::FamilyTripleJump, L"Extended Spread Hurdle" },
+        { kKennelClub, UiText::KindAFrame, L"\"A\" Ramp" },
+        { kUKC, UiText::KindTireJump, L"Tire/Hoop Jump" },
+        { kCHUK, UiText::KindPipeTunnel, L"Pipe Tunnel" },
+        { kCHUK, UiText::KindTireJump, L"Tire Jump" },
+        { kANKC, UiText::KindAFrame, L"Scramble" },
+        { kRestricted, UiText::KindWall, L"Wall" },
     };
     for (const CNameCase& c : cases)
         EXPECT_EQ(GetObstacleName(GetSpecList(c.list), c.nameId), c.name) << c.list << " " << c.nameId;
@@ -179,7 +180,7 @@ TEST(SpecList, HoopersAndCHUKOfferTheirOwnFewKinds)
               (std::set<uint32_t> { 25, 80, 90, 110, 115, 130, 140, 190, 270, 310, 340, 350, 400, 410 }));
     EXPECT_EQ(AllowedKinds(kHoopers),
               (std::set<uint32_t> { 25, 80, 90, 110, 113, 115, 130, 140, 190, 270, 310, 340, 350, 370, 410 }));
-    EXPECT_EQ(GetObstacleName(GetSpecList(kCHUK), 2639), L"Pipe Tunnel");
+    EXPECT_EQ(GetObstacleName(GetSpecList(kCHUK), UiText::KindPipeTunnel), L"Pipe Tunnel");
 }
 
 TEST(SpecList, AnUnknownKindIsNotOffered)
@@ -187,7 +188,7 @@ TEST(SpecList, AnUnknownKindIsNotOffered)
     for (int32_t index : { kGeneric, kAKC, kRestricted }) {
         EXPECT_FALSE(IsTypeAllowed(GetSpecList(index), 0));
         EXPECT_FALSE(IsTypeAllowed(GetSpecList(index), 999));
-        EXPECT_FALSE(IsNameIdAllowed(GetSpecList(index), 2599));
+        EXPECT_FALSE(IsNameIdAllowed(GetSpecList(index), UiText::KindMultiple));
         EXPECT_FALSE(IsNameIdAllowed(GetSpecList(index), 5000));
     }
 }
@@ -195,24 +196,24 @@ TEST(SpecList, AnUnknownKindIsNotOffered)
 TEST(SpecList, FCIRefusesThreeWinglessNamesOfKindsItKeeps)
 {
     const CSpecList& fci = GetSpecList(kFCI);
-    for (CStringTable::Id wingless : { 2601, 2603, 2607 })
+    for (CStringTable::Id wingless : { UiText::KindWinglessOneBar, UiText::KindWinglessSingleBar, UiText::KindWinglessAscendingDouble })
         EXPECT_FALSE(IsNameIdAllowed(fci, wingless)) << wingless;
-    for (CStringTable::Id winged : { 2653, 2655, 2659 })
+    for (CStringTable::Id winged : { UiText::KindWingedOneBar, UiText::KindWingedSingleBar, UiText::KindWingedAscendingDouble })
         EXPECT_TRUE(IsNameIdAllowed(fci, winged)) << winged;
     // Other lists keep the wingless names.
-    EXPECT_TRUE(IsNameIdAllowed(GetSpecList(kAKC), 2603));
+    EXPECT_TRUE(IsNameIdAllowed(GetSpecList(kAKC), UiText::KindWinglessSingleBar));
 }
 
 TEST(SpecList, ANameIsOfferedWhereItsKindIs)
 {
-    EXPECT_FALSE(IsNameIdAllowed(GetSpecList(kAKC), 2647));
-    EXPECT_TRUE(IsNameIdAllowed(GetSpecList(kGeneric), 2647));
-    EXPECT_TRUE(IsNameIdAllowed(GetSpecList(kAKC), 2609));
-    EXPECT_FALSE(IsNameIdAllowed(GetSpecList(kFCI), 2661));
-    EXPECT_TRUE(IsNameIdAllowed(GetSpecList(kCHUK), 2571));
+    EXPECT_FALSE(IsNameIdAllowed(GetSpecList(kAKC), UiText::KindWaterJump));
+    EXPECT_TRUE(IsNameIdAllowed(GetSpecList(kGeneric), UiText::KindWaterJump));
+    EXPECT_TRUE(IsNameIdAllowed(GetSpecList(kAKC), UiText::KindWinglessTripleJump));
+    EXPECT_FALSE(IsNameIdAllowed(GetSpecList(kFCI), UiText::KindWingedTripleJump));
+    EXPECT_TRUE(IsNameIdAllowed(GetSpecList(kCHUK), UiText::KindMiniChute));
     // The bar jumps' own names find no kind: only their wingless and winged names do.
-    EXPECT_FALSE(IsNameIdAllowed(GetSpecList(kGeneric), 2668));
-    EXPECT_FALSE(IsNameIdAllowed(GetSpecList(kGeneric), 2669));
+    EXPECT_FALSE(IsNameIdAllowed(GetSpecList(kGeneric), UiText::FamilyAscendingDoubleJump));
+    EXPECT_FALSE(IsNameIdAllowed(GetSpecList(kGeneric), UiText::FamilyTripleJump));
 }
 
 struct CSize {

@@ -4,6 +4,7 @@
 #include "FreshProcess.h"
 #include "Preferences.h"
 #include "TestShape.h"
+#include "course/Course.h"
 #include "dialogs/AFrameDlg.h"
 #include "dialogs/CrossoverDlg.h"
 #include "dialogs/DogPathDlg.h"
@@ -21,7 +22,7 @@
 #include "dialogs/TunnelDlg.h"
 #include "dialogs/UnusableAreaDlg.h"
 #include "dialogs/WeavePolesDlg.h"
-#include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -52,52 +53,52 @@ struct CKind {
 const std::vector<CKind>& Kinds()
 {
     static const std::vector<CKind> kinds {
-        { 10, 2561, 2561, { 2561 }, { "AFrame", "AFrameAKC9Feet", "AFrameAKC8Feet", "AFrameFCI", "AFrameUKC", "AFrameUSDAA" }, { 16, 2, 6, 4 }, true, false, 10 },
-        { 20, 2670, 2668, { 2607, 2659 }, { "NonWingedDoubleJump", "SpreadJump" }, { 17, 21, 14, 13, 2 }, true, false, 20 },
-        { 25, 2563, 2563, { 2563 }, {}, { 0 }, false, false, 190 },
-        { 30, 2670, 2565, { 2565 }, {}, { 17, 21, 0 }, false, false, 30 },
-        { 40, 2670, 2567, { 2567 }, { "BrushJump" }, { 17, 21, 14, 13, 2 }, true, true, 40 },
-        { 50, 2569, 2569, { 2569 }, { "CollapsedTunnel" }, { 30, 31, 2, 7 }, true, false, 50 },
-        { 60, 2575, 2575, { 2575 }, { "CrawlTunnel" }, { 8, 17 }, false, false, 60 },
-        { 70, 2577, 2577, { 2577 }, { "Crossover", "Crossover3Planks", "Crossover4Planks" }, { 16, 2, 6 }, false, true, 70 },
-        { 80, 2579, 2579, { 2579 }, {}, { 5 }, true, true, 80 },
-        { 90, 2581, 2581, { 2581 }, { "DogPath" }, { 15, 25, 26 }, true, true, 90 },
-        { 100, 2583, 2583, { 2583 }, { "DogWalk", "DogWalk36Feet", "DogWalk24Feet" }, { 16, 2, 6, 4 }, true, false, 100 },
-        { 110, 2625, 2625, { 2625 }, { "StartLine", "FinishLine", "StartFinishLine" }, { 15, 25, 26 }, true, true, 110 },
-        { 113, 2585, 2585, { 2585 }, {}, { 17, 14 }, false, false, 350 },
-        { 115, 2670, 2587, { 2587 }, {}, { 17, 12 }, false, false, 320 },
-        { 120, 2589, 2589, { 2589 }, { "HoopTunnel" }, { 12, 17 }, false, false, 120 },
-        { 130, 2591, 2591, { 2591 }, {}, { 5 }, true, true, 130 },
-        { 140, 2593, 2593, { 2593 }, { "HandlerPath", "JudgePath" }, { 15, 25, 26 }, true, true, 140 },
-        { 150, 2670, 2667, { 2605, 2657 }, {}, { 17, 21, 14, 13, 2 }, true, false, 150 },
-        { 160, 2670, 2669, {}, {}, { 17, 21, 14, 13, 2 }, true, false, 160 },
-        { 170, 2670, 2595, { 2595 }, { "LogJump" }, { 17, 21, 14, 13, 2 }, false, true, 170 },
-        { 180, 2670, 2597, { 2597 }, { "LongJump" }, { 17, 18, 21, 22 }, true, false, 180 },
-        { 190, 2613, 2613, { 2613 }, { "ObstacleNumber", "CircledText" }, { 15, 25, 26 }, true, true, 190 },
-        { 200, 2670, 2665, { 2601, 2653 }, { "NonWingedOneJump", "WingedOneJump" }, { 17, 21, 14, 13, 2 }, true, false, 200 },
-        { 210, 2670, 2615, { 2615 }, { "PanelJump" }, { 17, 21, 14, 13, 2 }, true, true, 210 },
-        { 220, 2617, 2617, { 2617 }, { "PauseBox" }, { 21, 22, 23, 24, 17 }, false, false, 220 },
-        { 230, 2670, 2619, { 2619 }, { "PicketFenceJump" }, { 17, 14, 13, 2, 18 }, false, false, 230 },
-        { 240, 2621, 2621, { 2621 }, { "PlatformJump" }, { 6, 16, 17, 21 }, false, false, 240 },
-        { 250, 2623, 2623, { 2623 }, { "SeeSaw" }, { 16, 2, 6 }, true, false, 250 },
-        { 260, 2670, 2666, { 2603, 2655 }, { "NonWingedSingleJump", "WingedJump" }, { 17, 21, 14, 13, 2 }, true, false, 260 },
-        { 270, 2627, 2627, { 2627 }, { "HandlerArea" }, { 15, 25, 26 }, true, true, 270 },
-        { 280, 2629, 2629, { 2629 }, { "SwayBridge" }, { 16, 2, 6, 4 }, false, false, 280 },
-        { 290, 2631, 2631, { 2631 }, { "SwingPlank" }, { 16, 2, 4 }, false, false, 290 },
-        { 300, 2633, 2633, { 2633 }, { "Table" }, { 16, 6, 17 }, true, false, 300 },
-        { 310, 2635, 2635, { 2635 }, { "Text" }, { 25, 26, 15 }, true, true, 310 },
-        { 320, 2670, 2637, { 2637 }, { "TireJump" }, { 28, 29, 3, 19, 17 }, true, false, 320 },
-        { 330, 2670, 2669, { 2609, 2661 }, { "NonWingedTripleJump", "ExtendedSpreadJump" }, { 17, 21, 14, 13, 2 }, true, false, 330 },
-        { 340, 2639, 2639, { 2639 }, { "Tunnel" }, { 30, 31 }, true, true, 340 },
-        { 350, 2641, 2641, { 2641 }, { "UnusableArea" }, { 15 }, true, true, 350 },
-        { 353, 2670, 2643, { 2643 }, { "Viaduct" }, { 1 }, true, false, 210 },
-        { 357, 2670, 2645, { 2645 }, { "WallJump" }, { 1 }, true, false, 210 },
-        { 360, 2670, 2647, { 2647 }, { "WaterJump" }, { 17, 18, 21 }, false, false, 360 },
-        { 370, 2649, 2649, { 2649 }, { "WeavePoles" }, { 21, 2, 17, 4 }, true, true, 370 },
-        { 380, 2670, 2651, { 2651 }, { "WindowJump" }, { 8, 9, 17 }, false, false, 380 },
-        { 390, 2670, 2663, { 2663 }, { "WishingWellJump" }, { 17, 21, 1 }, false, false, 390 },
-        { 400, 2571, 2571, { 2571 }, {}, { 8 }, false, false, 380 },
-        { 410, 2573, 2573, { 2573 }, { "TangoMat" }, { 16, 17, 21 }, false, false, 220 },
+        { 10, UiText::KindAFrame, UiText::KindAFrame, { UiText::KindAFrame }, { "AFrame", "AFrameAKC9Feet", "AFrameAKC8Feet", "AFrameFCI", "AFrameUKC", "AFrameUSDAA" }, { 16, 2, 6, 4 }, true, false, 10 },
+        { 20, UiText::FamilyJump, UiText::FamilyAscendingDoubleJump, { UiText::KindWinglessAscendingDouble, UiText::KindWingedAscendingDouble }, { "NonWingedDoubleJump", "SpreadJump" }, { 17, 21, 14, 13, 2 }, true, false, 20 },
+        { 25, UiText::KindBarrel, UiText::KindBarrel, { UiText::KindBarrel }, {}, { 0 }, false, false, 190 },
+        { 30, UiText::FamilyJump, UiText::KindBarrelJump, { UiText::KindBarrelJump }, {}, { 17, 21, 0 }, false, false, 30 },
+        { 40, UiText::FamilyJump, UiText::KindBrushJump, { UiText::KindBrushJump }, { "BrushJump" }, { 17, 21, 14, 13, 2 }, true, true, 40 },
+        { 50, UiText::KindCollapsedTunnel, UiText::KindCollapsedTunnel, { UiText::KindCollapsedTunnel }, { "CollapsedTunnel" }, { 30, 31, 2, 7 }, true, false, 50 },
+        { 60, UiText::KindCrawlTunnel, UiText::KindCrawlTunnel, { UiText::KindCrawlTunnel }, { "CrawlTunnel" }, { 8, 17 }, false, false, 60 },
+        { 70, UiText::KindCrossover, UiText::KindCrossover, { UiText::KindCrossover }, { "Crossover", "Crossover3Planks", "Crossover4Planks" }, { 16, 2, 6 }, false, true, 70 },
+        { 80, UiText::KindDogFigure, UiText::KindDogFigure, { UiText::KindDogFigure }, {}, { 5 }, true, true, 80 },
+        { 90, UiText::KindDogPath, UiText::KindDogPath, { UiText::KindDogPath }, { "DogPath" }, { 15, 25, 26 }, true, true, 90 },
+        { 100, UiText::KindDogWalk, UiText::KindDogWalk, { UiText::KindDogWalk }, { "DogWalk", "DogWalk36Feet", "DogWalk24Feet" }, { 16, 2, 6, 4 }, true, false, 100 },
+        { 110, UiText::KindStartFinishLine, UiText::KindStartFinishLine, { UiText::KindStartFinishLine }, { "StartLine", "FinishLine", "StartFinishLine" }, { 15, 25, 26 }, true, true, 110 },
+        { 113, UiText::KindGate, UiText::KindGate, { UiText::KindGate }, {}, { 17, 14 }, false, false, 350 },
+        { 115, UiText::FamilyJump, UiText::KindHoop, { UiText::KindHoop }, {}, { 17, 12 }, false, false, 320 },
+        { 120, UiText::KindHoopTunnel, UiText::KindHoopTunnel, { UiText::KindHoopTunnel }, { "HoopTunnel" }, { 12, 17 }, false, false, 120 },
+        { 130, UiText::KindHumanFigure, UiText::KindHumanFigure, { UiText::KindHumanFigure }, {}, { 5 }, true, true, 130 },
+        { 140, UiText::KindHandlerJudgePath, UiText::KindHandlerJudgePath, { UiText::KindHandlerJudgePath }, { "HandlerPath", "JudgePath" }, { 15, 25, 26 }, true, true, 140 },
+        { 150, UiText::FamilyJump, UiText::FamilyLevelDoubleJump, { UiText::KindWinglessLevelDouble, UiText::KindWingedLevelDouble }, {}, { 17, 21, 14, 13, 2 }, true, false, 150 },
+        { 160, UiText::FamilyJump, UiText::FamilyTripleJump, {}, {}, { 17, 21, 14, 13, 2 }, true, false, 160 },
+        { 170, UiText::FamilyJump, UiText::KindLogJump, { UiText::KindLogJump }, { "LogJump" }, { 17, 21, 14, 13, 2 }, false, true, 170 },
+        { 180, UiText::FamilyJump, UiText::KindLongJump, { UiText::KindLongJump }, { "LongJump" }, { 17, 18, 21, 22 }, true, false, 180 },
+        { 190, UiText::KindObstacleNumber, UiText::KindObstacleNumber, { UiText::KindObstacleNumber }, { "ObstacleNumber", "CircledText" }, { 15, 25, 26 }, true, true, 190 },
+        { 200, UiText::FamilyJump, UiText::FamilyOneBarJump, { UiText::KindWinglessOneBar, UiText::KindWingedOneBar }, { "NonWingedOneJump", "WingedOneJump" }, { 17, 21, 14, 13, 2 }, true, false, 200 },
+        { 210, UiText::FamilyJump, UiText::KindPanelJump, { UiText::KindPanelJump }, { "PanelJump" }, { 17, 21, 14, 13, 2 }, true, true, 210 },
+        { 220, UiText::KindPauseBox, UiText::KindPauseBox, { UiText::KindPauseBox }, { "PauseBox" }, { 21, 22, 23, 24, 17 }, false, false, 220 },
+        { 230, UiText::FamilyJump, UiText::KindPicketFenceJump, { UiText::KindPicketFenceJump }, { "PicketFenceJump" }, { 17, 14, 13, 2, 18 }, false, false, 230 },
+        { 240, UiText::KindPlatformJump, UiText::KindPlatformJump, { UiText::KindPlatformJump }, { "PlatformJump" }, { 6, 16, 17, 21 }, false, false, 240 },
+        { 250, UiText::KindSeesaw, UiText::KindSeesaw, { UiText::KindSeesaw }, { "SeeSaw" }, { 16, 2, 6 }, true, false, 250 },
+        { 260, UiText::FamilyJump, UiText::FamilySingleBarJump, { UiText::KindWinglessSingleBar, UiText::KindWingedSingleBar }, { "NonWingedSingleJump", "WingedJump" }, { 17, 21, 14, 13, 2 }, true, false, 260 },
+        { 270, UiText::KindStraightLine, UiText::KindStraightLine, { UiText::KindStraightLine }, { "HandlerArea" }, { 15, 25, 26 }, true, true, 270 },
+        { 280, UiText::KindSwayBridge, UiText::KindSwayBridge, { UiText::KindSwayBridge }, { "SwayBridge" }, { 16, 2, 6, 4 }, false, false, 280 },
+        { 290, UiText::KindSwingPlank, UiText::KindSwingPlank, { UiText::KindSwingPlank }, { "SwingPlank" }, { 16, 2, 4 }, false, false, 290 },
+        { 300, UiText::KindTable, UiText::KindTable, { UiText::KindTable }, { "Table" }, { 16, 6, 17 }, true, false, 300 },
+        { 310, UiText::KindText, UiText::KindText, { UiText::KindText }, { "Text" }, { 25, 26, 15 }, true, true, 310 },
+        { 320, UiText::FamilyJump, UiText::KindTireJump, { UiText::KindTireJump }, { "TireJump" }, { 28, 29, 3, 19, 17 }, true, false, 320 },
+        { 330, UiText::FamilyJump, UiText::FamilyTripleJump, { UiText::KindWinglessTripleJump, UiText::KindWingedTripleJump }, { "NonWingedTripleJump", "ExtendedSpreadJump" }, { 17, 21, 14, 13, 2 }, true, false, 330 },
+        { 340, UiText::KindPipeTunnel, UiText::KindPipeTunnel, { UiText::KindPipeTunnel }, { "Tunnel" }, { 30, 31 }, true, true, 340 },
+        { 350, UiText::KindUnusableArea, UiText::KindUnusableArea, { UiText::KindUnusableArea }, { "UnusableArea" }, { 15 }, true, true, 350 },
+        { 353, UiText::FamilyJump, UiText::KindViaduct, { UiText::KindViaduct }, { "Viaduct" }, { 1 }, true, false, 210 },
+        { 357, UiText::FamilyJump, UiText::KindWall, { UiText::KindWall }, { "WallJump" }, { 1 }, true, false, 210 },
+        { 360, UiText::FamilyJump, UiText::KindWaterJump, { UiText::KindWaterJump }, { "WaterJump" }, { 17, 18, 21 }, false, false, 360 },
+        { 370, UiText::KindWeavePoles, UiText::KindWeavePoles, { UiText::KindWeavePoles }, { "WeavePoles" }, { 21, 2, 17, 4 }, true, true, 370 },
+        { 380, UiText::FamilyJump, UiText::KindWindowJump, { UiText::KindWindowJump }, { "WindowJump" }, { 8, 9, 17 }, false, false, 380 },
+        { 390, UiText::FamilyJump, UiText::KindWishingWellJump, { UiText::KindWishingWellJump }, { "WishingWellJump" }, { 17, 21, 1 }, false, false, 390 },
+        { 400, UiText::KindMiniChute, UiText::KindMiniChute, { UiText::KindMiniChute }, {}, { 8 }, false, false, 380 },
+        { 410, UiText::KindTangoMat, UiText::KindTangoMat, { UiText::KindTangoMat }, { "TangoMat" }, { 16, 17, 21 }, false, false, 220 },
     };
     return kinds;
 }
@@ -194,12 +195,12 @@ TEST(ShapeTypeRegistryTest, KnowsNoOtherId)
 
 TEST(ShapeTypeRegistryTest, FindsBarJumpsOnlyUnderTheirWinglessAndWingedNames)
 {
-    EXPECT_EQ(FindShapeTypeByNameId(2668), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2669), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2665), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2670), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2000), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2609), FindShapeType(330));
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyAscendingDoubleJump), nullptr);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyTripleJump), nullptr);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyOneBarJump), nullptr);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyJump), nullptr);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::Trevalle), nullptr);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindWinglessTripleJump), FindShapeType(330));
 }
 
 TEST(ShapeTypeRegistryTest, FileNamesAreCaseSensitive)
@@ -225,12 +226,12 @@ TEST(ShapeTypeRegistryTest, FirstLookupOfAnyKindFillsAllThree)
 {
     EXPECT_IN_FRESH_PROCESS({
         ASSERT_NE(FindShapeTypeByFileName("Tunnel"), nullptr);
-        EXPECT_EQ(FindShapeTypeByNameId(2639), FindShapeTypeByFileName("Tunnel"));
+        EXPECT_EQ(FindShapeTypeByNameId(UiText::KindPipeTunnel), FindShapeTypeByFileName("Tunnel"));
         EXPECT_EQ(FindShapeType(340), FindShapeTypeByFileName("Tunnel"));
     });
     EXPECT_IN_FRESH_PROCESS({
-        ASSERT_NE(FindShapeTypeByNameId(2573), nullptr);
-        EXPECT_EQ(FindShapeTypeByFileName("TangoMat"), FindShapeTypeByNameId(2573));
+        ASSERT_NE(FindShapeTypeByNameId(UiText::KindTangoMat), nullptr);
+        EXPECT_EQ(FindShapeTypeByFileName("TangoMat"), FindShapeTypeByNameId(UiText::KindTangoMat));
     });
 }
 
@@ -239,10 +240,10 @@ TEST(ShapeTypeRegistryTest, KeepsTheFirstTypeOfAKey)
 {
     const CShapeType* tunnel = FindShapeType(340);
     static CTestShapeType second(340);
-    second.RegisterNameId(2639);
+    second.RegisterNameId(UiText::KindPipeTunnel);
     second.RegisterFileName("Tunnel");
     EXPECT_EQ(FindShapeType(340), tunnel);
-    EXPECT_EQ(FindShapeTypeByNameId(2639), tunnel);
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindPipeTunnel), tunnel);
     EXPECT_EQ(FindShapeTypeByFileName("Tunnel"), tunnel);
 }
 
@@ -304,7 +305,7 @@ TEST(ShapeTypeTest, GenericDialogIsMadeForTheFamilyName)
     const CShapeType* table = FindShapeType(300);
     ASSERT_NE(table, nullptr);
     CCourse course;
-    const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, 2000);
+    const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, UiText::Trevalle);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetShapeType(), table);
     EXPECT_EQ(dialog->GetCourse(), &course);

@@ -246,7 +246,7 @@ TEST_F(CourseImageDlgTest, ASizeOutOfRangeIsRefusedWithNothingWritten)
     EXPECT_EQ(Export(L"png", path, [](CCourseImageDlg& dialog) { dialog.GetWidthField().SetValue(10); }, true, &refused),
               std::vector<SaveResult> { SaveResult::Cancelled });
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2727, L"20", L"5000") });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessagePleaseTypeValue, L"20", L"5000") });
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

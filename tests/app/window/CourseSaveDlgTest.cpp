@@ -12,6 +12,7 @@
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"
 
@@ -256,7 +257,7 @@ TEST_P(CourseSavePreviousFormatTest, TheCourseTakesTheNewPathAndKeepsItsUndoStep
     EXPECT_EQ(m_course.GetPath(), path);
     EXPECT_EQ(m_course.GetTitle(), L"Novice old.agl");
     EXPECT_EQ(m_course.IsModified(), row.modified);
-    EXPECT_EQ(g_hints, row.modified ? std::vector<CStringTable::Id> { 2751 } : std::vector<CStringTable::Id> {});
+    EXPECT_EQ(g_hints, row.modified ? std::vector<CStringTable::Id> { UiText::TipCourseWasSavedFormatTrevalle3Which } : std::vector<CStringTable::Id> {});
     EXPECT_EQ(m_course.CanUndo(), row.edited);
     EXPECT_NE(ReadFile(path).find("Version 3"), std::string::npos);
     ExpectTheShapesIn(path);
@@ -269,7 +270,7 @@ TEST_F(CourseSaveDlgTest, AnUntitledChangedCourseInThePreviousFormatHintsStaysCh
     const std::wstring path = PathOf("Old.agl");
     Save(path, &CCourseSaveDlg::GetPreviousIndex);
     EXPECT_EQ(m_owner.m_results, std::vector<SaveResult> { SaveResult::SavedPreviousAdopted });
-    EXPECT_EQ(g_hints, std::vector<CStringTable::Id> { 2751 });
+    EXPECT_EQ(g_hints, std::vector<CStringTable::Id> { UiText::TipCourseWasSavedFormatTrevalle3Which });
     EXPECT_TRUE(m_course.IsModified());
     EXPECT_EQ(m_course.GetPath(), path);
     EXPECT_EQ(m_course.GetTitle(), L"Old.agl");
@@ -405,7 +406,7 @@ TEST_P(CourseSaveFailureTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndSaysSo
         Save(path, GetParam().index);
     }
     EXPECT_EQ(m_owner.m_results, std::vector<SaveResult> { SaveResult::NotWritten });
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2728, path) });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessageCourseCouldSaved, path) });
     EXPECT_EQ(ReadFile(path), "old file");
     EXPECT_TRUE(m_course.GetPath().empty());
     EXPECT_TRUE(m_course.IsModified());

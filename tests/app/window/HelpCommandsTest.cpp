@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Preferences.h"
 #include "WebAccess.h"
+#include "measure/AppTexts.h"
 #include "window/VersionNotice.h"
 
 #include <gtest/gtest.h>
@@ -160,8 +161,8 @@ TEST_F(HelpCommandsTest, UnderWineTheWebHelpOpensToo)
 
 TEST_F(HelpCommandsTest, HelpCommandsOpenContentsAndIndex)
 {
-    OnHelpCommand(2233);
-    OnHelpCommand(2235);
+    OnHelpCommand(UiText::HelpMenuTrevalleHelp);
+    OnHelpCommand(UiText::HelpMenuHelpIndex);
     EXPECT_EQ(m_opener.m_files, (std::vector<std::wstring> { GetHelpFilePath(L"Contents"), GetHelpFilePath(L"Index") }));
 }
 
@@ -169,10 +170,10 @@ TEST_F(HelpCommandsTest, WebCommandsOpenTheirPages)
 {
     SetPrefString(kSocialMediaPreference, std::wstring(L"https://social.example.net/trevalle"));
     SetPrefString(kBlogPreference, std::wstring(L"https://blog.example.net"));
-    OnWebHomePage(2194);
-    OnSocialMediaPage(2196);
-    OnBlogPage(2198);
-    OnContactPage(2200);
+    OnWebHomePage(UiText::WebMenuTrevalleHomePage);
+    OnSocialMediaPage(UiText::WebMenuTrevalleSocialMedia);
+    OnBlogPage(UiText::WebMenuTrevalleBlog);
+    OnContactPage(UiText::WebMenuContactUs);
     EXPECT_EQ(m_opener.m_urls, (std::vector<std::string> { "https://www.example.org/en?Version=4.34",
                                                            "https://social.example.net/trevalle",
                                                            "https://blog.example.net",
@@ -182,18 +183,18 @@ TEST_F(HelpCommandsTest, WebCommandsOpenTheirPages)
 TEST_F(HelpCommandsTest, WithoutAddressesTheWebCommandsOpenNothing)
 {
     SetPrefString(kWebSitePreference, std::wstring());
-    OnWebHomePage(2194);
-    OnSocialMediaPage(2196);
-    OnBlogPage(2198);
-    OnContactPage(2200);
-    OnCheckForUpdates(2192);
+    OnWebHomePage(UiText::WebMenuTrevalleHomePage);
+    OnSocialMediaPage(UiText::WebMenuTrevalleSocialMedia);
+    OnBlogPage(UiText::WebMenuTrevalleBlog);
+    OnContactPage(UiText::WebMenuContactUs);
+    OnCheckForUpdates(UiText::WebMenuCheckUpdates);
     EXPECT_TRUE(m_opener.m_urls.empty());
 }
 
 TEST_F(HelpCommandsTest, CheckForUpdatesWithNothingNewOpensTheUpdatesPage)
 {
     ResetVersionNotice();
-    OnCheckForUpdates(2192);
+    OnCheckForUpdates(UiText::WebMenuCheckUpdates);
     EXPECT_EQ(m_opener.m_urls, (std::vector<std::string> { "https://www.example.org/updates/en?Version=4.34" }));
 }
 

@@ -3,6 +3,7 @@
 #include "window/VersionCheckDlg.h"
 
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,11 @@ std::wstring S(CStringTable::Id id)
 TEST(VersionCheckTexts, NewerReleaseBetaAndNextMajor)
 {
     const CVersionCheckTexts texts = ComposeVersionCheckTexts(Notice(L"4.35.0-R_4.36.0-B_5.0.0-B_e17"), "e17", true);
-    EXPECT_EQ(texts.heading, S(2547));
+    EXPECT_EQ(texts.heading, S(UiText::VersionNewerVersionTrevalle));
     EXPECT_EQ(texts.lines, (std::vector<std::wstring> {
-                               S(2541) + L" 4.35 (" + S(2543) + L")",
-                               S(2541) + L" 4.36 (" + S(2544) + L". " + S(2543) + L")",
-                               S(2544) + L" 5.0 (" + S(2545) + L")",
+                               S(UiText::VersionVersion) + L" 4.35 (" + S(UiText::VersionAvailable) + L")",
+                               S(UiText::VersionVersion) + L" 4.36 (" + S(UiText::VersionBeta) + L". " + S(UiText::VersionAvailable) + L")",
+                               S(UiText::VersionBeta) + L" 5.0 (" + S(UiText::VersionNextMajorVersion) + L")",
                            }));
 }
 
@@ -40,16 +41,16 @@ TEST(VersionCheckTexts, UpToDateShowsTheCurrentVersion)
 {
     const CVersionCheckTexts texts = ComposeVersionCheckTexts(Notice(L"4.34.0-R_4.34.0-B_0.0.0-B_e17"), "e17", true);
     EXPECT_TRUE(texts.lines.empty());
-    EXPECT_EQ(texts.heading, S(2541) + L" 4.34 (" + S(2542) + L")");
-    EXPECT_EQ(texts.newsHeading, S(2550));
-    EXPECT_EQ(texts.newsLine, L"e17 (" + S(2551) + L")");
+    EXPECT_EQ(texts.heading, S(UiText::VersionVersion) + L" 4.34 (" + S(UiText::VersionUpDate) + L")");
+    EXPECT_EQ(texts.newsHeading, S(UiText::VersionLatestNews));
+    EXPECT_EQ(texts.newsLine, L"e17 (" + S(UiText::VersionAlreadyRead) + L")");
 }
 
 TEST(VersionCheckTexts, ANewMajorVersionIsOneLine)
 {
     const CVersionCheckTexts texts = ComposeVersionCheckTexts(Notice(L"5.1.0-R_5.1.0-B_0.0.0-B_e17"), "e17", true);
-    EXPECT_EQ(texts.lines, (std::vector<std::wstring> { S(2544) + L" 5.1 (" + S(2546) + L")" }));
-    EXPECT_EQ(texts.heading, S(2547));
+    EXPECT_EQ(texts.lines, (std::vector<std::wstring> { S(UiText::VersionBeta) + L" 5.1 (" + S(UiText::VersionNewMajorVersion) + L")" }));
+    EXPECT_EQ(texts.heading, S(UiText::VersionNewerVersionTrevalle));
 }
 
 TEST(VersionCheckTexts, AnOlderMajorVersionShowsNoLine)
@@ -61,8 +62,8 @@ TEST(VersionCheckTexts, AnOlderMajorVersionShowsNoLine)
 TEST(VersionCheckTexts, UnreadNewsNamesTheLastRead)
 {
     const CVersionCheckTexts texts = ComposeVersionCheckTexts(Notice(L"4.34.0-R_4.34.0-B_0.0.0-B_e18"), "e17", true);
-    EXPECT_EQ(texts.newsHeading, S(2548));
-    EXPECT_EQ(texts.newsLine, L"e18 (" + S(2549) + L" e17)");
+    EXPECT_EQ(texts.newsHeading, S(UiText::VersionNews));
+    EXPECT_EQ(texts.newsLine, L"e18 (" + S(UiText::VersionLastRead) + L" e17)");
     const CVersionCheckTexts first = ComposeVersionCheckTexts(Notice(L"4.34.0-R_4.34.0-B_0.0.0-B_e18"), "", true);
     EXPECT_EQ(first.newsLine, L"e18");
 }
@@ -71,8 +72,8 @@ TEST(VersionCheckTexts, TheThirdActionFollowsTheNotices)
 {
     const CVersionNotice notice = Notice(L"4.34.0-R_4.34.0-B_0.0.0-B_e17");
     EXPECT_EQ(ComposeVersionCheckTexts(notice, "e17", true).actions,
-              (std::vector<std::wstring> { S(2553), S(2554), S(2555) }));
-    EXPECT_EQ(ComposeVersionCheckTexts(notice, "e17", false).actions.back(), S(2556));
+              (std::vector<std::wstring> { S(UiText::VersionOpenDownloadPage), S(UiText::VersionReadNews), S(UiText::VersionTurnOffAutomatic) }));
+    EXPECT_EQ(ComposeVersionCheckTexts(notice, "e17", false).actions.back(), S(UiText::VersionTurnAutomaticUpdate));
 }
 
 }

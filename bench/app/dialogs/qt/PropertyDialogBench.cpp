@@ -8,6 +8,7 @@
 #include "Transform.h"
 #include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 
@@ -39,7 +40,7 @@ constexpr int kShapes = 20;
 constexpr uint32_t kTableTypeId = 300;
 // The single bar jump, and its winged palette entry.
 constexpr uint32_t kBarJumpTypeId = 200;
-constexpr CStringTable::Id kWingedBarJumpNameId = 2653;
+constexpr CStringTable::Id kWingedBarJumpNameId = UiText::KindWingedOneBar;
 
 // Once the modal window shows, `end` closes it; polled at every pass of the loop.
 void EndWhenShown(const std::function<void()>& end)

@@ -14,6 +14,7 @@
 #include "QtPanelView.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"
 #include "window/CourseView.h"
@@ -42,9 +43,9 @@ namespace {
 
 constexpr int kShapeCount = 1000;
 constexpr int kWaitMilliseconds = 5000;
-constexpr CommandId kUndoCommand = 2104;
-constexpr CommandId kRedoCommand = 2107;
-constexpr CommandId kView3DCommand = 2150;
+constexpr CommandId kUndoCommand = UiText::EditMenuUndo;
+constexpr CommandId kRedoCommand = UiText::EditMenuRedo;
+constexpr CommandId kView3DCommand = UiText::ViewMenu3DView;
 
 enum class ViewKind { Map, ThreeD };
 

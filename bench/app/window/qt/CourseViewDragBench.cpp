@@ -23,6 +23,7 @@
 #include "course/Course.h"
 #include "shapes/ViewCamera.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"
 #include "window/CourseView.h"
@@ -52,7 +53,7 @@ namespace {
 
 constexpr int kDragPixels = 4;
 constexpr int kWaitMilliseconds = 5000;
-constexpr CommandId kView3DCommand = 2150;
+constexpr CommandId kView3DCommand = UiText::ViewMenu3DView;
 constexpr int32_t kShapeLayer = 2;
 constexpr int32_t kSelectionLayer = 4;
 

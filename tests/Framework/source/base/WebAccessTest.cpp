@@ -90,7 +90,7 @@ TEST(WebAccessTest, MissingHelpFileGivesTheMessage)
     CWebAccess access = MakeAccess(true);
     const std::wstring path = L"/nowhere/Contents/Help/Topic.html";
     const std::wstring message = access.OpenHelpFile(path);
-    EXPECT_EQ(message, GetString(2722, path, std::to_wstring(ENOENT)));
+    EXPECT_EQ(message, GetString(UiText::MessageCouldOpenedError, path, std::to_wstring(ENOENT)));
     EXPECT_NE(message.find(path), std::wstring::npos);
     EXPECT_FALSE(CErrorLog::HasReported());
 }

@@ -154,7 +154,7 @@ TEST_F(DialogScreenshotTest, ModalDialogWithEveryControlLooksRight)
         shot = window->grab().toImage();
         buttons = static_cast<int>(window->findChildren<QPushButton*>().size());
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->text().remove('&').toStdWString() == GetString(2015))
+            if (button->text().remove('&').toStdWString() == GetString(UiText::AlertOK))
                 button->click();
         }
     });

@@ -149,7 +149,7 @@ TEST_F(QtDialogTest, DefaultButtonAcceptsInsideDepthOneAndTheDialogGoes)
     int32_t depthInside = -1;
     WhenModalShows([&](QWidget* window) {
         depthInside = g_modalDepth;
-        QPushButton* ok = ButtonLabelled(window, GetString(2015));
+        QPushButton* ok = ButtonLabelled(window, GetString(UiText::AlertOK));
         ASSERT_TRUE(ok);
         ok->click();
     });
@@ -178,9 +178,9 @@ TEST_F(QtDialogTest, AKeptDialogRunsAgain)
 {
     CLoggingDialog dialog;
     dialog.SetSelfDeleting(false);
-    WhenModalShows([&](QWidget* window) { ButtonLabelled(window, GetString(2015))->click(); });
+    WhenModalShows([&](QWidget* window) { ButtonLabelled(window, GetString(UiText::AlertOK))->click(); });
     EXPECT_TRUE(dialog.DoModal());
-    WhenModalShows([&](QWidget* window) { ButtonLabelled(window, GetString(2013))->click(); });
+    WhenModalShows([&](QWidget* window) { ButtonLabelled(window, GetString(UiText::AlertCancel))->click(); });
     EXPECT_FALSE(dialog.DoModal());
     EXPECT_EQ(g_log, (std::vector<std::string> { "init", "shown", "accepted", "init after create", "shown" }));
 }
@@ -203,7 +203,7 @@ TEST_F(QtDialogTest, EscapeCancelsWhileAPanelHasTheKeyboard)
             text = dialog->Text();
             // A dialog that kept Escape from its shortcut ends here.
             if (!ended)
-                ButtonLabelled(window, GetString(2013))->click();
+                ButtonLabelled(window, GetString(UiText::AlertCancel))->click();
         });
         EXPECT_FALSE(dialog->DoModal()) << which;
         EXPECT_TRUE(active) << which;
@@ -232,7 +232,7 @@ TEST_F(QtDialogTest, TabIsTypedIntoTheTextEditorAndMovesOnFromTheListBox)
         list.SetFocus();
         QTest::keyClick(GetPanelWidget(list), Qt::Key_Tab);
         listKeptTheKeyboard = window->focusWidget() == GetPanelWidget(list);
-        ButtonLabelled(window, GetString(2015))->click();
+        ButtonLabelled(window, GetString(UiText::AlertOK))->click();
     });
     EXPECT_TRUE(dialog->DoModal());
     EXPECT_EQ(text, L"\t\t\n");
@@ -254,7 +254,7 @@ TEST_F(QtDialogTest, MessageBoxInsideADialogRunsAtDepthTwo)
     auto* dialog = new CLoggingDialog;
     WhenModalShows([](QWidget* window) {
         CMessageBox::Show(L"The pole count must be even.", 2, {});
-        ButtonLabelled(window, GetString(2013))->click();
+        ButtonLabelled(window, GetString(UiText::AlertCancel))->click();
     });
     dialog->DoModal();
     EXPECT_EQ(g_depthSeen, 2);
@@ -278,7 +278,7 @@ TEST_F(QtDialogTest, TimersAndPanelPaintsGoOnInsideTheModalLoop)
     int paintsInside = 0;
     WhenModalShows([&](QWidget* window) {
         CountInside(*dialog, ticker, ticks, ticksInside, paintsInside);
-        ButtonLabelled(window, GetString(2015))->click();
+        ButtonLabelled(window, GetString(UiText::AlertOK))->click();
     });
     dialog->DoModal();
     ticker.Stop();
@@ -310,7 +310,7 @@ TEST_F(QtDialogTest, TimersAndPanelPaintsGoOnInADialogOpenedFromATimer)
         auto* dialog = new CLoggingDialog;
         WhenModalShows([&, dialog](QWidget* window) {
             CountInside(*dialog, ticker, ticks, ticksInside, paintsInside);
-            ButtonLabelled(window, GetString(2015))->click();
+            ButtonLabelled(window, GetString(UiText::AlertOK))->click();
         });
         ran = dialog->DoModal();
     } };
@@ -336,14 +336,14 @@ TEST_F(QtDialogTest, ButtonsStandCancelHelpOkFromLeftToRight)
     WhenModalShows([&](QWidget* window) {
         for (QPushButton* button : ButtonsOf(window))
             labels.push_back(button->text().remove('&').toStdWString());
-        QPushButton* ok = ButtonLabelled(window, GetString(2015));
+        QPushButton* ok = ButtonLabelled(window, GetString(UiText::AlertOK));
         okRight = ok->mapTo(window, QPoint(ok->width(), 0)).x();
         windowWidth = window->width();
         ok->click();
     });
     dialog->DoModal();
     CWebAccess::GetObject().m_help = savedHelp;
-    EXPECT_EQ(labels, (std::vector<std::wstring> { GetString(2013), GetString(2014), GetString(2015) }));
+    EXPECT_EQ(labels, (std::vector<std::wstring> { GetString(UiText::AlertCancel), GetString(UiText::AlertHelp), GetString(UiText::AlertOK) }));
     EXPECT_EQ(windowWidth - okRight, 20);
 }
 
@@ -364,7 +364,7 @@ TEST_F(QtDialogTest, ModelessDialogClosedByItsOwnButtonGoesAfterTheClick)
     dialog->ShowModeless(false);
     QWidget* window = GetPanelWidget(dialog->m_panel)->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ButtonLabelled(window, GetString(2015))->click();
+    ButtonLabelled(window, GetString(UiText::AlertOK))->click();
     // The click has returned into Qt without the dialog going under it.
     EXPECT_EQ(g_log, (std::vector<std::string> { "shown" }));
     Settle();

@@ -15,6 +15,7 @@
 #include "ScrollView.h"
 #include "Subshape.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -134,11 +135,11 @@ protected:
         };
         CMenu& bar = m_window->GetMenuBar();
         const std::vector<std::pair<CCommandBase::Id, std::vector<CItem>>> menus {
-            { 2058, { { 2060, AccelType::Command, U'N' }, { 2066, AccelType::Command, U'O' }, { 2070, AccelType::Command, U'W' },
-                      { 2073, AccelType::Command, U'S' }, { 2075, AccelType::ShiftCommand, U'S' } } },
-            { 2102, { { 2104, AccelType::Command, U'Z' }, { 2107, AccelType::Command, U'Y' }, { 2110, AccelType::Command, U'X' },
-                      { 2112, AccelType::Command, U'C' } } },
-            { 2148, { { 2150, AccelType::None, 0 }, { 2152, AccelType::None, 0 } } },
+            { UiText::FileMenuFile, { { UiText::FileMenuNew, AccelType::Command, U'N' }, { UiText::FileMenuOpen, AccelType::Command, U'O' }, { UiText::FileMenuClose, AccelType::Command, U'W' },
+                      { UiText::FileMenuSave, AccelType::Command, U'S' }, { UiText::FileMenuSave2, AccelType::ShiftCommand, U'S' } } },
+            { UiText::EditMenuEdit, { { UiText::EditMenuUndo, AccelType::Command, U'Z' }, { UiText::EditMenuRedo, AccelType::Command, U'Y' }, { UiText::EditMenuCut, AccelType::Command, U'X' },
+                      { UiText::EditMenuCopy, AccelType::Command, U'C' } } },
+            { UiText::ViewMenuView, { { UiText::ViewMenu3DView, AccelType::None, 0 }, { UiText::ViewMenuMap, AccelType::None, 0 } } },
         };
         for (const auto& [menuId, items] : menus) {
             auto* menu = new CMenu(menuId, menuId + 1, &bar, CMenu::Kind::Menu);
@@ -150,9 +151,9 @@ protected:
 
         CToolbar& toolbar = m_window->GetToolbar();
         const std::vector<std::pair<CCommandBase::Id, const wchar_t*>> buttons {
-            { 2060, L"ToolNew.png" }, { 2066, L"ToolOpen.png" }, { 2073, L"ToolSave.png" }, { 0, nullptr },
-            { 2104, L"ToolUndo.png" }, { 2107, L"ToolRedo.png" }, { 0, nullptr },
-            { 2689, L"ToolZoomIn.png" }, { 2691, L"ToolZoomOut.png" },
+            { UiText::FileMenuNew, L"ToolNew.png" }, { UiText::FileMenuOpen, L"ToolOpen.png" }, { UiText::FileMenuSave, L"ToolSave.png" }, { 0, nullptr },
+            { UiText::EditMenuUndo, L"ToolUndo.png" }, { UiText::EditMenuRedo, L"ToolRedo.png" }, { 0, nullptr },
+            { UiText::CameraBarZoom, L"ToolZoomIn.png" }, { UiText::CameraBarZoomOut, L"ToolZoomOut.png" },
         };
         for (const auto& [buttonId, icon] : buttons) {
             if (icon)

@@ -9,6 +9,7 @@
 #include "QtPanelView.h"
 #include "RenderingPanels.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr CCommandBase::Id kFile = 2130;
-constexpr CCommandBase::Id kClose = 2131;
+constexpr CCommandBase::Id kFile = UiText::EditMenuChangePropertiesSelected;
+constexpr CCommandBase::Id kClose = UiText::EditMenuProperties3;
 
 // A document window that tells when it goes.
 class CWatchedWindow final : public CDocWindow {

@@ -12,6 +12,7 @@
 #include "ModalTestSupport.h"
 #include "QtPanelView.h"
 #include "Stopwatch.h"
+#include "measure/AppTexts.h"
 
 #include "DrawnShape.h"
 
@@ -32,9 +33,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-constexpr CCommandBase::Id kEdit = 2120;
-constexpr CCommandBase::Id kUndo = 2121;
-constexpr CCommandBase::Id kRedo = 2122;
+constexpr CCommandBase::Id kEdit = UiText::EditMenuPaste;
+constexpr CCommandBase::Id kUndo = UiText::EditMenuPasteShapesCourse;
+constexpr CCommandBase::Id kRedo = UiText::EditMenuDelete;
 
 class PanelTest : public ToolkitTest {
 protected:

@@ -52,7 +52,7 @@ TEST(QtAlert, SecondButtonGivesTheSecondChoice)
 {
     WhenAlertShows([](QMessageBox* box) {
         for (QAbstractButton* button : box->buttons())
-            if (button->text().toStdWString() == GetString(2017))
+            if (button->text().toStdWString() == GetString(UiText::AlertDontSave))
                 button->click();
     });
     EXPECT_EQ(ShowKind4(), CMessageBox::SecondChoice);

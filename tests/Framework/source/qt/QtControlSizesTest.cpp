@@ -28,7 +28,7 @@ protected:
 
 TEST_F(QtControlSizesTest, ButtonsAreAtLeastAsWideAsTheStandardTexts)
 {
-    const int32_t standard = std::max({ TextWidth(GetString(2013)), TextWidth(GetString(2014)), TextWidth(GetString(2015)) });
+    const int32_t standard = std::max({ TextWidth(GetString(UiText::AlertCancel)), TextWidth(GetString(UiText::AlertHelp)), TextWidth(GetString(UiText::AlertOK)) });
     CButton shortLabel(L"Go", false);
     shortLabel.ComputeSizes();
     EXPECT_EQ(shortLabel.GetHorizontalRange(), (CSizeRange { standard + 24, standard + 30, 0, 0 }));

@@ -1,6 +1,7 @@
 #include "QtMenu.h"
 
 #include "Menu.h"
+#include "measure/AppTexts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,11 +11,11 @@
 
 namespace {
 
-constexpr CCommandBase::Id kEdit = 2140;
-constexpr CCommandBase::Id kUndo = 2141;
-constexpr CCommandBase::Id kRedo = 2142;
-constexpr CCommandBase::Id kClear = 2143;
-constexpr CCommandBase::Id kRecent = 2144;
+constexpr CCommandBase::Id kEdit = UiText::EditMenuFlipHorizontally;
+constexpr CCommandBase::Id kUndo = UiText::EditMenuMirrorSelectedShapesWholeCourseLeft;
+constexpr CCommandBase::Id kRedo = UiText::EditMenuFlipVertically;
+constexpr CCommandBase::Id kClear = UiText::EditMenuMirrorSelectedShapesWholeCourseTop;
+constexpr CCommandBase::Id kRecent = UiText::EditMenuReverseCourse;
 
 struct CState {
     bool enabled { true };

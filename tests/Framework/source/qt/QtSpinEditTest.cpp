@@ -119,7 +119,7 @@ TEST_F(QtSpinEditTest, ARefusedValueIsToldAndTheTextSelected)
     ASSERT_TRUE(ShowActive());
     int32_t value = 0;
     EXPECT_FALSE(edit.GetValue(value, true));
-    EXPECT_EQ(g_shown, (std::vector<std::wstring> { GetString(2727, L"0", L"100") }));
+    EXPECT_EQ(g_shown, (std::vector<std::wstring> { GetString(UiText::MessagePleaseTypeValue, L"0", L"100") }));
     EXPECT_TRUE(Field(edit)->hasFocus());
     EXPECT_EQ(Field(edit)->selectedText(), QStringLiteral("-5"));
 }

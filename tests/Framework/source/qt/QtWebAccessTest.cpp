@@ -103,7 +103,7 @@ TEST(QtWebAccessTest, UrlThatCannotBeOpenedShowsTheAddress)
     access.OpenURL("http://bad host/\xC3\xA9");
     EXPECT_TRUE(catcher.m_opened.isEmpty());
     EXPECT_EQ(g_boxes, 1);
-    EXPECT_EQ(g_boxText, GetString(2722, L"http://bad host/\u00E9", std::to_wstring(kOpenRefused)));
+    EXPECT_EQ(g_boxText, GetString(UiText::MessageCouldOpenedError, L"http://bad host/\u00E9", std::to_wstring(kOpenRefused)));
     EXPECT_FALSE(CErrorLog::HasReported());
 }
 
@@ -115,7 +115,7 @@ TEST(QtWebAccessTest, MailThatCannotBeOpenedShowsTheStatus)
     access.OpenMail("mailto:bad address");
     EXPECT_TRUE(catcher.m_opened.isEmpty());
     EXPECT_EQ(g_boxes, 1);
-    EXPECT_EQ(g_boxText, GetString(2725, std::to_wstring(kOpenRefused)));
+    EXPECT_EQ(g_boxText, GetString(UiText::MessageMailProgramCould, std::to_wstring(kOpenRefused)));
 }
 
 TEST(QtWebAccessTest, LoopbackHostIsReachable)

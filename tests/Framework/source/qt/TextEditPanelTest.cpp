@@ -284,22 +284,22 @@ TEST_F(TextEditPanelTest, TheContextMenuOffersWhatCanBeDone)
     CMenu& menu = m_panel.GetContextMenu();
     menu.UpdateEnabled();
     const auto enabled = [&menu](CCommandBase::Id id) { return menu.FindCommand(id)->IsEnabled(); };
-    EXPECT_TRUE(enabled(2028));
-    EXPECT_FALSE(enabled(2029));
-    EXPECT_FALSE(enabled(2030));
-    EXPECT_FALSE(enabled(2031));
-    EXPECT_FALSE(enabled(2032));
-    EXPECT_FALSE(enabled(2033));
+    EXPECT_TRUE(enabled(UiText::EditUndo));
+    EXPECT_FALSE(enabled(UiText::EditRedo));
+    EXPECT_FALSE(enabled(UiText::EditCut));
+    EXPECT_FALSE(enabled(UiText::EditCopy));
+    EXPECT_FALSE(enabled(UiText::EditPaste));
+    EXPECT_FALSE(enabled(UiText::EditDelete));
 
     m_editor.SetSelection(0, 1, false);
-    static_cast<CCommand*>(menu.FindCommand(2031))->DoCommand();
+    static_cast<CCommand*>(menu.FindCommand(UiText::EditCopy))->DoCommand();
     menu.UpdateEnabled();
-    EXPECT_TRUE(enabled(2030));
-    EXPECT_TRUE(enabled(2032));
-    EXPECT_TRUE(enabled(2033));
-    static_cast<CCommand*>(menu.FindCommand(2033))->DoCommand();
+    EXPECT_TRUE(enabled(UiText::EditCut));
+    EXPECT_TRUE(enabled(UiText::EditPaste));
+    EXPECT_TRUE(enabled(UiText::EditDelete));
+    static_cast<CCommand*>(menu.FindCommand(UiText::EditDelete))->DoCommand();
     EXPECT_EQ(Text(m_editor), L"b\n");
-    static_cast<CCommand*>(menu.FindCommand(2028))->DoCommand();
+    static_cast<CCommand*>(menu.FindCommand(UiText::EditUndo))->DoCommand();
     EXPECT_EQ(Text(m_editor), L"ab\n");
 }
 

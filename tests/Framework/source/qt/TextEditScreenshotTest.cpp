@@ -103,7 +103,7 @@ TEST_F(TextEditScreenshotTest, TextEditPanelInADialogLooksRight)
         shot = window->grab().toImage();
         text = editor.GetPlainText(0, editor.GetCharCount());
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->text().remove('&').toStdWString() == GetString(2015))
+            if (button->text().remove('&').toStdWString() == GetString(UiText::AlertOK))
                 button->click();
         }
     });

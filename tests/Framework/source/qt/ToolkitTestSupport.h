@@ -240,5 +240,5 @@ protected:
     }
 
     static inline int s_terminations { 0 };
-    CMenu m_windowlessMenuBar { 2000, kNoToolTip, nullptr, CMenu::Kind::MenuBar };
+    CMenu m_windowlessMenuBar { UiText::Trevalle, kNoToolTip, nullptr, CMenu::Kind::MenuBar };
 };

@@ -3,6 +3,7 @@
 #include "CallbackScope.h"
 #include "ExpectedCheck.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kUndo = 2100;
+constexpr CStringTable::Id kUndo = UiText::FileMenuRecentCourse16;
 
 struct CShortcutCase {
     const char* name;
@@ -51,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShortcutText, PageKeysUseTheirStrings)
 {
-    EXPECT_EQ(ShortcutText(AccelType::Key, Code(KeyCode::PageUp)), GetString(2052));
-    EXPECT_EQ(ShortcutText(AccelType::ShiftKey, Code(KeyCode::PageDown)), L"Shift+" + GetString(2053));
+    EXPECT_EQ(ShortcutText(AccelType::Key, Code(KeyCode::PageUp)), GetString(UiText::KeyPageUp));
+    EXPECT_EQ(ShortcutText(AccelType::ShiftKey, Code(KeyCode::PageDown)), L"Shift+" + GetString(UiText::KeyPageDown));
 }
 
 TEST(ShortcutText, UnknownKeysAndKindsFailACheck)

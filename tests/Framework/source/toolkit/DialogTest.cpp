@@ -206,7 +206,7 @@ TEST(Dialog, SecondContentFailsAndKeepsTheFirst)
 
 TEST(Dialog, TitleMayComeFromTheStringTable)
 {
-    CDialog dialog(CStringTable::Id { 2013 });
+    CDialog dialog(CStringTable::Id { UiText::AlertCancel });
     dialog.SetSelfDeleting(false);
     EXPECT_EQ(dialog.GetTitle(), L"Cancel");
 }

@@ -176,11 +176,11 @@ TEST_P(IntegerEditRefusalTest, TellsTheUserWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerEditRefusalTest,
-    testing::Values(CRefusalCase { "BelowTheMinimum", L"-5", GetString(2727, L"0", L"100") },
-                    CRefusalCase { "AboveTheMaximum", L"101", GetString(2727, L"0", L"100") },
+    testing::Values(CRefusalCase { "BelowTheMinimum", L"-5", GetString(UiText::MessagePleaseTypeValue, L"0", L"100") },
+                    CRefusalCase { "AboveTheMaximum", L"101", GetString(UiText::MessagePleaseTypeValue, L"0", L"100") },
                     // Beyond 32 bits is out of range too, not a wrapped number.
-                    CRefusalCase { "Overflow", L"4294967296", GetString(2727, L"0", L"100") },
-                    CRefusalCase { "NotANumber", L"1x", GetString(2723, L"1x") }),
+                    CRefusalCase { "Overflow", L"4294967296", GetString(UiText::MessagePleaseTypeValue, L"0", L"100") },
+                    CRefusalCase { "NotANumber", L"1x", GetString(UiText::MessageWholeNumberPlease, L"1x") }),
     [](const testing::TestParamInfo<CRefusalCase>& info) { return std::string(info.param.name); });
 
 }

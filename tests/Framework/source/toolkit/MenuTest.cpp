@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include "ExpectedCheck.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,11 @@
 
 namespace {
 
-constexpr CCommandBase::Id kFile = 2101;
-constexpr CCommandBase::Id kOpen = 2102;
-constexpr CCommandBase::Id kRecent = 2103;
-constexpr CCommandBase::Id kClose = 2104;
-constexpr CCommandBase::Id kView = 2105;
+constexpr CCommandBase::Id kFile = UiText::FileMenuOpenCourseAgain;
+constexpr CCommandBase::Id kOpen = UiText::EditMenuEdit;
+constexpr CCommandBase::Id kRecent = UiText::EditMenuUndoChangesCopy;
+constexpr CCommandBase::Id kClose = UiText::EditMenuUndo;
+constexpr CCommandBase::Id kView = UiText::EditMenuUndo2;
 
 CMenuItem* AddCommand(CMenu& menu, CCommandBase::Id id, const std::wstring& label = {})
 {

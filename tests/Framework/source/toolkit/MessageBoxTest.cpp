@@ -65,13 +65,13 @@ TEST_P(MessageBoxKinds, StyleAndButtons)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxKinds,
     testing::Values(
-        KindRow { 0, CMessageBox::Critical, { { 2015, CMessageBox::OK } } },
-        KindRow { 1, CMessageBox::Critical, { { 2015, CMessageBox::OK } } },
-        KindRow { 2, CMessageBox::Informational, { { 2015, CMessageBox::OK } } },
-        KindRow { 3, CMessageBox::Warning, { { 2015, CMessageBox::OK } } },
+        KindRow { 0, CMessageBox::Critical, { { UiText::AlertOK, CMessageBox::OK } } },
+        KindRow { 1, CMessageBox::Critical, { { UiText::AlertOK, CMessageBox::OK } } },
+        KindRow { 2, CMessageBox::Informational, { { UiText::AlertOK, CMessageBox::OK } } },
+        KindRow { 3, CMessageBox::Warning, { { UiText::AlertOK, CMessageBox::OK } } },
         KindRow { 4, CMessageBox::Warning,
-                  { { 2016, CMessageBox::FirstChoice }, { 2017, CMessageBox::SecondChoice }, { 2013, CMessageBox::Cancel } } },
-        KindRow { 9, CMessageBox::Critical, { { 2015, CMessageBox::OK } } }),
+                  { { UiText::AlertSave, CMessageBox::FirstChoice }, { UiText::AlertDontSave, CMessageBox::SecondChoice }, { UiText::AlertCancel, CMessageBox::Cancel } } },
+        KindRow { 9, CMessageBox::Critical, { { UiText::AlertOK, CMessageBox::OK } } }),
     [](const testing::TestParamInfo<KindRow>& info) { return "Kind" + std::to_string(info.param.kind); });
 
 TEST_F(MessageBoxTest, ResultEventGetsTheAnswerAndDepthIsRestored)

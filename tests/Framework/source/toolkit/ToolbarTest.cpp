@@ -4,6 +4,7 @@
 #include "GeometryPrint.h"
 #include "ImageFileType.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr CCommandBase::Id kFirstCommand = 2110;
+constexpr CCommandBase::Id kFirstCommand = UiText::EditMenuCut;
 // The bundle's icons are 24 x 24, so every button is 31 x 29.
 const std::wstring kIcon = L"ToolNew.png";
 constexpr float kButtonWidth = 31;

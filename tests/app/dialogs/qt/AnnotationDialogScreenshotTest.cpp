@@ -11,6 +11,7 @@
 #include "dialogs/HumanPathDlg.h"
 #include "dialogs/ObstacleNumberDlg.h"
 #include "dialogs/StartFinishDlg.h"
+#include "measure/AppTexts.h"
 #include "paths/EndLine.h"
 #include "paths/HumanPath.h"
 #include "paths/ObstacleNumber.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kOkLabel = 2015;
+constexpr CStringTable::Id kOkLabel = UiText::AlertOK;
 
 class AnnotationDialogScreenshotTest : public ToolkitTest {
 protected:
@@ -118,9 +119,9 @@ TEST_F(AnnotationDialogScreenshotTest, StartAndFinishLineDialog)
 {
     auto& line = Add<CEndLine>(CEndLine::kTypeId, { 2000, 2000 });
     EditSelection(QStringLiteral("dialog-start-finish"), [](QWidget* window) {
-        QAbstractButton* finish = ButtonLabelled(window, 2487);
+        QAbstractButton* finish = ButtonLabelled(window, UiText::StartFinishFinishLine);
         ASSERT_NE(finish, nullptr);
-        EXPECT_TRUE(ButtonLabelled(window, 2486)->isChecked());
+        EXPECT_TRUE(ButtonLabelled(window, UiText::StartFinishStartLine)->isChecked());
         finish->click();
     });
     EXPECT_EQ(line.GetLineKind(), CStartFinishDlg::kFinish);
@@ -133,8 +134,8 @@ TEST_F(AnnotationDialogScreenshotTest, HandlerPathDialog)
     path.AppendPoint({ 2400, 0 });
     path.SetShowLength(false);
     EditSelection(QStringLiteral("dialog-human-path"), [](QWidget* window) {
-        QAbstractButton* dashed = ButtonLabelled(window, 2409);
-        QAbstractButton* showLength = ButtonLabelled(window, 2410);
+        QAbstractButton* dashed = ButtonLabelled(window, UiText::HandlerPathDashedLine);
+        QAbstractButton* showLength = ButtonLabelled(window, UiText::HandlerPathShowLength);
         ASSERT_NE(dashed, nullptr);
         ASSERT_NE(showLength, nullptr);
         auto* units = window->findChild<QComboBox*>();

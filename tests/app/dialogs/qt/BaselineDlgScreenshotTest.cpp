@@ -5,6 +5,7 @@
 
 #include "course/Course.h"
 #include "dialogs/BaselineDlg.h"
+#include "measure/AppTexts.h"
 
 #include <QImage>
 
@@ -26,7 +27,7 @@ TEST_F(BaselineDlgScreenshotTest, ACourseInFeetShowsTheBoxAndTheUnits)
     CCourse course;
     SetMetric(course, false);
     Shoot(*new CBaselineDlg(&course), QStringLiteral("dialog-coordinates-and-grid"));
-    for (CStringTable::Id label : { 2313, 2320, 2326, 2327, 2328, 2329, 2334 })
+    for (CStringTable::Id label : { UiText::GridMeasure, UiText::GridObstacleCoordinates, UiText::GridXUnits, UiText::GridYUnits, UiText::GridMapBackground, UiText::GridShow, UiText::GridGridSpacing })
         EXPECT_TRUE(ShowsLabel(GetString(label))) << label;
 }
 
@@ -36,9 +37,9 @@ TEST_F(BaselineDlgScreenshotTest, AMetricCourseWithCoordinatePointsShowsTheListA
     SetMetric(course, true);
     course.AddCoordinatePoint({ 1200, 2400 });
     Shoot(*new CBaselineDlg(&course), QStringLiteral("dialog-coordinates-and-grid-metric"));
-    EXPECT_TRUE(ShowsLabel(GetString(2313)));
-    EXPECT_FALSE(ShowsLabel(GetString(2326)));
-    EXPECT_FALSE(ShowsLabel(GetString(2327)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::GridMeasure)));
+    EXPECT_FALSE(ShowsLabel(GetString(UiText::GridXUnits)));
+    EXPECT_FALSE(ShowsLabel(GetString(UiText::GridYUnits)));
 }
 
 }

@@ -10,6 +10,7 @@
 #include "colours/Palette.h"
 #include "course/Course.h"
 #include "dialogs/ColorDlg.h"
+#include "measure/AppTexts.h"
 #include "shapes/ColorSet.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
@@ -53,7 +54,7 @@ TEST_F(ColorDlgScreenshotTest, PaintsAJumpInTheMapAndIn3D)
     course.RestoreRingSize(14400, 12000);
     CShape& jump = PlaceShape(course, *FindShapeType(kBarJump), { 3000, 3000 }, 0);
     jump.SetSelected(true);
-    course.CheckpointUndoById(2124);
+    course.CheckpointUndoById(UiText::EditMenuSelectAll);
     CColorSet colours(true);
     course.CollectSelectionColours(colours);
     ASSERT_GE(colours.GetShownCount(), 2);
@@ -72,7 +73,7 @@ TEST_F(ColorDlgScreenshotTest, PaintsAJumpInTheMapAndIn3D)
         SettlePaints(window);
         shot = window->grab().toImage();
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->text().remove('&').toStdWString() == GetString(2015))
+            if (button->text().remove('&').toStdWString() == GetString(UiText::AlertOK))
                 button->click();
         }
     });

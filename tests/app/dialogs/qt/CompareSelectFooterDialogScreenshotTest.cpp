@@ -9,6 +9,7 @@
 #include "dialogs/SelectDlg.h"
 #include "dialogs/UKCClassDlg.h"
 #include "dialogs/UKCFooterDlg.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>
@@ -29,7 +30,7 @@ TEST_F(CompareSelectFooterDialogScreenshotTest, Compare)
     PlaceShape(other, *FindShapeType(340), { 3000, 3000 }, 0);
     course.LoadComparisonCourse(other, false, false);
     Shoot(*new CCompareDlg(&course, { &course, &other }), QStringLiteral("dialog-compare"));
-    EXPECT_TRUE(ShowsLabel(GetString(2352)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::CompareCompareCourse)));
 }
 
 TEST_F(CompareSelectFooterDialogScreenshotTest, SelectByKind)
@@ -48,13 +49,13 @@ TEST_F(CompareSelectFooterDialogScreenshotTest, ScoreSheetFooter)
     CCourse course;
     course.RestoreSpecList(5);
     Shoot(*new CUKCFooterDlg(&course), QStringLiteral("dialog-score-sheet-footer"));
-    EXPECT_TRUE(ShowsLabel(GetString(2521)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::ScoreSheetClass)));
 }
 
 TEST_F(CompareSelectFooterDialogScreenshotTest, ScoreSheetClass)
 {
     Shoot(*new CUKCClassDlg, QStringLiteral("dialog-score-sheet-class"));
-    EXPECT_TRUE(ShowsLabel(GetString(2521)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::ScoreSheetClass)));
 }
 
 }

@@ -35,7 +35,7 @@ protected:
                 m_buttons.push_back({ button->text().remove('&').toStdWString(), button->isCheckable() && button->isChecked(),
                                       button->isEnabled() });
             for (QPushButton* button : window->findChildren<QPushButton*>()) {
-                if (button->text().remove('&').toStdWString() == GetString(2013))
+                if (button->text().remove('&').toStdWString() == GetString(UiText::AlertCancel))
                     button->click();
             }
         });

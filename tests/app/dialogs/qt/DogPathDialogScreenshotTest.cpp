@@ -10,6 +10,7 @@
 #include "GeometryMath.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
 #include "paths/FreePathMode.h"
@@ -35,11 +36,11 @@
 namespace {
 
 constexpr uint32_t kJumpTypeId = 260;
-constexpr CStringTable::Id kOkLabel = 2015;
-constexpr CStringTable::Id kCancelLabel = 2013;
-constexpr CStringTable::Id kFittedEntry = 2358;
-constexpr CStringTable::Id kFitNowLabel = 2372;
-constexpr CStringTable::Id kShowLengthLabel = 2377;
+constexpr CStringTable::Id kOkLabel = UiText::AlertOK;
+constexpr CStringTable::Id kCancelLabel = UiText::AlertCancel;
+constexpr CStringTable::Id kFittedEntry = UiText::DogPathFittedThroughObstacles;
+constexpr CStringTable::Id kFitNowLabel = UiText::DogPathFitPathThrough;
+constexpr CStringTable::Id kShowLengthLabel = UiText::DogPathShowLength;
 
 QString Text(CStringTable::Id id)
 {
@@ -163,7 +164,7 @@ TEST_F(DogPathDialogScreenshotTest, PropertiesOfAFittedPathChangedByKeyAndClick)
     CDogPath& path = FittedPath();
     ASSERT_EQ(LinkCount(path), 3u);
     const std::string before = Record(path);
-    const std::wstring length = GetString(2363, L"");
+    const std::wstring length = GetString(UiText::DogPathWholeLength, L"");
     bool unitsFollowed = false;
     WhenShown(QStringLiteral("dialog-dog-path"), kOkLabel, [&](QWidget* window) {
         QComboBox* connection = ConnectionList(window);
@@ -232,7 +233,7 @@ TEST_F(DogPathDialogScreenshotTest, TheTemplateOnTheGroupPlacesTheNumberedPath)
         ASSERT_NE(fitNow, nullptr);
         fitNowFixed = fitNow->isChecked() && !fitNow->isEnabled();
     });
-    m_course.BeginCreateShape(2581);
+    m_course.BeginCreateShape(UiText::KindDogPath);
     SaveShot();
     EXPECT_TRUE(fitNowFixed);
     ASSERT_EQ(Paths().size(), 1u);

@@ -17,9 +17,10 @@
 #include "shapes/ShellServices.h"
 #include "dialogs/DogShapeDlg.h"
 #include "dialogs/HumanShapeDlg.h"
+#include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
-#include "figures/FigureModels.h"
 #include "paths/HumanShape.h"
 #include "shapes/ShapeType.h"
 
@@ -43,7 +44,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kJumping = 2388;
+constexpr CStringTable::Id kJumping = UiText::DogJumping;
 constexpr int kTailLift = 22;
 constexpr int kTailLiftHandle = 18;
 constexpr size_t kLeftPreview = 3;

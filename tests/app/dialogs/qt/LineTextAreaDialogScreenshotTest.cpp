@@ -7,6 +7,7 @@
 #include "dialogs/StraightLineDlg.h"
 #include "dialogs/TextDlg.h"
 #include "dialogs/UnusableAreaDlg.h"
+#include "measure/AppTexts.h"
 #include "paths/TextShape.h"
 #include "shapes/ShapeType.h"
 
@@ -27,8 +28,8 @@ TEST_F(LineTextAreaDialogScreenshotTest, StraightLine)
     CCourse course;
     CStraightLineDlg dialog(&course);
     Shoot(dialog, QStringLiteral("dialog-straight-line"));
-    EXPECT_TRUE(ShowsLabel(GetString(2489)));
-    EXPECT_TRUE(ShowsLabel(GetString(2493)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::LineLine)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::LineArrowHeads)));
 }
 
 TEST_F(LineTextAreaDialogScreenshotTest, TextOfOneShape)
@@ -43,8 +44,8 @@ TEST_F(LineTextAreaDialogScreenshotTest, TextOfOneShape)
     CTextDlg dialog(&course);
     text.AddToPropertiesDialog(&dialog);
     const QImage shot = Shoot(dialog, QStringLiteral("dialog-text"));
-    EXPECT_TRUE(ShowsLabel(GetString(2499)));
-    EXPECT_TRUE(ShowsLabel(GetString(2507)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::TextDlgSize)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::TextDlgPlaceMargin)));
     EXPECT_GT(shot.height(), 200);
 }
 

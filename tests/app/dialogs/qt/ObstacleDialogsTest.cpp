@@ -25,6 +25,7 @@
 #include "dialogs/SeeSawDlg.h"
 #include "dialogs/TunnelDlg.h"
 #include "dialogs/WeavePolesDlg.h"
+#include "measure/AppTexts.h"
 #include "obstacles/AFrame.h"
 #include "obstacles/BarJumpBaseType.h"
 #include "obstacles/CollapsedTunnel.h"
@@ -327,7 +328,7 @@ TEST_F(ObstacleDialogsTest, ATireMustBeMoreThanEightInchesNarrowerThanItsFrame)
         },
         QStringLiteral("dialog-jump-tire")));
     EXPECT_EQ(refusals, 1);
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2729) });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessageTireMustMore) });
     const auto& data = dynamic_cast<const CTireJumpData&>(*tire->GetJumpData());
     EXPECT_EQ(data.GetWidth(), 500);
     EXPECT_EQ(data.GetTireDiameter(), 410);
@@ -363,8 +364,8 @@ TEST_F(ObstacleDialogsTest, SpreadJumpsShowTheAscendingChoice)
     EXPECT_TRUE(EditSelection<CJumpDlg>([&](CJumpDlg& dialog, QWidget*) {
         // The long jump's hint follows the opening.
         Settle(300);
-        EXPECT_TRUE(GetShownHints().contains(2759));
-        EXPECT_FALSE(GetShownHints().contains(2758));
+        EXPECT_TRUE(GetShownHints().contains(UiText::TipLongJumpLength));
+        EXPECT_FALSE(GetShownHints().contains(UiText::TipJumpHeightSame));
         Click(dialog.GetAscendingPanel().GetLevelRadio());
         Press(dialog.GetDefaultButton());
     }));
@@ -388,7 +389,7 @@ TEST_F(ObstacleDialogsTest, ADogWalkTooSteepIsRefusedWithTheFocusOnTheHeight)
             Press(dialog.GetDefaultButton());
         },
         QStringLiteral("dialog-dog-walk")));
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2721) });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessagePlanksTooShort) });
     EXPECT_TRUE(focused);
     EXPECT_EQ(walk->GetPlankLength(), 640);
     EXPECT_EQ(walk->GetHeight(), 480);
@@ -487,11 +488,11 @@ TEST_P(PlankRangeTest, ACustomSizeIsTakenOrRefused)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlankRangeTest,
     testing::Values(CRangeCase { "AFrameUpToTwelveFeet", 10, "12 ft", "5 ft", 0, 1440 },
-                    CRangeCase { "AFrameNotThirteen", 10, "13 ft", "5 ft", 2727, 0 },
-                    CRangeCase { "AFrameAsHighAsLongIsRefused", 10, "6 ft", "6 ft", 2713, 0 },
+                    CRangeCase { "AFrameNotThirteen", 10, "13 ft", "5 ft", UiText::MessagePleaseTypeValue, 0 },
+                    CRangeCase { "AFrameAsHighAsLongIsRefused", 10, "6 ft", "6 ft", UiText::MessagePlanksAFrameMust, 0 },
                     CRangeCase { "AFrameJustLongerThanHigh", 10, "6 ft 1 in", "6 ft", 0, 730 },
                     CRangeCase { "SeeSawUpToSixteenFeet", 250, "16 ft", "", 0, 1920 },
-                    CRangeCase { "SeeSawNotFiveFeet", 250, "5 ft", "", 2727, 0 }),
+                    CRangeCase { "SeeSawNotFiveFeet", 250, "5 ft", "", UiText::MessagePleaseTypeValue, 0 }),
     [](const testing::TestParamInfo<CRangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ObstacleDialogsTest, SeeSawsThatDifferTakeTheStandardPlankWhenChosen)
@@ -569,7 +570,7 @@ TEST_F(ObstacleDialogsTest, TheBendHintComesOnlyInTheBendStyle)
             Type(dialog.GetSectionsField(), QStringLiteral("3"));
             messagesWhileTyping = g_messages;
         });
-        EXPECT_EQ(GetShownHints().contains(2760), bend) << bend;
+        EXPECT_EQ(GetShownHints().contains(UiText::TipBendTunnelDrag), bend) << bend;
         EXPECT_TRUE(messagesWhileTyping.empty());
         DeselectAll();
     }
@@ -668,7 +669,7 @@ TEST_F(ObstacleDialogsTest, ACountTooLargeForItsFieldIsOutOfRangeNotWrapped)
         Type(dialog.GetPoleCountField(), QStringLiteral("4294967298"));
         Press(dialog.GetDefaultButton());
     }));
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2727, L"2", L"70") });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessagePleaseTypeValue, L"2", L"70") });
     EXPECT_EQ(weave->GetPoleCount(), 12);
 
     g_messages.clear();
@@ -679,7 +680,7 @@ TEST_F(ObstacleDialogsTest, ACountTooLargeForItsFieldIsOutOfRangeNotWrapped)
         EXPECT_TRUE(g_messages.empty());
         Press(dialog.GetDefaultButton());
     }));
-    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(2727, L"1", L"8") });
+    EXPECT_EQ(g_messages, std::vector<std::wstring> { GetString(UiText::MessagePleaseTypeValue, L"1", L"8") });
     EXPECT_EQ(SectionsOf(m_course, *tunnel), 4);
 }
 
@@ -770,7 +771,7 @@ TEST_F(ObstacleDialogsTest, AJumpTemplateOffersOnlyTheOrganisationsTypes)
 {
     // The winged bar jump of the palette, not shown on choosing it.
     SetPrefInt(L"200EditOnCreate", 0);
-    m_course.BeginCreateShape(2653);
+    m_course.BeginCreateShape(UiText::KindWingedOneBar);
     auto* dialog = dynamic_cast<CJumpDlg*>(m_course.GetCreationDialog());
     ASSERT_NE(dialog, nullptr);
     Act<CJumpDlg>(*dialog, [](CJumpDlg& shown, QWidget*) { Press(shown.GetDefaultButton()); },

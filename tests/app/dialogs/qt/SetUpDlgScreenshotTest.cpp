@@ -5,6 +5,7 @@
 
 #include "course/Course.h"
 #include "dialogs/SetUpDlg.h"
+#include "measure/AppTexts.h"
 
 #include <QImage>
 
@@ -19,7 +20,7 @@ TEST_F(SetUpDlgScreenshotTest, ShowsTheHeadingOverTheRows)
 {
     CCourse course;
     const QImage shot = Shoot(*new CSetUpDlg(course, {}), QStringLiteral("dialog-set-up-copy"));
-    EXPECT_TRUE(ShowsLabel(GetString(2479)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::SetupCopyLayOutObstacles)));
     EXPECT_GT(shot.height(), shot.width() / 2);
 }
 

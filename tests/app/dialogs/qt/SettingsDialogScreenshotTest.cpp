@@ -13,6 +13,7 @@
 #include "dialogs/ResizeCourseDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/TroubleshootDlg.h"
+#include "measure/AppTexts.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/HouseMode.h"
 #include "shapes/ShapeType.h"
@@ -31,7 +32,7 @@ TEST_F(SettingsDialogScreenshotTest, CourseSize)
 {
     CCourse course;
     const QImage shot = Shoot(*new CResizeCourseDlg(&course), QStringLiteral("dialog-course-size"));
-    EXPECT_TRUE(ShowsLabel(GetString(2336)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::CourseSizeWidth)));
     EXPECT_GT(shot.width(), shot.height());
 }
 
@@ -40,7 +41,7 @@ TEST_F(SettingsDialogScreenshotTest, CourseMargins)
     CCourse course;
     course.SetMargins({ 120, 240, 360, 480 });
     const QImage shot = Shoot(*new CCourseMarginsDlg(&course), QStringLiteral("dialog-course-margins"));
-    for (CStringTable::Id label : { 2276, 2277, 2278, 2279 })
+    for (CStringTable::Id label : { UiText::MarginsTop, UiText::MarginsBottom, UiText::MarginsLeft, UiText::MarginsRight })
         EXPECT_TRUE(ShowsLabel(GetString(label))) << label;
 }
 
@@ -48,8 +49,8 @@ TEST_F(SettingsDialogScreenshotTest, JumpSettings)
 {
     CCourse course;
     Shoot(*new CJumpSettingsDlg(&course), QStringLiteral("dialog-jump-settings"));
-    EXPECT_TRUE(ShowsLabel(GetString(2421)));
-    EXPECT_TRUE(ShowsLabel(GetString(2423)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::JumpSettingsJumpHeight)));
+    EXPECT_TRUE(ShowsLabel(GetString(UiText::JumpSettingsLongJumpPlanks)));
 }
 
 TEST_F(SettingsDialogScreenshotTest, Camera)
@@ -57,7 +58,7 @@ TEST_F(SettingsDialogScreenshotTest, Camera)
     CCourse course;
     course.Set3DCamera(true);
     Shoot(*new CCameraDlg(&course), QStringLiteral("dialog-camera"));
-    for (CStringTable::Id label : { 2281, 2282, 2283, 2284, 2285, 2286, 2287, 2288 })
+    for (CStringTable::Id label : { UiText::CameraCamera2, UiText::CameraPosition, UiText::CameraX, UiText::CameraY, UiText::CameraEyeHeight, UiText::CameraDirection, UiText::CameraPitchDegrees, UiText::CameraHeadingDegrees })
         EXPECT_TRUE(ShowsLabel(GetString(label))) << label;
 }
 
@@ -69,7 +70,7 @@ TEST_F(SettingsDialogScreenshotTest, Preferences)
     SetPrefInt(L"PrefShowLightColorGrid", 1);
     Shoot(*new CPreferencesDlg(&course), QStringLiteral("dialog-preferences"));
     SetPrefInt(L"PrefShowLightColorGrid", lightGrid ? 1 : 0);
-    EXPECT_EQ(m_title, GetString(2428));
+    EXPECT_EQ(m_title, GetString(UiText::PrefsPreferences));
     for (const auto& [label, ticked] :
          { std::pair { 2429, ShowTunnelLength() }, std::pair { 2430, true }, std::pair { 2431, IsIncludeStartFinInPath() } }) {
         const CShownButton* box = ShownButton(GetString(label));
@@ -105,10 +106,10 @@ TEST_F(SettingsDialogScreenshotTest, PropertiesOfAKindWithoutFieldsOfItsOwn)
     CCourse course;
     const CShapeType* table = FindShapeType(300);
     ASSERT_NE(table, nullptr);
-    const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, 2000);
+    const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, UiText::Trevalle);
     Shoot(*dialog, QStringLiteral("dialog-shape-properties"));
     // Only the colours: for a template, the kind's remembered ones.
-    const CShownButton* colours = ShownButton(GetString(2248));
+    const CShownButton* colours = ShownButton(GetString(UiText::PropertyColors));
     ASSERT_NE(colours, nullptr);
     EXPECT_TRUE(colours->enabled);
 }

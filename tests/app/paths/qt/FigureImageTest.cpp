@@ -6,6 +6,7 @@
 #include "GraphicsSystems.h"
 #include "QtBitmap.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"
@@ -103,7 +104,7 @@ class HumanImageTest : public FigureImageTest {};
 TEST_P(DogImageTest, EachPresetShowsOnTheMapAndIn3D)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    CDogShape& dog = Add<CDogShape>(2579);
+    CDogShape& dog = Add<CDogShape>(UiText::KindDogFigure);
     dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(GetParam()));
     dog.Rebuild();
     const std::string name = "figure-dog-" + std::to_string(GetParam());
@@ -114,7 +115,7 @@ TEST_P(DogImageTest, EachPresetShowsOnTheMapAndIn3D)
 TEST_P(HumanImageTest, EachPresetShowsOnTheMapAndIn3D)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    CHumanShape& human = Add<CHumanShape>(2591);
+    CHumanShape& human = Add<CHumanShape>(UiText::KindHumanFigure);
     human.GetPose().CopyValues(human.GetPose().GetPresetPose(GetParam()));
     human.GetPose().CopyExtraState(human.GetPose().GetPresetPose(GetParam()));
     human.Rebuild();
@@ -123,7 +124,7 @@ TEST_P(HumanImageTest, EachPresetShowsOnTheMapAndIn3D)
     ExpectIn3D(name + "-3d.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, DogImageTest, testing::Range<CStringTable::Id>(2379, 2390));
-INSTANTIATE_TEST_SUITE_P(Presets, HumanImageTest, testing::Range<CStringTable::Id>(2458, 2462));
+INSTANTIATE_TEST_SUITE_P(Presets, DogImageTest, testing::Range<CStringTable::Id>(UiText::DogStanding, UiText::DogHeightAboveGround));
+INSTANTIATE_TEST_SUITE_P(Presets, HumanImageTest, testing::Range<CStringTable::Id>(UiText::HandlerStanding, UiText::PrintPrint));
 
 }

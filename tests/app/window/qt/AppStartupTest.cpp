@@ -10,6 +10,7 @@
 #include "RecentFiles.h"
 #include "Toolbar.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 
 #include <QFileDialog>
@@ -135,7 +136,7 @@ TEST_F(AppStartupTest, QuitStopsAtACancelledPromptAndGoesOnAfterDontSave)
     // Don't Save closes it, and the last one closes without asking.
     FlushDeletions();
     g_plannedAnswers = { CMessageBox::SecondChoice };
-    OnQuit(2083);
+    OnQuit(UiText::FileMenuQuit);
     FlushDeletions();
     EXPECT_EQ(g_shownBoxes.size(), 2u);
     EXPECT_TRUE(CourseWindows().empty());
@@ -171,7 +172,7 @@ TEST_F(AppStartupTest, SaveInThePromptOfAnUntitledCourseAsksForANameAndCancelSto
         asked = qobject_cast<QFileDialog*>(modal) != nullptr;
         static_cast<QDialog*>(modal)->reject();
     });
-    OnQuit(2083);
+    OnQuit(UiText::FileMenuQuit);
     EXPECT_TRUE(asked);
     EXPECT_EQ(CourseWindows().size(), 1u);
     EXPECT_EQ(s_terminations, 0);

@@ -7,6 +7,7 @@
 
 #include "Stopwatch.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
 
@@ -218,12 +219,12 @@ TEST_F(CameraBarTest, AHeldButtonMoves)
 // "-" act; the bar follows the setting both ways.
 TEST_F(CameraBarTest, TheButtonsFollowThe3DCameraSetting)
 {
-    const std::vector<Id> all { 2689, 2691, 2701, 2703, 2681, 2677, 2683, 2685, 2679, 2687, 2707, 2693, 2697, 2705, 2695, 2699 };
+    const std::vector<Id> all { UiText::CameraBarZoom, UiText::CameraBarZoomOut, UiText::CameraBarWholeCourseAbove, UiText::CameraBarWholeCourseAngle, UiText::CameraBarTurnLeft, UiText::CameraBarForward, UiText::CameraBarTurnRight, UiText::CameraBarSlideLeft, UiText::CameraBarBackward, UiText::CameraBarSlideRight, UiText::CameraBarHumanEyeHeight, UiText::CameraBarUp, UiText::CameraBarTiltUp, UiText::CameraBarDogEyeHeight, UiText::CameraBarDown, UiText::CameraBarTiltDown };
     EXPECT_EQ(VisibleButtons(), all);
     m_course.Set3DCamera(false);
     m_bar->ApplyCameraSetting();
     EXPECT_FALSE(m_bar->ShowsCameraButtons());
-    EXPECT_EQ(VisibleButtons(), (std::vector<Id> { 2689, 2691, 2701 }));
+    EXPECT_EQ(VisibleButtons(), (std::vector<Id> { UiText::CameraBarZoom, UiText::CameraBarZoomOut, UiText::CameraBarWholeCourseAbove }));
     Place(*m_bar);
     const CRect zoomIn = m_bar->FindButton(CCameraBar::kZoomIn)->GetRect();
     const CRect zoomOut = m_bar->FindButton(CCameraBar::kZoomOut)->GetRect();
@@ -256,8 +257,8 @@ TEST_F(CameraBarTest, PresetsAndTheirCheckedButtons)
         CViewCamera::Mode mode;
         Id checked;
     };
-    for (const CCase& c : { CCase { 2701, CViewCamera::Mode::ZoomToFit, 2701 }, CCase { 2705, CViewCamera::Mode::Free, 2705 },
-                            CCase { 2703, CViewCamera::Mode::ZoomToFit, 2703 }, CCase { 2707, CViewCamera::Mode::Free, 2707 } }) {
+    for (const CCase& c : { CCase { UiText::CameraBarWholeCourseAbove, CViewCamera::Mode::ZoomToFit, UiText::CameraBarWholeCourseAbove }, CCase { UiText::CameraBarDogEyeHeight, CViewCamera::Mode::Free, UiText::CameraBarDogEyeHeight },
+                            CCase { UiText::CameraBarWholeCourseAngle, CViewCamera::Mode::ZoomToFit, UiText::CameraBarWholeCourseAngle }, CCase { UiText::CameraBarHumanEyeHeight, CViewCamera::Mode::Free, UiText::CameraBarHumanEyeHeight } }) {
         m_bar->FindButton(c.click)->DoCommand();
         m_bar->UpdateCheckedButtons();
         EXPECT_EQ(Record().GetMode(), c.mode) << c.click;
@@ -270,7 +271,7 @@ TEST_F(CameraBarTest, PresetsAndTheirCheckedButtons)
     Hold(KeyCode::PageUp);
     m_bar->MoveStep(33);
     m_bar->UpdateCheckedButtons();
-    EXPECT_FALSE(m_bar->FindButton(2707)->IsChecked());
+    EXPECT_FALSE(m_bar->FindButton(UiText::CameraBarHumanEyeHeight)->IsChecked());
 }
 
 // Ten releases of one button within 5 seconds show the camera hint; a pause or another
@@ -294,9 +295,9 @@ TEST_F(CameraBarTest, TenQuickReleasesShowTheHint)
     click(back);
     for (int i = 0; i < 9; ++i)
         click(forward);
-    EXPECT_FALSE(GetShownHints().contains(2755));
+    EXPECT_FALSE(GetShownHints().contains(UiText::TipHoldCameraButton));
     click(forward);
-    EXPECT_TRUE(GetShownHints().contains(2755));
+    EXPECT_TRUE(GetShownHints().contains(UiText::TipHoldCameraButton));
 }
 
 // Held through the run loop, a key keeps the camera moving until it is released.
@@ -342,7 +343,7 @@ TEST_F(CameraBarTest, TheMouseHoldsAButton)
 TEST_F(CameraBarTest, Screenshot)
 {
     m_course.SetRingSize({ 14400, 12000 });
-    m_bar->FindButton(2703)->DoCommand();
+    m_bar->FindButton(UiText::CameraBarWholeCourseAngle)->DoCommand();
     m_bar->UpdateCheckedButtons();
     Place(*m_bar);
     ASSERT_TRUE(Show());

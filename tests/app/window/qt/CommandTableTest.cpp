@@ -12,6 +12,7 @@
 #include "QtMenu.h"
 #include "RecentFiles.h"
 #include "Toolbar.h"
+#include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 #include "window/CommandTable.h"
 
@@ -26,12 +27,12 @@
 
 namespace {
 
-constexpr CommandId kFile = 2058;
-constexpr CommandId kEdit = 2102;
-constexpr CommandId kView = 2148;
-constexpr CommandId kWeb = 2188;
-constexpr CommandId kWindow = 2208;
-constexpr CommandId kHelp = 2231;
+constexpr CommandId kFile = UiText::FileMenuFile;
+constexpr CommandId kEdit = UiText::EditMenuEdit;
+constexpr CommandId kView = UiText::ViewMenuView;
+constexpr CommandId kWeb = UiText::WebMenuWeb;
+constexpr CommandId kWindow = UiText::WindowMenuWindow;
+constexpr CommandId kHelp = UiText::HelpMenuHelp;
 
 // A menu as "id:shortcut" words, "|" for a separator and a submenu's items in brackets; with
 // `visibleOnly` the hidden items are left out.
@@ -151,7 +152,7 @@ TEST_F(CommandTableTest, OfflineThereIsNoWebMenuAndWithoutAHelpProgramNoHelp)
     EXPECT_EQ(Dump(*Submenu(bar, kHelp)), "2239");
     {
         const CExpectedCheck noButton("Toolbar");
-        EXPECT_EQ(window->GetToolbar().FindButton(2233), nullptr);
+        EXPECT_EQ(window->GetToolbar().FindButton(UiText::HelpMenuTrevalleHelp), nullptr);
     }
     EXPECT_EQ(Dump(window->GetToolbar()).find("2233"), std::string::npos);
     // F1 reaches no help item.
@@ -168,7 +169,7 @@ TEST_F(CommandTableTest, WithOnlyAMailProgramTheWebMenuIsThereAndDisabled)
     CCourseWindow* window = OpenUntitled();
     CMenu& web = *dynamic_cast<CMenu*>(window->GetMenuBar().FindCommand(kWeb));
     web.UpdateEnabled();
-    for (const CommandId id : { 2192, 2194, 2196, 2198, 2200, 2202, 2204, 2206 }) {
+    for (const CommandId id : { UiText::WebMenuCheckUpdates, UiText::WebMenuTrevalleHomePage, UiText::WebMenuTrevalleSocialMedia, UiText::WebMenuTrevalleBlog, UiText::WebMenuContactUs, UiText::WebMenuRulesPage1, UiText::WebMenuRulesPage2, UiText::WebMenuRulesPage3 }) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(Item(web, id)->IsVisible());
         EXPECT_FALSE(Item(web, id)->IsEnabled());
@@ -184,7 +185,7 @@ TEST_F(CommandTableTest, WebItemsShowOnlyWithTheirAddresses)
     CMenu& web = *dynamic_cast<CMenu*>(window->GetMenuBar().FindCommand(kWeb));
     web.UpdateEnabled();
     EXPECT_EQ(Dump(web, true), "2198 | 2202 2204 2206");
-    EXPECT_TRUE(Item(web, 2198)->IsEnabled());
+    EXPECT_TRUE(Item(web, UiText::WebMenuTrevalleBlog)->IsEnabled());
 }
 
 TEST_F(CommandTableTest, TheUpdateFlagShowsInWindowsBuiltWhileTheNoticeIsDue)
@@ -210,13 +211,13 @@ TEST_F(CommandTableTest, RecentFilesShowAsManyItemsAsTheListHolds)
         for (int i = count; i > 0; --i)
             recent.Add(L"/courses/ring" + std::to_wstring(i) + L".agl");
         CCourseWindow* window = OpenUntitled();
-        CMenu& recentMenu = *dynamic_cast<CMenu*>(window->GetMenuBar().FindCommand(2068));
+        CMenu& recentMenu = *dynamic_cast<CMenu*>(window->GetMenuBar().FindCommand(UiText::FileMenuOpenRecent));
         recentMenu.UpdateEnabled();
         const int shown = std::min(count, 16);
-        for (CommandId id = 2085; id <= 2100; ++id)
-            EXPECT_EQ(Item(recentMenu, id)->IsVisible(), id - 2085 < shown) << id;
-        EXPECT_EQ(Item(recentMenu, 2085)->GetLabelText(), L"/courses/ring1.agl");
-        EXPECT_EQ(Item(recentMenu, 2087)->GetLabelText(), L"/courses/ring3.agl");
+        for (CommandId id = UiText::FileMenuRecentCourse1; id <= UiText::FileMenuRecentCourse16; ++id)
+            EXPECT_EQ(Item(recentMenu, id)->IsVisible(), id - UiText::FileMenuRecentCourse1 < shown) << id;
+        EXPECT_EQ(Item(recentMenu, UiText::FileMenuRecentCourse1)->GetLabelText(), L"/courses/ring1.agl");
+        EXPECT_EQ(Item(recentMenu, UiText::FileMenuRecentCourse3)->GetLabelText(), L"/courses/ring3.agl");
         window->CloseWindow();
         FlushDeletions();
     }
@@ -230,8 +231,8 @@ TEST_F(CommandTableTest, TenWindowsShowNineItemsAndMoreWindows)
     CMenu& windowMenu = *dynamic_cast<CMenu*>(front->GetMenuBar().FindCommand(kWindow));
     windowMenu.UpdateEnabled();
     EXPECT_EQ(Dump(windowMenu, true), kWindowMenu);
-    EXPECT_EQ(Item(windowMenu, 2219)->GetLabelText(), GetWindowListLabel(*CourseWindows()[0]));
-    EXPECT_EQ(Item(windowMenu, 2227)->GetLabelText(), GetWindowListLabel(*CourseWindows()[8]));
+    EXPECT_EQ(Item(windowMenu, UiText::WindowMenuWindow1)->GetLabelText(), GetWindowListLabel(*CourseWindows()[0]));
+    EXPECT_EQ(Item(windowMenu, UiText::WindowMenuWindow9)->GetLabelText(), GetWindowListLabel(*CourseWindows()[8]));
 
     CloseCourseWindows();
     OpenUntitled();
@@ -246,11 +247,11 @@ TEST_F(CommandTableTest, ShortcutsReachTheirCommands)
     SetWebFlags({ .help = true });
     CCourseWindow* window = OpenUntitled();
     CMenu& bar = window->GetMenuBar();
-    EXPECT_EQ(ActionOf(bar, kEdit, 2107)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    EXPECT_EQ(ActionOf(bar, kEdit, 2122)->shortcuts(),
+    EXPECT_EQ(ActionOf(bar, kEdit, UiText::EditMenuRedo)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(ActionOf(bar, kEdit, UiText::EditMenuDelete)->shortcuts(),
               (QList<QKeySequence> { QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace) }));
-    EXPECT_EQ(ActionOf(bar, kHelp, 2233)->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(ActionOf(bar, kFile, 2083)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(ActionOf(bar, kHelp, UiText::HelpMenuTrevalleHelp)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(ActionOf(bar, kFile, UiText::FileMenuQuit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 // Commands whose work is not built yet stand disabled; the shell's own are enabled.
@@ -260,15 +261,15 @@ TEST_F(CommandTableTest, CommandsStandEnabledWhereTheirWorkIsBuilt)
     CCourseWindow* window = OpenUntitled();
     CMenu& bar = window->GetMenuBar();
     bar.UpdateEnabled();
-    for (const CommandId id : { 2060, 2064, 2070, 2073, 2075, 2077, 2079, 2083, 2112, 2116, 2118, 2134, 2136, 2138, 2146,
-                                2158, 2162, 2166, 2168, 2170, 2174, 2176, 2178, 2182, 2184, 2186, 2209, 2211, 2219, 2233,
-                                2235, 2239 })
+    for (const CommandId id : { UiText::FileMenuNew, UiText::FileMenuSetUpCopy, UiText::FileMenuClose, UiText::FileMenuSave, UiText::FileMenuSave2, UiText::FileMenuSaveAll, UiText::FileMenuSaveTemplate, UiText::FileMenuQuit, UiText::EditMenuCopy, UiText::EditMenuCopySummary, UiText::EditMenuCopyPreviousFormat, UiText::EditMenuCourseSize, UiText::EditMenuCourseMargins, UiText::EditMenuJumpSettings, UiText::EditMenuPreferences,
+                                UiText::ViewMenuShowToolbar, UiText::ViewMenuShowPaths, UiText::ViewMenuUKCScoreSheet, UiText::ViewMenuShowObstacleNumbers, UiText::ViewMenuShowHidableText, UiText::ViewMenuShowApproachSafetyZones, UiText::ViewMenuShowObstacleCoordinates, UiText::ViewMenuCoordinatesGrid, UiText::ViewMenuPinPlace, UiText::ViewMenuAutomaticPathFitting, UiText::ViewMenuMetricUnits, UiText::WindowMenuTile, UiText::WindowMenuCascade, UiText::WindowMenuWindow1, UiText::HelpMenuTrevalleHelp,
+                                UiText::HelpMenuHelpIndex, UiText::HelpMenuAboutTrevalle })
         EXPECT_TRUE(Item(bar, id)->IsEnabled()) << id;
     // Open needs the platform's panel, which the tests leave out; an empty course has nothing
     // to undo, select or flip, and nothing to compare with; the camera needs the 3D camera
     // shown; the dialogs of the rest are not there yet.
-    for (const CommandId id : { 2062, 2066, 2104, 2107, 2110, 2122, 2124, 2126, 2128, 2132, 2140, 2144, 2156, 2172,
-                                2180 })
+    for (const CommandId id : { UiText::FileMenuNewTemplate, UiText::FileMenuOpen, UiText::EditMenuUndo, UiText::EditMenuRedo, UiText::EditMenuCut, UiText::EditMenuDelete, UiText::EditMenuSelectAll, UiText::EditMenuSelectKind, UiText::EditMenuProperties, UiText::EditMenuColors, UiText::EditMenuFlipHorizontally, UiText::EditMenuReverseCourse, UiText::ViewMenuCamera, UiText::ViewMenuShowGrass,
+                                UiText::ViewMenuCompareCourses })
         EXPECT_FALSE(Item(bar, id)->IsEnabled()) << id;
 }
 
@@ -282,17 +283,17 @@ TEST_F(CommandTableTest, EveryTableTurnsAutomaticPathFittingOn)
 TEST_F(CommandTableTest, TheWindowlessMenuBarDisablesEveryCourseWindowCommand)
 {
     SetWebFlags({ .help = true, .web = true });
-    CMenu bar(2000, 2000, nullptr, CMenu::Kind::MenuBar);
+    CMenu bar(UiText::Trevalle, UiText::Trevalle, nullptr, CMenu::Kind::MenuBar);
     BuildMenus(nullptr, bar, nullptr, nullptr);
     bar.UpdateEnabled();
     EXPECT_EQ(Dump(*Submenu(bar, kFile)), kFileMenu);
-    for (const CommandId id : { 2060, 2070, 2085, 2104, 2122, 2150, 2209, 2211 })
+    for (const CommandId id : { UiText::FileMenuNew, UiText::FileMenuClose, UiText::FileMenuRecentCourse1, UiText::EditMenuUndo, UiText::EditMenuDelete, UiText::ViewMenu3DView, UiText::WindowMenuTile, UiText::WindowMenuCascade })
         EXPECT_FALSE(Item(bar, id)->IsEnabled()) << id;
-    for (const CommandId id : { 2083, 2233, 2235, 2239 })
+    for (const CommandId id : { UiText::FileMenuQuit, UiText::HelpMenuTrevalleHelp, UiText::HelpMenuHelpIndex, UiText::HelpMenuAboutTrevalle })
         EXPECT_TRUE(Item(bar, id)->IsEnabled()) << id;
     // Run anyway, a course-window command only reports.
     const CExpectedCheck noWindow("CommandTable");
-    Item(bar, 2060)->DoCommand();
+    Item(bar, UiText::FileMenuNew)->DoCommand();
     EXPECT_TRUE(CourseWindows().empty());
 }
 

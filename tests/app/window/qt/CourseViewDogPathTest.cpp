@@ -13,6 +13,7 @@
 #include "PrivateHome.h"
 #include "TunnelFixtures.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ViewCamera.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
@@ -37,8 +38,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kDogPathButton = 2581;
-constexpr CStringTable::Id kOkLabel = 2015;
+constexpr CStringTable::Id kDogPathButton = UiText::KindDogPath;
+constexpr CStringTable::Id kOkLabel = UiText::AlertOK;
 constexpr uint32_t kJumpTypeId = 260;
 constexpr uint32_t kWeavePolesTypeId = 370;
 constexpr float kLine = 2500;

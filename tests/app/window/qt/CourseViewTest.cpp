@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "PrivateHome.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
 #include "rules/SpecList.h"
@@ -43,7 +44,7 @@
 namespace {
 
 using Id = CStringTable::Id;
-constexpr Id kTable = 2633, kTire = 2637, kWall = 2645;
+constexpr Id kTable = UiText::KindTable, kTire = UiText::KindTireJump, kWall = UiText::KindWall;
 
 std::vector<std::wstring> g_boxes;
 
@@ -264,8 +265,8 @@ TEST_F(CourseViewTest, SavesInThePreviousFormatSaySoAtTheFirstAndInTheTitle)
         m_course->CheckpointUndo(L"Course Size");
         m_course->StateChanged();
     };
-    const bool shownBefore = GetShownHints().contains(2751);
-    GetShownHints().insert(2751);
+    const bool shownBefore = GetShownHints().contains(UiText::TipCourseWasSavedFormatTrevalle3Which);
+    GetShownHints().insert(UiText::TipCourseWasSavedFormatTrevalle3Which);
 
     QApplication::setActiveWindow(window);
     QTest::keyClick(view, 's');
@@ -285,12 +286,12 @@ TEST_F(CourseViewTest, SavesInThePreviousFormatSaySoAtTheFirstAndInTheTitle)
         EXPECT_NE(text.find("Version 3"), std::string::npos);
         // Only the first save of the session says it.
         std::vector<std::wstring> boxes = switched;
-        boxes.push_back(GetString(2752));
+        boxes.push_back(GetString(UiText::TipCourseWasSavedFormatTrevalle3S));
         EXPECT_EQ(g_boxes, boxes);
     }
 
     if (!shownBefore)
-        GetShownHints().erase(2751);
+        GetShownHints().erase(UiText::TipCourseWasSavedFormatTrevalle3Which);
     std::filesystem::remove_all(folder);
 }
 

@@ -19,6 +19,7 @@
 #include "shapes/CourseListener.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -121,30 +122,30 @@ TEST_P(CourseWindowChangeTest, IsOneUndoStepUnderItsTitleAndUndoGivesTheCourseBa
     EXPECT_TRUE(course.IsModified());
     ASSERT_TRUE(course.CanUndo());
     EXPECT_EQ(course.GetUndoLabel(), StepLabel(row.id));
-    EXPECT_EQ(Item(*window, 2104)->GetLabelText(), GetString(2105, StepLabel(row.id)));
+    EXPECT_EQ(Item(*window, UiText::EditMenuUndo)->GetLabelText(), GetString(UiText::EditMenuUndo2, StepLabel(row.id)));
     const CCourseSnapshot after = SnapshotOf(course);
 
-    Item(*window, 2104)->DoCommand();
+    Item(*window, UiText::EditMenuUndo)->DoCommand();
     // One step: nothing is left to undo, and the course is as it was, deleted shapes and all.
     EXPECT_FALSE(course.CanUndo());
     EXPECT_EQ(SnapshotOf(course), before);
     EXPECT_FALSE(course.IsModified());
-    EXPECT_EQ(Item(*window, 2104)->GetLabelText(), GetString(2104));
-    EXPECT_FALSE(Item(*window, 2104)->IsEnabled());
+    EXPECT_EQ(Item(*window, UiText::EditMenuUndo)->GetLabelText(), GetString(UiText::EditMenuUndo));
+    EXPECT_FALSE(Item(*window, UiText::EditMenuUndo)->IsEnabled());
 
-    ASSERT_TRUE(Item(*window, 2107)->IsEnabled());
-    EXPECT_EQ(Item(*window, 2107)->GetLabelText(), GetString(2108, StepLabel(row.id)));
-    Item(*window, 2107)->DoCommand();
+    ASSERT_TRUE(Item(*window, UiText::EditMenuRedo)->IsEnabled());
+    EXPECT_EQ(Item(*window, UiText::EditMenuRedo)->GetLabelText(), GetString(UiText::EditMenuRedo2, StepLabel(row.id)));
+    Item(*window, UiText::EditMenuRedo)->DoCommand();
     EXPECT_EQ(SnapshotOf(course), after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowChangeTest,
-                         testing::Values(CChangeRow { 2110, "Cut" }, CChangeRow { 2122, "Delete" },
-                                         CChangeRow { 2140, "FlipHorizontal" }, CChangeRow { 2142, "FlipVertical" },
-                                         CChangeRow { 2144, "Reverse" }, CChangeRow { 2150, "View3D" },
-                                         CChangeRow { 2154, "View2DCamera" }, CChangeRow { 2162, "ShowPaths" },
-                                         CChangeRow { 2168, "ShowNumbers" }, CChangeRow { 2170, "ShowHidableText" },
-                                         CChangeRow { 2176, "ShowObsCoords" }, CChangeRow { 2186, "Metric" }),
+                         testing::Values(CChangeRow { UiText::EditMenuCut, "Cut" }, CChangeRow { UiText::EditMenuDelete, "Delete" },
+                                         CChangeRow { UiText::EditMenuFlipHorizontally, "FlipHorizontal" }, CChangeRow { UiText::EditMenuFlipVertically, "FlipVertical" },
+                                         CChangeRow { UiText::EditMenuReverseCourse, "Reverse" }, CChangeRow { UiText::ViewMenu3DView, "View3D" },
+                                         CChangeRow { UiText::ViewMenu3DMap, "View2DCamera" }, CChangeRow { UiText::ViewMenuShowPaths, "ShowPaths" },
+                                         CChangeRow { UiText::ViewMenuShowObstacleNumbers, "ShowNumbers" }, CChangeRow { UiText::ViewMenuShowHidableText, "ShowHidableText" },
+                                         CChangeRow { UiText::ViewMenuShowObstacleCoordinates, "ShowObsCoords" }, CChangeRow { UiText::ViewMenuMetricUnits, "Metric" }),
                          [](const testing::TestParamInfo<CChangeRow>& info) { return std::string(info.param.what); });
 
 // The user clicks into the dialog's first text field, selects its text with Ctrl+A and types.
@@ -235,18 +236,18 @@ TEST_P(CourseWindowDialogTest, OKIsOneUndoStepUnderItsTitleAndUndoGivesTheCourse
     EXPECT_TRUE(course.IsModified());
     EXPECT_NE(SnapshotOf(course), before);
     EXPECT_EQ(course.GetUndoLabel(), label);
-    Item(*window, 2104)->DoCommand();
+    Item(*window, UiText::EditMenuUndo)->DoCommand();
     EXPECT_FALSE(course.CanUndo());
     EXPECT_EQ(SnapshotOf(course), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CourseWindowDialogTest,
-                         testing::Values(CDialogRow { 2134, "CourseSize", [](QWidget* dialog) { Retype(dialog, "40 m"); } },
-                                         CDialogRow { 2136, "CourseMargins", [](QWidget* dialog) { Retype(dialog, "3 m"); } },
-                                         CDialogRow { 2138, "JumpSettings", StepPopup },
-                                         CDialogRow { 2178, "Baseline", StepPopup },
-                                         CDialogRow { 2166, "UKCFooter", ClickCheckBox },
-                                         CDialogRow { 2128, "Properties", StepPopup, true }),
+                         testing::Values(CDialogRow { UiText::EditMenuCourseSize, "CourseSize", [](QWidget* dialog) { Retype(dialog, "40 m"); } },
+                                         CDialogRow { UiText::EditMenuCourseMargins, "CourseMargins", [](QWidget* dialog) { Retype(dialog, "3 m"); } },
+                                         CDialogRow { UiText::EditMenuJumpSettings, "JumpSettings", StepPopup },
+                                         CDialogRow { UiText::ViewMenuCoordinatesGrid, "Baseline", StepPopup },
+                                         CDialogRow { UiText::ViewMenuUKCScoreSheet, "UKCFooter", ClickCheckBox },
+                                         CDialogRow { UiText::EditMenuProperties, "Properties", StepPopup, true }),
                          [](const testing::TestParamInfo<CDialogRow>& info) { return std::string(info.param.what); });
 
 // The organisation chosen in the window's pop-up is one undo step under the list's short name.
@@ -264,7 +265,7 @@ TEST_F(CourseWindowCommandsTest, ChoosingTheOrganisationIsOneUndoStepUnderItsNam
     EXPECT_EQ(chosen, index == 0 ? 1 : index - 1);
     EXPECT_EQ(course.GetUndoLabel(), GetSpecList(chosen).GetShortName());
     EXPECT_TRUE(course.IsModified());
-    Item(*window, 2104)->DoCommand();
+    Item(*window, UiText::EditMenuUndo)->DoCommand();
     EXPECT_EQ(SnapshotOf(course), before);
     EXPECT_FALSE(course.CanUndo());
 }
@@ -283,7 +284,7 @@ TEST_F(CourseWindowCommandsTest, PreferencesFromTheMenuStoreTheBoxesAndLeaveTheC
         QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
         ClickButton(dialog, true);
     });
-    Item(*window, 2146)->DoCommand();
+    Item(*window, UiText::EditMenuPreferences)->DoCommand();
     ASSERT_TRUE(shown);
     EXPECT_EQ(GetPrefInt(L"PrefShowTunnelLength", 0), tunnelLength != 0 ? 0 : 1);
     EXPECT_FALSE(course.HasSelection());
@@ -295,16 +296,16 @@ TEST_F(CourseWindowCommandsTest, DeleteTakesTheSelectedShapesAndCutCopiesThemToo
 {
     CCourseWindow* window = OpenWithShapes();
     CCourse& course = *window->GetCourse();
-    Item(*window, 2122)->DoCommand();
+    Item(*window, UiText::EditMenuDelete)->DoCommand();
     EXPECT_EQ(course.GetShapes().size(), 1u);
-    EXPECT_FALSE(Item(*window, 2122)->IsEnabled());
-    EXPECT_FALSE(Item(*window, 2110)->IsEnabled());
-    Item(*window, 2124)->DoCommand();
+    EXPECT_FALSE(Item(*window, UiText::EditMenuDelete)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::EditMenuCut)->IsEnabled());
+    Item(*window, UiText::EditMenuSelectAll)->DoCommand();
     EXPECT_TRUE(course.HasSelection());
-    Item(*window, 2110)->DoCommand();
+    Item(*window, UiText::EditMenuCut)->DoCommand();
     EXPECT_TRUE(course.GetShapes().empty());
-    EXPECT_FALSE(Item(*window, 2124)->IsEnabled());
-    EXPECT_FALSE(Item(*window, 2144)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::EditMenuSelectAll)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::EditMenuReverseCourse)->IsEnabled());
 }
 
 // Counts the course's state notifications.
@@ -321,7 +322,7 @@ TEST_F(CourseWindowCommandsTest, TileAndCascadeNotifyTheWindowThatRanThem)
 {
     CCourseWindow* window = OpenWithShapes();
     OpenWithShapes();
-    for (const CommandId id : { 2209, 2211 }) {
+    for (const CommandId id : { UiText::WindowMenuTile, UiText::WindowMenuCascade }) {
         SCOPED_TRACE(id);
         CMenuItem* item = Item(*window, id);
         ASSERT_TRUE(item->IsEnabled());
@@ -342,21 +343,21 @@ TEST_F(CourseWindowCommandsTest, ViewItemsAreCheckedByTheViewShownAndGrassOnlyIn
         CommandId command;
         bool map, mapCamera, threeD;
     };
-    for (const CViewRow& row : { CViewRow { 2152, true, false, false }, CViewRow { 2154, false, true, false },
-                                 CViewRow { 2150, false, false, true } }) {
+    for (const CViewRow& row : { CViewRow { UiText::ViewMenuMap, true, false, false }, CViewRow { UiText::ViewMenu3DMap, false, true, false },
+                                 CViewRow { UiText::ViewMenu3DView, false, false, true } }) {
         SCOPED_TRACE(row.command);
         Item(*window, row.command)->DoCommand();
-        EXPECT_EQ(Item(*window, 2152)->IsChecked(), row.map);
-        EXPECT_EQ(Item(*window, 2154)->IsChecked(), row.mapCamera);
-        EXPECT_EQ(Item(*window, 2150)->IsChecked(), row.threeD);
-        EXPECT_EQ(Item(*window, 2172)->IsEnabled(), row.threeD);
+        EXPECT_EQ(Item(*window, UiText::ViewMenuMap)->IsChecked(), row.map);
+        EXPECT_EQ(Item(*window, UiText::ViewMenu3DMap)->IsChecked(), row.mapCamera);
+        EXPECT_EQ(Item(*window, UiText::ViewMenu3DView)->IsChecked(), row.threeD);
+        EXPECT_EQ(Item(*window, UiText::ViewMenuShowGrass)->IsEnabled(), row.threeD);
         EXPECT_EQ(&window->GetCurrentScene() == &window->GetPerspectiveScene(), row.threeD);
-        EXPECT_EQ(Item(*window, 2156)->IsEnabled(), row.mapCamera || row.threeD);
+        EXPECT_EQ(Item(*window, UiText::ViewMenuCamera)->IsEnabled(), row.mapCamera || row.threeD);
     }
-    EXPECT_TRUE(Item(*window, 2172)->IsChecked());
-    Item(*window, 2172)->DoCommand();
-    EXPECT_FALSE(Item(*window, 2172)->IsChecked());
-    EXPECT_EQ(window->GetCourse()->GetUndoLabel(), StepLabel(2172));
+    EXPECT_TRUE(Item(*window, UiText::ViewMenuShowGrass)->IsChecked());
+    Item(*window, UiText::ViewMenuShowGrass)->DoCommand();
+    EXPECT_FALSE(Item(*window, UiText::ViewMenuShowGrass)->IsChecked());
+    EXPECT_EQ(window->GetCourse()->GetUndoLabel(), StepLabel(UiText::ViewMenuShowGrass));
 }
 
 // The camera dialog from the menu: the dog's eye chosen in its list and OK place the 3D camera
@@ -365,23 +366,23 @@ TEST_F(CourseWindowCommandsTest, TheCameraDialogPlacesTheCameraByNumbers)
 {
     CCourseWindow* window = OpenWithShapes();
     CCourse& course = *window->GetCourse();
-    Item(*window, 2150)->DoCommand();
+    Item(*window, UiText::ViewMenu3DView)->DoCommand();
     bool shown = false;
     WhenModalShows([&shown](QWidget* dialog) {
         shown = true;
         QComboBox* choice = dialog->findChild<QComboBox*>();
         ASSERT_NE(choice, nullptr);
-        const int dog = choice->findText(QString::fromStdWString(GetString(2292)));
+        const int dog = choice->findText(QString::fromStdWString(GetString(UiText::CameraDogEyeLevel)));
         ASSERT_GE(dog, 0);
         choice->setCurrentIndex(dog);
         emit choice->activated(dog);
         ClickButton(dialog, true);
     });
-    Item(*window, 2156)->DoCommand();
+    Item(*window, UiText::ViewMenuCamera)->DoCommand();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(course.GetViewSettings().IsEyeLevelView(true));
     // The view motion, still open or already closed by the loop into its one step.
-    constexpr CStringTable::Id kViewMotionName = 2022;
+    constexpr CStringTable::Id kViewMotionName = UiText::MotionChangeView;
     EXPECT_EQ(course.GetUndoLabel(), GetString(kViewMotionName));
 }
 
@@ -390,12 +391,12 @@ TEST_F(CourseWindowCommandsTest, ViewChoiceNeedsThreeDOrACourseSavedWithItsCamer
 {
     Note3DAvailable(false);
     CCourseWindow* window = OpenWithShapes();
-    EXPECT_FALSE(Item(*window, 2152)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::ViewMenuMap)->IsEnabled());
     CCourseSettings settings = window->GetCourse()->GetSettings();
     settings.camera3D = true;
     window->GetCourse()->SetSettings(settings);
-    EXPECT_TRUE(Item(*window, 2152)->IsEnabled());
-    EXPECT_TRUE(Item(*window, 2150)->IsEnabled());
+    EXPECT_TRUE(Item(*window, UiText::ViewMenuMap)->IsEnabled());
+    EXPECT_TRUE(Item(*window, UiText::ViewMenu3DView)->IsEnabled());
 }
 
 TEST_F(CourseWindowCommandsTest, PropertiesIsLabelledWithTheKindOfTheSelection)
@@ -403,11 +404,11 @@ TEST_F(CourseWindowCommandsTest, PropertiesIsLabelledWithTheKindOfTheSelection)
     CCourseWindow* window = OpenWithShapes();
     CCourse& course = *window->GetCourse();
     // Two kinds selected: no name, but colours for both.
-    EXPECT_EQ(Item(*window, 2128)->GetLabelText(), GetString(2128));
-    EXPECT_FALSE(Item(*window, 2128)->IsEnabled());
+    EXPECT_EQ(Item(*window, UiText::EditMenuProperties)->GetLabelText(), GetString(UiText::EditMenuProperties));
+    EXPECT_FALSE(Item(*window, UiText::EditMenuProperties)->IsEnabled());
     EXPECT_FALSE(window->GetPropertiesButton().IsEnabled());
     EXPECT_TRUE(window->GetColoursButton().IsEnabled());
-    EXPECT_TRUE(Item(*window, 2132)->IsEnabled());
+    EXPECT_TRUE(Item(*window, UiText::EditMenuColors)->IsEnabled());
 
     CShape* third = nullptr;
     for (CShape* shape : course.GetShapes()) {
@@ -417,10 +418,10 @@ TEST_F(CourseWindowCommandsTest, PropertiesIsLabelledWithTheKindOfTheSelection)
     }
     ASSERT_NE(third, nullptr);
     const std::wstring kind = third->GetType()->GetDisplayName(course);
-    EXPECT_EQ(Item(*window, 2128)->GetLabelText(), GetString(2131, kind));
-    EXPECT_TRUE(Item(*window, 2128)->IsEnabled());
+    EXPECT_EQ(Item(*window, UiText::EditMenuProperties)->GetLabelText(), GetString(UiText::EditMenuProperties3, kind));
+    EXPECT_TRUE(Item(*window, UiText::EditMenuProperties)->IsEnabled());
     EXPECT_TRUE(window->GetPropertiesButton().IsEnabled());
-    EXPECT_TRUE(Item(*window, 2132)->IsEnabled());
+    EXPECT_TRUE(Item(*window, UiText::EditMenuColors)->IsEnabled());
     EXPECT_TRUE(window->GetColoursButton().IsEnabled());
 }
 
@@ -428,11 +429,11 @@ TEST_F(CourseWindowCommandsTest, PropertiesIsLabelledWithTheKindOfTheSelection)
 // sets its colours, so the colours button waits.
 TEST_F(CourseWindowCommandsTest, AChosenKindLeavesTheColoursToItsDialog)
 {
-    constexpr CStringTable::Id kTableButton = 2633;
+    constexpr CStringTable::Id kTableButton = UiText::KindTable;
     CCourseWindow* window = OpenWithShapes();
     window->GetCourse()->DeselectAll();
     window->GetPalette().FindButton(kTableButton)->DoCommand();
-    EXPECT_TRUE(Item(*window, 2128)->IsEnabled());
+    EXPECT_TRUE(Item(*window, UiText::EditMenuProperties)->IsEnabled());
     EXPECT_FALSE(window->GetColoursButton().IsEnabled());
     window->GetPalette().ClearTool();
 }
@@ -452,7 +453,7 @@ void PrintTo(const CPropertiesRow& row, std::ostream* out)
 }
 
 constexpr uint32_t kSingleBarJump = 260, kOneBarJump = 200, kTireJump = 320, kTable = 300;
-constexpr CStringTable::Id kJumpName = 2670, kTableName = 2633;
+constexpr CStringTable::Id kJumpName = UiText::FamilyJump, kTableName = UiText::KindTable;
 
 class CourseWindowPropertiesTest : public CourseWindowCommandsTest, public testing::WithParamInterface<CPropertiesRow> {
 protected:
@@ -478,12 +479,12 @@ TEST_P(CourseWindowPropertiesTest, IsEnabledWhereOneDialogServesTheSelection)
     const CPropertiesRow& row = GetParam();
     CCourseWindow* window = OpenWithSelected(row.kinds);
     const CCourse& course = *window->GetCourse();
-    CMenuItem* item = Item(*window, 2128);
+    CMenuItem* item = Item(*window, UiText::EditMenuProperties);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->IsEnabled(), row.name != 0);
     EXPECT_EQ(window->GetPropertiesButton().IsEnabled(), row.name != 0);
     EXPECT_EQ(item->GetLabelText(),
-              row.name != 0 ? GetString(2131, GetObstacleName(course.GetSpecList(), row.name)) : GetString(2128));
+              row.name != 0 ? GetString(UiText::EditMenuProperties3, GetObstacleName(course.GetSpecList(), row.name)) : GetString(UiText::EditMenuProperties));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -501,7 +502,7 @@ TEST_F(CourseWindowPropertiesTest, ATireAndABarJumpGetTheJumpDialogAsOneStep)
 {
     CCourseWindow* window = OpenWithSelected({ kTireJump, kSingleBarJump });
     CCourse& course = *window->GetCourse();
-    CMenuItem* item = Item(*window, 2128);
+    CMenuItem* item = Item(*window, UiText::EditMenuProperties);
     ASSERT_TRUE(item->IsEnabled());
     const std::wstring label = StepLabelOf(item->GetLabelText());
     bool shown = false;
@@ -528,14 +529,14 @@ TEST_F(CourseWindowCommandsTest, SelectByKindSelectsTheCheckedKindsWithoutAnUndo
     bool shown = false;
     WhenModalShows([&shown](QWidget* dialog) {
         for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
-            if (box->text().remove('&').toStdWString().starts_with(GetString(2476))) {
+            if (box->text().remove('&').toStdWString().starts_with(GetString(UiText::SelectAllShapes))) {
                 shown = true;
                 QTest::mouseClick(box, Qt::LeftButton);
             }
         }
         ClickButton(dialog, true);
     });
-    Item(*window, 2126)->DoCommand();
+    Item(*window, UiText::EditMenuSelectKind)->DoCommand();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(std::ranges::all_of(course.GetShapes(), [](const CShape* shape) { return shape->IsSelected(); }));
     EXPECT_FALSE(course.CanUndo());
@@ -545,10 +546,10 @@ TEST_F(CourseWindowCommandsTest, SelectByKindSelectsTheCheckedKindsWithoutAnUndo
 TEST_F(CourseWindowCommandsTest, CompareLaysTheOtherWindowsCourseOverThisOne)
 {
     CCourseWindow* window = OpenWithShapes();
-    EXPECT_FALSE(Item(*window, 2180)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::ViewMenuCompareCourses)->IsEnabled());
     CCourseWindow* other = OpenWithShapes();
-    EXPECT_TRUE(Item(*window, 2180)->IsEnabled());
-    EXPECT_FALSE(Item(*window, 2180)->IsChecked());
+    EXPECT_TRUE(Item(*window, UiText::ViewMenuCompareCourses)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::ViewMenuCompareCourses)->IsChecked());
     bool shown = false;
     WhenModalShows([&shown](QWidget* dialog) {
         for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
@@ -559,12 +560,12 @@ TEST_F(CourseWindowCommandsTest, CompareLaysTheOtherWindowsCourseOverThisOne)
         }
         ClickButton(dialog, true);
     });
-    Item(*window, 2180)->DoCommand();
+    Item(*window, UiText::ViewMenuCompareCourses)->DoCommand();
     ASSERT_TRUE(shown);
     CCourse& course = *window->GetCourse();
     EXPECT_EQ(course.GetComparisonShapes().size(), other->GetCourse()->GetShapes().size());
-    EXPECT_TRUE(Item(*window, 2180)->IsChecked());
-    EXPECT_EQ(course.GetUndoLabel(), StepLabel(2180));
+    EXPECT_TRUE(Item(*window, UiText::ViewMenuCompareCourses)->IsChecked());
+    EXPECT_EQ(course.GetUndoLabel(), StepLabel(UiText::ViewMenuCompareCourses));
 }
 
 TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)
@@ -573,8 +574,8 @@ TEST_F(CourseWindowCommandsTest, FooterItemShowsOnlyForItsOrganisationList)
     for (const int list : { 0, 5, 12 }) {
         SCOPED_TRACE(list);
         window->GetCourse()->SetSpecList(list);
-        EXPECT_EQ(Item(*window, 2166)->IsVisible(), list == 5);
-        EXPECT_TRUE(Item(*window, 2166)->IsEnabled());
+        EXPECT_EQ(Item(*window, UiText::ViewMenuUKCScoreSheet)->IsVisible(), list == 5);
+        EXPECT_TRUE(Item(*window, UiText::ViewMenuUKCScoreSheet)->IsEnabled());
     }
 }
 
@@ -585,8 +586,8 @@ TEST_F(CourseWindowCommandsTest, PreferenceSwitchesFlipTheirPreferencesWithoutAn
         CommandId id;
         const wchar_t* key;
     };
-    for (const CSwitch& entry : { CSwitch { 2174, L"PrefShowApproachSafetyZone" }, CSwitch { 2182, L"PrefPinInPlace" },
-                                  CSwitch { 2184, L"PrefAutoPathFit" } }) {
+    for (const CSwitch& entry : { CSwitch { UiText::ViewMenuShowApproachSafetyZones, L"PrefShowApproachSafetyZone" }, CSwitch { UiText::ViewMenuPinPlace, L"PrefPinInPlace" },
+                                  CSwitch { UiText::ViewMenuAutomaticPathFitting, L"PrefAutoPathFit" } }) {
         SCOPED_TRACE(entry.id);
         const bool was = Item(*window, entry.id)->IsChecked();
         Item(*window, entry.id)->DoCommand();
@@ -601,10 +602,10 @@ TEST_F(CourseWindowCommandsTest, ToolbarItemShowsAndHidesTheToolbar)
 {
     CCourseWindow* window = OpenWithShapes();
     const bool shown = window->IsToolbarShown();
-    EXPECT_EQ(Item(*window, 2158)->IsChecked(), shown);
-    Item(*window, 2158)->DoCommand();
+    EXPECT_EQ(Item(*window, UiText::ViewMenuShowToolbar)->IsChecked(), shown);
+    Item(*window, UiText::ViewMenuShowToolbar)->DoCommand();
     EXPECT_EQ(window->IsToolbarShown(), !shown);
-    EXPECT_EQ(Item(*window, 2158)->IsChecked(), !shown);
+    EXPECT_EQ(Item(*window, UiText::ViewMenuShowToolbar)->IsChecked(), !shown);
 }
 
 TEST_F(CourseWindowCommandsTest, SaveAsTemplateMakesTheTemplateAndNewFromTemplateReadsIt)
@@ -613,21 +614,21 @@ TEST_F(CourseWindowCommandsTest, SaveAsTemplateMakesTheTemplateAndNewFromTemplat
     const std::string folder = MakeTemporaryFolder("trevalle-template");
     const std::wstring path = std::filesystem::path(folder + "/Ring.agl").wstring();
     CCourseWindow* window = OpenWithShapes();
-    EXPECT_FALSE(Item(*window, 2062)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::FileMenuNewTemplate)->IsEnabled());
     CCourse& course = *window->GetCourse();
     course.SetTitleAndPath(L"Ring", path);
     course.SetRingSize({ 21000, 16000 });
     course.CheckpointUndo(L"Course Size");
 
-    Item(*window, 2079)->DoCommand();
+    Item(*window, UiText::FileMenuSaveTemplate)->DoCommand();
     // The changed course no longer stands for its file.
     EXPECT_TRUE(course.GetPath().empty());
     EXPECT_NE(course.GetTitle(), L"Ring");
     EXPECT_FALSE(course.IsModified());
     EXPECT_FALSE(GetPrefString(L"Template", std::string()).empty());
 
-    ASSERT_TRUE(Item(*window, 2062)->IsEnabled());
-    Item(*window, 2062)->DoCommand();
+    ASSERT_TRUE(Item(*window, UiText::FileMenuNewTemplate)->IsEnabled());
+    Item(*window, UiText::FileMenuNewTemplate)->DoCommand();
     CCourseWindow* made = CourseWindows().front();
     ASSERT_NE(made, window);
     EXPECT_TRUE(made->GetCourse()->IsMadeFromTemplate());
@@ -648,7 +649,7 @@ TEST_F(CourseWindowCommandsTest, SaveAllWritesEveryCourseWithAFile)
         window->GetCourse()->SetRingSize({ 18000, 12000 });
         window->GetCourse()->CheckpointUndo(L"Course Size");
     }
-    Item(*CourseWindows().front(), 2077)->DoCommand();
+    Item(*CourseWindows().front(), UiText::FileMenuSaveAll)->DoCommand();
     for (const std::wstring& path : paths) {
         CCourse reread;
         EXPECT_TRUE(ReadCourseFile(reread, path, {})) << std::filesystem::path(path);
@@ -671,11 +672,11 @@ TEST_F(CourseWindowCommandsTest, RuleBookPagesOpenWhereTheListHasTheirAddress)
     const std::wstring key = GetSpecList(index).GetShortName() + L"RuleLink2";
     CCourseWindow* window = OpenWithShapes();
     window->GetCourse()->SetSpecList(index);
-    EXPECT_FALSE(Item(*window, 2204)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::WebMenuRulesPage2)->IsEnabled());
     SetPrefString(key, std::wstring(L"https://rules.example.org/book"));
-    ASSERT_TRUE(Item(*window, 2204)->IsEnabled());
-    EXPECT_FALSE(Item(*window, 2206)->IsEnabled() && !GetSpecList(index).HasRuleLink3());
-    Item(*window, 2204)->DoCommand();
+    ASSERT_TRUE(Item(*window, UiText::WebMenuRulesPage2)->IsEnabled());
+    EXPECT_FALSE(Item(*window, UiText::WebMenuRulesPage3)->IsEnabled() && !GetSpecList(index).HasRuleLink3());
+    Item(*window, UiText::WebMenuRulesPage2)->DoCommand();
     EXPECT_EQ(m_opener.m_urls, (std::vector<std::string> { "https://rules.example.org/book" }));
     SetPrefString(key, std::wstring());
 }
@@ -708,7 +709,7 @@ protected:
     // Runs Set Up Copy; the user picks the row and presses OK, or Cancel.
     void RunSetUpCopy(CCourseWindow& window, CStringTable::Id row, bool accept)
     {
-        CMenuItem* item = Item(window, 2064);
+        CMenuItem* item = Item(window, UiText::FileMenuSetUpCopy);
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->IsEnabled());
         bool shown = false;
@@ -750,11 +751,11 @@ TEST_P(SetUpCopyRowTest, OpensTheCopyLaidOutByTheChosenRow)
     CCourseWindow* made = windows.front();
     ASSERT_NE(made, window);
     const CCourse& copy = *made->GetCourse();
-    EXPECT_EQ(copy.GetTitle(), GetString(2005, L"Ring.2"));
+    EXPECT_EQ(copy.GetTitle(), GetString(UiText::SetUp, L"Ring.2"));
     EXPECT_TRUE(copy.GetPath().empty());
     EXPECT_FALSE(copy.IsModified());
     EXPECT_FALSE(copy.CanUndo());
-    EXPECT_FALSE(Item(*made, 2104)->IsEnabled());
+    EXPECT_FALSE(Item(*made, UiText::EditMenuUndo)->IsEnabled());
     ASSERT_EQ(copy.GetShapes().size(), 1u);
     const CShape& jump = **copy.GetShapes().begin();
     EXPECT_EQ(jump.GetPlacement().GetRotation(), 0);
@@ -773,9 +774,9 @@ TEST_P(SetUpCopyRowTest, OpensTheCopyLaidOutByTheChosenRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SetUpCopyRowTest,
-                         testing::Values(CSetUpRow { 2484, "TopSide", true }, CSetUpRow { 2482, "BottomSide", false },
+                         testing::Values(CSetUpRow { UiText::SetupCopyTopSide, "TopSide", true }, CSetUpRow { UiText::SetupCopyBottomSide, "BottomSide", false },
                                          // The jump's nearest corner is the bottom left one.
-                                         CSetUpRow { 2480, "NearestCorner", false }),
+                                         CSetUpRow { UiText::SetupCopyNearestCorner, "NearestCorner", false }),
                          [](const testing::TestParamInfo<CSetUpRow>& info) { return std::string(info.param.what); });
 
 TEST_F(SetUpCopyCommandTest, CancelOpensNoCopyAndRemembersNoRow)
@@ -783,7 +784,7 @@ TEST_F(SetUpCopyCommandTest, CancelOpensNoCopyAndRemembersNoRow)
     CCourseWindow* window = OpenRing();
     CCourse& course = *window->GetCourse();
     const std::wstring key = course.GetSpecList().GetShortName() + L"SetUp";
-    RunSetUpCopy(*window, 2484, false);
+    RunSetUpCopy(*window, UiText::SetupCopyTopSide, false);
     EXPECT_EQ(CourseWindows(), std::vector<CCourseWindow*> { window });
     EXPECT_EQ(GetPrefInt(key, -1), -1);
     EXPECT_FALSE(course.IsModified());

@@ -20,6 +20,7 @@
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 #include "window/CameraBar.h"
 #include "window/CourseClipboard.h"
@@ -172,7 +173,7 @@ TEST_P(CourseWindowQuitTest, EachAnswerHasItsOutcomeAndNoCourseIsLost)
     Modify(*middle->GetCourse(), 20000);
 
     g_plannedAnswers = { row.answer };
-    OnQuit(2083);
+    OnQuit(UiText::FileMenuQuit);
     FlushDeletions();
 
     ASSERT_EQ(g_shownBoxes.size(), 1u);
@@ -241,7 +242,7 @@ TEST_F(CourseWindowTest, AFailedSaveKeepsTheOldFileAndTheWindow)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), std::filesystem::directory_iterator()), 1);
 
     // The close was cancelled: a later Save works and closes nothing.
-    window->OnSave(2073);
+    window->OnSave(UiText::FileMenuSave);
     EXPECT_FALSE(course.IsModified());
     EXPECT_EQ(CourseWindows().size(), 1u);
 }
@@ -260,7 +261,7 @@ TEST_F(CourseWindowTest, AStrayFromAKilledSaveTripsNeitherOpenNorSave)
     EXPECT_TRUE(g_shownBoxes.empty());
     EXPECT_EQ(window->GetCourse()->GetWidth(), 16000);
     Modify(*window->GetCourse(), 20000);
-    window->OnSave(2073);
+    window->OnSave(UiText::FileMenuSave);
     EXPECT_TRUE(g_shownBoxes.empty());
     EXPECT_FALSE(window->GetCourse()->IsModified());
     CloseCourseWindows();
@@ -288,7 +289,7 @@ TEST_F(CourseWindowTest, APreviousVersionFileIsMarkedUntilItIsSaved)
     EXPECT_FALSE(window->IsDocumentEdited());
     const size_t shapes = course.GetShapes().size();
 
-    window->OnSave(2073);
+    window->OnSave(UiText::FileMenuSave);
     EXPECT_FALSE(course.ReadPreviousVersion());
     EXPECT_FALSE(course.WritesPreviousVersion());
     EXPECT_TRUE(course.IsReadFromFile());
@@ -319,7 +320,7 @@ TEST_F(CourseWindowTest, TitlesAndListLabelsShowTheCourseState)
     window->GetCourse()->StateChanged();
     EXPECT_EQ(GetWindowListLabel(*window), L"Ring.agl *");
     EXPECT_TRUE(WindowWidget(*window)->isWindowModified());
-    window->OnSave(2073);
+    window->OnSave(UiText::FileMenuSave);
     EXPECT_EQ(GetWindowListLabel(*window), L"Ring.agl");
     EXPECT_FALSE(WindowWidget(*window)->isWindowModified());
 }
@@ -401,7 +402,7 @@ TEST_F(CourseWindowTest, SaveAsWritesTheCourseUnderTheChosenName)
         dialog->selectFile(QStringLiteral("Chosen"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    window->OnSaveAs(2075);
+    window->OnSaveAs(UiText::FileMenuSave2);
     EXPECT_EQ(course.GetPath(), path);
     EXPECT_EQ(course.GetTitle(), L"Chosen.agl");
     EXPECT_FALSE(course.IsModified());
@@ -544,7 +545,7 @@ TEST_F(CourseWindowTest, TheOpenPanelOpensChosenFilesUpToTheWindowLimit)
     SetOpenPanelRunner(ChooseThePlannedFiles);
     for (int i = 0; i < 39; ++i)
         OpenUntitled();
-    Front()->OnOpen(2066);
+    Front()->OnOpen(UiText::FileMenuOpen);
     SetOpenPanelRunner(nullptr);
     ASSERT_EQ(CourseWindows().size(), 40u);
     EXPECT_EQ(Front()->GetCourse()->GetPath(), g_chosenFiles[0]);
@@ -583,12 +584,12 @@ TEST_P(CourseWindowUnreadableTest, ShowsWhyAndKeepsTheOpenCourse)
     case OpenRoad::OpenPanel:
         g_chosenFiles = { path };
         SetOpenPanelRunner(ChooseThePlannedFiles);
-        window->OnOpen(2066);
+        window->OnOpen(UiText::FileMenuOpen);
         SetOpenPanelRunner(nullptr);
         break;
     case OpenRoad::OpenRecent:
         GetRecentFiles().Add(path);
-        window->OnOpenRecent(2085);
+        window->OnOpenRecent(UiText::FileMenuRecentCourse1);
         break;
     case OpenRoad::CommandLine:
         OnLaunchFinished({ path });
@@ -596,7 +597,7 @@ TEST_P(CourseWindowUnreadableTest, ShowsWhyAndKeepsTheOpenCourse)
     }
     FlushDeletions();
 
-    EXPECT_EQ(g_shownBoxes, std::vector { GetString(2722, path, std::to_wstring(file.reason)) });
+    EXPECT_EQ(g_shownBoxes, std::vector { GetString(UiText::MessageCouldOpenedError, path, std::to_wstring(file.reason)) });
     EXPECT_EQ(CourseWindows(), std::vector<CCourseWindow*> { window });
     EXPECT_TRUE(window->GetCourse()->IsModified());
     EXPECT_EQ(window->GetCourse()->GetWidth(), 20000);
@@ -626,7 +627,7 @@ TEST_F(CourseClipboardTest, TwoCopiedShapesPasteBack)
     PlaceShape(course, *kinds[0], { 2000, 3000 }, 0).SetSelected(true);
     PlaceShape(course, *kinds[1], { 5000, 4000 }, 0);
     PlaceShape(course, *kinds[2], { 8000, 5000 }, 0).SetSelected(true);
-    source->OnCopy(2110);
+    source->OnCopy(UiText::EditMenuCut);
     const std::wstring copied = GetPasteboardString();
     EXPECT_EQ(copied.find(L'\n'), std::wstring::npos);
     EXPECT_NE(copied.find(L'\r'), std::wstring::npos);
@@ -637,7 +638,7 @@ TEST_F(CourseClipboardTest, TwoCopiedShapesPasteBack)
     CCourse& pastedInto = *target->GetCourse();
     const CCourseSnapshot before = SnapshotOf(pastedInto);
     target->GetMenuBar().UpdateEnabled();
-    auto* paste = dynamic_cast<CMenuItem*>(target->GetMenuBar().FindCommand(2120));
+    auto* paste = dynamic_cast<CMenuItem*>(target->GetMenuBar().FindCommand(UiText::EditMenuPaste));
     ASSERT_TRUE(paste && paste->IsEnabled());
     paste->DoCommand();
     std::vector<CPoint> positions;
@@ -786,7 +787,7 @@ TEST_F(CourseWindowTest, ScreenshotsOfTheEyeLevelViews)
     QWidget* widget = WindowWidget(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
     window->GetMenuBar().UpdateEnabled();
-    dynamic_cast<CMenuItem*>(window->GetMenuBar().FindCommand(2150))->DoCommand();
+    dynamic_cast<CMenuItem*>(window->GetMenuBar().FindCommand(UiText::ViewMenu3DView))->DoCommand();
     CCourse& course = *window->GetCourse();
     for (const auto& [button, name] : { std::pair { 2707u, "human" }, std::pair { 2705u, "dog" } }) {
         SCOPED_TRACE(name);

@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "Menu.h"
+#include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@
 namespace {
 
 // The switches, each flipped twice, then the help and web pages.
-constexpr CommandId kCommands[] = { 2174, 2174, 2182, 2182, 2184, 2184, 2233, 2235,
-                                    2194, 2196, 2198, 2200, 2202, 2204, 2206 };
+constexpr CommandId kCommands[] = { UiText::ViewMenuShowApproachSafetyZones, UiText::ViewMenuShowApproachSafetyZones, UiText::ViewMenuPinPlace, UiText::ViewMenuPinPlace, UiText::ViewMenuAutomaticPathFitting, UiText::ViewMenuAutomaticPathFitting, UiText::HelpMenuTrevalleHelp, UiText::HelpMenuHelpIndex,
+                                    UiText::WebMenuTrevalleHomePage, UiText::WebMenuTrevalleSocialMedia, UiText::WebMenuTrevalleBlog, UiText::WebMenuContactUs, UiText::WebMenuRulesPage1, UiText::WebMenuRulesPage2, UiText::WebMenuRulesPage3 };
 
 class DamagedPreferencesWindowTest : public ShellTest, public testing::WithParamInterface<CDamage> {
 protected:

@@ -7,6 +7,7 @@
 #include "ModalTestSupport.h"
 #include "QtControl.h"
 #include "course/Course.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
@@ -141,12 +142,12 @@ protected:
 
 TEST_F(FigureWindowTest, APaletteDogTakesItsTemplatesPoseAndItsPropertiesEditIt)
 {
-    PlaceAndEdit<CDogShape>({ 2579, CDogPose::kFirstPresetId });
+    PlaceAndEdit<CDogShape>({ UiText::KindDogFigure, CDogPose::kFirstPresetId });
 }
 
 TEST_F(FigureWindowTest, APalettePersonTakesItsTemplatesPoseAndItsPropertiesEditIt)
 {
-    PlaceAndEdit<CHumanShape>({ 2591, CHumanPose::kFirstPresetId });
+    PlaceAndEdit<CHumanShape>({ UiText::KindHumanFigure, CHumanPose::kFirstPresetId });
 }
 
 }

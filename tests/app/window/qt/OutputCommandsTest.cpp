@@ -12,6 +12,7 @@
 #include "QtMenu.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "measure/AppTexts.h"
 #include "window/CommandTable.h"
 #include "window/ShapePalette.h"
 
@@ -33,11 +34,11 @@
 
 namespace {
 
-constexpr CommandId kFileMenu = 2058;
-constexpr CommandId kSaveAs = 2075;
-constexpr CommandId kClose = 2070;
-constexpr CommandId kEditMenu = 2102;
-constexpr CommandId kCopyPicture = 2114;
+constexpr CommandId kFileMenu = UiText::FileMenuFile;
+constexpr CommandId kSaveAs = UiText::FileMenuSave2;
+constexpr CommandId kClose = UiText::FileMenuClose;
+constexpr CommandId kEditMenu = UiText::EditMenuEdit;
+constexpr CommandId kCopyPicture = UiText::EditMenuCopyPicture;
 
 QAction* FileAction(CCourseWindow& window, CommandId id)
 {
@@ -103,7 +104,7 @@ TEST_F(OutputCommandsTest, SaveAsWithThePngFilterWritesThePictureWithTheSuffix)
     ASSERT_TRUE(saveAs->isEnabled());
     AnswerSaveDialog(PathOf("Map"), QStringLiteral("PNG"));
     // Then the picture dialog, accepted with its proposal.
-    WhenModalShows([](QWidget* modal) { PressButton(modal, GetString(2015)); }, 20000);
+    WhenModalShows([](QWidget* modal) { PressButton(modal, GetString(UiText::AlertOK)); }, 20000);
     saveAs->trigger();
 
     const std::unique_ptr<CBitmap> picture = ReadImageFile(PathOf("Map.png").toStdWString());
@@ -119,7 +120,7 @@ TEST_F(OutputCommandsTest, ALongTiffSuffixStillGivesATiffWithTheFormatsOwnSuffix
 {
     CCourseWindow* window = OpenUntitled();
     AnswerSaveDialog(PathOf("Map.tiff"), QStringLiteral("TIFF"));
-    WhenModalShows([](QWidget* modal) { PressButton(modal, GetString(2015)); }, 20000);
+    WhenModalShows([](QWidget* modal) { PressButton(modal, GetString(UiText::AlertOK)); }, 20000);
     FileAction(*window, kSaveAs)->trigger();
 
     const QString written = PathOf("Map.tiff.tif");
@@ -143,7 +144,7 @@ TEST_F(OutputClipboardTest, CopyPicturePutsTheMapOnTheClipboard)
     settings.background = 1;
     window->GetCourse()->SetSettings(settings);
     QGuiApplication::clipboard()->clear();
-    WhenModalShows([](QWidget* modal) { PressButton(modal, GetString(2015)); }, 20000);
+    WhenModalShows([](QWidget* modal) { PressButton(modal, GetString(UiText::AlertOK)); }, 20000);
     auto* edit = dynamic_cast<CMenu*>(window->GetMenuBar().FindCommand(kEditMenu));
     ASSERT_TRUE(edit);
     auto* item = dynamic_cast<CMenuItem*>(edit->FindCommand(kCopyPicture));
@@ -176,7 +177,7 @@ class OutputToolTest : public OutputCommandsTest, public testing::WithParamInter
 
 TEST_P(OutputToolTest, DropsTheKindChosenInThePalette)
 {
-    constexpr CStringTable::Id kTire = 2637;
+    constexpr CStringTable::Id kTire = UiText::KindTireJump;
     CCourseWindow* window = OpenUntitled();
     CShapePalette& palette = window->GetPalette();
     palette.FindButton(kTire)->DoCommand();
@@ -188,7 +189,7 @@ TEST_P(OutputToolTest, DropsTheKindChosenInThePalette)
     bool shown = false;
     WhenModalShows([&shown](QWidget* modal) {
         shown = true;
-        PressButton(modal, GetString(2013));
+        PressButton(modal, GetString(UiText::AlertCancel));
     });
     item->DoCommand();
     EXPECT_TRUE(shown);
@@ -196,7 +197,7 @@ TEST_P(OutputToolTest, DropsTheKindChosenInThePalette)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, OutputToolTest,
-                         testing::Values(COutputRow { "Print", 2081 }, COutputRow { "CopyPicture", kCopyPicture }),
+                         testing::Values(COutputRow { "Print", UiText::FileMenuPrint }, COutputRow { "CopyPicture", kCopyPicture }),
                          [](const testing::TestParamInfo<COutputRow>& info) { return std::string(info.param.what); });
 
 TEST_F(OutputCommandsTest, SavingInThePromptOfAnUntitledCourseNamesItAndCloses)
@@ -207,7 +208,7 @@ TEST_F(OutputCommandsTest, SavingInThePromptOfAnUntitledCourseNamesItAndCloses)
     ASSERT_TRUE(window->GetCourse()->IsModified());
     // The prompt's Save, then the save dialog with the course format.
     CMessageBox::SetPresenter(AnswerSave);
-    AnswerSaveDialog(PathOf("Novice"), QString::fromStdWString(GetString(2008)));
+    AnswerSaveDialog(PathOf("Novice"), QString::fromStdWString(GetString(UiText::TrevalleCourseAgl)));
     FileAction(*window, kClose)->trigger();
     FlushDeletions();
 

@@ -7,6 +7,7 @@
 #include "PrivateHome.h"
 #include "TestShape.h"
 #include "ToolkitTestSupport.h"
+#include "measure/AppTexts.h"
 
 #include "PageSetup.h"
 #include "QtPageSetup.h"
@@ -116,10 +117,10 @@ TEST_F(PrintDlgTest, AnA4PreviewIs283By400AndAnEmptyPageTitlesTheJobWithTheCours
     dialog->GetPage().AddCourse(nullptr, true);
     EXPECT_EQ(job.GetTitle(), L"Course 1");
     dialog->GetPage().AddCourse(&m_courses[1], true);
-    EXPECT_EQ(job.GetTitle(), GetString(2003));
+    EXPECT_EQ(job.GetTitle(), GetString(UiText::Courses));
     dialog->OnClearPage(nullptr);
     EXPECT_FALSE(dialog->GetDefaultButton().IsEnabled());
-    EXPECT_EQ(job.GetTitle(), GetString(2003));
+    EXPECT_EQ(job.GetTitle(), GetString(UiText::Courses));
     dialog->GetCourseList().SetSelection(0);
     dialog->OnAddToPage(nullptr);
     EXPECT_FALSE(dialog->GetDefaultButton().IsEnabled());
@@ -146,7 +147,7 @@ TEST_F(PrintDlgTest, PageSetupTurnsThePreview)
             static_cast<QDialog*>(panel)->accept();
         });
         for (QPushButton* button : window->findChildren<QPushButton*>())
-            if (button->text().remove('&').toStdWString() == GetString(2469))
+            if (button->text().remove('&').toStdWString() == GetString(UiText::PrintPageSetup))
                 button->click();
         turned = dialog->GetPage().GetPreviewSize();
         SettlePaints(window);

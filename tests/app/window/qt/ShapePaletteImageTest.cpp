@@ -8,6 +8,7 @@
 #include "FreshProcess.h"
 #include "ImageFileType.h"
 #include "QtBitmap.h"
+#include "measure/AppTexts.h"
 
 #include <QImage>
 
@@ -39,7 +40,7 @@ TEST(ShapePaletteImageTest, InitialsOfTheTitle)
 // Kinds that place shapes are drawn from them; Multiple never is.
 TEST(ShapePaletteImageTest, BuiltKindsAreTheOnesThatMakeShapes)
 {
-    EXPECT_FALSE(IsPaletteKindBuilt(Entry(2599)));
+    EXPECT_FALSE(IsPaletteKindBuilt(Entry(UiText::KindMultiple)));
     for (const CStringTable::Id id : { 2633u, 2561u, 2653u, 2601u, 2639u, 2613u })
         EXPECT_TRUE(IsPaletteKindBuilt(Entry(id))) << id;
 }
@@ -49,7 +50,7 @@ TEST(ShapePaletteImageTest, BuiltKindsAreTheOnesThatMakeShapes)
 TEST(ShapePaletteImageTest, PicturesAreDrawnOnNothing)
 {
     CBitmap multiple;
-    ASSERT_TRUE(RenderPaletteImage(Entry(2599), 32, multiple));
+    ASSERT_TRUE(RenderPaletteImage(Entry(UiText::KindMultiple), 32, multiple));
     for (const CStringTable::Id id : { 2599u, 2633u, 2637u, 2561u, 2625u }) {
         CBitmap image;
         ASSERT_TRUE(RenderPaletteImage(Entry(id), 32, image)) << id;
@@ -59,7 +60,7 @@ TEST(ShapePaletteImageTest, PicturesAreDrawnOnNothing)
         EXPECT_EQ(ColorAlpha(image.GetPixel(0, 0)), 0u) << id;
         EXPECT_EQ(ColorAlpha(image.GetPixel(31, 31)), 0u) << id;
         EXPECT_GT(InkedPixels(image), 10u) << id;
-        if (id != 2599) {
+        if (id != UiText::KindMultiple) {
             EXPECT_NE(image.GetPixels(), multiple.GetPixels()) << id;
         }
     }

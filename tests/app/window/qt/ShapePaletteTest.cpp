@@ -11,6 +11,7 @@
 #include "course/Course.h"
 #include "shapes/CourseListener.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -31,21 +32,21 @@ namespace {
 using Id = CStringTable::Id;
 
 // The kinds an organisation list shows only where it names them.
-const std::set<Id> kOptionalKinds { 2563, 2565, 2575, 2577, 2585, 2587, 2589, 2595, 2617,
-                                    2619, 2621, 2629, 2631, 2647, 2651, 2663, 2571, 2573 };
+const std::set<Id> kOptionalKinds { UiText::KindBarrel, UiText::KindBarrelJump, UiText::KindCrawlTunnel, UiText::KindCrossover, UiText::KindGate, UiText::KindHoop, UiText::KindHoopTunnel, UiText::KindLogJump, UiText::KindPauseBox,
+                                    UiText::KindPicketFenceJump, UiText::KindPlatformJump, UiText::KindSwayBridge, UiText::KindSwingPlank, UiText::KindWaterJump, UiText::KindWindowJump, UiText::KindWishingWellJump, UiText::KindMiniChute, UiText::KindTangoMat };
 
 // The jump kinds, each standing for its buttons without and with wings.
-const std::vector<Id> kOneBar { 2601, 2653 };
-const std::vector<Id> kSingleBar { 2603, 2655 };
-const std::vector<Id> kLevelDouble { 2605, 2657 };
-const std::vector<Id> kAscendingDouble { 2607, 2659 };
-const std::vector<Id> kTriple { 2609, 2661 };
-constexpr Id kSeeSaw = 2623, kAFrame = 2561, kDogWalk = 2583, kWeave = 2649, kTable = 2633, kCollapsed = 2569,
-             kTire = 2637, kLong = 2597, kPanel = 2615, kWall = 2645, kViaduct = 2643, kBrush = 2567;
-constexpr Id kPauseBox = 2617, kWater = 2647, kWishingWell = 2663, kHoop = 2587, kBarrel = 2563, kGate = 2585,
-             kTango = 2573, kMiniChute = 2571, kSwayBridge = 2629, kSwingPlank = 2631, kHoopTunnel = 2589,
-             kPicketFence = 2619, kLog = 2595, kCrossover = 2577, kCrawl = 2575, kWindow = 2651,
-             kBarrelJump = 2565, kPlatform = 2621;
+const std::vector<Id> kOneBar { UiText::KindWinglessOneBar, UiText::KindWingedOneBar };
+const std::vector<Id> kSingleBar { UiText::KindWinglessSingleBar, UiText::KindWingedSingleBar };
+const std::vector<Id> kLevelDouble { UiText::KindWinglessLevelDouble, UiText::KindWingedLevelDouble };
+const std::vector<Id> kAscendingDouble { UiText::KindWinglessAscendingDouble, UiText::KindWingedAscendingDouble };
+const std::vector<Id> kTriple { UiText::KindWinglessTripleJump, UiText::KindWingedTripleJump };
+constexpr Id kSeeSaw = UiText::KindSeesaw, kAFrame = UiText::KindAFrame, kDogWalk = UiText::KindDogWalk, kWeave = UiText::KindWeavePoles, kTable = UiText::KindTable, kCollapsed = UiText::KindCollapsedTunnel,
+             kTire = UiText::KindTireJump, kLong = UiText::KindLongJump, kPanel = UiText::KindPanelJump, kWall = UiText::KindWall, kViaduct = UiText::KindViaduct, kBrush = UiText::KindBrushJump;
+constexpr Id kPauseBox = UiText::KindPauseBox, kWater = UiText::KindWaterJump, kWishingWell = UiText::KindWishingWellJump, kHoop = UiText::KindHoop, kBarrel = UiText::KindBarrel, kGate = UiText::KindGate,
+             kTango = UiText::KindTangoMat, kMiniChute = UiText::KindMiniChute, kSwayBridge = UiText::KindSwayBridge, kSwingPlank = UiText::KindSwingPlank, kHoopTunnel = UiText::KindHoopTunnel,
+             kPicketFence = UiText::KindPicketFenceJump, kLog = UiText::KindLogJump, kCrossover = UiText::KindCrossover, kCrawl = UiText::KindCrawlTunnel, kWindow = UiText::KindWindowJump,
+             kBarrelJump = UiText::KindBarrelJump, kPlatform = UiText::KindPlatformJump;
 
 // What one organisation list hides of the standard kinds and shows of the optional ones.
 struct CListRow {
@@ -218,13 +219,13 @@ struct CClickStep {
 TEST_F(ShapePaletteTest, ClicksChooseAndDropKinds)
 {
     const std::vector<std::pair<const char*, std::vector<CClickStep>>> cases {
-        { "a kind, then again", { { kTable, kTable, false, 1 }, { kTable, 2000, false, 2 } } },
+        { "a kind, then again", { { kTable, kTable, false, 1 }, { kTable, UiText::Trevalle, false, 2 } } },
         { "Multiple then a kind keeps Multiple; a second kind drops it",
-          { { 2599, 2000, true, 0 }, { kTable, kTable, true, 1 }, { kTire, kTire, false, 2 } } },
+          { { UiText::KindMultiple, UiText::Trevalle, true, 0 }, { kTable, kTable, true, 1 }, { kTire, kTire, false, 2 } } },
         { "Multiple released drops the kind",
-          { { kTable, kTable, false, 1 }, { 2599, kTable, true, 1 }, { 2599, 2000, false, 2 } } },
-        { "Multiple checked and released without a kind", { { 2599, 2000, true, 0 }, { 2599, 2000, false, 1 } } },
-        { "the chosen kind again with Multiple", { { 2599, 2000, true, 0 }, { kTable, kTable, true, 1 }, { kTable, 2000, false, 2 } } },
+          { { kTable, kTable, false, 1 }, { UiText::KindMultiple, kTable, true, 1 }, { UiText::KindMultiple, UiText::Trevalle, false, 2 } } },
+        { "Multiple checked and released without a kind", { { UiText::KindMultiple, UiText::Trevalle, true, 0 }, { UiText::KindMultiple, UiText::Trevalle, false, 1 } } },
+        { "the chosen kind again with Multiple", { { UiText::KindMultiple, UiText::Trevalle, true, 0 }, { kTable, kTable, true, 1 }, { kTable, UiText::Trevalle, false, 2 } } },
     };
     for (const auto& [name, steps] : cases) {
         m_palette.ClearTool();
@@ -247,7 +248,7 @@ TEST_F(ShapePaletteTest, ClicksChooseAndDropKinds)
 TEST_F(ShapePaletteTest, SettingTheListOrClearingDropsTheToolSilently)
 {
     for (const bool setList : { false, true }) {
-        Click(2599);
+        Click(UiText::KindMultiple);
         Click(kTable);
         const int fired = m_fired;
         if (setList)
@@ -296,9 +297,9 @@ TEST_F(ShapePaletteTest, GroupsFillRowsOfFive)
         rowTops.insert(item->GetRect().y0);
     }
     // Groups 1 and 2 share a row (three buttons and a gap); so do 4 and 5, and 7 and 8.
-    EXPECT_EQ(m_palette.FindButton(2635)->GetRect().y0, m_palette.FindButton(2599)->GetRect().y0);
-    EXPECT_EQ(m_palette.FindButton(2641)->GetRect().y0, m_palette.FindButton(2591)->GetRect().y0);
-    EXPECT_NE(m_palette.FindButton(2581)->GetRect().y0, m_palette.FindButton(2599)->GetRect().y0);
+    EXPECT_EQ(m_palette.FindButton(UiText::KindText)->GetRect().y0, m_palette.FindButton(UiText::KindMultiple)->GetRect().y0);
+    EXPECT_EQ(m_palette.FindButton(UiText::KindUnusableArea)->GetRect().y0, m_palette.FindButton(UiText::KindHumanFigure)->GetRect().y0);
+    EXPECT_NE(m_palette.FindButton(UiText::KindDogPath)->GetRect().y0, m_palette.FindButton(UiText::KindMultiple)->GetRect().y0);
 }
 
 // Through the window: a kind clicked with the mouse is chosen and its button looks pressed.
@@ -326,7 +327,7 @@ TEST_F(ShapePaletteTest, Screenshots)
     for (const auto& [index, name] : { std::pair { 0, "palette-generic" }, std::pair { 16, "palette-chuk" },
                                        std::pair { 7, "palette-kennel-club" } }) {
         m_palette.SetSpecList(GetSpecList(index));
-        Click(2599);
+        Click(UiText::KindMultiple);
         Click(index == 16 ? kTango : kTable);
         Relayout();
         m_palette.Redraw();

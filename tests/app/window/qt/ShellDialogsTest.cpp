@@ -7,6 +7,7 @@
 
 #include "Preferences.h"
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
 #include "window/AboutDlg.h"
 #include "window/HintDlg.h"
@@ -96,29 +97,29 @@ protected:
 TEST_F(ShellDialogsTest, AHintShowsOnItsFourthTriggerOnly)
 {
     for (int call = 1; call <= 5; ++call) {
-        ShowHint(2746, L"CreateShapes", 4);
+        ShowHint(UiText::TipPlaceSeveralShapes, L"CreateShapes", 4);
         EXPECT_EQ(g_presented.size(), call >= 4 ? 1u : 0u) << "call " << call;
     }
-    EXPECT_EQ(g_presented.front(), std::make_pair(2746, std::wstring(L"CreateShapes")));
+    EXPECT_EQ(g_presented.front(), std::make_pair(CStringTable::Id { UiText::TipPlaceSeveralShapes }, std::wstring(L"CreateShapes")));
 }
 
 TEST_F(ShellDialogsTest, AResetCountNeedsFreshTriggers)
 {
-    ShowHint(2746, L"CreateShapes", 4);
-    ShowHint(2746, L"CreateShapes", 4);
-    ShowHint(2746, L"CreateShapes", 4);
-    GetHintCounts()[2746] = 0;
-    ShowHint(2746, L"CreateShapes", 4);
+    ShowHint(UiText::TipPlaceSeveralShapes, L"CreateShapes", 4);
+    ShowHint(UiText::TipPlaceSeveralShapes, L"CreateShapes", 4);
+    ShowHint(UiText::TipPlaceSeveralShapes, L"CreateShapes", 4);
+    GetHintCounts()[UiText::TipPlaceSeveralShapes] = 0;
+    ShowHint(UiText::TipPlaceSeveralShapes, L"CreateShapes", 4);
     EXPECT_TRUE(g_presented.empty());
 }
 
 TEST_F(ShellDialogsTest, ASuppressedHintNeverShows)
 {
-    SetPrefInt(GetHintSuppressionKey(2746), 1);
+    SetPrefInt(GetHintSuppressionKey(UiText::TipPlaceSeveralShapes), 1);
     for (int call = 1; call <= 6; ++call)
-        ShowHint(2746, L"CreateShapes", 4);
+        ShowHint(UiText::TipPlaceSeveralShapes, L"CreateShapes", 4);
     EXPECT_TRUE(g_presented.empty());
-    EXPECT_EQ(GetHintSuppressionKey(2746), L"NeverShow2746");
+    EXPECT_EQ(GetHintSuppressionKey(UiText::TipPlaceSeveralShapes), L"NeverShow2746");
 }
 
 TEST_F(ShellDialogsTest, NothingCountsWhileAPanelHoldsTheMouse)
@@ -127,10 +128,10 @@ TEST_F(ShellDialogsTest, NothingCountsWhileAPanelHoldsTheMouse)
     ASSERT_TRUE(WaitExposed(window->GetView()));
     window->GetView().NativeMouseDown({ { 100, 100 }, {} });
     ASSERT_TRUE(CPanel::GetPressedPanel());
-    ShowHint(2743, L"Clipboard", 1);
-    EXPECT_EQ(GetHintCounts()[2743], 0);
+    ShowHint(UiText::TipCourseWasCopied, L"Clipboard", 1);
+    EXPECT_EQ(GetHintCounts()[UiText::TipCourseWasCopied], 0);
     window->GetView().NativeMouseUp({ { 100, 100 }, {} });
-    ShowHint(2743, L"Clipboard", 1);
+    ShowHint(UiText::TipCourseWasCopied, L"Clipboard", 1);
     EXPECT_EQ(g_presented.size(), 1u);
 }
 
@@ -144,14 +145,14 @@ TEST_F(ShellDialogsTest, TickingTheBoxStoresTheSuppression)
         QCheckBox* box = window->findChild<QCheckBox*>();
         ASSERT_TRUE(box);
         box->click();
-        Button(window, 2015)->click();
+        Button(window, UiText::AlertOK)->click();
     });
-    ShowHint(2746, L"CreateShapes", 1);
+    ShowHint(UiText::TipPlaceSeveralShapes, L"CreateShapes", 1);
     EXPECT_EQ(GetPrefInt(L"NeverShow2746", 0), 1);
     EXPECT_EQ(buttons.size(), 3u);
     // Shown once this run.
-    ShowHint(2746, L"CreateShapes", 1);
-    EXPECT_EQ(GetHintCounts()[2746], 2);
+    ShowHint(UiText::TipPlaceSeveralShapes, L"CreateShapes", 1);
+    EXPECT_EQ(GetHintCounts()[UiText::TipPlaceSeveralShapes], 2);
 }
 
 TEST_F(ShellDialogsTest, CancelLeavesThePreferenceAndAHintWithoutTopicHasNoHelp)
@@ -162,12 +163,12 @@ TEST_F(ShellDialogsTest, CancelLeavesThePreferenceAndAHintWithoutTopicHasNoHelp)
     WhenModalShows([&](QWidget* window) {
         buttons = ButtonTexts(window);
         window->findChild<QCheckBox*>()->click();
-        Button(window, 2013)->click();
+        Button(window, UiText::AlertCancel)->click();
     });
-    ShowHint(2748, L"", 1);
+    ShowHint(UiText::TipShapesWhoseCenter, L"", 1);
     EXPECT_EQ(GetPrefInt(L"NeverShow2748", 0), 0);
     EXPECT_EQ(buttons.size(), 2u);
-    EXPECT_TRUE(GetShownHints().contains(2748));
+    EXPECT_TRUE(GetShownHints().contains(UiText::TipShapesWhoseCenter));
 }
 
 TEST_F(ShellDialogsTest, TheOrdinaryAboutBoxHasOnlyOK)
@@ -177,13 +178,13 @@ TEST_F(ShellDialogsTest, TheOrdinaryAboutBoxHasOnlyOK)
     WhenModalShows([&](QWidget* window) {
         Settle(100);
         buttons = ButtonTexts(window);
-        englishOnlyShown = HasLabel(window, GetString(2253));
-        EXPECT_TRUE(HasLabel(window, GetString(2250, L"4.34")));
+        englishOnlyShown = HasLabel(window, GetString(UiText::AboutSomeHelpPages));
+        EXPECT_TRUE(HasLabel(window, GetString(UiText::AboutVersion, L"4.34")));
         EXPECT_TRUE(window->grab().toImage().save(QStringLiteral(TREVALLE_TEST_OUTPUT "/about-box.png")));
-        Button(window, 2015)->click();
+        Button(window, UiText::AlertOK)->click();
     });
     RunAboutBox();
-    EXPECT_EQ(buttons, (std::vector<QString> { QString::fromStdWString(GetString(2015)) }));
+    EXPECT_EQ(buttons, (std::vector<QString> { QString::fromStdWString(GetString(UiText::AlertOK)) }));
     // The interface is in English: no line about English-only help.
     EXPECT_FALSE(englishOnlyShown);
 }
@@ -192,14 +193,14 @@ TEST_F(ShellDialogsTest, TheStartupAboutBoxHasNoButtonsAndClosesItself)
 {
     ShowStartupAbout();
     Settle(300);
-    QWidget* about = WindowTitled(2249);
+    QWidget* about = WindowTitled(UiText::AboutAboutTrevalle);
     ASSERT_TRUE(about);
     EXPECT_TRUE(ButtonTexts(about).empty());
     EXPECT_TRUE(about->grab().toImage().save(QStringLiteral(TREVALLE_TEST_OUTPUT "/about-box-startup.png")));
     EXPECT_EQ(g_modalDepth, 0);
     Settle(CAboutDlg::kStartupCloseMs);
     FlushDeletions();
-    EXPECT_FALSE(WindowTitled(2249));
+    EXPECT_FALSE(WindowTitled(UiText::AboutAboutTrevalle));
 }
 
 TEST_F(ShellDialogsTest, ReadingTheNewsStoresItsKey)
@@ -209,13 +210,13 @@ TEST_F(ShellDialogsTest, ReadingTheNewsStoresItsKey)
     SetPrefString(kNewsPreference, std::wstring(L"https://news.example.org"));
     ASSERT_TRUE(OnVersionReply(L"4.34.0-R_4.34.0-B_0.0.0-B_e18"));
     auto* dialog = new CVersionCheckDlg;
-    EXPECT_EQ(dialog->GetTexts().newsLine, L"e18 (" + GetString(2549) + L" e17)");
+    EXPECT_EQ(dialog->GetTexts().newsLine, L"e18 (" + GetString(UiText::VersionLastRead) + L" e17)");
     dialog->GetActions().SetSelection(CVersionCheckDlg::ReadNews);
     bool newsShown = false;
     WhenModalShows([&](QWidget* window) {
-        newsShown = HasLabel(window, L"e18 (" + GetString(2549) + L" e17)");
+        newsShown = HasLabel(window, L"e18 (" + GetString(UiText::VersionLastRead) + L" e17)");
         EXPECT_TRUE(window->grab().toImage().save(QStringLiteral(TREVALLE_TEST_OUTPUT "/version-check.png")));
-        Button(window, 2015)->click();
+        Button(window, UiText::AlertOK)->click();
     });
     EXPECT_TRUE(dialog->DoModal());
     EXPECT_TRUE(newsShown);
@@ -229,9 +230,9 @@ TEST_F(ShellDialogsTest, TheThirdActionSwitchesTheNoticesOffAndOn)
     ASSERT_TRUE(OnVersionReply(L"4.35.0-R_4.35.0-B_0.0.0-B_e17"));
     for (const bool expected : { false, true }) {
         auto* dialog = new CVersionCheckDlg;
-        EXPECT_EQ(dialog->GetTexts().actions.back(), GetString(expected ? 2556 : 2555));
+        EXPECT_EQ(dialog->GetTexts().actions.back(), GetString(expected ? UiText::VersionTurnAutomaticUpdate : UiText::VersionTurnOffAutomatic));
         dialog->GetActions().SetSelection(CVersionCheckDlg::SwitchNotices);
-        WhenModalShows([](QWidget* window) { Button(window, 2015)->click(); });
+        WhenModalShows([](QWidget* window) { Button(window, UiText::AlertOK)->click(); });
         dialog->DoModal();
         EXPECT_EQ(IsVersionCheckEnabled(), expected);
     }
@@ -245,10 +246,10 @@ TEST_F(ShellDialogsTest, CheckForUpdatesOpensTheDialogWhenANewerVersionIsKnown)
     SetPrefString(kLastNewsPreference, std::string("e17"));
     bool shown = false;
     WhenModalShows([&](QWidget* window) {
-        shown = TitleOf(window) == GetString(2540);
-        Button(window, 2013)->click();
+        shown = TitleOf(window) == GetString(UiText::VersionCheckUpdates);
+        Button(window, UiText::AlertCancel)->click();
     });
-    OnCheckForUpdates(2192);
+    OnCheckForUpdates(UiText::WebMenuCheckUpdates);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(m_opener.m_urls.empty());
 }

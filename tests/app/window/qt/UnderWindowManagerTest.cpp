@@ -6,6 +6,7 @@
 #include "ShellTestSupport.h"
 
 #include "StringTable.h"
+#include "measure/AppTexts.h"
 #include "window/AboutDlg.h"
 #include "window/AppStartup.h"
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kAboutTitle = 2249;
+constexpr CStringTable::Id kAboutTitle = UiText::AboutAboutTrevalle;
 
 class UnderWindowManagerTest : public ShellTest {
 protected:

@@ -1,4 +1,5 @@
-// Messages filled with texts from outside (paths, addresses, names typed or read).
+// Messages filled with texts from outside (paths, addresses, names typed or read), among the
+// framework's and the application's texts alike.
 //
 // Input: the message (two bytes), the number of arguments, then each argument as UTF-8
 // behind a length byte. Whatever the arguments hold, the message must come out as it does

@@ -1,0 +1,5 @@
+// A text asked for by its number.
+std::wstring Title()
+{
+    return GetString(2004, 7);
+}
