@@ -107,6 +107,11 @@ void COpenGL3Graphics::AddViewSurface()
     m_pendingSurface.reset();
     if (!ZCHECK(m_viewHost && m_viewHost->GetWidget()))
         return;
+    m_view = CQtGLView::TakeSpare(m_viewHost->GetWidget());
+    if (m_view) {
+        m_view->Adopt(*this);
+        return;
+    }
     m_view = new CQtGLView(m_viewHost->GetWidget(), this);
     m_view->show();
 }
@@ -114,11 +119,9 @@ void COpenGL3Graphics::AddViewSurface()
 void COpenGL3Graphics::Detach()
 {
     ReleaseGL();
-    // The surface may be in the middle of its window's paint: it goes afterwards.
+    // The surface is kept for another panel, or goes.
     if (m_view) {
-        m_view->Forget();
-        m_view->hide();
-        m_view->deleteLater();
+        CQtGLView::LetGo(m_view);
         m_view = nullptr;
     }
     m_pendingSurface.reset();

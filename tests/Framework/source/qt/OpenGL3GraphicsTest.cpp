@@ -20,6 +20,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -678,6 +680,33 @@ TEST(OpenGL3GraphicsTest, WindowsThatShareProgramsEachShowTheirOwnColours)
     first.Repaint();
     EXPECT_EQ(first.ShownAt(15, 20), QColor(Qt::red));
     EXPECT_EQ(first.ShownAt(40, 20), QColor(Qt::white));
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// The driver compiles the programs again for each context: the surface of a window that
+// closes, with its context, serves the next window, which shows its own scene on the screen.
+TEST(OpenGL3GraphicsTest, TheNextWindowDrawsOnTheSurfaceAClosedWindowLeft)
+{
+    QPointer<QOpenGLContext> context;
+    {
+        CBarScene redBar;
+        CRenderedPanel first(redBar.m_scene, { 60, 40 });
+        ASSERT_TRUE(first.WaitForFirstFrame());
+        context = first.GetSurface().context();
+    }
+    ASSERT_TRUE(context);
+    CScene greenBar { true, 1 };
+    const CDrawnShape green = MakeBar(kGreen, 10, 20);
+    greenBar.m_layers[0] = &green;
+    greenBar.m_background = kWhite;
+    CRenderedPanel second(greenBar, { 90, 50 });
+    ASSERT_TRUE(second.WaitForFirstFrame());
+    EXPECT_EQ(second.GetSurface().context(), context.data());
+    EXPECT_EQ(second.GetSurface().size(), QSize(90, 50));
+    const QImage screen = second.screen()->grabWindow(second.winId()).toImage();
+    ASSERT_EQ(screen.size(), QSize(90, 50));
+    EXPECT_EQ(screen.pixelColor(15, 25), QColor(Qt::green));
+    EXPECT_EQ(screen.pixelColor(80, 45), QColor(Qt::white));
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
