@@ -22,6 +22,15 @@ namespace {
 // Qt's context calls give no code of their own.
 constexpr int32_t kNoCode = -1;
 
+// Whether kept framebuffers of the given size can take a picture in their corner: it fits, and
+// clearing them costs at most twice what its own would (a page's print cells differ by a few
+// rows; a small picture after a large one gets framebuffers of its size).
+bool TakesPicture(GLsizei keptWidth, GLsizei keptHeight, GLsizei width, GLsizei height)
+{
+    const auto area = [](GLsizei w, GLsizei h) { return static_cast<int64_t>(w) * h; };
+    return width <= keptWidth && height <= keptHeight && 2 * area(width, height) >= area(keptWidth, keptHeight);
+}
+
 }
 
 
@@ -98,6 +107,11 @@ void COpenGL3Graphics::AddViewSurface()
     m_pendingSurface.reset();
     if (!ZCHECK(m_viewHost && m_viewHost->GetWidget()))
         return;
+    m_view = CQtGLView::TakeSpare(m_viewHost->GetWidget());
+    if (m_view) {
+        m_view->Adopt(*this);
+        return;
+    }
     m_view = new CQtGLView(m_viewHost->GetWidget(), this);
     m_view->show();
 }
@@ -105,11 +119,9 @@ void COpenGL3Graphics::AddViewSurface()
 void COpenGL3Graphics::Detach()
 {
     ReleaseGL();
-    // The surface may be in the middle of its window's paint: it goes afterwards.
+    // The surface is kept for another panel, or goes.
     if (m_view) {
-        m_view->Forget();
-        m_view->hide();
-        m_view->deleteLater();
+        CQtGLView::LetGo(m_view);
         m_view = nullptr;
     }
     m_pendingSurface.reset();
@@ -491,9 +503,14 @@ void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
     const GLsizei width = static_cast<GLsizei>(bitmap.GetWidth());
     const GLsizei height = static_cast<GLsizei>(bitmap.GetHeight());
 
-    // 2. The multisampled framebuffer to draw into and the single-sample one to resolve into.
-    const GLuint draw = PrepareFramebuffer(m_drawTarget, width, height, m_maxSamples, true);
-    const GLuint read = PrepareFramebuffer(m_readTarget, width, height, 0, false);
+    // 2. The multisampled framebuffer to draw into and the single-sample one to resolve into;
+    // the picture lies in their bottom-left corner, where the viewport and the reads start.
+    const bool kept = m_drawTarget.m_framebuffer
+        && TakesPicture(m_drawTarget.m_width, m_drawTarget.m_height, width, height);
+    const GLsizei targetWidth = kept ? m_drawTarget.m_width : width;
+    const GLsizei targetHeight = kept ? m_drawTarget.m_height : height;
+    const GLuint draw = PrepareFramebuffer(m_drawTarget, targetWidth, targetHeight, m_maxSamples, true);
+    const GLuint read = PrepareFramebuffer(m_readTarget, targetWidth, targetHeight, 0, false);
 
     // 3. The scene.
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, draw); });

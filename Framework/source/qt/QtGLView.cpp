@@ -5,6 +5,13 @@
 
 #include <QEvent>
 #include <QPaintEvent>
+#include <QPointer>
+
+namespace {
+
+QPointer<CQtGLView> g_spare;
+
+}
 
 CQtGLView::CQtGLView(QWidget* panel, COpenGL3Graphics* device) : QOpenGLWidget(panel), m_device(device)
 {
@@ -101,4 +108,34 @@ bool CQtGLView::eventFilter(QObject* watched, QEvent* event)
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QOpenGLWidget::eventFilter(watched, event);
+}
+
+CQtGLView* CQtGLView::TakeSpare(QWidget* panel)
+{
+    CQtGLView* surface = g_spare.data();
+    g_spare = nullptr;
+    if (!surface)
+        return nullptr;
+    surface->setParent(panel);
+    surface->setGeometry(panel->rect());
+    panel->installEventFilter(surface);
+    surface->show();
+    return surface;
+}
+
+void CQtGLView::LetGo(CQtGLView* surface)
+{
+    surface->Forget();
+    surface->hide();
+    // In the middle of its window's paint the surface goes only afterwards.
+    QWidget* panel = surface->parentWidget();
+    const bool painting = surface->IsPainting() || (panel && panel->paintingActive());
+    if (g_spare || !surface->isValid() || painting) {
+        surface->deleteLater();
+        return;
+    }
+    if (panel)
+        panel->removeEventFilter(surface);
+    surface->setParent(nullptr);
+    g_spare = surface;
 }

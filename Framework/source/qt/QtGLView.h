@@ -7,6 +7,9 @@
 // A surface may be made before its device, with its panel's window, so that the window is
 // made for OpenGL composition from the start; it draws nothing until a device adopts it.
 //
+// The driver compiles the programs again for each context: a surface whose device lets it go
+// is kept, with its context, for the next panel (the next window's map draws at once).
+//
 // Qt also paints the surface for reasons of its own (showing it, composing the window anew):
 // the surface keeps its last frame, and such a paint renders only when its device has asked
 // for a frame or when its framebuffer is new. A grab of the surface always renders.
@@ -35,6 +38,13 @@ public:
     void RequestFrame();
     // The device no longer draws here.
     void Forget() { m_device = nullptr; }
+
+    // The kept surface, moved onto the panel without a device, for one to adopt; null when no
+    // surface is kept.
+    static CQtGLView* TakeSpare(QWidget* panel);
+    // The device no longer draws on the surface: it is kept, hidden and without a parent, when
+    // none is and it has a context; otherwise it goes.
+    static void LetGo(CQtGLView* surface);
 
 protected:
     void initializeGL() override;

@@ -156,7 +156,10 @@ public:
     // the renderer that the panel's first paint makes takes it.
     void ReserveSurface()
     {
-        if (!m_reservedSurface && !window()->testAttribute(Qt::WA_WState_Created))
+        if (m_reservedSurface || window()->testAttribute(Qt::WA_WState_Created))
+            return;
+        m_reservedSurface = CQtGLView::TakeSpare(this);
+        if (!m_reservedSurface)
             m_reservedSurface = new CQtGLView(this, nullptr);
     }
 

@@ -6,6 +6,8 @@
 // - four such courses printed on one A4 page to a PDF through the print dialog's job and Qt's
 //   print dialog, in milliseconds per page, against a bare QPainter on a QPrinter drawing the
 //   same four page-resolution pictures.
+// Each beside the bare library making its pictures too: bare GL replaying the triangles of
+// each picture (BareGLReplay.h), then the bare writer or the bare printer.
 
 #include "Bitmap.h"
 #include "ImageFileType.h"
@@ -20,8 +22,10 @@
 #include "course/Course.h"
 #include "window/CourseImage.h"
 #include "window/CoursePrintJob.h"
+#include "window/CourseScene.h"
 #include "window/WholeMapPrintScene.h"
 
+#include "BareGLReplay.h"
 #include "BenchReporter.h"
 #include "app/course/HundredShapeCourse.h"
 
@@ -111,6 +115,55 @@ void FloorQImageWriter(benchmark::State& state)
     }
 }
 
+// A picture of the course's whole map rendered by bare GL, as the export and the print make
+// theirs, ready before the timing; Render gives it as Qt's image of the pixels in the format
+// the export's writer (opaque) or the print's painter (with alpha) is given.
+class CBareCoursePicture {
+public:
+    CBareCoursePicture(CCourse& course, CSize size)
+        : m_scene(course)
+        , m_size(size)
+    {
+        m_scene.SetProjection(true);
+        m_scene.FitToImage(size, {});
+        m_triangles = RecordTriangles(m_scene, size);
+        m_renderer = std::make_unique<CBareRenderer>(m_triangles, size);
+    }
+
+    bool IsValid() const { return m_renderer->IsValid(); }
+
+    // The rows come bottom first.
+    QImage Render(QImage::Format format)
+    {
+        m_renderer->Render(m_pixels);
+        const QImage rows(reinterpret_cast<const uchar*>(m_pixels.data()), static_cast<int>(m_size.width),
+                          static_cast<int>(m_size.height), format);
+        return rows.mirrored();
+    }
+
+private:
+    CMapScene m_scene;
+    CSize m_size;
+    CBareTriangles m_triangles;
+    std::unique_ptr<CBareRenderer> m_renderer;
+    std::vector<CColor> m_pixels;
+};
+
+void FloorRenderAndWrite(benchmark::State& state)
+{
+    CBareCoursePicture picture(Course(), kPictureSize);
+    if (!picture.IsValid()) {
+        state.SkipWithError("no OpenGL 3.2 context");
+        return;
+    }
+    const QString path = QString::fromStdString(Folder() + "/floor-rendered.png");
+    for (auto _ : state) {
+        QImageWriter writer(path, "png");
+        if (!writer.write(picture.Render(QImage::Format_RGBX8888)))
+            state.SkipWithError("the floor could not write");
+    }
+}
+
 // The shared printer on A4 with quarter-inch edges, printing to a PDF.
 void UsePdfPrinter()
 {
@@ -159,35 +212,72 @@ void PrintFourCourses(benchmark::State& state)
     state.counters["pages"] = benchmark::Counter(static_cast<double>(state.iterations()));
 }
 
-// The same four pictures at page resolution, drawn by a bare painter on a PDF printer.
-void FloorPrintPainter(benchmark::State& state)
+// The page's cells, laid out for print, in the page set-up's dots.
+std::vector<QRectF> PageCells()
 {
     UsePdfPrinter();
     CWholeMapPrintScene page(GetPageSetup());
     for (CCourse* course : PageCourses())
         page.AddCourse(course, true);
     page.ResetForPrint();
+    std::vector<QRectF> cells;
+    for (const auto& cell : page.GetCells())
+        cells.emplace_back(cell.rect.x0, cell.rect.y0, cell.rect.x1 - cell.rect.x0, cell.rect.y1 - cell.rect.y0);
+    return cells;
+}
+
+// A bare painter on a new PDF printer of the shared printer's layout draws the pictures.
+void PaintBarePage(const std::vector<std::pair<QRectF, QImage>>& pictures)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Folder() + "/floor.pdf"));
+    printer.setPageLayout(GetSharedPrinter().pageLayout());
+    QPainter painter(&printer);
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    painter.translate(-printable.left(), -printable.top());
+    painter.scale(printer.resolution() / 300.0, printer.resolution() / 300.0);
+    for (const auto& [rect, image] : pictures)
+        painter.drawImage(rect, image);
+    painter.end();
+}
+
+// The same four pictures at page resolution, drawn by a bare painter on a PDF printer.
+void FloorPrintPainter(benchmark::State& state)
+{
+    const std::vector<QRectF> cells = PageCells();
     std::vector<std::pair<QRectF, QImage>> pictures;
     const std::array<CCourse*, 4> courses = PageCourses();
     for (size_t i = 0; i < courses.size(); ++i) {
-        const CRect& rect = page.GetCells()[i].rect;
-        CBitmap bitmap({ rect.x1 - rect.x0, rect.y1 - rect.y0 });
+        const QRectF& rect = cells[i];
+        CBitmap bitmap({ static_cast<float>(rect.width()), static_cast<float>(rect.height()) });
         RenderCourseImage(*courses[i], bitmap, true, {}, {});
-        pictures.emplace_back(QRectF(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0), ToPlatformImage(bitmap, false));
+        pictures.emplace_back(rect, ToPlatformImage(bitmap, false));
     }
-    QPrinter& shared = GetSharedPrinter();
+    for (auto _ : state)
+        PaintBarePage(pictures);
+}
+
+// The four pictures rendered by bare GL, with the alpha the print's pictures have, then
+// drawn by the bare painter.
+void FloorPrintRenderAndPaint(benchmark::State& state)
+{
+    const std::vector<QRectF> cells = PageCells();
+    std::vector<std::unique_ptr<CBareCoursePicture>> renders;
+    const std::array<CCourse*, 4> courses = PageCourses();
+    for (size_t i = 0; i < courses.size(); ++i) {
+        const CSize size { static_cast<float>(cells[i].width()), static_cast<float>(cells[i].height()) };
+        renders.push_back(std::make_unique<CBareCoursePicture>(*courses[i], size));
+        if (!renders.back()->IsValid()) {
+            state.SkipWithError("no OpenGL 3.2 context");
+            return;
+        }
+    }
     for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(Folder() + "/floor.pdf"));
-        printer.setPageLayout(shared.pageLayout());
-        QPainter painter(&printer);
-        const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-        painter.translate(-printable.left(), -printable.top());
-        painter.scale(printer.resolution() / 300.0, printer.resolution() / 300.0);
-        for (const auto& [rect, image] : pictures)
-            painter.drawImage(rect, image);
-        painter.end();
+        std::vector<std::pair<QRectF, QImage>> pictures;
+        for (size_t i = 0; i < renders.size(); ++i)
+            pictures.emplace_back(cells[i], renders[i]->Render(QImage::Format_RGBA8888));
+        PaintBarePage(pictures);
     }
 }
 
@@ -202,11 +292,18 @@ void PrintSummary(const CRecordingReporter& reporter)
                 "same pixels (%.1f ms)\n",
                 exported, Ratio(exported, floorWrite), floorWrite);
     std::printf("  its writer alone: %.1f ms, %.2fx the bare QImageWriter\n", written, Ratio(written, floorWrite));
+    const double floorRenderWrite = reporter.TimeOf("FloorRenderAndWrite/real_time");
+    std::printf("  the export beside bare GL rendering the picture and the bare QImageWriter writing it (%.1f ms): "
+                "%.2fx (goal at most 1.25)\n",
+                floorRenderWrite, Ratio(exported, floorRenderWrite));
     const double printed = reporter.TimeOf("PrintFourCourses/real_time");
     const double floorPrint = reporter.TimeOf("FloorPrintPainter/real_time");
     std::printf("four courses on one A4 page to PDF: %.1f ms per page, %.2fx a bare QPainter on a QPrinter drawing "
-                "the same four pictures (%.1f ms)\n",
+                "the same four pictures, made before (%.1f ms; goal at most 2)\n",
                 printed, Ratio(printed, floorPrint), floorPrint);
+    const double floorRenderPrint = reporter.TimeOf("FloorPrintRenderAndPaint/real_time");
+    std::printf("  beside bare GL rendering the four pictures and that bare QPainter drawing them (%.1f ms): %.2fx\n",
+                floorRenderPrint, Ratio(printed, floorRenderPrint));
     std::fflush(stdout);
 }
 
@@ -221,8 +318,10 @@ CMessageBox::Button PrintBox(const std::wstring& text, CMessageBox::Style, const
 BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorQImageWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FloorRenderAndWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintFourCourses)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorPrintPainter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FloorPrintRenderAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -380,6 +380,11 @@ void PrintPair(const CRecordingReporter& reporter, const char* name, const char*
     const CRecordingReporter::Run* run = reporter.Find(name);
     if (!run)
         return;
+    // A run that failed has no medians.
+    if (run->error_occurred) {
+        std::printf("%s: no figure (%s)\n", course, run->error_message.c_str());
+        return;
+    }
     const double courseMs = run->counters.at("median_ms");
     const double floorMs = run->counters.at("floor_median_ms");
     std::printf("%s: %.1f ms (median)\n", course, courseMs);

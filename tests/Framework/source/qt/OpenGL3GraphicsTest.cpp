@@ -20,6 +20,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -433,8 +435,9 @@ struct OffscreenStep {
     uint64_t framebuffersMade;
 };
 
-// Renders of one size draw into the framebuffers of the first; another size, or clearing the
-// caches, makes them anew. Every picture shows only its own scene.
+// Renders of one size draw into the framebuffers of the first, and so does a picture a little
+// smaller; a larger or a much smaller size, or clearing the caches, makes them anew. Every
+// picture shows only its own scene.
 TEST(OpenGL3GraphicsTest, OffScreenRendersKeepTheirFramebuffersWhileTheSizeStays)
 {
     COpenGL3Graphics device;
@@ -447,6 +450,7 @@ TEST(OpenGL3GraphicsTest, OffScreenRendersKeepTheirFramebuffersWhileTheSizeStays
         { "same size, another scene", { 40, 30 }, true, false, 2 },
         { "same size again", { 40, 30 }, false, false, 2 },
         { "wider", { 64, 30 }, true, false, 4 },
+        { "a little smaller", { 60, 27 }, false, false, 4 },
         { "after clearing the caches", { 64, 30 }, false, true, 6 },
         { "narrower after clearing", { 36, 16 }, true, false, 8 },
     };
@@ -466,6 +470,44 @@ TEST(OpenGL3GraphicsTest, OffScreenRendersKeepTheirFramebuffersWhileTheSizeStays
         EXPECT_TRUE(step.secondBar ? ShowsBar(bitmap, kGreen, kBlue, 25, 32) : ShowsBar(bitmap, kRed, kBlue, 10, 20));
     }
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// A picture drawn in the corner of larger kept framebuffers is the picture a device of its own
+// draws: a block in its top-left corner stays there, nothing of the larger frame shows.
+TEST(OpenGL3GraphicsTest, PictureInLargerKeptFramebuffersEqualsItsOwn)
+{
+    const CDrawnShape block([](CGraphics& g) {
+        g.SetFillColor(kRed);
+        g.BeginPath(false, true, 0);
+        g.AddRect({ 0, 0, 12, 6 });
+        g.EndPath();
+    });
+    // The larger picture is of another scene, as each print cell is.
+    const CDrawnShape bar = MakeBar(kGreen, 30, 40);
+    CScene larger(true, 1);
+    larger.m_layers[0] = &bar;
+    CScene scene(true, 1);
+    scene.m_layers[0] = &block;
+    scene.m_background = kBlue;
+    const auto render = [](COpenGL3Graphics& device, CScene& picture, CSize size) {
+        CBitmap bitmap(size);
+        device.RenderToBitmap(&picture, bitmap, size, {});
+        return bitmap;
+    };
+    COpenGL3Graphics own;
+    own.AttachToView(nullptr);
+    COpenGL3Graphics kept;
+    kept.AttachToView(nullptr);
+    ASSERT_TRUE(own.HasContext() && kept.HasContext());
+    const CBitmap expected = render(own, scene, { 40, 30 });
+    render(kept, larger, { 44, 34 });
+    const uint64_t made = kept.GetFramebuffersMade();
+
+    const CBitmap drawn = render(kept, scene, { 40, 30 });
+    EXPECT_EQ(kept.GetFramebuffersMade(), made);
+    EXPECT_EQ(expected.GetPixel(2, 2), kRed);
+    EXPECT_EQ(expected.GetPixel(30, 25), kBlue);
+    EXPECT_EQ(drawn.GetPixels(), expected.GetPixels());
 }
 
 // A panel whose paint renders its scene through its device, as the rendering panels do.
@@ -638,6 +680,33 @@ TEST(OpenGL3GraphicsTest, WindowsThatShareProgramsEachShowTheirOwnColours)
     first.Repaint();
     EXPECT_EQ(first.ShownAt(15, 20), QColor(Qt::red));
     EXPECT_EQ(first.ShownAt(40, 20), QColor(Qt::white));
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// The driver compiles the programs again for each context: the surface of a window that
+// closes, with its context, serves the next window, which shows its own scene on the screen.
+TEST(OpenGL3GraphicsTest, TheNextWindowDrawsOnTheSurfaceAClosedWindowLeft)
+{
+    QPointer<QOpenGLContext> context;
+    {
+        CBarScene redBar;
+        CRenderedPanel first(redBar.m_scene, { 60, 40 });
+        ASSERT_TRUE(first.WaitForFirstFrame());
+        context = first.GetSurface().context();
+    }
+    ASSERT_TRUE(context);
+    CScene greenBar { true, 1 };
+    const CDrawnShape green = MakeBar(kGreen, 10, 20);
+    greenBar.m_layers[0] = &green;
+    greenBar.m_background = kWhite;
+    CRenderedPanel second(greenBar, { 90, 50 });
+    ASSERT_TRUE(second.WaitForFirstFrame());
+    EXPECT_EQ(second.GetSurface().context(), context.data());
+    EXPECT_EQ(second.GetSurface().size(), QSize(90, 50));
+    const QImage screen = second.screen()->grabWindow(second.winId()).toImage();
+    ASSERT_EQ(screen.size(), QSize(90, 50));
+    EXPECT_EQ(screen.pixelColor(15, 25), QColor(Qt::green));
+    EXPECT_EQ(screen.pixelColor(80, 45), QColor(Qt::white));
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
