@@ -355,8 +355,9 @@ CScreenPlace CAcceleratedGraphics::MeasureScreenPlace(const CTransform& localToV
 {
     const CCamera& camera = GetCamera();
     const CVector3 origin = localToView.GetTranslation();
-    // In front of the eye a point projects, on screen or off it.
-    if (-origin.z < camera.GetNear())
+    // In front of the eye a point projects, on screen or off it; an empty view has no pixels.
+    const CRect& viewport = camera.GetViewport();
+    if (-origin.z < camera.GetNear() || !(viewport.x1 > viewport.x0))
         return {};
     CScreenPlace place;
     camera.ProjectPoint(origin, &place.m_origin);
