@@ -104,6 +104,12 @@ private:
     // The tree's kept triangles in its frame, in meshes; none when it cannot be batched.
     std::vector<std::unique_ptr<CMesh>> MakeBatch(const CSceneNode& node);
     void MarkViewDependent();
+    // Where a drawing facing the view stands on screen; no pixels where it does not project.
+    CScreenPlace MeasureScreenPlace(const CTransform& localToView) const;
+    // The local-to-view transform that replays a kept drawing facing the view where it now
+    // stands, at the pixel size and fraction of a pixel it was recorded at.
+    CTransform PlaceAsRecorded(const CTransform& localToView, const CScreenPlace& now,
+                               const CScreenPlace& recorded) const;
 
     // Pixel alignment of paths.
     uint32_t GetAlignMode() const;

@@ -49,6 +49,13 @@ public:
     virtual void Draw(const CTransform& localToView) const = 0;
 };
 
+// Where a drawing that faces the view stood on screen when it was recorded: the pixels one of
+// its units spanned and the screen point of its origin. Zero pixels for any other drawing.
+struct CScreenPlace {
+    float m_pixelsPerUnit { 0 };
+    CPoint m_origin;
+};
+
 // One cached drawable. The node owns its meshes; its children belong to the cache.
 //
 // A node of a 3D layer keeps the triangles of its meshes, so that once it is replayed its
@@ -94,6 +101,8 @@ public:
 
     void SetViewDependent() { m_viewDependent = true; }
     bool IsViewDependent() const { return m_viewDependent; }
+    void SetScreenPlace(const CScreenPlace& place) { m_screenPlace = place; }
+    const CScreenPlace& GetScreenPlace() const { return m_screenPlace; }
 
     // Empty until something is added.
     const CBox& GetBounds() const { return m_bounds; }
@@ -120,6 +129,7 @@ private:
     Batch m_batchState { Batch::kUntried };
     std::vector<std::unique_ptr<CMesh>> m_batch;
     bool m_viewDependent { false };
+    CScreenPlace m_screenPlace;
     bool m_used { false };
     CBox m_bounds;
 };

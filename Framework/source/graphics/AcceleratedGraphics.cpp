@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -57,6 +58,37 @@ void AppendTriangles(CMeshData& to, const CMeshData& from, const CTransform& tra
     }
     for (uint16_t index : from.m_indices)
         to.m_indices.push_back(static_cast<uint16_t>(first + index));
+}
+
+// Drawings that face the view in a 3D layer are kept for a band of pixel sizes this many to
+// an octave: replayed within its band a drawing keeps the size it was recorded at, whose edges
+// lie less than 4.5% of its size from where a new recording would put them.
+constexpr float kPixelBandsPerOctave = 16;
+constexpr float kTurnSteps = 4096;
+
+// The cache's matrix for a drawing that faces the view in a 3D layer: its turn without its
+// scale or place, and the band of its pixel size; the last entry, 1 in any transform, is 0.
+std::array<float, 16> FacingMatrixOf(const CTransform& localToView, float pixelsPerUnit)
+{
+    std::array<float, 16> matrix = MatrixOf(localToView);
+    const float scale = localToView.GetScale();
+    // The turn to steps of 1/4096, so that rounding in how the view turns a drawing to face
+    // it tells no two apart; +0 in place of -0.
+    for (size_t i = 0; i < 12; ++i)
+        matrix[i] = std::round(matrix[i] / scale * kTurnSteps) / kTurnSteps + 0.0f;
+    matrix[12] = std::floor(std::log2(pixelsPerUnit) * kPixelBandsPerOctave);
+    matrix[13] = 0;
+    matrix[14] = 0;
+    matrix[15] = 0;
+    return matrix;
+}
+
+// The shift of less than half a pixel that brings a screen coordinate to the fraction of a
+// pixel that another had.
+float ShiftToPhase(float from, float to)
+{
+    const float difference = to - from;
+    return difference - std::round(difference);
 }
 
 CBox BoxOf(const std::vector<CVertex>& vertices)
@@ -140,8 +172,10 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
         ApplySubshapeTransform(mode, GetCamera(), m_baseTransform, m_scene ? m_scene->m_viewTransform : CTransform(),
                                drawable);
 
-    // 2. Where the drawable's frame lies in the view.
-    const CTransform localToView(m_baseTransform, GetTransform());
+    // 2. Where the drawable's frame lies in the view. A drawing facing the view in a 3D layer
+    // stays the same drawing as the view turns: only its pixel size tells it apart.
+    CTransform localToView(m_baseTransform, GetTransform());
+    const CScreenPlace place = mode != kAsDrawn && m_layer3D ? MeasureScreenPlace(localToView) : CScreenPlace {};
 
     // 3. The light as the drawable's own frame sees it: turned drawings are lit differently.
     const CDrawingState& state = GetState();
@@ -158,7 +192,8 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
     // 4. A drawing that does not depend on the view, else one made for this place in it.
     auto found = m_cache.find(key);
     if (found == m_cache.end()) {
-        key.m_matrix = MatrixOf(localToView);
+        key.m_matrix = place.m_pixelsPerUnit > 0 ? FacingMatrixOf(localToView, place.m_pixelsPerUnit)
+                                                 : MatrixOf(localToView);
         found = m_cache.find(key);
     }
 
@@ -168,11 +203,16 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
         std::unique_ptr<CSceneNode> recorded = RecordNode(drawable, light, localToView);
         if (!recorded->IsViewDependent())
             key.m_matrix = {};
+        recorded->SetScreenPlace(place);
         // A drawing of the same key made meanwhile draws the same.
         node = m_cache.try_emplace(std::move(key), std::move(recorded)).first->second.get();
     } else {
         // 6. A hit replays the node where the drawable now stands, culled by its bounds.
         node = found->second.get();
+        if (place.m_pixelsPerUnit > 0 && node->IsViewDependent()) {
+            localToView = PlaceAsRecorded(localToView, place, node->GetScreenPlace());
+            SetTransform(CTransform(CTransform(m_baseTransform, true), localToView));
+        }
         if (m_layer3D && node->GetBatch() == CSceneNode::Batch::kUntried)
             BatchNode(*node);
         node->Draw(GetCamera(), localToView, false, m_layer3D);
@@ -309,6 +349,36 @@ std::vector<std::unique_ptr<CMesh>> CAcceleratedGraphics::MakeBatch(const CScene
     for (std::unique_ptr<CMesh>& mesh : blendedMeshes)
         opaqueMeshes.push_back(std::move(mesh));
     return opaqueMeshes;
+}
+
+CScreenPlace CAcceleratedGraphics::MeasureScreenPlace(const CTransform& localToView) const
+{
+    const CCamera& camera = GetCamera();
+    const CVector3 origin = localToView.GetTranslation();
+    // In front of the eye a point projects, on screen or off it; an empty view has no pixels.
+    const CRect& viewport = camera.GetViewport();
+    if (-origin.z < camera.GetNear() || !(viewport.x1 > viewport.x0))
+        return {};
+    CScreenPlace place;
+    camera.ProjectPoint(origin, &place.m_origin);
+    place.m_pixelsPerUnit = localToView.GetScale() / camera.GetWorldPerPixel(origin.z);
+    if (!(place.m_pixelsPerUnit > 0 && std::isfinite(place.m_pixelsPerUnit)))
+        return {};
+    return place;
+}
+
+CTransform CAcceleratedGraphics::PlaceAsRecorded(const CTransform& localToView, const CScreenPlace& now,
+                                                 const CScreenPlace& recorded) const
+{
+    // The recorded size, and the origin moved by less than half a pixel to the recorded
+    // fraction of a pixel, so that what snapped to whole pixels lies on whole pixels again.
+    CTransform placed = localToView;
+    placed.Scale(recorded.m_pixelsPerUnit / now.m_pixelsPerUnit);
+    const CVector3 origin = placed.GetTranslation();
+    const float perPixel = GetCamera().GetWorldPerPixel(origin.z);
+    placed.SetTranslation(origin.x + ShiftToPhase(now.m_origin.x, recorded.m_origin.x) * perPixel,
+                          origin.y - ShiftToPhase(now.m_origin.y, recorded.m_origin.y) * perPixel, origin.z);
+    return placed;
 }
 
 void CAcceleratedGraphics::MarkViewDependent()

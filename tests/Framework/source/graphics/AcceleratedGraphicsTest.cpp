@@ -466,6 +466,60 @@ TEST(AcceleratedGraphicsTest, TreesThatCannotBeBatchedReplayTheirMeshes)
     }
 }
 
+TEST(AcceleratedGraphicsTest, ADrawingFacingTheViewIn3DIsKeptAsTheViewTurnsAndStillFacesIt)
+{
+    enum class Step { Orbit, ZoomIn };
+    const struct {
+        const char* name;
+        SubshapeTransform mode;
+        Step step;
+        size_t meshesMade;
+    } rows[] = {
+        { "an orbit step, at a size per pixel", kFacingViewPerPixel, Step::Orbit, 1 },
+        { "an orbit step, at its surroundings' scale", kFacingViewLifted, Step::Orbit, 1 },
+        { "zoomed in, at a size per pixel", kFacingViewPerPixel, Step::ZoomIn, 1 },
+        // Twice the pixels: made again at its new size.
+        { "zoomed in, at its surroundings' scale", kFacingViewLifted, Step::ZoomIn, 2 },
+    };
+    for (const auto& row : rows) {
+        CFakeView view;
+        // Snapped to whole pixels, so made for the view.
+        CDrawnShape label([](CGraphics& g) { FillRect(g, { 0.3f, 0.3f, 20.7f, 10.2f }, 1); });
+        CDrawnShape layer([&](CGraphics& g) {
+            g.GetTransform().SetTranslation(60.4f, -70.2f, 0);
+            g.Subshape(&label, row.mode, 0);
+        });
+        view.m_scene.m_layers[0] = &layer;
+        view.m_scene.m_layer3D[0] = true;
+        view.Render();
+
+        if (row.step == Step::Orbit) {
+            view.m_scene.m_viewTransform.SetTranslation(100, -100, 0);
+            view.m_scene.m_viewTransform.RotateZ(3);
+            view.m_scene.m_viewTransform.TranslateLocal({ -100, 100, 0 });
+        } else {
+            view.SetPixelsPerUnit(2);
+        }
+        view.Render();
+
+        EXPECT_EQ(view.m_device.m_meshes.size(), row.meshesMade) << row.name;
+        ASSERT_EQ(view.m_device.m_draws.size(), 1u) << row.name;
+        const CFakeMeshDraw& draw = view.m_device.m_draws.front();
+        // Upright on the screen, every corner on a pixel corner.
+        const float* matrix = draw.m_localToView.GetMatrix();
+        EXPECT_NEAR(matrix[1], 0, 1e-6f) << row.name;
+        EXPECT_NEAR(matrix[4], 0, 1e-6f) << row.name;
+        EXPECT_GT(matrix[0], 0) << row.name;
+        EXPECT_NEAR(matrix[5], matrix[0], 1e-6f) << row.name;
+        for (const CVertex& v : view.m_device.m_meshes[draw.m_mesh].m_triangles.m_vertices) {
+            CPoint screen;
+            view.m_device.GetCamera().ProjectPoint(draw.m_localToView.Apply({ v.x, v.y, v.z }), &screen);
+            EXPECT_NEAR(screen.x, std::round(screen.x), 1e-3f) << row.name;
+            EXPECT_NEAR(screen.y, std::round(screen.y), 1e-3f) << row.name;
+        }
+    }
+}
+
 TEST(AcceleratedGraphicsTest, ABatchSplitsIntoMeshesThatSixteenBitIndicesReach)
 {
     // Two strips of 40,000 distinct vertices each.
