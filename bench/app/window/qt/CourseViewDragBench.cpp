@@ -4,7 +4,8 @@
 // where the view draws on a GL surface, to the frame drawn and swapped onto the window. Beside
 // each its floor: a bare widget of the view's size, showing the same scene (the same view, the
 // same shape selected) through the same renderer, whose move handler moves the same shape by
-// the same course distance and repaints at once, as the view does.
+// the same course distance and repaints at once what the view repaints: the surface, or on
+// the Qt graphics the part of the widget where the shape and its handles were and are.
 //
 // Without a display the windows are on the offscreen platform and draw through the Qt
 // graphics, and the 3D view, which needs the accelerated system, is skipped. Under a display
@@ -47,6 +48,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -231,16 +233,37 @@ protected:
         CTransform placement = m_shape.GetPlacement();
         const CPoint at = placement.GetTranslation2D();
         placement.SetTranslation2D({ at.x + sign * m_step.x, at.y + sign * m_step.y });
+        const QRect before = ShapePixels();
         m_shape.SetPlacement(placement);
         m_scene.RebuildLayer(kShapeLayer);
         m_scene.RebuildLayer(kSelectionLayer);
-        // As the view repaints: under a GL surface, only the surface.
+        // As the view repaints: under a GL surface, only the surface; on the Qt graphics, only
+        // where the shape was and is.
         if (auto* surface = findChild<QOpenGLWidget*>()) {
             RequestFrame();
             surface->repaint();
         } else {
-            repaint();
+            repaint(before.united(ShapePixels()));
         }
+    }
+
+    // The shape's bounds and handles on the widget, with the margin the view gives a selected
+    // shape.
+    QRect ShapePixels() const
+    {
+        constexpr int kMargin = 16;
+        const CRect bounds = m_shape.GetBounds();
+        std::vector<CPoint> points { { bounds.x0, bounds.y0 }, { bounds.x1, bounds.y1 }, { bounds.x0, bounds.y1 },
+                                     { bounds.x1, bounds.y0 } };
+        for (int handle = 0; handle < m_shape.GetHandleCount(); ++handle)
+            points.push_back(m_shape.GetPlacement().Apply2D(m_shape.GetHandle(handle)));
+        QRect pixels;
+        for (const CPoint point : points) {
+            CPoint pixel;
+            Camera().ProjectPoint(m_scene.m_viewTransform.InverseApply({ point.x, -point.y, 0 }), &pixel);
+            pixels |= QRect(static_cast<int>(std::floor(pixel.x)), static_cast<int>(std::floor(pixel.y)), 1, 1);
+        }
+        return pixels.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     }
 
 private:

@@ -103,6 +103,7 @@ protected:
     // Asks the renderer for a frame outside a paint: on a GL surface it has the surface
     // repainted.
     void RequestFrame() { m_renderer->Render(); }
+    const CCamera& Camera() const { return m_renderer->GetCamera(); }
 
     void paintEvent(QPaintEvent*) override
     {
