@@ -76,6 +76,8 @@ class CPanelView : public CNativeView {
 public:
     // Paints the view before returning: the platform calls the panel's NativeDraw inside.
     virtual void PaintNow() = 0;
+    // The same for that part of the view (view coordinates) at least; by default all of it.
+    virtual void PaintPartNow(const CRect& /*part*/) { PaintNow(); }
     // The pointer in view coordinates, as the view's events place it; false when they place
     // it elsewhere and no button is held.
     virtual bool GetPointer(CPoint& point) const = 0;
@@ -150,6 +152,9 @@ public:
 
     // Repaint at the next pass of the run loop; nothing while not created or hidden.
     void Invalidate();
+    // Repaint that part (panel coordinates) at the next pass, unless the whole is due; the
+    // parts asked for before one paint are repainted together.
+    void InvalidateRect(const CRect& part);
     // Paint now when a repaint is pending.
     void RedrawNow();
     // The redraw timer's handler; paints through the view, which renders inside its paint.
@@ -273,6 +278,9 @@ private:
     bool m_clickTimingValid { false };
     CStopwatch m_clickStopwatch;
     CTimer m_redrawTimer;
+    // What the next paint repaints: the whole, or the union of the parts asked for.
+    bool m_wholeDue { true };
+    CRect m_partDue;
     CWindow* m_window { nullptr };
     bool m_buttonHeld { false };
     bool m_context { false };

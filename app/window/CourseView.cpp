@@ -11,6 +11,7 @@
 #include "dialogs/TroubleshootDlg.h"
 #include "measure/AppTexts.h"
 #include "rules/SpecList.h"
+#include "shapes/Shape.h"
 #include "window/CameraBar.h"
 #include "window/CourseScene.h"
 #include "window/CourseScroller.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,10 @@ constexpr CStringTable::Id kDeleteCommand = UiText::EditMenuDelete;
 // A notch of the wheel zooms as far as a click on the zoom button, which holds it about a
 // tenth of a second.
 constexpr float kZoomMsPerNotch = 100;
+// Pixels round a shape's bounds that its strokes, and round the handles of a selected one
+// their marks, may cover.
+constexpr float kStrokeMargin = 4;
+constexpr float kHandleMargin = 16;
 
 float Radians(float degrees)
 {
@@ -290,6 +297,88 @@ void CCourseView::DragTo(const CPanelEvent& event)
     const CPoint point = PointAtDragHeight(event);
     if (point.x == m_lastPoint.x && point.y == m_lastPoint.y)
         return;
+    if (m_dragMode == kNoDrag) {
+        if (m_scene->GetRubberBand().IsRunning())
+            UpdateRubberBand(event);
+        else if (course.GetShapeBeingPlaced())
+            course.DragNewShape(point);
+    } else if (RepaintsParts()) {
+        StepDragInPart(point);
+    } else {
+        StepDrag(point);
+    }
+    m_lastPoint = point;
+    course.StateChanged();
+}
+
+bool CCourseView::RepaintsParts() const
+{
+    // The coordinate labels stand beside their shapes, and a perspective is not flat.
+    const CCourseSettings& settings = GetCourse().GetSettings();
+    return !settings.show3D && !settings.showObsCoords && m_scene->m_orthographic;
+}
+
+CRect CCourseView::PixelsOf(const CShape& shape) const
+{
+    const CRect bounds = shape.GetBounds();
+    std::vector<CPoint> points { { bounds.x0, bounds.y0 }, { bounds.x1, bounds.y0 }, { bounds.x0, bounds.y1 },
+                                 { bounds.x1, bounds.y1 } };
+    // The handles of a selected shape may stand out of its bounds; their marks round them.
+    if (shape.IsSelected()) {
+        for (int handle = 0; handle < shape.GetHandleCount(); ++handle)
+            points.push_back(shape.GetPlacement().Apply2D(shape.GetHandle(handle)));
+    }
+    const CTransform& view = GetSceneView();
+    CRect pixels;
+    for (size_t i = 0; i < points.size(); ++i) {
+        CPoint pixel;
+        GetCamera().ProjectPoint(view.InverseApply({ points[i].x, -points[i].y, 0 }), &pixel);
+        pixels = i == 0 ? CRect { pixel.x, pixel.y, pixel.x, pixel.y } : pixels;
+        pixels.Include(pixel);
+    }
+    const float margin = shape.IsSelected() ? kHandleMargin : kStrokeMargin;
+    pixels = { pixels.x0 - margin, pixels.y0 - margin, pixels.x1 + margin, pixels.y1 + margin };
+    pixels.RoundOut();
+    return pixels;
+}
+
+void CCourseView::StepDragInPart(CPoint point)
+{
+    // A step may move other shapes than the dragged ones (lines joined to them): every shape
+    // whose place on the view changed is repainted where it was and where it is, and so is
+    // every selected one, whose look may change inside its bounds.
+    const CCourse::ShapeSet& shapes = GetCourse().GetShapes();
+    std::vector<std::pair<const CShape*, CRect>> before;
+    before.reserve(shapes.size());
+    for (const CShape* shape : shapes)
+        before.emplace_back(shape, PixelsOf(*shape));
+    m_steppingOnMap = true;
+    StepDrag(point);
+    m_steppingOnMap = false;
+    if (shapes.size() != before.size()) {
+        Invalidate();
+        return;
+    }
+    auto was = before.begin();
+    for (const CShape* shape : shapes) {
+        const CRect now = PixelsOf(*shape);
+        const CRect& then = was->second;
+        if (shape != was->first) {
+            Invalidate();
+            return;
+        }
+        const bool moved = now.x0 != then.x0 || now.y0 != then.y0 || now.x1 != then.x1 || now.y1 != then.y1;
+        if (moved || shape->IsSelected()) {
+            InvalidateRect(then);
+            InvalidateRect(now);
+        }
+        ++was;
+    }
+}
+
+void CCourseView::StepDrag(CPoint point)
+{
+    CCourse& course = GetCourse();
     switch (m_dragMode) {
     case kHandleDrag:
         course.DragHandleBy(point - m_lastPoint);
@@ -305,14 +394,8 @@ void CCourseView::DragTo(const CPanelEvent& event)
         course.MoveSelectionBy(point - m_lastPoint);
         break;
     case kNoDrag:
-        if (m_scene->GetRubberBand().IsRunning())
-            UpdateRubberBand(event);
-        else if (course.GetShapeBeingPlaced())
-            course.DragNewShape(point);
         break;
     }
-    m_lastPoint = point;
-    course.StateChanged();
 }
 
 bool CCourseView::OnScrollWheel(const CPanelEvent& event, const CWheelDelta& delta)

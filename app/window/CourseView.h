@@ -7,7 +7,8 @@
 // course: a click places a shape of the palette's kind, others select, drag, rotate and
 // reshape; Shift-arrows nudge and brackets turn the selection; every key also goes to the
 // camera bar. Over the map the wheel pans through the scroller's bars, and Command (Ctrl)
-// with the wheel zooms about the pointer.
+// with the wheel zooms about the pointer. A drag step on the flat map repaints only where
+// shapes changed.
 
 #include "Geometry.h"
 #include "Menu.h"
@@ -22,6 +23,7 @@ class CCourse;
 class CCourseScene;
 class CCourseScroller;
 class CCursor;
+class CShape;
 class CShapePalette;
 
 class CCourseView final : public CPanel {
@@ -48,6 +50,10 @@ public:
     // The view record's viewport size the view last took its size from, or the frame's size it
     // last gave the record: a record of any other size needs the window fitted again.
     CSize GetTakenViewportSize() const { return m_takenViewport; }
+    // Inside a drag step on the map: the step repaints the part of the view where the course's
+    // shapes changed, before and after it, so that a notice of its shapes or handles asks
+    // for no whole repaint.
+    bool RepaintsOwnStep() const { return m_steppingOnMap; }
     // The scroller around the view (not owned), which the wheel over the map scrolls; it sets
     // itself when made and clears itself when it goes.
     void SetScroller(CCourseScroller* scroller) { m_scroller = scroller; }
@@ -98,6 +104,14 @@ private:
     void NudgeSelection(KeyCode code, bool option);
     void FinishPlacing(const CPanelEvent& event);
     void DragTo(const CPanelEvent& event);
+    // The step of a drag: the course's shapes moved, turned or reshaped; in part, with only
+    // the parts of the view that changed repainted.
+    void StepDrag(CPoint point);
+    void StepDragInPart(CPoint point);
+    // Whether a drag step may repaint parts: the flat map without coordinate labels.
+    bool RepaintsParts() const;
+    // Where the shape, and a selected one's handles, show in the view, in whole pixels.
+    CRect PixelsOf(const CShape& shape) const;
     void UpdateRubberBand(const CPanelEvent& event);
     // The eye moves along the pointer's ray as the camera bar's zoom moves it, as far as the
     // eye's bounds let it, and the course records the view motion.
@@ -109,6 +123,7 @@ private:
     CCameraBar& m_cameraBar;
     CCourseScroller* m_scroller { nullptr };
     DragMode m_dragMode { kNoDrag };
+    bool m_steppingOnMap { false };
     CPoint m_lastPoint;
     float m_dragHeight { 0 };
     float m_verticalFactor { 1 };

@@ -153,7 +153,10 @@ void CCourseWindow::Invalidate2D(uint32_t layer)
     if (m_currentScene != &m_mapScene)
         return;
     m_mapScene.RebuildLayer(static_cast<int32_t>(layer));
-    m_view.Invalidate();
+    // A drag step repaints the part of the map its shapes covered and cover.
+    const bool stepped = layer == CCourseListener::kShapeLayer || layer == CCourseListener::kSelectionLayer;
+    if (!stepped || !m_view.RepaintsOwnStep())
+        m_view.Invalidate();
 }
 
 void CCourseWindow::Invalidate3D(uint32_t layer)

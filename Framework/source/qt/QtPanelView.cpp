@@ -181,6 +181,21 @@ public:
             surface->repaint();
     }
 
+    // Qt keeps the rest of the widget's pixels in the window's backing store; a panel under a
+    // surface repaints the whole surface.
+    void PaintPartNow(const CRect& part)
+    {
+        if (!m_panel || FindDrawingSurface()) {
+            PaintNow();
+            return;
+        }
+        CRect whole = part;
+        whole.RoundOut();
+        repaint(QRect(QPoint(static_cast<int>(whole.x0), static_cast<int>(whole.y0)),
+                      QPoint(static_cast<int>(whole.x1) - 1, static_cast<int>(whole.y1) - 1))
+                    .intersected(rect()));
+    }
+
     bool GetPointer(CPoint& point) const
     {
         if (!m_pointerOver && m_buttons == Qt::NoButton)
@@ -435,6 +450,12 @@ public:
     {
         if (m_widget)
             m_widget->PaintNow();
+    }
+
+    void PaintPartNow(const CRect& part) override
+    {
+        if (m_widget)
+            m_widget->PaintPartNow(part);
     }
 
     bool GetPointer(CPoint& point) const override { return m_widget && m_widget->GetPointer(point); }

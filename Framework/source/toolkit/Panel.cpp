@@ -15,6 +15,7 @@
 #include "ViewRenderer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,6 +199,15 @@ void CPanel::SetSceneView(const CTransform& view)
 
 void CPanel::Invalidate()
 {
+    m_wholeDue = true;
+    if (IsCreated() && IsVisible() && !IsDetached())
+        m_redrawTimer.Start(false);
+}
+
+void CPanel::InvalidateRect(const CRect& part)
+{
+    if (!m_wholeDue)
+        CRect::Union(m_partDue, m_partDue, part);
     if (IsCreated() && IsVisible() && !IsDetached())
         m_redrawTimer.Start(false);
 }
@@ -212,8 +222,15 @@ void CPanel::RedrawNow()
 
 void CPanel::Paint(CTimer*)
 {
-    if (CPanelView* view = GetView(); view && !IsDetached())
+    const bool whole = std::exchange(m_wholeDue, false);
+    const CRect part = std::exchange(m_partDue, {});
+    CPanelView* view = GetView();
+    if (!view || IsDetached())
+        return;
+    if (whole)
         view->PaintNow();
+    else if (!part.IsEmpty())
+        view->PaintPartNow(part);
 }
 
 void CPanel::NativeDraw(CViewHost& host)
@@ -222,6 +239,8 @@ void CPanel::NativeDraw(CViewHost& host)
         return;
     // This paint is the one a pending invalidation asked for.
     m_redrawTimer.Stop();
+    m_wholeDue = false;
+    m_partDue = {};
     const CRect frame = GetFrame();
     ZTRACE_VALUE(CRect, frame);
 

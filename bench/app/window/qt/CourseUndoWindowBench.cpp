@@ -1,13 +1,16 @@
-// Ctrl+Z and redo in the course window, on the map and in the 3D view, on a course of 1,000
-// shapes of the built kinds in turn: the middle shape moved by a foot is one step; each
-// iteration runs the window's Undo (or Redo) command in a turn of an event loop, as a key
-// press does, to the end of the paint that follows and, where the view draws on a GL surface,
+// Ctrl+Z and redo in the course window, on the map and in the 3D view, on courses of 1,000
+// and 10,000 shapes of the built kinds in turn: the middle shape moved by a foot is one step;
+// each iteration runs the window's Undo (or Redo) command in a turn of an event loop, as a key
+// press does, to the end of the paint that follows or, where the view draws on a GL surface,
 // to the frame swapped onto the window. The other direction is not timed. Beside each its
 // floor: a bare widget of the view's size showing the same scene through the same renderer,
-// repainted at once with every layer kept, the least a frame asks of the renderer.
+// repainted at once with every layer kept, the least a frame asks of the renderer. A frame on
+// a GL surface that made no OpenGL call fails its benchmark.
 //
 // Without a display the map draws through the Qt graphics on the offscreen platform and the
-// 3D view is skipped; under a display (xvfb-run) both draw through the accelerated system.
+// 3D view is skipped. Under a display (xvfb-run) both draw through the accelerated system, and
+// the program then runs itself once more with the accelerated system turned off, for the map
+// through the Qt graphics: a process chooses its graphics system once.
 
 #include "DocWindow.h"
 #include "GraphicsSystems.h"
@@ -23,11 +26,10 @@
 #include "BenchReporter.h"
 #include "CourseWindowBenchSupport.h"
 #include "app/course/HundredShapeCourse.h"
+#include "qt/ViewFrames.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QOpenGLWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,81 +43,26 @@
 
 namespace {
 
-constexpr int kShapeCount = 1000;
-constexpr int kWaitMilliseconds = 5000;
+constexpr int kShapeCounts[] = { 1000, 10000 };
 constexpr CommandId kUndoCommand = UiText::EditMenuUndo;
 constexpr CommandId kRedoCommand = UiText::EditMenuRedo;
 constexpr CommandId kView3DCommand = UiText::ViewMenu3DView;
 
 enum class ViewKind { Map, ThreeD };
 
-const std::wstring& ThousandShapeFile()
+// Runs the step in a turn of an event loop of its own, as a key press does, then waits until
+// a frame came; false when none came within 5 seconds or, on a surface, it drew nothing.
+bool StepToFrame(const CViewFrames& frames, const std::function<void()>& step)
 {
-    static const std::wstring path = [] {
-        std::filesystem::create_directories(BenchFolder());
-        const std::wstring file = (BenchFolder() / "Thousand.agl").wstring();
-        WriteCourseFile(*MakeBenchCourse({ .shapeCount = kShapeCount }), file, {});
-        return file;
-    }();
-    return path;
+    const CViewFrames::CMark mark = frames.Mark();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        step();
+        loop.quit();
+    });
+    loop.exec();
+    return frames.WaitSince(mark) && frames.DrewSince(mark);
 }
-
-// Until a tenth of a second passes without a paint of the widget.
-void SettlePaints(QWidget* widget)
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const CPaintCounter counter(widget);
-        QElapsedTimer interval;
-        interval.start();
-        while (interval.elapsed() < 100)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (counter.m_paints == 0)
-            return;
-    }
-}
-
-// The frames a widget shows: its paints and, on a GL surface, the frames swapped.
-class CFrames {
-public:
-    explicit CFrames(QWidget* widget) : m_paints(widget), m_surface(widget->findChild<QOpenGLWidget*>())
-    {
-        if (m_surface)
-            QObject::connect(m_surface, &QOpenGLWidget::frameSwapped, &m_paints, [this] { ++m_swaps; });
-    }
-
-    // Runs the step in a turn of an event loop of its own, then waits until a paint, and on a
-    // surface a frame, came; false when none came within 5 seconds.
-    bool StepToFrame(const std::function<void()>& step) const
-    {
-        const int paints = m_paints.m_paints;
-        const int swaps = m_swaps;
-        const auto arrived = [&] { return m_paints.m_paints != paints && (!m_surface || m_swaps != swaps); };
-        bool late = false;
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, [&] {
-            late = true;
-            loop.quit();
-        });
-        QTimer::singleShot(0, &loop, [&] {
-            step();
-            limit.start(kWaitMilliseconds);
-            while (!arrived() && !late)
-                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            loop.quit();
-        });
-        loop.exec();
-        return !late;
-    }
-
-    bool OnSurface() const { return m_surface != nullptr; }
-
-private:
-    CPaintCounter m_paints;
-    QOpenGLWidget* m_surface;
-    int m_swaps { 0 };
-};
 
 bool CanDraw(benchmark::State& state, ViewKind kind)
 {
@@ -128,9 +75,9 @@ bool CanDraw(benchmark::State& state, ViewKind kind)
 
 // The file in a window on the map or the 3D view, the middle shape's move one step; null
 // when the file could not be read.
-CCourseWindow* OpenWithOneStep(ViewKind kind)
+CCourseWindow* OpenWithOneStep(ViewKind kind, int shapeCount)
 {
-    if (!OpenCourseFile(ThousandShapeFile(), nullptr))
+    if (!OpenCourseFile(CourseFileOf(shapeCount), nullptr))
         return nullptr;
     int visible = 0;
     auto* window = dynamic_cast<CCourseWindow*>(CDocWindow::GetWindowList(visible).front());
@@ -146,7 +93,7 @@ CCourseWindow* OpenWithOneStep(ViewKind kind)
     shape->SetPlacement(moved);
     course.CheckpointUndo(L"Move");
     course.StateChanged();
-    SettlePaints(widget);
+    SettleFrames(widget);
     return window;
 }
 
@@ -160,29 +107,31 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
 {
     if (!CanDraw(state, kind))
         return;
-    CCourseWindow* window = OpenWithOneStep(kind);
+    const auto shapeCount = static_cast<int>(state.range(0));
+    CCourseWindow* window = OpenWithOneStep(kind, shapeCount);
     if (!window) {
         state.SkipWithError("the course file could not be read");
         return;
     }
-    const CFrames frames(GetPanelWidget(window->GetView()));
+    const CViewFrames frames(GetPanelWidget(window->GetView()));
     const std::function<void()> undoStep = [window] { window->OnUndo(kUndoCommand); };
     const std::function<void()> redoStep = [window] { window->OnRedo(kRedoCommand); };
     const std::function<void()>& timed = undo ? undoStep : redoStep;
     const std::function<void()>& back = undo ? redoStep : undoStep;
-    if (!undo)
-        frames.StepToFrame(undoStep);
+    bool framed = undo || StepToFrame(frames, undoStep);
     for (auto _ : state) {
-        if (!frames.StepToFrame(timed)) {
-            state.SkipWithError("no frame came after the step");
+        if (!framed || !StepToFrame(frames, timed)) {
+            framed = false;
             break;
         }
         state.PauseTiming();
-        frames.StepToFrame(back);
+        framed = StepToFrame(frames, back);
         state.ResumeTiming();
     }
     CCourse& course = *window->GetCourse();
-    if (!(undo ? course.CanUndo() : course.CanRedo()) || course.GetShapes().size() != static_cast<size_t>(kShapeCount))
+    if (!framed)
+        state.SkipWithError("no frame came after the step, or it drew nothing");
+    else if (!(undo ? course.CanUndo() : course.CanRedo()) || course.GetShapes().size() != static_cast<size_t>(shapeCount))
         state.SkipWithError("the step was lost");
     state.counters["surface"] = frames.OnSurface();
     CloseWindow(window);
@@ -194,7 +143,8 @@ void RepaintFloor(benchmark::State& state, ViewKind kind)
 {
     if (!CanDraw(state, kind))
         return;
-    CCourseWindow* window = OpenWithOneStep(kind);
+    const auto shapeCount = static_cast<int>(state.range(0));
+    CCourseWindow* window = OpenWithOneStep(kind, shapeCount);
     if (!window) {
         state.SkipWithError("the course file could not be read");
         return;
@@ -203,8 +153,9 @@ void RepaintFloor(benchmark::State& state, ViewKind kind)
     const CViewCamera record = window->GetCourse()->GetViewSettings();
     CloseWindow(window);
 
-    CCourse course(L"Thousand.agl", ThousandShapeFile());
-    if (!ReadCourseFile(course, ThousandShapeFile(), {})) {
+    const std::wstring& file = CourseFileOf(shapeCount);
+    CCourse course(L"Course.agl", file);
+    if (!ReadCourseFile(course, file, {})) {
         state.SkipWithError("the course file could not be read");
         return;
     }
@@ -226,11 +177,11 @@ void RepaintFloor(benchmark::State& state, ViewKind kind)
     widget.show();
     while (widget.m_paints == 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    SettlePaints(&widget);
-    const CFrames frames(&widget);
+    SettleFrames(&widget);
+    const CViewFrames frames(&widget);
     for (auto _ : state) {
-        if (!frames.StepToFrame([&widget] { widget.repaint(); })) {
-            state.SkipWithError("no frame came after a repaint");
+        if (!StepToFrame(frames, [&widget] { widget.repaint(); })) {
+            state.SkipWithError("no frame came after a repaint, or it drew nothing");
             break;
         }
     }
@@ -267,47 +218,51 @@ void Repaint3DFloor(benchmark::State& state)
     RepaintFloor(state, ViewKind::ThreeD);
 }
 
-BENCHMARK(UndoMap)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RedoMap)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RepaintMapFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Undo3D)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Redo3D)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Repaint3DFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The run, or with repetitions their median.
-const benchmark::BenchmarkReporter::Run* FindRun(const CRecordingReporter& reporter, const std::string& name)
+void ShapeCounts(benchmark::internal::Benchmark* benchmark)
 {
-    const benchmark::BenchmarkReporter::Run* median = reporter.Find(name + "/real_time_median");
-    return median ? median : reporter.Find(name + "/real_time");
+    for (const int count : kShapeCounts)
+        benchmark->Arg(count);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-double TimeOf(const CRecordingReporter& reporter, const std::string& name)
+BENCHMARK(UndoMap)->Apply(ShapeCounts);
+BENCHMARK(RedoMap)->Apply(ShapeCounts);
+BENCHMARK(RepaintMapFloor)->Apply(ShapeCounts);
+BENCHMARK(Undo3D)->Apply(ShapeCounts);
+BENCHMARK(Redo3D)->Apply(ShapeCounts);
+BENCHMARK(Repaint3DFloor)->Apply(ShapeCounts);
+
+// The run's time, or with repetitions their median; 0 when it did not run or failed.
+double TimeOf(const CRecordingReporter& reporter, const std::string& name, int shapeCount)
 {
-    const benchmark::BenchmarkReporter::Run* run = FindRun(reporter, name);
+    const benchmark::BenchmarkReporter::Run* run
+        = reporter.Find(name + "/" + std::to_string(shapeCount) + "/real_time");
     return run && !run->error_occurred ? run->GetAdjustedRealTime() : 0;
 }
 
-void PrintLine(const CRecordingReporter& reporter, const char* view, const std::string& suffix)
+void PrintLine(const CRecordingReporter& reporter, const char* view, const std::string& suffix, int shapeCount)
 {
-    const double undo = TimeOf(reporter, "Undo" + suffix);
-    const double redo = TimeOf(reporter, "Redo" + suffix);
-    const double floor = TimeOf(reporter, "Repaint" + suffix + "Floor");
+    const double undo = TimeOf(reporter, "Undo" + suffix, shapeCount);
+    const double redo = TimeOf(reporter, "Redo" + suffix, shapeCount);
+    const double floor = TimeOf(reporter, "Repaint" + suffix + "Floor", shapeCount);
     if (undo <= 0 || redo <= 0 || floor <= 0)
         return;
-    std::printf("Ctrl+Z at %d shapes to painted pixels, %s: undo %.2f ms, redo %.2f ms (goal < 16.7 ms); a bare "
+    std::printf("Ctrl+Z at %d shapes to painted pixels, %s: undo %.2f ms, redo %.2f ms (goal < %.1f ms); a bare "
                 "repaint of the same scene %.2f ms\n",
-                kShapeCount, view, undo, redo, floor);
+                shapeCount, view, undo, redo, shapeCount <= 1000 ? 16.7 : 100.0, floor);
 }
 
 void PrintSummary(const CRecordingReporter& reporter)
 {
-    if (HasAcceleratedSystem())
+    const bool accelerated = HasAcceleratedSystem();
+    if (accelerated)
         std::printf("the views drawn through the accelerated system (%ls)\n", ViewGraphics()->GetName().c_str());
     else
-        std::printf("the map drawn through the Qt graphics on the offscreen platform; the 3D view needs the "
-                    "accelerated system (run under a display)\n");
-    PrintLine(reporter, "map", "Map");
-    PrintLine(reporter, "3D", "3D");
+        std::printf("the map drawn through the Qt graphics; the 3D view needs the accelerated system\n");
+    for (const int count : kShapeCounts) {
+        PrintLine(reporter, accelerated ? "GL map" : "Qt map", "Map", count);
+        PrintLine(reporter, "3D", "3D", count);
+    }
 }
 
 }
@@ -318,5 +273,12 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The View 3D command stores the view kind among the preferences: a store of the run's own.
     setenv("XDG_CONFIG_HOME", (BenchFolder() / "config").c_str(), 1);
-    return RunCourseWindowBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
+    bool accelerated = false;
+    const int result = RunCourseWindowBenchmarks(argc, argv, [&accelerated](const CRecordingReporter& reporter) {
+        accelerated = HasAcceleratedSystem();
+        PrintSummary(reporter);
+    });
+    if (result != 0 || !accelerated)
+        return result;
+    return RunAgainOnQtGraphics(argc, argv, "Map");
 }

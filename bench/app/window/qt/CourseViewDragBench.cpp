@@ -1,18 +1,20 @@
-// Dragging one shape of the 100-shape course in its window, on the map and in the 3D view:
-// the left button pressed on a shape through the view's widget, then each iteration one
-// pointer move of 4 pixels, to and fro, to the end of the paint that follows and, where the
-// view draws on a GL surface, to the frame swapped onto the window. Beside each its floor: a
-// bare widget of the view's size, showing the same scene (the same view, the same shape
-// selected) through the same renderer, whose move handler moves the same shape by the same
-// course distance and repaints at once, as the view does.
+// Dragging one shape of a course in its window, on the map at 100 and 1,000 shapes and in the
+// 3D view at 100: the left button pressed on a shape through the view's widget, then each
+// iteration one pointer move of 4 pixels, to and fro, to the end of the paint that follows or,
+// where the view draws on a GL surface, to the frame drawn and swapped onto the window. Beside
+// each its floor: a bare widget of the view's size, showing the same scene (the same view, the
+// same shape selected) through the same renderer, whose move handler moves the same shape by
+// the same course distance and repaints at once what the view repaints: the surface, or on
+// the Qt graphics the part of the widget where the shape and its handles were and are.
 //
 // Without a display the windows are on the offscreen platform and draw through the Qt
-// graphics, and the 3D view, which needs the accelerated system, is skipped; under a display
-// (xvfb-run) both views draw through the accelerated system, as a user's window does. On a
-// shared machine the figures wander more than the view and its floor differ: with
-// --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true the summary compares
-// the medians of runs taken in turns. A frame on a GL surface that made no OpenGL call fails
-// its benchmark.
+// graphics, and the 3D view, which needs the accelerated system, is skipped. Under a display
+// (xvfb-run) both views draw through the accelerated system, as a user's window does, and the
+// program then runs itself once more with the accelerated system turned off, for the map
+// through the Qt graphics. On a shared machine the figures wander more than the view and its
+// floor differ: with --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true the
+// summary compares the medians of runs taken in turns. A frame on a GL surface that made no
+// OpenGL call fails its benchmark.
 
 #include "Camera.h"
 #include "DocWindow.h"
@@ -32,12 +34,11 @@
 #include "BenchReporter.h"
 #include "CourseWindowBenchSupport.h"
 #include "app/course/HundredShapeCourse.h"
+#include "qt/ViewFrames.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
-#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -48,11 +49,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kDragPixels = 4;
-constexpr int kWaitMilliseconds = 5000;
 constexpr CommandId kView3DCommand = UiText::ViewMenu3DView;
 constexpr int32_t kShapeLayer = 2;
 constexpr int32_t kSelectionLayer = 4;
@@ -81,72 +82,11 @@ void ReleaseMouse(QWidget* widget, QPoint at)
     SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
-// Until a tenth of a second passes without a paint of the widget: a window just shown, or
-// fitted again to the 3D view, paints more than once.
-void SettlePaints(QWidget* widget)
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const CPaintCounter counter(widget);
-        QElapsedTimer interval;
-        interval.start();
-        while (interval.elapsed() < 100)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (counter.m_paints == 0)
-            return;
-    }
-}
-
-// The frames a widget shows: its paints or, when a renderer draws it on a GL surface, the
-// frames swapped onto the window.
-class CFrames {
-public:
-    explicit CFrames(QWidget* widget) : m_paints(widget), m_surface(widget->findChild<QOpenGLWidget*>())
-    {
-        if (m_surface)
-            QObject::connect(m_surface, &QOpenGLWidget::frameSwapped, &m_paints, [this] { ++m_swaps; });
-    }
-
-    struct CMark {
-        int paints;
-        int swaps;
-        uint64_t calls;
-    };
-    CMark Mark() const { return { m_paints.m_paints, m_swaps, COpenGL3Graphics::GetCallCount() }; }
-
-    // On a surface, whether a frame since the mark made OpenGL calls: one that made none
-    // showed the frame the surface kept.
-    bool DrewSince(CMark mark) const { return !m_surface || COpenGL3Graphics::GetCallCount() != mark.calls; }
-
-    // Until a paint or, on a surface, a frame has come since the mark; false when none came
-    // within 5 seconds. A panel under a surface repaints only the surface.
-    bool WaitSince(CMark mark) const
-    {
-        const auto arrived = [&] { return m_surface ? m_swaps != mark.swaps : m_paints.m_paints != mark.paints; };
-        if (arrived())
-            return true;
-        bool late = false;
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, [&late] { late = true; });
-        limit.start(kWaitMilliseconds);
-        while (!arrived() && !late)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        return !late;
-    }
-
-    bool OnSurface() const { return m_surface != nullptr; }
-
-private:
-    CPaintCounter m_paints;
-    QOpenGLWidget* m_surface;
-    int m_swaps { 0 };
-};
-
 // The course file in a window showing the map or, through the View 3D command, the 3D view,
 // its paints settled; null when the file could not be read.
-CCourseWindow* OpenWindow(ViewKind kind)
+CCourseWindow* OpenWindow(ViewKind kind, int shapeCount)
 {
-    if (!OpenCourseFile(CourseFile(), nullptr))
+    if (!OpenCourseFile(CourseFileOf(shapeCount), nullptr))
         return nullptr;
     int visible = 0;
     auto* window = dynamic_cast<CCourseWindow*>(CDocWindow::GetWindowList(visible).front());
@@ -155,7 +95,7 @@ CCourseWindow* OpenWindow(ViewKind kind)
     WaitForPaint(counter, 0);
     if (kind == ViewKind::ThreeD)
         window->OnView3D(kView3DCommand);
-    SettlePaints(widget);
+    SettleFrames(widget);
     return window;
 }
 
@@ -243,7 +183,8 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
 {
     if (!CanDraw(state, kind))
         return;
-    CCourseWindow* window = OpenWindow(kind);
+    const auto shapeCount = static_cast<int>(state.range(0));
+    CCourseWindow* window = OpenWindow(kind, shapeCount);
     if (!window) {
         state.SkipWithError("the course file could not be read");
         return;
@@ -255,10 +196,10 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
         CloseWindow(window);
         return;
     }
-    const CFrames frames(widget);
+    const CViewFrames frames(widget);
     bool forth = true;
     for (auto _ : state) {
-        const CFrames::CMark mark = frames.Mark();
+        const CViewFrames::CMark mark = frames.Mark();
         DragMouse(widget, grip->pixel + QPoint(forth ? kDragPixels : 0, 0));
         forth = !forth;
         if (!frames.WaitSince(mark)) {
@@ -293,16 +234,37 @@ protected:
         CTransform placement = m_shape.GetPlacement();
         const CPoint at = placement.GetTranslation2D();
         placement.SetTranslation2D({ at.x + sign * m_step.x, at.y + sign * m_step.y });
+        const QRect before = ShapePixels();
         m_shape.SetPlacement(placement);
         m_scene.RebuildLayer(kShapeLayer);
         m_scene.RebuildLayer(kSelectionLayer);
-        // As the view repaints: under a GL surface, only the surface.
+        // As the view repaints: under a GL surface, only the surface; on the Qt graphics, only
+        // where the shape was and is.
         if (auto* surface = findChild<QOpenGLWidget*>()) {
             RequestFrame();
             surface->repaint();
         } else {
-            repaint();
+            repaint(before.united(ShapePixels()));
         }
+    }
+
+    // The shape's bounds and handles on the widget, with the margin the view gives a selected
+    // shape.
+    QRect ShapePixels() const
+    {
+        constexpr int kMargin = 16;
+        const CRect bounds = m_shape.GetBounds();
+        std::vector<CPoint> points { { bounds.x0, bounds.y0 }, { bounds.x1, bounds.y1 }, { bounds.x0, bounds.y1 },
+                                     { bounds.x1, bounds.y0 } };
+        for (int handle = 0; handle < m_shape.GetHandleCount(); ++handle)
+            points.push_back(m_shape.GetPlacement().Apply2D(m_shape.GetHandle(handle)));
+        QRect pixels;
+        for (const CPoint point : points) {
+            CPoint pixel;
+            Camera().ProjectPoint(m_scene.m_viewTransform.InverseApply({ point.x, -point.y, 0 }), &pixel);
+            pixels |= QRect(static_cast<int>(std::floor(pixel.x)), static_cast<int>(std::floor(pixel.y)), 1, 1);
+        }
+        return pixels.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     }
 
 private:
@@ -316,7 +278,8 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
     if (!CanDraw(state, kind))
         return;
     // The window's view size, view record and grip, from a window opened and closed again.
-    CCourseWindow* window = OpenWindow(kind);
+    const auto shapeCount = static_cast<int>(state.range(0));
+    CCourseWindow* window = OpenWindow(kind, shapeCount);
     if (!window) {
         state.SkipWithError("the course file could not be read");
         return;
@@ -333,8 +296,9 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
         return;
     }
 
-    CCourse course(L"Hundred.agl", CourseFile());
-    if (!ReadCourseFile(course, CourseFile(), {})) {
+    const std::wstring& file = CourseFileOf(shapeCount);
+    CCourse course(L"Course.agl", file);
+    if (!ReadCourseFile(course, file, {})) {
         state.SkipWithError("the course file could not be read");
         return;
     }
@@ -360,10 +324,10 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
     widget.show();
     while (widget.m_paints == 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    SettlePaints(&widget);
-    const CFrames frames(&widget);
+    SettleFrames(&widget);
+    const CViewFrames frames(&widget);
     for (auto _ : state) {
-        const CFrames::CMark mark = frames.Mark();
+        const CViewFrames::CMark mark = frames.Mark();
         DragMouse(&widget, grip->pixel);
         if (!frames.WaitSince(mark)) {
             state.SkipWithError("no frame came after a move");
@@ -398,34 +362,39 @@ void DragOneShape3DFloor(benchmark::State& state)
     DragOneShapeFloor(state, ViewKind::ThreeD);
 }
 
-BENCHMARK(DragOneShapeMap)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DragOneShapeMapFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DragOneShape3D)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DragOneShape3DFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The map at 100 and 1,000 shapes, the 3D view at 100.
+BENCHMARK(DragOneShapeMap)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragOneShapeMapFloor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragOneShape3D)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragOneShape3DFloor)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The goal is the view's: a frame of the map, two of the 3D view.
-void PrintDragLine(const CRecordingReporter& reporter, const char* view, const std::string& name, double goal)
+void PrintDragLine(const CRecordingReporter& reporter, const char* view, const std::string& name, int shapeCount,
+                   double goal)
 {
-    const benchmark::BenchmarkReporter::Run* drag = reporter.Find(name + "/real_time");
-    const benchmark::BenchmarkReporter::Run* floor = reporter.Find(name + "Floor/real_time");
+    std::string suffix = "/";
+    suffix += std::to_string(shapeCount) + "/real_time";
+    const benchmark::BenchmarkReporter::Run* drag = reporter.Find(name + suffix);
+    const benchmark::BenchmarkReporter::Run* floor = reporter.Find(name + "Floor" + suffix);
     if (!drag || !floor || drag->error_occurred || floor->error_occurred)
         return;
     const double time = drag->GetAdjustedRealTime();
     const double floorTime = floor->GetAdjustedRealTime();
-    std::printf("drag one shape of a 100-shape course in the window, %s: %.2f ms (goal < %.1f ms), %.2fx a bare "
+    std::printf("drag one shape of a %d-shape course in the window, %s: %.2f ms (goal < %.1f ms), %.2fx a bare "
                 "widget at %.2f ms (goal <= 1.2x)\n",
-                view, time, goal, Ratio(time, floorTime), floorTime);
+                shapeCount, view, time, goal, Ratio(time, floorTime), floorTime);
 }
 
 void PrintSummary(const CRecordingReporter& reporter)
 {
-    if (HasAcceleratedSystem())
+    const bool accelerated = HasAcceleratedSystem();
+    if (accelerated)
         std::printf("the views drawn through the accelerated system (%ls)\n", ViewGraphics()->GetName().c_str());
     else
-        std::printf("the views drawn through the Qt graphics on the offscreen platform; the 3D view needs the "
-                    "accelerated system (run under a display)\n");
-    PrintDragLine(reporter, "map", "DragOneShapeMap", 16.7);
-    PrintDragLine(reporter, "3D", "DragOneShape3D", 33);
+        std::printf("the map drawn through the Qt graphics; the 3D view needs the accelerated system\n");
+    for (const int count : { 100, 1000 })
+        PrintDragLine(reporter, accelerated ? "GL map" : "Qt map", "DragOneShapeMap", count, 16.7);
+    PrintDragLine(reporter, "3D", "DragOneShape3D", 100, 33);
 }
 
 }
@@ -437,5 +406,12 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The View 3D command stores the view kind among the preferences: a store of the run's own.
     setenv("XDG_CONFIG_HOME", (BenchFolder() / "config").c_str(), 1);
-    return RunCourseWindowBenchmarks(argc, argv, [](const CRecordingReporter& reporter) { PrintSummary(reporter); });
+    bool accelerated = false;
+    const int result = RunCourseWindowBenchmarks(argc, argv, [&accelerated](const CRecordingReporter& reporter) {
+        accelerated = HasAcceleratedSystem();
+        PrintSummary(reporter);
+    });
+    if (result != 0 || !accelerated)
+        return result;
+    return RunAgainOnQtGraphics(argc, argv, "Map");
 }

@@ -25,11 +25,19 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 // The folder of the benchmarks' course file, removed at the end.
 inline const std::filesystem::path& BenchFolder()
@@ -50,6 +58,19 @@ inline const std::wstring& CourseFile()
         return file;
     }();
     return path;
+}
+
+// The course file of that many shapes in rows (MakeBenchCourse), written once.
+inline const std::wstring& CourseFileOf(int shapeCount)
+{
+    static std::map<int, std::wstring> files;
+    std::wstring& file = files[shapeCount];
+    if (file.empty()) {
+        std::filesystem::create_directories(BenchFolder());
+        file = (BenchFolder() / ("Course" + std::to_string(shapeCount) + ".agl")).wstring();
+        WriteCourseFile(*MakeBenchCourse({ .shapeCount = shapeCount }), file, {});
+    }
+    return file;
 }
 
 // The system the course view draws with: the accelerated one where there is one.
@@ -82,6 +103,7 @@ protected:
     // Asks the renderer for a frame outside a paint: on a GL surface it has the surface
     // repainted.
     void RequestFrame() { m_renderer->Render(); }
+    const CCamera& Camera() const { return m_renderer->GetCamera(); }
 
     void paintEvent(QPaintEvent*) override
     {
@@ -101,6 +123,29 @@ private:
     CQtViewHost m_host { this };
     std::unique_ptr<CViewRenderer> m_renderer;
 };
+
+// A process chooses its graphics system once: under a display, the program runs itself once
+// more with the accelerated system turned off, so that the views are timed through the Qt
+// graphics too, with the filter given or else the one offered. Its exit status.
+inline int RunAgainOnQtGraphics(int argc, char** argv, const std::string& filter)
+{
+    std::vector<std::string> arguments(argv, argv + argc);
+    if (std::ranges::none_of(arguments, [](const std::string& a) { return a.starts_with("--benchmark_filter"); }))
+        arguments.push_back("--benchmark_filter=" + filter);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    setenv(kDisableAcceleratedVariable, "1", 1);
+    std::fflush(stdout);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0)
+        return 1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
 
 // Runs the program's benchmarks with no box waiting for an answer and no window ending the
 // process, then removes the course file's folder.

@@ -18,6 +18,7 @@
 
 #include <QKeyEvent>
 #include <QOpenGLWidget>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -36,6 +37,21 @@ using Log = std::vector<std::string>;
 constexpr CCommandBase::Id kEdit = UiText::EditMenuPaste;
 constexpr CCommandBase::Id kUndo = UiText::EditMenuPasteShapesCourse;
 constexpr CCommandBase::Id kRedo = UiText::EditMenuDelete;
+
+// The parts a paint of the widget repaints.
+class CPaintedParts final : public QObject {
+public:
+    explicit CPaintedParts(QWidget* widget) { widget->installEventFilter(this); }
+    mutable std::vector<QRect> m_parts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_parts.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
 
 class PanelTest : public ToolkitTest {
 protected:
@@ -71,6 +87,25 @@ TEST_F(PanelTest, TenInvalidationsGiveOnePaint)
         m_panel.Invalidate();
     Settle();
     EXPECT_EQ(counter.m_paints, 1);
+}
+
+// The parts of the panel asked for before a paint are repainted together, by one paint of the
+// rectangle round them; a whole repaint asked for among them repaints all of it.
+TEST_F(PanelTest, PartsAskedForBeforeAPaintAreRepaintedInOne)
+{
+    const CPaintedParts parts(m_widget);
+    std::vector<QRect>& painted = parts.m_parts;
+    m_panel.InvalidateRect({ 10, 20, 30, 40 });
+    m_panel.InvalidateRect({ 50, 25.5f, 60, 35 });
+    Settle();
+    EXPECT_EQ(painted, std::vector<QRect> { QRect(QPoint(10, 20), QPoint(59, 39)) });
+
+    painted.clear();
+    m_panel.InvalidateRect({ 10, 20, 30, 40 });
+    m_panel.Invalidate();
+    m_panel.InvalidateRect({ 50, 25, 60, 35 });
+    Settle();
+    EXPECT_EQ(painted, std::vector<QRect> { m_widget->rect() });
 }
 
 // The panel's picture does not depend on the keyboard focus: losing and taking it back, as

@@ -2,9 +2,13 @@
 // Multiple and modifier rules, selecting, nudging and turning from the keys, the two-key
 // sequences, the cursors, the wheel panning and zooming the map, a session driven through
 // Qt's own input that is saved and read back; the rubber band, handle and rotate drags, the
-// right button, the drag plane under a low eye, Delete, and the splitter's grip.
+// right button, the drag plane under a low eye, Delete, and the splitter's grip; a drag step
+// on the Qt map repainting only its part, to the pixels of a whole repaint.
 
 #include "ShellTestSupport.h"
+
+#include "FreshProcess.h"
+#include "GraphicsSystems.h"
 
 #include "CourseSamples.h"
 #include "CourseSnapshot.h"
@@ -23,7 +27,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTest>
@@ -785,6 +791,31 @@ TEST_F(CourseViewMouseTest, ARotateDragTurnsTheSelectionAboutItsCentre)
     EXPECT_NEAR(tire.GetPosition().y, 1000, 0.5f);
 }
 
+// The parts a paint of the widget repaints.
+class CPaintedParts final : public QObject {
+public:
+    explicit CPaintedParts(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRect> m_parts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_parts.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+// The view's pixels as the window keeps them, without painting them anew.
+QImage KeptPixels(QWidget* widget)
+{
+    QApplication::processEvents();
+    auto* store = dynamic_cast<QImage*>(widget->window()->backingStore()->paintDevice());
+    if (!store)
+        return {};
+    return store->copy(QRect(widget->mapTo(widget->window(), QPoint()), widget->size()));
+}
+
 // The right button selects what it is over, unless that is selected already, clears the
 // selection over empty ground, and shows the window's context menu in every case.
 TEST_F(CourseViewMouseTest, TheRightButtonSelectsWhatItIsOverAndShowsTheMenu)
@@ -954,6 +985,76 @@ TEST_F(CourseViewMouseTest, TheSplittersGripSharesTheWidth)
     const float rightMinimum = static_cast<float>(m_window->GetScroller().GetHorizontalRange().min);
     EXPECT_NEAR(splitter.GetFrame().x1 - splitter.GetFrame().x0 - splitter.GetLeftWidth() - CSplitter::kGripWidth,
                 rightMinimum, 1);
+}
+
+class CourseViewQtMapTest : public ShellTest {};
+
+// Each step of a drag repaints only the part of the map where shapes changed, and leaves the
+// pixels a whole repaint gives: a shape moved onto another and off it, turned by its handle,
+// a line's end dragged, and a shape dragged back under the line. The map draws through the
+// Qt graphics: a process chooses its graphics system once, so the test runs in one of its own.
+TEST_F(CourseViewQtMapTest, ADragStepRepaintsItsPartAsAWholeRepaintWould)
+{
+    EXPECT_IN_FRESH_PROCESS({
+        setenv(kDisableAcceleratedVariable, "1", 1);
+        auto made = std::make_unique<CCourse>();
+        made->RestoreRingSize(3000, 2000);
+        made->SetMargins({ 200, 200, 200, 200 });
+        CCourseWindow* window = CCourseWindow::Open(std::move(made));
+        CCourse& course = *window->GetCourse();
+        CCourseView& view = window->GetView();
+        QWidget* widget = GetPanelWidget(view);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowWidget(*window)));
+        const auto show = [&] {
+            course.StateChanged();
+            SettlePaints(widget);
+        };
+        const auto pixelOf = [&view](CPoint point) {
+            CPoint pixel;
+            view.GetCamera().ProjectPoint(view.GetSceneView().InverseApply({ point.x, -point.y, 0 }), &pixel);
+            return pixel;
+        };
+        const auto handleOf = [](const CShape& shape, int handle) { return shape.GetPlacement().Apply2D(shape.GetHandle(handle)); };
+        PlaceShape(course, *FindShapeType(kWallType), { 1400, 1000 }, 0);
+        CShape& tire = PlaceShape(course, *FindShapeType(kTireType), { 800, 1000 }, 0);
+        CShape& turned = PlaceShape(course, *FindShapeType(kTireType), { 2400, 600 }, 0);
+        CShape& line = PlaceShape(course, *FindShapeType(270), { 600, 1600 }, 0);
+        GiveData(line, { 800, 300 });
+        show();
+        struct CDrag {
+            const char* name;
+            CShape* shape;
+            std::vector<CPoint> way;
+        };
+        const std::vector<CDrag> drags {
+            { "over another shape and off it", &tire, { { 800, 1000 }, { 1100, 1000 }, { 1400, 1050 }, { 1900, 1100 } } },
+            { "turned by its handle", &turned, { handleOf(turned, 1), { 2600, 800 }, { 2400, 850 }, { 2200, 700 } } },
+            { "a line's end", &line, { handleOf(line, 1), { 1800, 1500 }, { 1500, 1200 } } },
+            { "back under the line", &tire, { { 1900, 1100 }, { 1500, 1500 }, { 1000, 1700 } } },
+        };
+        const CPaintedParts parts(widget);
+        for (const CDrag& drag : drags) {
+            SCOPED_TRACE(drag.name);
+            course.DeselectAll();
+            drag.shape->SetSelected(true);
+            show();
+            view.NativeMouseDown({ pixelOf(drag.way.front()), {} });
+            ASSERT_NE(view.GetDragMode(), CCourseView::kNoDrag);
+            for (size_t step = 1; step < drag.way.size(); ++step) {
+                SCOPED_TRACE(step);
+                view.NativeMouseMove({ pixelOf(drag.way[step]), {} });
+                const QImage kept = KeptPixels(widget);
+                widget->repaint();
+                const QImage whole = KeptPixels(widget);
+                ASSERT_FALSE(whole.isNull());
+                EXPECT_TRUE(kept == whole);
+            }
+            view.NativeMouseUp({ pixelOf(drag.way.back()), {} });
+            show();
+        }
+        const QRect all = widget->rect();
+        EXPECT_TRUE(std::ranges::any_of(parts.m_parts, [&all](const QRect& part) { return part != all; }));
+    });
 }
 
 }
