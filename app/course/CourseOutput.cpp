@@ -427,7 +427,7 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
         ? m_portalIndex.ShapesNear(search)
         : std::vector<const CShape*>(m_portalIndex.GetShapes().begin(), m_portalIndex.GetShapes().end());
     for (const CShape* shape : shapes) {
-        if (shape->GetPortals().empty() || !Meets(shape->GetBounds(), search))
+        if (shape->GetPortals().empty() || !Meets(shape->GetPortalBounds(), search))
             continue;
         for (const CPortal* portal : shape->GetPortals()) {
             if ((portal->GetKindBits() & kindMask) == 0)

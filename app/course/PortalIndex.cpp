@@ -69,7 +69,7 @@ std::vector<const CShape*> CPortalIndex::ShapesNear(const CRect& rect)
 {
     FileMoved();
     const auto meets = [&rect](const CShape* shape) {
-        const CRect bounds = shape->GetBounds();
+        const CRect bounds = shape->GetPortalBounds();
         return bounds.x0 <= rect.x1 && rect.x0 <= bounds.x1 && bounds.y0 <= rect.y1 && rect.y0 <= bounds.y1;
     };
     std::vector<const CShape*> near;
@@ -109,7 +109,7 @@ int64_t CPortalIndex::SquareKey(int32_t x, int32_t y)
 
 void CPortalIndex::File(const CShape* shape)
 {
-    const CSquares squares = SquaresOf(shape->GetBounds());
+    const CSquares squares = SquaresOf(shape->GetPortalBounds());
     m_filed[shape] = squares;
     if (squares.wide) {
         m_wide.push_back(shape);

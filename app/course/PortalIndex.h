@@ -1,8 +1,8 @@
 #pragma once
 // The shapes of a course that took a portal, for the portal searches: in the course's drawing
-// order, and filed by the squares of a grid their bounds reach into, so that a search near a
-// point looks only at the shapes around it. A shape whose bounds changed is filed anew at the
-// next search.
+// order, and filed by the squares of a grid their portal bounds (CShape::GetPortalBounds) reach
+// into, so that a search near a point looks only at the shapes around it. A shape whose bounds
+// changed is filed anew at the next search.
 
 #include "Geometry.h"
 
@@ -32,7 +32,7 @@ public:
     void NoteMoved(CShape* shape);
 
     const ShapeSet& GetShapes() const { return m_shapes; }
-    // The shapes whose bounds meet the rectangle (touching counts), in drawing order.
+    // The shapes whose portal bounds meet the rectangle (touching counts), in drawing order.
     std::vector<const CShape*> ShapesNear(const CRect& rect);
 
 private:

@@ -79,6 +79,14 @@ CPoint CPortal::FromPortalCoordinates(CPoint acrossAlong) const
     return GetWorldPosition() + QuarterTurn(d) * acrossAlong.x + d * acrossAlong.y;
 }
 
+CRect CPortal::GetOpeningBounds() const
+{
+    const CPoint a = FromPortalCoordinates({ -m_halfWidth, 0 });
+    CRect bounds(a.x, a.y, a.x, a.y);
+    bounds.Include(FromPortalCoordinates({ m_halfWidth, 0 }));
+    return bounds;
+}
+
 CPoint CPortal::ClampToOpening(CPoint point) const
 {
     const float across = ToPortalCoordinates(point).x;

@@ -69,6 +69,8 @@ public:
     // Origin at the world position, axis the negated direction: local x is across, local y
     // is minus along.
     CLocalFrame GetFrame() const;
+    // The course rectangle the opening's two ends span.
+    CRect GetOpeningBounds() const;
     // The point of the opening with the point's across value, clamped to the half-width.
     CPoint ClampToOpening(CPoint point) const;
     // The point slid along the vector onto the opening line when the vector runs mostly

@@ -392,9 +392,24 @@ CRect CShape::GetBounds() const
     return *m_bounds;
 }
 
+CRect CShape::GetPortalBounds() const
+{
+    if (!m_portalBounds) {
+        CRect bounds = GetBounds();
+        for (const CPortal* portal : m_portals) {
+            const CRect opening = portal->GetOpeningBounds();
+            bounds.Include({ opening.x0, opening.y0 });
+            bounds.Include({ opening.x1, opening.y1 });
+        }
+        m_portalBounds = bounds;
+    }
+    return *m_portalBounds;
+}
+
 void CShape::BoundsChanged()
 {
     m_bounds.reset();
+    m_portalBounds.reset();
     if (m_course)
         m_course->NoteShapeMoved(this);
 }
@@ -405,6 +420,7 @@ void CShape::AttachPortal(CPortal* portal, bool attach)
         return;
     const auto place = std::ranges::lower_bound(m_portals, portal);
     const bool present = place != m_portals.end() && *place == portal;
+    m_portalBounds.reset();
     if (attach && !present) {
         m_portals.insert(place, portal);
         if (m_course)

@@ -452,6 +452,30 @@ TEST_F(CoursePortalTest, APortalSearchFindsEachShapeWhereItLiesNow)
     EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(moved));
 }
 
+// A portal that lies off its shape's drawing is found near its position and near either end
+// of its opening, and again where the shape moves.
+TEST_F(CoursePortalTest, APortalOffItsShapeIsFoundAlongItsOpening)
+{
+    CTestShape& shape = AddShape(m_course, BoxType(), { 1000, 1000 });
+    m_portals.push_back(std::make_unique<CTestPortal>(&shape, CPortal::kReverse, CPoint { 3000, 0 }, CPoint { 0, -10000 }));
+    m_portals.back()->SetHalfWidth(800);
+    shape.AttachPortal(m_portals.back().get(), true);
+    const CPortal* portal = m_portals.back().get();
+    const auto nearest = [this](CPoint at) {
+        CPoint direction;
+        return m_course.FindPortalNear(at, CPortal::kReverse, PortalDirection::Given, direction, 100);
+    };
+    const CPoint position = portal->GetWorldPosition();
+    for (const float across : { 0.0f, -750.0f, 750.0f }) {
+        SCOPED_TRACE(across);
+        EXPECT_EQ(nearest(position + CPoint { across, 50 }), portal);
+    }
+
+    shape.SetPlacement(PlacementAt({ 1000, 6000 }));
+    EXPECT_EQ(nearest(position + CPoint { 750, 50 }), nullptr);
+    EXPECT_EQ(nearest(portal->GetWorldPosition() + CPoint { 750, 50 }), portal);
+}
+
 TEST_F(CourseOutputTest, WithoutGroupsANewDigitsGroupIsMade)
 {
     CObsNumGroup& group = m_course.FindOrAddObsNumGroup(nullptr, std::nullopt, nullptr);

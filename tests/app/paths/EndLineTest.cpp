@@ -203,6 +203,39 @@ TEST_F(EndLineTest, TheRecordRoundTrips)
     EXPECT_FALSE(copy.IsCreating());
 }
 
+// A record may hold ends off the line's origin, as no edit leaves them: the line is drawn
+// about its ends and its gate stands at the origin, away from the drawing. A path point on
+// the gate finds it all the same.
+TEST_F(EndLineTest, AGateAwayFromTheDrawnLineIsFoundWhereItStands)
+{
+    CArchiveWriter writer;
+    writer.SetVersion(4, 34);
+    int32_t kind = static_cast<int32_t>(CEndLine::LineKind::Start);
+    CPoint a { 768, 999 };
+    CPoint b { 767, 998 };
+    writer.SerializeInt8(kind);
+    writer.SerializePoint(a);
+    writer.SerializePoint(b);
+
+    CTransform placement;
+    placement.SetTranslation2D({ 800, 1000 });
+    auto* line = dynamic_cast<CEndLine*>(LineType().CreateShape().release());
+    ASSERT_NE(line, nullptr);
+    line->Init(&m_course, &LineType(), placement, DisplayState::Normal);
+    CArchiveReader reader(writer.GetData());
+    reader.SetVersion(4, 34);
+    line->SerializeExtra(reader);
+    m_course.InsertIntoShapeSet(line);
+    line->Rebuild();
+    ASSERT_EQ(line->GetEndA(), a);
+
+    CPoint direction;
+    const CPortal* found
+        = m_course.FindPortalNear({ 800, 1000 }, CPortal::kStartLine, PortalDirection::FromPoint, direction, 180);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetOwner(), line);
+}
+
 TEST_F(EndLineTest, EachPortalFindsTheOtherOfItsPair)
 {
     CEndLine& line = FromText("S F 0 0 300 0");
