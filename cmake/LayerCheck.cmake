@@ -27,7 +27,6 @@ set(APP_UPWARD
   shapes>dialogs       # a shape type makes its kind's property dialog
   obstacles>dialogs    # an obstacle moves its values into its dialog
   paths>dialogs        # a number, line or path moves its values into its dialog
-  course>dialogs       # the course runs the property dialogs and keeps the creation template
   shapes>obstacles)    # the registry makes every kind
 
 function(layer_index list layer out)

@@ -4,7 +4,7 @@
 #include "GeometryMath.h"
 #include "MessageBox.h"
 #include "Preferences.h"
-#include "dialogs/ShapePropertiesDlg.h"
+#include "shapes/ShapeDialog.h"
 #include "measure/HouseMode.h"
 #include "rules/JumpHeightTable.h"
 #include "measure/RegionSettings.h"

@@ -6,7 +6,7 @@
 #include "Check.h"
 #include "Preferences.h"
 #include "shapes/ColorSet.h"
-#include "dialogs/ShapePropertiesDlg.h"
+#include "shapes/ShapeDialog.h"
 #include "shapes/Shape.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
@@ -431,7 +431,7 @@ void CCourse::EditSelectionProperties(bool onlyIfSingle)
         return;
 
     SetMotion(Motion::None);
-    std::unique_ptr<CShapePropertiesDlg> dialog =
+    std::unique_ptr<CShapeDialog> dialog =
         selected.front()->GetType()->CreatePropertiesDialog(this, CShapeType::kUnsetNameId);
     if (!ZCHECK(dialog))
         return;
@@ -443,7 +443,7 @@ void CCourse::EditSelectionProperties(bool onlyIfSingle)
         CloseCreationDialog();
 }
 
-void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog)
+void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapeDialog> dialog)
 {
     if (!ZCHECK(dialog))
         return;
@@ -459,7 +459,7 @@ void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog)
     StateChanged();
 }
 
-void CCourse::ApplyToSelection(CShapePropertiesDlg& dialog)
+void CCourse::ApplyToSelection(CShapeDialog& dialog)
 {
     const std::wstring kindName = GetSelectionDialogName();
     std::vector<CShape*> selected;

@@ -26,7 +26,7 @@ std::wstring TitleFor(const CCourse* course, CStringTable::Id nameId)
 }
 
 CShapePropertiesDlg::CShapePropertiesDlg(CCourse* course, CStringTable::Id nameId)
-    : CDialog(TitleFor(course, nameId)), m_course(course), m_shapeColours(HasAcceleratedSystem()),
+    : CShapeDialog(TitleFor(course, nameId)), m_course(course), m_shapeColours(HasAcceleratedSystem()),
       m_kindColours(HasAcceleratedSystem()), m_colorsButton(GetString(kColorsLabel), false),
       m_editOnCreateBox(L"", false, false)
 {

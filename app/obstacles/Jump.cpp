@@ -87,7 +87,7 @@ void CJump::AddDrawKey(CArchiveWriter& key) const
     AddApproachZoneKey(key);
 }
 
-void CJump::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CJump::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* jumpDialog = dynamic_cast<CJumpDlg*>(dialog);
     const CJumpType* type = GetJumpType();
@@ -104,7 +104,7 @@ void CJump::PropertiesToDialog(CShapePropertiesDlg* dialog) const
         m_jumpData->ToDialog(*jumpDialog);
 }
 
-void CJump::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CJump::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* jumpDialog = dynamic_cast<const CJumpDlg*>(dialog);
     if (!ZCHECK(jumpDialog))

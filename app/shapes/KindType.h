@@ -14,8 +14,8 @@ public:
     using CRowShapeType::CRowShapeType;
 
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<TShape>(); }
-    std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                CStringTable::Id nameId) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course,
+                                                         CStringTable::Id nameId) const override
     {
         if constexpr (std::is_void_v<TDialog>)
             return CRowShapeType::CreatePropertiesDialog(course, nameId);

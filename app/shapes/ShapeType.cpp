@@ -94,8 +94,8 @@ uint32_t CShapeType::GetTypeId(const CArchive* /*archive*/) const
     return m_typeId;
 }
 
-std::unique_ptr<CShapePropertiesDlg> CShapeType::CreatePropertiesDialog(CCourse* course,
-                                                                        CStringTable::Id /*nameId*/) const
+std::unique_ptr<CShapeDialog> CShapeType::CreatePropertiesDialog(CCourse* course,
+                                                                 CStringTable::Id /*nameId*/) const
 {
     return std::make_unique<CShapePropertiesDlg>(course, GetFamilyNameId());
 }
@@ -181,7 +181,7 @@ bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId)
 }
 
 std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CShapeCourse* course, const CTransform& placement,
-                                      const CShapePropertiesDlg* templateDialog)
+                                      const CShapeDialog* templateDialog)
 {
     std::unique_ptr<CShape> shape = type.CreateShape();
     if (!ZCHECK(shape))

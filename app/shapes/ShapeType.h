@@ -17,7 +17,7 @@ class CArchive;
 class CCourse;
 class CShapeCourse;
 class CShape;
-class CShapePropertiesDlg;
+class CShapeDialog;
 class CSpecList;
 class CTransform;
 struct CShapeKindRow;
@@ -43,8 +43,8 @@ public:
     virtual bool HasEditOnCreateChoice() const { return HasTypeId(); }
     // The kind's property dialog for the course; the base makes the generic dialog with the
     // family name id and ignores the name id.
-    virtual std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                        CStringTable::Id nameId) const;
+    virtual std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course,
+                                                                 CStringTable::Id nameId) const;
     // A standard kind is offered unless an organisation list excludes it; any other kind
     // only where a list includes it.
     virtual bool IsStandardKind() const { return true; }
@@ -114,7 +114,7 @@ bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);
 // A new shape of the kind at the placement with the kind's defaults, then the template
 // dialog's values when one is given.
 std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CShapeCourse* course, const CTransform& placement,
-                                      const CShapePropertiesDlg* templateDialog);
+                                      const CShapeDialog* templateDialog);
 // A shape read from a shape record of a course body; a comparison shape draws as one.
 std::unique_ptr<CShape> CreateShapeFromArchive(const CShapeType& type, CShapeCourse* course,
                                                const CTransform& placement, CArchive& archive, bool comparison);

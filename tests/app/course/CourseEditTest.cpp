@@ -62,7 +62,7 @@ public:
     }
     ~CPlainType() = default;
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTestShape>(); }
-    std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
     {
         return std::make_unique<CRecordedDialog>(course, GetFamilyNameId());
     }
@@ -92,7 +92,7 @@ public:
     CAtOnceType() : CShapeType(973, kUnsetNameId, kUnsetNameId) { RegisterNameId(kAtOnceKindName); }
     ~CAtOnceType() = default;
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTestShape>(); }
-    std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course, CStringTable::Id nameId) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id nameId) const override
     {
         return std::make_unique<CAtOnceDialog>(course, nameId);
     }
@@ -673,7 +673,7 @@ TEST_F(CourseEditTest, AcceptedTemplateStaysForPlacingByClick)
 {
     const CDialogAnswer answer(LastDialog, true);
     m_course.BeginCreateShape(kPlainKindName);
-    const CShapePropertiesDlg* dialog = m_course.GetCreationDialog();
+    const CShapeDialog* dialog = m_course.GetCreationDialog();
     EXPECT_TRUE(m_course.ShowCreationDialog());
     EXPECT_EQ(m_course.GetCreationDialog(), dialog);
     EXPECT_EQ(m_course.GetCreationName(), L"");

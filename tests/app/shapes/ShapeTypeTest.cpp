@@ -304,7 +304,8 @@ TEST(ShapeTypeTest, GenericDialogIsMadeForTheFamilyName)
     const CShapeType* table = FindShapeType(300);
     ASSERT_NE(table, nullptr);
     CCourse course;
-    const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, 2000);
+    const std::unique_ptr<CShapeDialog> made = table->CreatePropertiesDialog(&course, 2000);
+    const auto* dialog = dynamic_cast<const CShapePropertiesDlg*>(made.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetShapeType(), table);
     EXPECT_EQ(dialog->GetCourse(), &course);
@@ -339,7 +340,7 @@ TEST(ShapeTypeTest, EachKindMakesItsOwnDialog)
     for (const auto& [typeId, dialogType] : cases) {
         const CShapeType* type = FindShapeType(typeId);
         ASSERT_NE(type, nullptr) << typeId;
-        const std::unique_ptr<CShapePropertiesDlg> dialog =
+        const std::unique_ptr<CShapeDialog> dialog =
             type->CreatePropertiesDialog(&course, CShapeType::kUnsetNameId);
         ASSERT_NE(dialog, nullptr) << typeId;
         EXPECT_EQ(typeid(*dialog), *dialogType) << typeId;

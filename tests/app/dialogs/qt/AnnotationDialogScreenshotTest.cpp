@@ -61,7 +61,7 @@ protected:
     void EditSelection(const QString& name, const std::function<void(QWidget*)>& act)
     {
         const CShape* first = *m_course.GetShapes().begin();
-        std::unique_ptr<CShapePropertiesDlg> dialog =
+        std::unique_ptr<CShapeDialog> dialog =
             first->GetType()->CreatePropertiesDialog(&m_course, CShapeType::kUnsetNameId);
         for (const CShape* shape : m_course.GetShapes())
             shape->AddToPropertiesDialog(dialog.get());

@@ -179,7 +179,7 @@ protected:
         }
         if (!first)
             return false;
-        std::unique_ptr<CShapePropertiesDlg> dialog = first->GetType()->CreatePropertiesDialog(&m_course, CShapeType::kUnsetNameId);
+        std::unique_ptr<CShapeDialog> dialog = first->GetType()->CreatePropertiesDialog(&m_course, CShapeType::kUnsetNameId);
         for (const CShape* shape : m_course.GetShapes()) {
             if (shape->IsSelected())
                 shape->AddToPropertiesDialog(dialog.get());

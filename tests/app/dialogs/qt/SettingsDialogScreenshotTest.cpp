@@ -105,7 +105,7 @@ TEST_F(SettingsDialogScreenshotTest, PropertiesOfAKindWithoutFieldsOfItsOwn)
     CCourse course;
     const CShapeType* table = FindShapeType(300);
     ASSERT_NE(table, nullptr);
-    const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, 2000);
+    const std::unique_ptr<CShapeDialog> dialog = table->CreatePropertiesDialog(&course, 2000);
     Shoot(*dialog, QStringLiteral("dialog-shape-properties"));
     // Only the colours: for a template, the kind's remembered ones.
     const CShownButton* colours = ShownButton(GetString(2248));

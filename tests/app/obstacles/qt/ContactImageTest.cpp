@@ -45,7 +45,7 @@ protected:
         const CStringTable::Id nameId = FindShapeTypeByNameId(type.GetDisplayNameId()) == &type
             ? type.GetDisplayNameId()
             : CShapeType::kUnsetNameId;
-        const std::unique_ptr<CShapePropertiesDlg> dialog = nameId == CShapeType::kUnsetNameId
+        const std::unique_ptr<CShapeDialog> dialog = nameId == CShapeType::kUnsetNameId
             ? nullptr
             : type.CreatePropertiesDialog(&m_course, nameId);
         std::unique_ptr<CShape> shape = CreateShapeAt(type, &m_course, Placed(at, degrees), dialog.get());
