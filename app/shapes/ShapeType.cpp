@@ -2,7 +2,7 @@
 
 #include "Check.h"
 #include "Preferences.h"
-#include "dialogs/ShapePropertiesDlg.h"
+#include "shapes/ShapeDialog.h"
 #include "shapes/ShapeCourse.h"
 #include "shapes/RowShapeType.h"
 #include "shapes/ShapeKindTable.h"
@@ -94,10 +94,10 @@ uint32_t CShapeType::GetTypeId(const CArchive* /*archive*/) const
     return m_typeId;
 }
 
-std::unique_ptr<CShapeDialog> CShapeType::CreatePropertiesDialog(CCourse* course,
+std::unique_ptr<CShapeDialog> CShapeType::CreatePropertiesDialog(CCourse* /*course*/,
                                                                  CStringTable::Id /*nameId*/) const
 {
-    return std::make_unique<CShapePropertiesDlg>(course, GetFamilyNameId());
+    return nullptr;
 }
 
 void CShapeType::RegisterNameId(CStringTable::Id nameId)

@@ -41,8 +41,9 @@ public:
     // Whether the user chooses per kind if the property dialog opens when a shape is created:
     // every kind with a type id.
     virtual bool HasEditOnCreateChoice() const { return HasTypeId(); }
-    // The kind's property dialog for the course; the base makes the generic dialog with the
-    // family name id and ignores the name id.
+    // The kind's property dialog for the course; none (null) for a kind without one, as the
+    // base answers. The types the builders make (CKindType) give the generic dialog unless the
+    // kind has its own.
     virtual std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course,
                                                                  CStringTable::Id nameId) const;
     // A standard kind is offered unless an organisation list excludes it; any other kind
