@@ -25,8 +25,7 @@ set(FRAMEWORK_UPWARD
 set(APP_UPWARD
   course>files         # undo writes the body, a picture's copy reads it back
   obstacles>dialogs    # an obstacle moves its values into its dialog
-  paths>dialogs        # a number, line or path moves its values into its dialog; a built kind makes its dialog
-  shapes>obstacles)    # the registry makes every kind
+  paths>dialogs)       # a number, line or path moves its values into its dialog; a built kind makes its dialog
 
 function(layer_index list layer out)
   list(FIND ${list} ${layer} _index)

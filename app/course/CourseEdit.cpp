@@ -5,6 +5,7 @@
 #include "Camera.h"
 #include "Check.h"
 #include "Preferences.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ColorSet.h"
 #include "shapes/ShapeDialog.h"
 #include "shapes/Shape.h"

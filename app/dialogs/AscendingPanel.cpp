@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "Preferences.h"
 #include "StringTable.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/JumpType.h"
 #include "rules/SpecList.h"

@@ -7,6 +7,7 @@
 #include "course/Course.h"
 #include "dialogs/ColorDlg.h"
 #include "dialogs/MixedValue.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "measure/Length.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 namespace {

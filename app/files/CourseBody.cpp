@@ -7,6 +7,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"

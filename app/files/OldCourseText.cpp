@@ -4,6 +4,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/JumpHeightTable.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/TextShape.h"

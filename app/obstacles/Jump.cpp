@@ -3,6 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Check.h"
 #include "dialogs/JumpDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeCourse.h"
 #include "rules/SpecList.h"
 #include "obstacles/ApproachZone.h"

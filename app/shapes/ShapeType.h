@@ -3,7 +3,8 @@
 // names, the names the old plain-text format writes it under and its colourable parts. It
 // creates shapes of its kind and the kind's property dialog, and owns the kind's
 // edit-on-create preference. Each kind has exactly one type object (the wall-jump class has
-// two), built by the registry on its first lookup and kept until the process exits.
+// two), built on the first lookup (obstacles/ShapeTypeLookup.h) and kept until the process
+// exits.
 
 #include "StringTable.h"
 #include "colours/PartColours.h"
@@ -98,17 +99,12 @@ private:
     CPartColours m_partColours;
 };
 
-// The registries. The first lookup in any of them builds every type object; an id or name
-// that no kind registered gives null.
-const CShapeType* FindShapeType(uint32_t typeId);
-const CShapeType* FindShapeTypeByNameId(CStringTable::Id nameId);
-const CShapeType* FindShapeTypeByFileName(const std::string& fileName);
-// Whether the organisation uses the kind of that type id (CSpecList::UsesKind). An unknown id
-// is not used.
-bool IsTypeAllowed(const CSpecList& list, uint32_t typeId);
-// Whether the organisation uses the kind named by that display-name id under that name: its
-// kind is allowed and the list does not exclude the name. An unknown id is not used.
-bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);
+// The registries as the type objects filled them, building none: the lookups that build
+// every kind first (obstacles/ShapeTypeLookup.h) read them. An id or name that no type
+// registered gives null.
+const CShapeType* FindRegisteredShapeType(uint32_t typeId);
+const CShapeType* FindRegisteredShapeTypeByNameId(CStringTable::Id nameId);
+const CShapeType* FindRegisteredShapeTypeByFileName(const std::string& fileName);
 
 // Creation, each giving the new shape to the caller (null, after a failed check, when the
 // kind makes no shape).

@@ -1,4 +1,5 @@
 #include "window/ShapePalette.h"
+#include "obstacles/ShapeTypeLookup.h"
 
 #include "Command.h"
 #include "rules/SpecList.h"

@@ -25,6 +25,7 @@
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
 #include "app/TunnelSeeds.h"
+#include "obstacles/ShapeTypeLookup.h"
 
 #include <QFile>
 #include <QSettings>

@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "TestShape.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ColorSet.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"

@@ -5,6 +5,7 @@
 #include "dialogs/SetUpDlg.h"
 #include "course/Course.h"
 #include "course/CourseSummary.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"
 #include "measure/RegionSettings.h"
 #include "obstacles/CoordinateLabel.h"

@@ -11,6 +11,7 @@
 #include "course/Course.h"
 #include "dialogs/DogPathDlg.h"
 #include "measure/Length.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"

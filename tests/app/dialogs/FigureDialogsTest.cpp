@@ -12,6 +12,7 @@
 #include "dialogs/DogShapeDlg.h"
 #include "dialogs/HumanShapeDlg.h"
 #include "files/CourseBody.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"

@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/ObstacleNumberDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"

@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "dialogs/SelectDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

@@ -5,6 +5,7 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"

@@ -13,6 +13,7 @@
 #include "UnreadableFiles.h"
 #include "course/Course.h"
 #include "files/CourseText.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

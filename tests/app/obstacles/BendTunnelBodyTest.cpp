@@ -6,6 +6,7 @@
 #include "GeometryPrint.h"
 #include "Stopwatch.h"
 #include "TunnelFixtures.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"

@@ -7,6 +7,7 @@
 #include "course/Course.h"
 #include "dialogs/TunnelDlg.h"
 #include "obstacles/CollapsedTunnel.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 

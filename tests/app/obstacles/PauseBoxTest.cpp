@@ -8,6 +8,7 @@
 #include "files/CourseBody.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/PauseBox.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/SquarePart.h"
 #include "obstacles/Table.h"
 #include "shapes/Portal.h"

@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"

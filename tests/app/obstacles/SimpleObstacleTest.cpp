@@ -2,6 +2,7 @@
 #include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 #include "obstacles/Barrel.h"
 #include "obstacles/Gate.h"

@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseBody.h"
 #include "measure/LineLength.h"

@@ -5,6 +5,7 @@
 #include "ArchiveWriter.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "paths/EndLine.h"
 #include "shapes/ShapeType.h"

@@ -4,6 +4,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "paths/HumanPath.h"
 #include "shapes/ShapeType.h"

@@ -5,6 +5,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "shapes/ShapeType.h"

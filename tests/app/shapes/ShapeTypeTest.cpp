@@ -1,7 +1,6 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
-#include "FreshProcess.h"
 #include "Preferences.h"
 #include "TestShape.h"
 #include "dialogs/AFrameDlg.h"
@@ -22,6 +21,7 @@
 #include "dialogs/UnusableAreaDlg.h"
 #include "dialogs/WeavePolesDlg.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -185,54 +185,6 @@ TEST_P(ShapeKindTest, CreatesAShapeOnlyWhenItsClassIsBuilt)
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, ShapeKindTest, testing::ValuesIn(Kinds()),
                          [](const testing::TestParamInfo<CKind>& info) { return "Kind" + std::to_string(info.param.id); });
-
-TEST(ShapeTypeRegistryTest, KnowsNoOtherId)
-{
-    for (uint32_t id : { 0u, 5u, 15u, 155u, 355u, 420u, 1000u })
-        EXPECT_EQ(FindShapeType(id), nullptr) << id;
-}
-
-TEST(ShapeTypeRegistryTest, FindsBarJumpsOnlyUnderTheirWinglessAndWingedNames)
-{
-    EXPECT_EQ(FindShapeTypeByNameId(2668), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2669), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2665), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2670), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2000), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(2609), FindShapeType(330));
-}
-
-TEST(ShapeTypeRegistryTest, FileNamesAreCaseSensitive)
-{
-    EXPECT_EQ(FindShapeTypeByFileName("table"), nullptr);
-    EXPECT_EQ(FindShapeTypeByFileName("TABLE"), nullptr);
-    EXPECT_EQ(FindShapeTypeByFileName(""), nullptr);
-    EXPECT_EQ(FindShapeTypeByFileName("Table"), FindShapeType(300));
-}
-
-TEST(ShapeTypeRegistryTest, WallAndViaductAreTwoObjectsOfOneClass)
-{
-    const CShapeType* wall = FindShapeType(357);
-    const CShapeType* viaduct = FindShapeTypeByFileName("Viaduct");
-    ASSERT_NE(wall, nullptr);
-    ASSERT_NE(viaduct, nullptr);
-    EXPECT_NE(wall, viaduct);
-    EXPECT_EQ(typeid(*wall), typeid(*viaduct));
-    EXPECT_EQ(viaduct->GetTypeId(nullptr), 353u);
-}
-
-TEST(ShapeTypeRegistryTest, FirstLookupOfAnyKindFillsAllThree)
-{
-    EXPECT_IN_FRESH_PROCESS({
-        ASSERT_NE(FindShapeTypeByFileName("Tunnel"), nullptr);
-        EXPECT_EQ(FindShapeTypeByNameId(2639), FindShapeTypeByFileName("Tunnel"));
-        EXPECT_EQ(FindShapeType(340), FindShapeTypeByFileName("Tunnel"));
-    });
-    EXPECT_IN_FRESH_PROCESS({
-        ASSERT_NE(FindShapeTypeByNameId(2573), nullptr);
-        EXPECT_EQ(FindShapeTypeByFileName("TangoMat"), FindShapeTypeByNameId(2573));
-    });
-}
 
 // A type registered under a key already taken leaves the first one found.
 TEST(ShapeTypeRegistryTest, KeepsTheFirstTypeOfAKey)

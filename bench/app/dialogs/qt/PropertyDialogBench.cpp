@@ -8,6 +8,7 @@
 #include "Transform.h"
 #include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

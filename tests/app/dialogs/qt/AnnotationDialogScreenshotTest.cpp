@@ -11,6 +11,7 @@
 #include "dialogs/HumanPathDlg.h"
 #include "dialogs/ObstacleNumberDlg.h"
 #include "dialogs/StartFinishDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/EndLine.h"
 #include "paths/HumanPath.h"
 #include "paths/ObstacleNumber.h"

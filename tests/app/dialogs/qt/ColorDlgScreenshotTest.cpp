@@ -10,6 +10,7 @@
 #include "colours/Palette.h"
 #include "course/Course.h"
 #include "dialogs/ColorDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ColorSet.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"

@@ -9,6 +9,7 @@
 #include "dialogs/SelectDlg.h"
 #include "dialogs/UKCClassDlg.h"
 #include "dialogs/UKCFooterDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>

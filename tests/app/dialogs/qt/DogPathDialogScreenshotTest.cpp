@@ -10,6 +10,7 @@
 #include "GeometryMath.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
 #include "paths/FreePathMode.h"

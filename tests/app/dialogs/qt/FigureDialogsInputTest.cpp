@@ -14,6 +14,7 @@
 #include "SkinnedModel.h"
 #include "SpinEdit.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/DogShapeDlg.h"
 #include "dialogs/HumanShapeDlg.h"

@@ -7,6 +7,7 @@
 #include "dialogs/StraightLineDlg.h"
 #include "dialogs/TextDlg.h"
 #include "dialogs/UnusableAreaDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/TextShape.h"
 #include "shapes/ShapeType.h"
 

@@ -16,6 +16,7 @@
 #include "StringTable.h"
 #include "colours/PartColours.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/AFrameDlg.h"
 #include "dialogs/CrossoverDlg.h"

@@ -15,6 +15,7 @@
 #include "dialogs/TroubleshootDlg.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/HouseMode.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>

@@ -9,6 +9,7 @@
 #include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/WeavePolesDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"

@@ -6,6 +6,7 @@
 #include "GraphicsSystems.h"
 #include "QtBitmap.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"

@@ -13,6 +13,7 @@
 #include "PrivateHome.h"
 #include "TunnelFixtures.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ViewCamera.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"

@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "PrivateHome.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
 #include "rules/SpecList.h"
