@@ -24,11 +24,8 @@ set(FRAMEWORK_UPWARD
   base>toolkit)        # the error report and the web access show a message box
 set(APP_UPWARD
   course>files         # undo writes the body, a picture's copy reads it back
-  shapes>dialogs       # a shape type makes its kind's property dialog
   obstacles>dialogs    # an obstacle moves its values into its dialog
-  paths>dialogs        # a number, line or path moves its values into its dialog
-  course>dialogs       # the course runs the property dialogs and keeps the creation template
-  shapes>obstacles)    # the registry makes every kind
+  paths>dialogs)       # a number, line or path moves its values into its dialog; a built kind makes its dialog
 
 function(layer_index list layer out)
   list(FIND ${list} ${layer} _index)

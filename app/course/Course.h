@@ -40,7 +40,7 @@ class CCamera;
 class CColorSet;
 class CPartColours;
 class CShape;
-class CShapePropertiesDlg;
+class CShapeDialog;
 class CShapeType;
 class CSpecList;
 class CTransform;
@@ -288,7 +288,7 @@ public:
     // runs all the same.
     bool ShowCreationDialog();
     const CShapeType* GetCreationType() const { return m_creationType; }
-    CShapePropertiesDlg* GetCreationDialog() const { return m_creationDialog.get(); }
+    CShapeDialog* GetCreationDialog() const { return m_creationDialog.get(); }
     // The chosen kind's display name until the first shape of it is placed.
     const std::wstring& GetCreationName() const { return m_creationName; }
     // Placing a shape of the chosen kind: Place creates it at the point from the template and
@@ -310,7 +310,7 @@ public:
     // creation template while a kind is chosen. With none selected it is the creation template: it
     // stays the template when it places by click, else one shape is made at (0, 0) as its own undo
     // step and the kind is dropped. StateChanged either way; a null dialog is a failed check.
-    void ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog);
+    void ApplyPropertiesDialog(std::unique_ptr<CShapeDialog> dialog);
     // Drops the creation template, the kind and its name; StateChanged.
     void CloseCreationDialog();
 
@@ -639,7 +639,7 @@ private:
     CViewCamera& CurrentViewRecord();
     void RebuildAllShapes();
     // One undo step of the dialog's values and colours in every selected shape.
-    void ApplyToSelection(CShapePropertiesDlg& dialog);
+    void ApplyToSelection(CShapeDialog& dialog);
     // The creation template was accepted with nothing selected: it stays for placing by
     // click, or makes its one shape at once.
     void KeepOrUseCreationTemplate();
@@ -654,7 +654,7 @@ private:
     // In degrees.
     CStickyValue m_rotationSnap { 15 };
     const CShapeType* m_creationType { nullptr };
-    std::unique_ptr<CShapePropertiesDlg> m_creationDialog;
+    std::unique_ptr<CShapeDialog> m_creationDialog;
     std::wstring m_creationName;
     CShape* m_shapeBeingPlaced { nullptr };
     bool m_flipSelectionOnly { false };

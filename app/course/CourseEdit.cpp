@@ -5,12 +5,13 @@
 #include "Camera.h"
 #include "Check.h"
 #include "Preferences.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ColorSet.h"
-#include "dialogs/ShapePropertiesDlg.h"
 #include "measure/AppTexts.h"
 #include "measure/StorableRange.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeDialog.h"
 #include "shapes/Shape.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
@@ -432,7 +433,7 @@ void CCourse::EditSelectionProperties(bool onlyIfSingle)
         return;
 
     SetMotion(Motion::None);
-    std::unique_ptr<CShapePropertiesDlg> dialog =
+    std::unique_ptr<CShapeDialog> dialog =
         selected.front()->GetType()->CreatePropertiesDialog(this, CShapeType::kUnsetNameId);
     if (!ZCHECK(dialog))
         return;
@@ -444,7 +445,7 @@ void CCourse::EditSelectionProperties(bool onlyIfSingle)
         CloseCreationDialog();
 }
 
-void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog)
+void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapeDialog> dialog)
 {
     if (!ZCHECK(dialog))
         return;
@@ -460,7 +461,7 @@ void CCourse::ApplyPropertiesDialog(std::unique_ptr<CShapePropertiesDlg> dialog)
     StateChanged();
 }
 
-void CCourse::ApplyToSelection(CShapePropertiesDlg& dialog)
+void CCourse::ApplyToSelection(CShapeDialog& dialog)
 {
     const std::wstring kindName = GetSelectionDialogName();
     std::vector<CShape*> selected;

@@ -9,6 +9,7 @@
 #include "Graphics.h"
 #include "files/CourseBody.h"
 #include "measure/FreeSpaceFinder.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"
 #include "shapes/ShapeType.h"
 #include "obstacles/CoordinateLabel.h"

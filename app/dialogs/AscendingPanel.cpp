@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

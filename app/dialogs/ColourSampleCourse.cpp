@@ -1,6 +1,7 @@
 #include "dialogs/ColourSampleCourse.h"
 
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/TextShape.h"
 #include "shapes/Shape.h"

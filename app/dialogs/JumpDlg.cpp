@@ -4,6 +4,7 @@
 #include "LayoutItem.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/JumpType.h"
 #include "rules/SpecList.h"

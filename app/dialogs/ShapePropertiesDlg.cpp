@@ -8,6 +8,7 @@
 #include "dialogs/ColorDlg.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -27,7 +28,7 @@ std::wstring TitleFor(const CCourse* course, CStringTable::Id nameId)
 }
 
 CShapePropertiesDlg::CShapePropertiesDlg(CCourse* course, CStringTable::Id nameId)
-    : CDialog(TitleFor(course, nameId)), m_course(course), m_shapeColours(HasAcceleratedSystem()),
+    : CShapeDialog(TitleFor(course, nameId)), m_course(course), m_shapeColours(HasAcceleratedSystem()),
       m_kindColours(HasAcceleratedSystem()), m_colorsButton(GetString(kColorsLabel), false),
       m_editOnCreateBox(L"", false, false)
 {

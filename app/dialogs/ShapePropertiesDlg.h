@@ -12,11 +12,11 @@
 
 #include "Button.h"
 #include "CheckBox.h"
-#include "Dialog.h"
 #include "Grid.h"
 #include "StringTable.h"
 #include "colours/PartColours.h"
 #include "shapes/ColorSet.h"
+#include "shapes/ShapeDialog.h"
 #include "measure/Length.h"
 
 #include <cstdint>
@@ -27,7 +27,7 @@ class CPopupList;
 class CShapeType;
 class CSpecList;
 
-class CShapePropertiesDlg : public CDialog {
+class CShapePropertiesDlg : public CShapeDialog {
 public:
     // The kind is the one registered under the display-name id (none when no kind is); the
     // title names it as the course's organisation does. The course is not owned and must
@@ -35,28 +35,20 @@ public:
     CShapePropertiesDlg(CCourse* course, CStringTable::Id nameId);
     ~CShapePropertiesDlg() override;
 
-    // Whether the dialog, accepted as the creation template with nothing selected, stays the
-    // template for shapes placed by clicking (else the course creates the shape at once).
-    virtual bool PlacesByClick() const { return true; }
-
-    // Called by the course once every selected shape has read the dialog, before the undo step
-    // is recorded: what the dialog still changes in the course belongs to the same step.
-    virtual void AfterShapesApplied() {}
-
     // Runs the dialog modally, laid out without a panel of its own when no derived dialog has
     // laid it out; answers whether it was accepted. (CDialog's DoModal, which this hides,
     // would find no content in such a dialog.)
-    bool DoModal();
+    bool DoModal() override;
 
     // One more shape fed: its colours join the shapes' colour set, and the kind's remembered
     // colours are no longer the ones in use.
-    void AddShape(const CShapeType* type, int32_t variant, const CPartColours& colours);
+    void AddShape(const CShapeType* type, int32_t variant, const CPartColours& colours) override;
     int32_t GetShapeCount() const { return m_shapeCount; }
 
     // The colours the dialog applies to every shape: each part it holds replaces the shape's
     // colour of that part. Those of the kind's remembered colours while they are loaded (no
     // shape fed, or a kind bound in the open dialog), else those merged from the shapes.
-    const CPartColours& GetColorSet() const { return GetColourSetInUse().GetCommittedColours(); }
+    const CPartColours& GetColorSet() const override { return GetColourSetInUse().GetCommittedColours(); }
     CColorSet& GetColourSetInUse() { return m_kindColours.GetReferenceKind() ? m_kindColours : m_shapeColours; }
     const CColorSet& GetColourSetInUse() const
     {

@@ -7,6 +7,7 @@
 #include "StringTable.h"
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "files/CourseText.h"
 #include "measure/AppTexts.h"
 #include "measure/StorableRange.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/TextShape.h"
 #include "rules/JumpHeightTable.h"

@@ -62,7 +62,7 @@ CLegacySize LegacySize(const std::string& word, const std::string& fileName)
 
 }
 
-bool CAFrame::IsOwnDialog(const CShapePropertiesDlg* dialog) const
+bool CAFrame::IsOwnDialog(const CShapeDialog* dialog) const
 {
     return ZCHECK(dynamic_cast<const CAFrameDlg*>(dialog) != nullptr);
 }

@@ -49,7 +49,7 @@ public:
     float GetSlope() const;
 
 protected:
-    bool IsOwnDialog(const CShapePropertiesDlg* dialog) const override;
+    bool IsOwnDialog(const CShapeDialog* dialog) const override;
 
 private:
     using CPart = CMemberSubshape<const CAFrame, void (CAFrame::*)(CGraphics*) const>;

@@ -3,6 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Check.h"
 #include "Graphics.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeCourse.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/HeightMarksPart.h"

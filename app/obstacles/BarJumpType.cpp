@@ -24,8 +24,8 @@ const CWingData* CBarJumpType::WingDataOf(const CJump& jump)
     return data;
 }
 
-std::unique_ptr<CShapePropertiesDlg> CBarJumpType::CreatePropertiesDialog(CCourse* course,
-                                                                          CStringTable::Id nameId) const
+std::unique_ptr<CShapeDialog> CBarJumpType::CreatePropertiesDialog(CCourse* course,
+                                                                   CStringTable::Id nameId) const
 {
     auto dialog = std::make_unique<CJumpDlg>(course);
     if (nameId == kUnsetNameId)

@@ -24,8 +24,8 @@ public:
 
     // The jump dialog with this type shown; a name id of a winged or wingless variant sets
     // the winged box to match.
-    std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                CStringTable::Id nameId) const override;
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course,
+                                                         CStringTable::Id nameId) const override;
     CJumpData::Kind GetJumpDataKind() const override { return CJumpData::Kind::Wing; }
     // (2i - 1) (post width / 2 + wing width + handle margin), 0. A jump without wing data
     // fails a check and gives the origin.

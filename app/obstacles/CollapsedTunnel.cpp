@@ -100,7 +100,7 @@ void CCollapsedTunnel::SerializeExtra(CArchive& archive)
     }
 }
 
-void CCollapsedTunnel::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CCollapsedTunnel::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* tunnelDialog = dynamic_cast<CTunnelDlg*>(dialog);
     if (!ZCHECK(tunnelDialog))
@@ -109,7 +109,7 @@ void CCollapsedTunnel::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     tunnelDialog->SetDiameter(m_diameter);
 }
 
-void CCollapsedTunnel::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CCollapsedTunnel::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* tunnelDialog = dynamic_cast<const CTunnelDlg*>(dialog);
     if (!ZCHECK(tunnelDialog))

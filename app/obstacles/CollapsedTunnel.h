@@ -37,8 +37,8 @@ public:
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
     void SerializeExtra(CArchive& archive) override;
     // A dialog of another class fails a check and exchanges nothing.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
     void RebuildDerived() override;

@@ -133,7 +133,7 @@ void CCrossover::SerializeExtra(CArchive& archive)
         SetSize(width, plankLength, height);
 }
 
-void CCrossover::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CCrossover::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* crossover = dynamic_cast<CCrossoverDlg*>(dialog);
     if (!ZCHECK(crossover))
@@ -144,7 +144,7 @@ void CCrossover::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     crossover->SetWhichPlanks(static_cast<int32_t>(m_layout));
 }
 
-void CCrossover::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CCrossover::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* crossover = dynamic_cast<const CCrossoverDlg*>(dialog);
     if (!ZCHECK(crossover))

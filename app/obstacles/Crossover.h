@@ -39,8 +39,8 @@ public:
     // The layout (8 bits), then W, P and H (16 bits each); the three lengths are read only
     // when the height read is not 0. A layout outside 0 to 3 reads as four planks.
     void SerializeExtra(CArchive& archive) override;
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
     // Places the gates at the plank ends and attaches those of the layout's planks.

@@ -43,7 +43,7 @@ constexpr long long kLegacyDefault24Feet = 274;
 
 }
 
-bool CDogWalk::IsOwnDialog(const CShapePropertiesDlg* dialog) const
+bool CDogWalk::IsOwnDialog(const CShapeDialog* dialog) const
 {
     return ZCHECK(dynamic_cast<const CDogWalkDlg*>(dialog) != nullptr);
 }

@@ -44,7 +44,7 @@ public:
     float GetHalfLength() const;
 
 protected:
-    bool IsOwnDialog(const CShapePropertiesDlg* dialog) const override;
+    bool IsOwnDialog(const CShapeDialog* dialog) const override;
 
 private:
     using CPart = CMemberSubshape<const CDogWalk, void (CDogWalk::*)(CGraphics*) const>;

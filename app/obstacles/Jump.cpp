@@ -3,6 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Check.h"
 #include "dialogs/JumpDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeCourse.h"
 #include "rules/SpecList.h"
 #include "obstacles/ApproachZone.h"
@@ -87,7 +88,7 @@ void CJump::AddDrawKey(CArchiveWriter& key) const
     AddApproachZoneKey(key);
 }
 
-void CJump::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CJump::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* jumpDialog = dynamic_cast<CJumpDlg*>(dialog);
     const CJumpType* type = GetJumpType();
@@ -104,7 +105,7 @@ void CJump::PropertiesToDialog(CShapePropertiesDlg* dialog) const
         m_jumpData->ToDialog(*jumpDialog);
 }
 
-void CJump::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CJump::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* jumpDialog = dynamic_cast<const CJumpDlg*>(dialog);
     if (!ZCHECK(jumpDialog))

@@ -36,9 +36,9 @@ public:
     void AddDrawKey(CArchiveWriter& key) const override;
     // The dialog must be a CJumpDlg (a failed check otherwise, and nothing moves). A jump of
     // type 160 shows the type 330.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
     // Takes the dialog's chosen type, when there is one, then the data panel's values.
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
     // Portal depth and half-width from the type; the second portal is attached only while

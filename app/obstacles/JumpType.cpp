@@ -4,8 +4,8 @@
 #include "dialogs/JumpDlg.h"
 #include "obstacles/Jump.h"
 
-std::unique_ptr<CShapePropertiesDlg> CJumpType::CreatePropertiesDialog(CCourse* course,
-                                                                       CStringTable::Id nameId) const
+std::unique_ptr<CShapeDialog> CJumpType::CreatePropertiesDialog(CCourse* course,
+                                                                CStringTable::Id nameId) const
 {
     auto dialog = std::make_unique<CJumpDlg>(course);
     if (nameId != kUnsetNameId)

@@ -43,7 +43,7 @@
 #include "obstacles/WindowJumpType.h"
 #include "obstacles/WishingWellType.h"
 #include "paths/PathTypes.h"
-#include "shapes/KindType.h"
+#include "paths/KindType.h"
 #include "shapes/ShapeKindTable.h"
 
 #include <array>

@@ -14,7 +14,7 @@ void CPlankObstacle::SerializeExtra(CArchive& archive)
         SetSizeAsRead(plankLength, height);
 }
 
-void CPlankObstacle::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CPlankObstacle::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* plank = dynamic_cast<CPlankObstacleDlg*>(dialog);
     if (!IsOwnDialog(dialog) || !ZCHECK(plank))
@@ -23,7 +23,7 @@ void CPlankObstacle::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     plank->SetHeight(m_height);
 }
 
-void CPlankObstacle::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CPlankObstacle::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* plank = dynamic_cast<const CPlankObstacleDlg*>(dialog);
     if (!IsOwnDialog(dialog) || !ZCHECK(plank))

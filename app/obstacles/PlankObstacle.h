@@ -16,15 +16,15 @@ public:
     // L and H, 16 bits each, held to the dialog's sizes on reading.
     void SerializeExtra(CArchive& archive) override;
     // A CPlankObstacleDlg; a mixed field (0) keeps each shape's own value.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
 
 protected:
     // A new shape's size, one its dialog allows, so that a file holds it as it is.
     CPlankObstacle(float plankLength, float height) : m_plankLength(plankLength), m_height(height) {}
 
     // Whether the dialog is this kind's own; another fails a check in the kind's unit.
-    virtual bool IsOwnDialog(const CShapePropertiesDlg* dialog) const = 0;
+    virtual bool IsOwnDialog(const CShapeDialog* dialog) const = 0;
 
     float m_plankLength;
     float m_height;

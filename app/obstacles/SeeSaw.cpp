@@ -102,7 +102,7 @@ void CSeeSaw::AddDrawKey(CArchiveWriter& key) const
     KeyApproachZone(key, distance, width);
 }
 
-void CSeeSaw::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CSeeSaw::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* seeSaw = dynamic_cast<CSeeSawDlg*>(dialog);
     if (!ZCHECK(seeSaw))
@@ -111,7 +111,7 @@ void CSeeSaw::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     seeSaw->SetFlat(m_mode == Mode::Flat);
 }
 
-void CSeeSaw::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CSeeSaw::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* seeSaw = dynamic_cast<const CSeeSawDlg*>(dialog);
     if (!ZCHECK(seeSaw))

@@ -41,8 +41,8 @@ public:
     void SerializeExtra(CArchive& archive) override;
     // The approach zone's preference and sizes.
     void AddDrawKey(CArchiveWriter& key) const override;
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
     // The gates at the ends: tilted, only the way from -x to +x.

@@ -167,7 +167,7 @@ void CTunnel::AddDrawKey(CArchiveWriter& key) const
     key.Serialize(outlined);
 }
 
-void CTunnel::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CTunnel::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* tunnelDialog = dynamic_cast<CPipeTunnelDlg*>(dialog);
     if (!ZCHECK(tunnelDialog))
@@ -178,7 +178,7 @@ void CTunnel::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     m_body->PropertiesToDialog(*tunnelDialog);
 }
 
-void CTunnel::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CTunnel::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* tunnelDialog = dynamic_cast<const CPipeTunnelDlg*>(dialog);
     if (!ZCHECK(tunnelDialog))

@@ -62,8 +62,8 @@ public:
     // The length label's preference and the course's units.
     void AddDrawKey(CArchiveWriter& key) const override;
     // A dialog of another class fails a check and exchanges nothing.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     void Describe2D(CGraphics* graphics) const override { m_body->Describe2D(graphics); }
     void Describe3D(CGraphics* graphics) const override { m_body->Describe3D(graphics); }
     // The exit's portals follow the body's exit.

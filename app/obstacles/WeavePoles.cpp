@@ -133,7 +133,7 @@ void CWeavePoles::AddDrawKey(CArchiveWriter& key) const
     KeyFloat16(key, GetCourse()->GetJumpHeight());
 }
 
-void CWeavePoles::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CWeavePoles::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* weave = dynamic_cast<CWeavePolesDlg*>(dialog);
     if (!ZCHECK(weave))
@@ -144,7 +144,7 @@ void CWeavePoles::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     weave->SetExtraMarks(m_guideWires);
 }
 
-void CWeavePoles::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CWeavePoles::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* weave = dynamic_cast<const CWeavePolesDlg*>(dialog);
     if (!ZCHECK(weave))

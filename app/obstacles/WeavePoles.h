@@ -31,8 +31,8 @@ public:
     void SerializeExtra(CArchive& archive) override;
     // The course's jump height, at which the guide wires hang.
     void AddDrawKey(CArchiveWriter& key) const override;
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
     // The gates at the first and the last gap, attached by the count's parity and the wires.

@@ -1019,7 +1019,7 @@ float CDogPath::GetWholeLength() const
     return length;
 }
 
-void CDogPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CDogPath::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* pathDialog = dynamic_cast<CDogPathDlg*>(dialog);
     if (!ZCHECK(pathDialog))
@@ -1047,7 +1047,7 @@ void CDogPath::ChangeConnection(int32_t mode, CObsNumGroup* group, bool fitNow)
     m_mode->OnPathChanged(*this, reason, false);
 }
 
-void CDogPath::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CDogPath::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* pathDialog = dynamic_cast<const CDogPathDlg*>(dialog);
     if (!ZCHECK(pathDialog))

@@ -90,8 +90,8 @@ public:
     // Connection, arrows, length, units and discrimination marks; a field left mixed stays the
     // path's own. A changed connection switches the mode and group; fit-now refits every
     // linked point, or the path drawn next when there are no points yet.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
 
     // The link upkeep: each answers whether the course is to delete the path.
     bool AfterShapeAdded() override;

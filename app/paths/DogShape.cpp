@@ -123,7 +123,7 @@ float CDogShape::GroundHeight() const
 
 // ---- Property dialog ----
 
-void CDogShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CDogShape::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* dog = dynamic_cast<CDogShapeDlg*>(dialog);
     if (!ZCHECK(dog))
@@ -133,7 +133,7 @@ void CDogShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     dog->SetScale(m_scale);
 }
 
-void CDogShape::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CDogShape::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* dog = dynamic_cast<const CDogShapeDlg*>(dialog);
     if (!ZCHECK(dog))

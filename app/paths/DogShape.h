@@ -39,8 +39,8 @@ public:
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
     // The pose, the height and the scale; the dialog's mixed ones are left alone.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
 
     CDogPose& GetPose() { return *m_pose; }
     const CDogPose& GetPose() const { return *m_pose; }

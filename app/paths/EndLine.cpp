@@ -176,7 +176,7 @@ void CEndLine::ReverseDirection()
     Rebuild();
 }
 
-void CEndLine::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CEndLine::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* lineDialog = dynamic_cast<CStartFinishDlg*>(dialog);
     if (!ZCHECK(lineDialog))
@@ -184,7 +184,7 @@ void CEndLine::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     lineDialog->SetKind(m_lineKind);
 }
 
-void CEndLine::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CEndLine::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* lineDialog = dynamic_cast<const CStartFinishDlg*>(dialog);
     if (!ZCHECK(lineDialog))

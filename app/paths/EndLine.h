@@ -54,8 +54,8 @@ public:
     void AddDrawKey(CArchiveWriter& key) const override;
     void Describe2D(CGraphics* graphics) const override;
     // The line kind; a kind left mixed stays the line's own.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     // Each pair of portals faces both ways across the line; the start pair is attached unless
     // the line is a finish line, the finish pair unless it is a start line.
     void RebuildDerived() override;

@@ -153,7 +153,7 @@ void CHumanPath::WriteRecord(CArchive& archive) const
     }
 }
 
-void CHumanPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CHumanPath::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* pathDialog = dynamic_cast<CHumanPathDlg*>(dialog);
     if (!ZCHECK(pathDialog))
@@ -163,7 +163,7 @@ void CHumanPath::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     pathDialog->SetUnits(m_units);
 }
 
-void CHumanPath::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CHumanPath::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* pathDialog = dynamic_cast<const CHumanPathDlg*>(dialog);
     if (!ZCHECK(pathDialog))

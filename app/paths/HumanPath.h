@@ -40,8 +40,8 @@ public:
     bool IsVisible() const override;
     void Describe2D(CGraphics* graphics) const override;
     // Pen, show length and units; a field left mixed stays the path's own.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     float GetFitTolerance() const override { return 120; }
     void AppendPoint(CPoint point) override { m_points.push_back(point); }
 

@@ -194,7 +194,7 @@ void CHumanShape::AddLabel(const std::wstring& text) const
 
 // ---- Property dialog ----
 
-void CHumanShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CHumanShape::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* human = dynamic_cast<CHumanShapeDlg*>(dialog);
     if (!ZCHECK(human))
@@ -203,7 +203,7 @@ void CHumanShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     human->SetScale(m_scale);
 }
 
-void CHumanShape::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CHumanShape::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* human = dynamic_cast<const CHumanShapeDlg*>(dialog);
     if (!ZCHECK(human))

@@ -97,7 +97,7 @@ void CObstacleNumber::SerializeExtra(CArchive& archive)
         JoinGroup(true);
 }
 
-void CObstacleNumber::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CObstacleNumber::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* numberDialog = dynamic_cast<CObstacleNumberDlg*>(dialog);
     if (!ZCHECK(numberDialog))
@@ -107,7 +107,7 @@ void CObstacleNumber::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     numberDialog->SetText(m_text);
 }
 
-void CObstacleNumber::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CObstacleNumber::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* numberDialog = dynamic_cast<const CObstacleNumberDlg*>(dialog);
     if (!ZCHECK(numberDialog))

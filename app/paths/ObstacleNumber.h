@@ -54,8 +54,8 @@ public:
     // Style, flag and text into the dialog; back out, the number leaves its group and joins
     // the one of what it takes. A style or flag left mixed, or a text the dialog does not
     // apply, stays the number's own.
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
 
     // The label's picture: the marker of the style, inverted when asked, measured as drawn.
     void Draw(CGraphics* graphics) const override;

@@ -18,7 +18,7 @@
 #include "paths/StraightLine.h"
 #include "paths/TextShape.h"
 #include "paths/UnusableArea.h"
-#include "shapes/KindType.h"
+#include "paths/KindType.h"
 #include "shapes/ShapeKindTable.h"
 
 #include <array>

@@ -405,7 +405,7 @@ bool CStraightLine::AfterPropertiesChanged()
     return false;
 }
 
-void CStraightLine::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CStraightLine::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* line = dynamic_cast<CStraightLineDlg*>(dialog);
     if (!ZCHECK(line))
@@ -416,7 +416,7 @@ void CStraightLine::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     line->SetUnits(m_units);
 }
 
-void CStraightLine::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CStraightLine::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* line = dynamic_cast<const CStraightLineDlg*>(dialog);
     if (!ZCHECK(line))

@@ -57,8 +57,8 @@ public:
     bool AfterPropertiesChanged() override;
     bool AfterHandleDragged() override { return AfterPropertiesChanged(); }
 
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
 
     CPoint GetEnd(int i) const { return m_ends[i == 0 ? 0 : 1]; }

@@ -489,7 +489,7 @@ bool CTextShape::AfterSelectionMoved()
 
 // ---- Dialog ----
 
-void CTextShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CTextShape::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* text = dynamic_cast<CTextDlg*>(dialog);
     if (!ZCHECK(text))
@@ -516,7 +516,7 @@ void CTextShape::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     text->SetRingSide(side);
 }
 
-void CTextShape::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CTextShape::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* text = dynamic_cast<const CTextDlg*>(dialog);
     if (!ZCHECK(text))

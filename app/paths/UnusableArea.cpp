@@ -255,7 +255,7 @@ void CUnusableArea::SerializeExtra(CArchive& archive)
         SetPercentRounded(percent);
 }
 
-void CUnusableArea::PropertiesToDialog(CShapePropertiesDlg* dialog) const
+void CUnusableArea::PropertiesToDialog(CShapeDialog* dialog) const
 {
     auto* area = dynamic_cast<CUnusableAreaDlg*>(dialog);
     if (!ZCHECK(area))
@@ -263,7 +263,7 @@ void CUnusableArea::PropertiesToDialog(CShapePropertiesDlg* dialog) const
     area->SetPercentRounded(m_percent);
 }
 
-void CUnusableArea::PropertiesFromDialog(const CShapePropertiesDlg* dialog)
+void CUnusableArea::PropertiesFromDialog(const CShapeDialog* dialog)
 {
     const auto* area = dynamic_cast<const CUnusableAreaDlg*>(dialog);
     if (!ZCHECK(area))

@@ -43,8 +43,8 @@ public:
     void ResetToDefaults() override;
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
     void SerializeExtra(CArchive& archive) override;
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override;
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override;
+    void PropertiesToDialog(CShapeDialog* dialog) const override;
+    void PropertiesFromDialog(const CShapeDialog* dialog) override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
 

@@ -5,7 +5,7 @@
 #include "GeometryMath.h"
 #include "Graphics.h"
 #include "MeasureGraphics.h"
-#include "dialogs/ShapePropertiesDlg.h"
+#include "shapes/ShapeDialog.h"
 #include "shapes/ShapeCourse.h"
 #include "colours/Palette.h"
 #include "shapes/ShapeType.h"
@@ -435,7 +435,7 @@ bool CShape::HasPortal(const CPortal* portal) const
     return std::ranges::binary_search(m_portals, portal, std::less<const CPortal*>());
 }
 
-void CShape::AddToPropertiesDialog(CShapePropertiesDlg* dialog) const
+void CShape::AddToPropertiesDialog(CShapeDialog* dialog) const
 {
     if (!ZCHECK(dialog))
         return;
@@ -443,7 +443,7 @@ void CShape::AddToPropertiesDialog(CShapePropertiesDlg* dialog) const
     PropertiesToDialog(dialog);
 }
 
-void CShape::ApplyPropertiesDialog(const CShapePropertiesDlg* dialog)
+void CShape::ApplyPropertiesDialog(const CShapeDialog* dialog)
 {
     if (!ZCHECK(dialog))
         return;

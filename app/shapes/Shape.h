@@ -24,7 +24,7 @@ class CArchiveWriter;
 class CShapeCourse;
 class CGraphics;
 class CPortal;
-class CShapePropertiesDlg;
+class CShapeDialog;
 class CShapeType;
 
 // How a shape draws against the comparison course of its course.
@@ -159,8 +159,8 @@ public:
     virtual bool AfterObstacleAdded() { return false; }
 
     // The kind's values into and out of its own dialog.
-    virtual void PropertiesToDialog(CShapePropertiesDlg* /*dialog*/) const {}
-    virtual void PropertiesFromDialog(const CShapePropertiesDlg* /*dialog*/) {}
+    virtual void PropertiesToDialog(CShapeDialog* /*dialog*/) const {}
+    virtual void PropertiesFromDialog(const CShapeDialog* /*dialog*/) {}
     // In shape coordinates, in the style PrepareDrawingStyle set.
     virtual void Describe2D(CGraphics* graphics) const = 0;
     virtual void Describe3D(CGraphics* graphics) const { Describe2D(graphics); }
@@ -215,8 +215,8 @@ public:
     const std::vector<CPortal*>& GetPortals() const { return m_portals; }
 
     // A null dialog fails a check and is left alone.
-    void AddToPropertiesDialog(CShapePropertiesDlg* dialog) const;
-    void ApplyPropertiesDialog(const CShapePropertiesDlg* dialog);
+    void AddToPropertiesDialog(CShapeDialog* dialog) const;
+    void ApplyPropertiesDialog(const CShapeDialog* dialog);
     void InvalidateHandles() const;
 
     DisplayState GetDisplayState() const { return m_displayState; }

@@ -2,15 +2,12 @@
 
 #include "Check.h"
 #include "Preferences.h"
-#include "dialogs/ShapePropertiesDlg.h"
+#include "shapes/ShapeDialog.h"
 #include "shapes/ShapeCourse.h"
-#include "shapes/RowShapeType.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/Shape.h"
 #include "rules/SpecList.h"
-#include "obstacles/ObstacleTypes.h"
 
-#include <deque>
 #include <map>
 
 namespace {
@@ -34,25 +31,9 @@ std::map<std::string, const CShapeType*>& FileNameRegistry()
     return registry;
 }
 
-// Builds every type object once. The flag is set first: the constructors register through
-// the registries and must not start the building again.
-void RegisterShapeTypes()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    // A kind whose shape class is built has a type of its own; the others stand in as rows.
-    static std::deque<CRowShapeType> types;
-    for (const CShapeKindRow& row : GetShapeKindRows())
-        if (!BuildObstacleType(row))
-            types.emplace_back(row);
-}
-
 template <typename Key>
 const CShapeType* Find(const std::map<Key, const CShapeType*>& registry, const Key& key)
 {
-    RegisterShapeTypes();
     const auto found = registry.find(key);
     return found == registry.end() ? nullptr : found->second;
 }
@@ -94,10 +75,10 @@ uint32_t CShapeType::GetTypeId(const CArchive* /*archive*/) const
     return m_typeId;
 }
 
-std::unique_ptr<CShapePropertiesDlg> CShapeType::CreatePropertiesDialog(CCourse* course,
-                                                                        CStringTable::Id /*nameId*/) const
+std::unique_ptr<CShapeDialog> CShapeType::CreatePropertiesDialog(CCourse* /*course*/,
+                                                                 CStringTable::Id /*nameId*/) const
 {
-    return std::make_unique<CShapePropertiesDlg>(course, GetFamilyNameId());
+    return nullptr;
 }
 
 void CShapeType::RegisterNameId(CStringTable::Id nameId)
@@ -153,35 +134,23 @@ void CShapeType::SetEditOnCreate(bool editOnCreate) const
     SetPrefInt(EditOnCreateKey(*this), editOnCreate ? 1 : 0);
 }
 
-const CShapeType* FindShapeType(uint32_t typeId)
+const CShapeType* FindRegisteredShapeType(uint32_t typeId)
 {
     return Find(TypeIdRegistry(), typeId);
 }
 
-const CShapeType* FindShapeTypeByNameId(CStringTable::Id nameId)
+const CShapeType* FindRegisteredShapeTypeByNameId(CStringTable::Id nameId)
 {
     return Find(NameIdRegistry(), nameId);
 }
 
-const CShapeType* FindShapeTypeByFileName(const std::string& fileName)
+const CShapeType* FindRegisteredShapeTypeByFileName(const std::string& fileName)
 {
     return Find(FileNameRegistry(), fileName);
 }
 
-bool IsTypeAllowed(const CSpecList& list, uint32_t typeId)
-{
-    const CShapeType* type = FindShapeType(typeId);
-    return type && list.UsesKind(typeId, type->IsStandardKind());
-}
-
-bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId)
-{
-    const CShapeType* type = FindShapeTypeByNameId(nameId);
-    return type && IsTypeAllowed(list, type->GetTypeId(nullptr)) && !list.ExcludesName(nameId);
-}
-
 std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CShapeCourse* course, const CTransform& placement,
-                                      const CShapePropertiesDlg* templateDialog)
+                                      const CShapeDialog* templateDialog)
 {
     std::unique_ptr<CShape> shape = type.CreateShape();
     if (!ZCHECK(shape))

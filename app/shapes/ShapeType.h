@@ -3,7 +3,8 @@
 // names, the names the old plain-text format writes it under and its colourable parts. It
 // creates shapes of its kind and the kind's property dialog, and owns the kind's
 // edit-on-create preference. Each kind has exactly one type object (the wall-jump class has
-// two), built by the registry on its first lookup and kept until the process exits.
+// two), built on the first lookup (obstacles/ShapeTypeLookup.h) and kept until the process
+// exits.
 
 #include "StringTable.h"
 #include "colours/PartColours.h"
@@ -18,7 +19,7 @@ class CArchive;
 class CCourse;
 class CShapeCourse;
 class CShape;
-class CShapePropertiesDlg;
+class CShapeDialog;
 class CSpecList;
 class CTransform;
 struct CShapeKindRow;
@@ -42,10 +43,11 @@ public:
     // Whether the user chooses per kind if the property dialog opens when a shape is created:
     // every kind with a type id.
     virtual bool HasEditOnCreateChoice() const { return HasTypeId(); }
-    // The kind's property dialog for the course; the base makes the generic dialog with the
-    // family name id and ignores the name id.
-    virtual std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course,
-                                                                        CStringTable::Id nameId) const;
+    // The kind's property dialog for the course; none (null) for a kind without one, as the
+    // base answers. The types the builders make (CKindType) give the generic dialog unless the
+    // kind has its own.
+    virtual std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course,
+                                                                 CStringTable::Id nameId) const;
     // A standard kind is offered unless an organisation list excludes it; any other kind
     // only where a list includes it.
     virtual bool IsStandardKind() const { return true; }
@@ -98,24 +100,19 @@ private:
     CPartColours m_partColours;
 };
 
-// The registries. The first lookup in any of them builds every type object; an id or name
-// that no kind registered gives null.
-const CShapeType* FindShapeType(uint32_t typeId);
-const CShapeType* FindShapeTypeByNameId(CStringTable::Id nameId);
-const CShapeType* FindShapeTypeByFileName(const std::string& fileName);
-// Whether the organisation uses the kind of that type id (CSpecList::UsesKind). An unknown id
-// is not used.
-bool IsTypeAllowed(const CSpecList& list, uint32_t typeId);
-// Whether the organisation uses the kind named by that display-name id under that name: its
-// kind is allowed and the list does not exclude the name. An unknown id is not used.
-bool IsNameIdAllowed(const CSpecList& list, CStringTable::Id nameId);
+// The registries as the type objects filled them, building none: the lookups that build
+// every kind first (obstacles/ShapeTypeLookup.h) read them. An id or name that no type
+// registered gives null.
+const CShapeType* FindRegisteredShapeType(uint32_t typeId);
+const CShapeType* FindRegisteredShapeTypeByNameId(CStringTable::Id nameId);
+const CShapeType* FindRegisteredShapeTypeByFileName(const std::string& fileName);
 
 // Creation, each giving the new shape to the caller (null, after a failed check, when the
 // kind makes no shape).
 // A new shape of the kind at the placement with the kind's defaults, then the template
 // dialog's values when one is given.
 std::unique_ptr<CShape> CreateShapeAt(const CShapeType& type, CShapeCourse* course, const CTransform& placement,
-                                      const CShapePropertiesDlg* templateDialog);
+                                      const CShapeDialog* templateDialog);
 // A shape read from a shape record of a course body; a comparison shape draws as one.
 std::unique_ptr<CShape> CreateShapeFromArchive(const CShapeType& type, CShapeCourse* course,
                                                const CTransform& placement, CArchive& archive, bool comparison);

@@ -1,4 +1,5 @@
 #include "window/ShapePalette.h"
+#include "obstacles/ShapeTypeLookup.h"
 
 #include "Command.h"
 #include "measure/AppTexts.h"

@@ -1,4 +1,5 @@
 #include "window/ShapePaletteImage.h"
+#include "obstacles/ShapeTypeLookup.h"
 
 #include "Bitmap.h"
 #include "Color.h"

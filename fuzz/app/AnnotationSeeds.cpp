@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/StraightLine.h"
 #include "paths/TextShape.h"
 #include "paths/UnusableArea.h"

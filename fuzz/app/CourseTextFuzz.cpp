@@ -34,6 +34,7 @@
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
 #include "obstacles/CollapsedTunnel.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
 #include "paths/DogPath.h"
 #include "shapes/Portal.h"

@@ -5,6 +5,7 @@
 #include "GeometryMath.h"
 #include "course/Course.h"
 #include "files/CourseBody.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPath.h"
 #include "paths/EndLine.h"
 #include "paths/FittedPathMode.h"

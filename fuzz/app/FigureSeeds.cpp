@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"

@@ -7,6 +7,7 @@
 #include "dialogs/PipeTunnelDlg.h"
 #include "files/CourseBody.h"
 #include "obstacles/BendTunnelBody.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
 #include "shapes/ShapeType.h"
 

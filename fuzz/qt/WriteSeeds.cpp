@@ -26,6 +26,7 @@
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 
 #include <QFile>
 #include <QSettings>

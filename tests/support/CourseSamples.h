@@ -4,6 +4,7 @@
 // that uses every part of a course body.
 
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/TextShape.h"
 #include "shapes/Shape.h"

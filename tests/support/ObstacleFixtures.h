@@ -11,6 +11,7 @@
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

@@ -26,7 +26,7 @@ bool EditSelectedShapes(CCourse& course, bool accept, const std::function<void(D
     EXPECT_NE(first, nullptr);
     if (!first)
         return false;
-    std::unique_ptr<CShapePropertiesDlg> made = first->GetType()->CreatePropertiesDialog(&course, CShapeType::kUnsetNameId);
+    std::unique_ptr<CShapeDialog> made = first->GetType()->CreatePropertiesDialog(&course, CShapeType::kUnsetNameId);
     auto* dialog = dynamic_cast<Dialog*>(made.get());
     EXPECT_NE(dialog, nullptr);
     if (!dialog)

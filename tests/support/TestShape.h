@@ -75,7 +75,7 @@ public:
         if (!state.empty())
             key.Serialize(state);
     }
-    void PropertiesFromDialog(const CShapePropertiesDlg* /*dialog*/) override { m_propertiesFromDialog = true; }
+    void PropertiesFromDialog(const CShapeDialog* /*dialog*/) override { m_propertiesFromDialog = true; }
 
     void Describe2D(CGraphics* graphics) const override
     {

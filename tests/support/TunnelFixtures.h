@@ -7,6 +7,7 @@
 #include "ArchiveWriter.h"
 #include "course/Course.h"
 #include "dialogs/PipeTunnelDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
 #include "shapes/ShapeType.h"
 

@@ -7,6 +7,7 @@
 
 #include "Transform.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"

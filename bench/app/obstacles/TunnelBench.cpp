@@ -9,6 +9,7 @@
 #include "course/Course.h"
 #include "dialogs/PipeTunnelDlg.h"
 #include "obstacles/BendTunnelBody.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
 #include "shapes/ShapeType.h"
 

@@ -6,6 +6,7 @@
 
 #include "GeometryMath.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPath.h"
 #include "paths/DogPathFitter.h"
 #include "paths/FittedPathMode.h"

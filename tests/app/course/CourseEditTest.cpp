@@ -7,6 +7,7 @@
 #include "StringTable.h"
 #include "TestShape.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ColorSet.h"
 #include "dialogs/SelectDlg.h"
@@ -63,7 +64,7 @@ public:
     }
     ~CPlainType() = default;
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTestShape>(); }
-    std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
     {
         return std::make_unique<CRecordedDialog>(course, GetFamilyNameId());
     }
@@ -93,7 +94,7 @@ public:
     CAtOnceType() : CShapeType(973, kUnsetNameId, kUnsetNameId) { RegisterNameId(kAtOnceKindName); }
     ~CAtOnceType() = default;
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTestShape>(); }
-    std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course, CStringTable::Id nameId) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id nameId) const override
     {
         return std::make_unique<CAtOnceDialog>(course, nameId);
     }
@@ -674,7 +675,7 @@ TEST_F(CourseEditTest, AcceptedTemplateStaysForPlacingByClick)
 {
     const CDialogAnswer answer(LastDialog, true);
     m_course.BeginCreateShape(kPlainKindName);
-    const CShapePropertiesDlg* dialog = m_course.GetCreationDialog();
+    const CShapeDialog* dialog = m_course.GetCreationDialog();
     EXPECT_TRUE(m_course.ShowCreationDialog());
     EXPECT_EQ(m_course.GetCreationDialog(), dialog);
     EXPECT_EQ(m_course.GetCreationName(), L"");

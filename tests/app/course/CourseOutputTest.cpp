@@ -6,6 +6,7 @@
 #include "course/CourseSummary.h"
 #include "dialogs/SetUpDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"
 #include "measure/RegionSettings.h"
 #include "obstacles/CoordinateLabel.h"

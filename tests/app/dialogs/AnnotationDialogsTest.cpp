@@ -10,6 +10,7 @@
 #include "dialogs/StraightLineDlg.h"
 #include "dialogs/TextDlg.h"
 #include "dialogs/UnusableAreaDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/StraightLine.h"
 #include "paths/TextShape.h"
 #include "paths/UnusableArea.h"

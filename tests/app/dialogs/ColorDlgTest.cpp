@@ -9,6 +9,7 @@
 #include "StringTable.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/ColorDlg.h"
 #include "measure/AppTexts.h"

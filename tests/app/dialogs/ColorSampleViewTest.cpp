@@ -5,6 +5,7 @@
 #include "colours/PartColours.h"
 #include "course/Course.h"
 #include "dialogs/ColorSampleView.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ColorSet.h"
 #include "dialogs/ColourChooser.h"
 #include "shapes/Shape.h"

@@ -3,6 +3,7 @@
 
 #include "course/Course.h"
 #include "dialogs/ColourSampleCourse.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"

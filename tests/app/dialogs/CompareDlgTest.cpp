@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "dialogs/CompareDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

@@ -12,6 +12,7 @@
 #include "dialogs/DogPathDlg.h"
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"

@@ -13,6 +13,7 @@
 #include "dialogs/HumanShapeDlg.h"
 #include "files/CourseBody.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"

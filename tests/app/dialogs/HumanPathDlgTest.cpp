@@ -5,6 +5,7 @@
 #include "PropertiesDialogRun.h"
 #include "course/Course.h"
 #include "dialogs/HumanPathDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/HumanPath.h"
 #include "shapes/ShapeType.h"
 

@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "obstacles/Jump.h"
 #include "obstacles/JumpType.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

@@ -7,6 +7,7 @@
 #include "course/Course.h"
 #include "dialogs/ObstacleNumberDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"

@@ -7,6 +7,7 @@
 #include "course/Course.h"
 #include "dialogs/SelectDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

@@ -84,11 +84,11 @@ public:
     int GetHandleCount() const override { return 0; }
     CPoint GetHandle(int) const override { return {}; }
     void Describe2D(CGraphics*) const override {}
-    void PropertiesToDialog(CShapePropertiesDlg* dialog) const override
+    void PropertiesToDialog(CShapeDialog* dialog) const override
     {
         dynamic_cast<CStyledDialog&>(*dialog).SetStyle(m_style);
     }
-    void PropertiesFromDialog(const CShapePropertiesDlg* dialog) override
+    void PropertiesFromDialog(const CShapeDialog* dialog) override
     {
         const auto& styled = dynamic_cast<const CStyledDialog&>(*dialog);
         if (!styled.IsStyleMixed())
@@ -101,7 +101,7 @@ public:
     CStyledType() : CShapeType(kStyledTypeId, kUnsetNameId, kUnsetNameId) { RegisterNameId(kStyledKindName); }
     ~CStyledType() = default;
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CStyledShape>(); }
-    std::unique_ptr<CShapePropertiesDlg> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
     {
         return std::make_unique<CStyledDialog>(course, kStyledKindName);
     }

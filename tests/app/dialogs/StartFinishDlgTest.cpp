@@ -6,6 +6,7 @@
 #include "PropertiesDialogRun.h"
 #include "course/Course.h"
 #include "dialogs/StartFinishDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/EndLine.h"
 #include "shapes/ShapeType.h"
 

@@ -4,6 +4,7 @@
 #include "course/Course.h"
 #include "dialogs/PipeTunnelDlg.h"
 #include "dialogs/TunnelDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
 #include "Preferences.h"
 #include "rules/SpecList.h"

@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "dialogs/UKCFooterDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

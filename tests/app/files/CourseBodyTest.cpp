@@ -6,6 +6,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/UnusableArea.h"

@@ -14,6 +14,7 @@
 #include "course/Course.h"
 #include "files/CourseText.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 

@@ -12,6 +12,7 @@
 #include "obstacles/BandedPart.h"
 #include "obstacles/BarJumpBaseType.h"
 #include "obstacles/Jump.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/WallJumpType.h"
 #include "obstacles/WingData.h"
 #include "rules/SpecList.h"

@@ -7,6 +7,7 @@
 #include "Stopwatch.h"
 #include "TunnelFixtures.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"

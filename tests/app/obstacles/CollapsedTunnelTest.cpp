@@ -8,6 +8,7 @@
 #include "dialogs/TunnelDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/CollapsedTunnel.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 

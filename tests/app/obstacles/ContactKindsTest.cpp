@@ -10,6 +10,7 @@
 #include "obstacles/Crossover.h"
 #include "obstacles/DogWalk.h"
 #include "obstacles/SeeSaw.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/WeavePoles.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "RecordingGraphics.h"
 #include "course/Course.h"
 #include "obstacles/HoopTunnel.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 

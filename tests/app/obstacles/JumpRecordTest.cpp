@@ -8,6 +8,7 @@
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
 #include "obstacles/Jump.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/WingData.h"
 #include "obstacles/AscendingJumpData.h"
 #include "obstacles/TireJumpData.h"

@@ -4,6 +4,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "obstacles/MiniChute.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "measure/AppTexts.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/PauseBox.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/SquarePart.h"
 #include "obstacles/Table.h"
 #include "shapes/Portal.h"

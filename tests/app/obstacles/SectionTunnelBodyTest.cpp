@@ -9,6 +9,7 @@
 #include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"

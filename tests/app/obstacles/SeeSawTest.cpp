@@ -5,6 +5,7 @@
 #include "ObstacleFixtures.h"
 #include "dialogs/SeeSawDlg.h"
 #include "obstacles/SeeSaw.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/StraightLine.h"
 #include "rules/SpecList.h"
 #include "shapes/Portal.h"

@@ -3,6 +3,7 @@
 #include "RecordingGraphics.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Barrel.h"
 #include "obstacles/Gate.h"
 #include "obstacles/Table.h"

@@ -15,6 +15,7 @@
 #include "obstacles/LongJumpType.h"
 #include "obstacles/PicketFenceJumpType.h"
 #include "obstacles/RingFencePart.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/TireFramePart.h"
 #include "obstacles/WaterJumpType.h"
 #include "obstacles/WindowJumpType.h"

@@ -11,6 +11,7 @@
 #include "obstacles/HoopType.h"
 #include "obstacles/Jump.h"
 #include "obstacles/PlatformJump.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/TireFramePart.h"
 #include "obstacles/TireJumpType.h"
 #include "obstacles/TireJumpData.h"

@@ -13,6 +13,7 @@
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>

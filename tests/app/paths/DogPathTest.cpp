@@ -8,6 +8,7 @@
 #include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseBody.h"
 #include "measure/AppTexts.h"

@@ -1,3 +1,4 @@
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogShape.h"
 
 #include "ArchiveReader.h"

@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "paths/EndLine.h"
 #include "shapes/ShapeType.h"

@@ -5,6 +5,7 @@
 #include "RecordingGraphics.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "paths/HumanPath.h"
 #include "shapes/ShapeType.h"

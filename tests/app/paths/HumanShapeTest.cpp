@@ -1,3 +1,4 @@
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/HumanShape.h"
 
 #include "ArchiveReader.h"

@@ -2,6 +2,7 @@
 #include "GeometryPrint.h"
 #include "TestShape.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"
 #include "paths/ObsNumGroup.h"
 #include "shapes/ShapeType.h"

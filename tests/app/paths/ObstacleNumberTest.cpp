@@ -6,6 +6,7 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "shapes/ShapeType.h"

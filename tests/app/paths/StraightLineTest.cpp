@@ -4,6 +4,7 @@
 #include "GeometryPrint.h"
 #include "RecordedPaths.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "files/CourseText.h"

@@ -4,6 +4,7 @@
 #include "course/Course.h"
 #include "files/CourseBody.h"
 #include "files/CourseText.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/TextShape.h"
 #include "shapes/ShapeType.h"
 

@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "RecordedPaths.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/UnusableArea.h"
 #include "shapes/ShapeType.h"
 

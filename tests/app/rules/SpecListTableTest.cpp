@@ -1,3 +1,4 @@
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"

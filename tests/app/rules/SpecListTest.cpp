@@ -1,4 +1,5 @@
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "measure/RegionSettings.h"
 #include "rules/JumpHeightTable.h"
 #include "rules/SpecList.h"

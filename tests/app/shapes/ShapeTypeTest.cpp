@@ -1,7 +1,6 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
-#include "FreshProcess.h"
 #include "Preferences.h"
 #include "TestShape.h"
 #include "course/Course.h"
@@ -23,6 +22,7 @@
 #include "dialogs/UnusableAreaDlg.h"
 #include "dialogs/WeavePolesDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -187,54 +187,6 @@ TEST_P(ShapeKindTest, CreatesAShapeOnlyWhenItsClassIsBuilt)
 INSTANTIATE_TEST_SUITE_P(AllKinds, ShapeKindTest, testing::ValuesIn(Kinds()),
                          [](const testing::TestParamInfo<CKind>& info) { return "Kind" + std::to_string(info.param.id); });
 
-TEST(ShapeTypeRegistryTest, KnowsNoOtherId)
-{
-    for (uint32_t id : { 0u, 5u, 15u, 155u, 355u, 420u, 1000u })
-        EXPECT_EQ(FindShapeType(id), nullptr) << id;
-}
-
-TEST(ShapeTypeRegistryTest, FindsBarJumpsOnlyUnderTheirWinglessAndWingedNames)
-{
-    EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyAscendingDoubleJump), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyTripleJump), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyOneBarJump), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyJump), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(UiText::Trevalle), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindWinglessTripleJump), FindShapeType(330));
-}
-
-TEST(ShapeTypeRegistryTest, FileNamesAreCaseSensitive)
-{
-    EXPECT_EQ(FindShapeTypeByFileName("table"), nullptr);
-    EXPECT_EQ(FindShapeTypeByFileName("TABLE"), nullptr);
-    EXPECT_EQ(FindShapeTypeByFileName(""), nullptr);
-    EXPECT_EQ(FindShapeTypeByFileName("Table"), FindShapeType(300));
-}
-
-TEST(ShapeTypeRegistryTest, WallAndViaductAreTwoObjectsOfOneClass)
-{
-    const CShapeType* wall = FindShapeType(357);
-    const CShapeType* viaduct = FindShapeTypeByFileName("Viaduct");
-    ASSERT_NE(wall, nullptr);
-    ASSERT_NE(viaduct, nullptr);
-    EXPECT_NE(wall, viaduct);
-    EXPECT_EQ(typeid(*wall), typeid(*viaduct));
-    EXPECT_EQ(viaduct->GetTypeId(nullptr), 353u);
-}
-
-TEST(ShapeTypeRegistryTest, FirstLookupOfAnyKindFillsAllThree)
-{
-    EXPECT_IN_FRESH_PROCESS({
-        ASSERT_NE(FindShapeTypeByFileName("Tunnel"), nullptr);
-        EXPECT_EQ(FindShapeTypeByNameId(UiText::KindPipeTunnel), FindShapeTypeByFileName("Tunnel"));
-        EXPECT_EQ(FindShapeType(340), FindShapeTypeByFileName("Tunnel"));
-    });
-    EXPECT_IN_FRESH_PROCESS({
-        ASSERT_NE(FindShapeTypeByNameId(UiText::KindTangoMat), nullptr);
-        EXPECT_EQ(FindShapeTypeByFileName("TangoMat"), FindShapeTypeByNameId(UiText::KindTangoMat));
-    });
-}
-
 // A type registered under a key already taken leaves the first one found.
 TEST(ShapeTypeRegistryTest, KeepsTheFirstTypeOfAKey)
 {
@@ -305,7 +257,8 @@ TEST(ShapeTypeTest, GenericDialogIsMadeForTheFamilyName)
     const CShapeType* table = FindShapeType(300);
     ASSERT_NE(table, nullptr);
     CCourse course;
-    const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, UiText::Trevalle);
+    const std::unique_ptr<CShapeDialog> made = table->CreatePropertiesDialog(&course, 2000);
+    const auto* dialog = dynamic_cast<const CShapePropertiesDlg*>(made.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetShapeType(), table);
     EXPECT_EQ(dialog->GetCourse(), &course);
@@ -340,7 +293,7 @@ TEST(ShapeTypeTest, EachKindMakesItsOwnDialog)
     for (const auto& [typeId, dialogType] : cases) {
         const CShapeType* type = FindShapeType(typeId);
         ASSERT_NE(type, nullptr) << typeId;
-        const std::unique_ptr<CShapePropertiesDlg> dialog =
+        const std::unique_ptr<CShapeDialog> dialog =
             type->CreatePropertiesDialog(&course, CShapeType::kUnsetNameId);
         ASSERT_NE(dialog, nullptr) << typeId;
         EXPECT_EQ(typeid(*dialog), *dialogType) << typeId;

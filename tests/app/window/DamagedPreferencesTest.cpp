@@ -14,6 +14,7 @@
 #include "IntegerEdit.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/CourseMarginsDlg.h"
 #include "dialogs/HouseModeDlg.h"

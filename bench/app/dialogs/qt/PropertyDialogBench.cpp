@@ -9,6 +9,7 @@
 #include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 
@@ -67,7 +68,7 @@ void OpenDialogOn20Shapes(benchmark::State& state, uint32_t typeId, CStringTable
         state.SkipWithError("no such kind");
         return;
     }
-    const std::unique_ptr<CShapePropertiesDlg> made =
+    const std::unique_ptr<CShapeDialog> made =
         paletteNameId == CShapeType::kUnsetNameId ? nullptr : type->CreatePropertiesDialog(&course, paletteNameId);
     for (int i = 0; i < kShapes; ++i) {
         CTransform placement;
@@ -77,10 +78,10 @@ void OpenDialogOn20Shapes(benchmark::State& state, uint32_t typeId, CStringTable
         course.InsertIntoShapeSet(shape.release());
     }
     for (auto _ : state) {
-        std::unique_ptr<CShapePropertiesDlg> dialog = type->CreatePropertiesDialog(&course, CShapeType::kUnsetNameId);
+        std::unique_ptr<CShapeDialog> dialog = type->CreatePropertiesDialog(&course, CShapeType::kUnsetNameId);
         for (const CShape* shape : course.GetShapes())
             shape->AddToPropertiesDialog(dialog.get());
-        CShapePropertiesDlg* shown = dialog.get();
+        CShapeDialog* shown = dialog.get();
         EndWhenShown([shown] { shown->GetCancelButton().m_clickEvent.Fire(&shown->GetCancelButton()); });
         dialog->DoModal();
     }

@@ -18,6 +18,7 @@
 #include "PlatformApp.h"
 #include "Scene.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"

@@ -11,6 +11,7 @@
 #include "PlatformApp.h"
 #include "Scene.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"

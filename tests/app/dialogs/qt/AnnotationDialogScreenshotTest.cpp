@@ -12,6 +12,7 @@
 #include "dialogs/ObstacleNumberDlg.h"
 #include "dialogs/StartFinishDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/EndLine.h"
 #include "paths/HumanPath.h"
 #include "paths/ObstacleNumber.h"
@@ -62,7 +63,7 @@ protected:
     void EditSelection(const QString& name, const std::function<void(QWidget*)>& act)
     {
         const CShape* first = *m_course.GetShapes().begin();
-        std::unique_ptr<CShapePropertiesDlg> dialog =
+        std::unique_ptr<CShapeDialog> dialog =
             first->GetType()->CreatePropertiesDialog(&m_course, CShapeType::kUnsetNameId);
         for (const CShape* shape : m_course.GetShapes())
             shape->AddToPropertiesDialog(dialog.get());

@@ -13,6 +13,7 @@
 #include "colours/PartColours.h"
 #include "course/Course.h"
 #include "dialogs/ColorDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ColorSet.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"

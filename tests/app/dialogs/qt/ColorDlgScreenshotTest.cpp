@@ -11,6 +11,7 @@
 #include "course/Course.h"
 #include "dialogs/ColorDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ColorSet.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"

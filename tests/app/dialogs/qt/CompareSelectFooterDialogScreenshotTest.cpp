@@ -10,6 +10,7 @@
 #include "dialogs/UKCClassDlg.h"
 #include "dialogs/UKCFooterDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>

@@ -11,6 +11,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
 #include "paths/FreePathMode.h"

@@ -14,6 +14,7 @@
 #include "SkinnedModel.h"
 #include "SpinEdit.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/DogShapeDlg.h"
 #include "dialogs/HumanShapeDlg.h"
@@ -180,7 +181,7 @@ protected:
         }
         if (!first)
             return false;
-        std::unique_ptr<CShapePropertiesDlg> dialog = first->GetType()->CreatePropertiesDialog(&m_course, CShapeType::kUnsetNameId);
+        std::unique_ptr<CShapeDialog> dialog = first->GetType()->CreatePropertiesDialog(&m_course, CShapeType::kUnsetNameId);
         for (const CShape* shape : m_course.GetShapes()) {
             if (shape->IsSelected())
                 shape->AddToPropertiesDialog(dialog.get());

@@ -8,6 +8,7 @@
 #include "dialogs/TextDlg.h"
 #include "dialogs/UnusableAreaDlg.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/TextShape.h"
 #include "shapes/ShapeType.h"
 

@@ -16,6 +16,7 @@
 #include "StringTable.h"
 #include "colours/PartColours.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/AFrameDlg.h"
 #include "dialogs/CrossoverDlg.h"
@@ -150,7 +151,7 @@ protected:
         const CShapeType& type = *FindShapeType(typeId);
         // Else placed as the palette places it, with the kind's creation template.
         const auto* barType = dynamic_cast<const CBarJumpBaseType*>(&type);
-        const std::unique_ptr<CShapePropertiesDlg> kindTemplate =
+        const std::unique_ptr<CShapeDialog> kindTemplate =
             made ? nullptr
                  : type.CreatePropertiesDialog(&m_course, barType ? barType->GetWingedNameId() : type.GetDisplayNameId());
         std::unique_ptr<CShape> shape = CreateShapeAt(type, &m_course, placement, made ? made : kindTemplate.get());
@@ -177,7 +178,7 @@ protected:
         }
         if (selected.empty())
             return false;
-        std::unique_ptr<CShapePropertiesDlg> dialog =
+        std::unique_ptr<CShapeDialog> dialog =
             selected.front()->GetType()->CreatePropertiesDialog(&m_course, CShapeType::kUnsetNameId);
         for (const CShape* shape : selected)
             shape->AddToPropertiesDialog(dialog.get());

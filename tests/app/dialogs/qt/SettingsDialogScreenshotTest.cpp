@@ -16,6 +16,7 @@
 #include "measure/AppTexts.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/HouseMode.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>
@@ -106,7 +107,7 @@ TEST_F(SettingsDialogScreenshotTest, PropertiesOfAKindWithoutFieldsOfItsOwn)
     CCourse course;
     const CShapeType* table = FindShapeType(300);
     ASSERT_NE(table, nullptr);
-    const std::unique_ptr<CShapePropertiesDlg> dialog = table->CreatePropertiesDialog(&course, UiText::Trevalle);
+    const std::unique_ptr<CShapeDialog> dialog = table->CreatePropertiesDialog(&course, UiText::Trevalle);
     Shoot(*dialog, QStringLiteral("dialog-shape-properties"));
     // Only the colours: for a template, the kind's remembered ones.
     const CShownButton* colours = ShownButton(GetString(UiText::PropertyColors));

@@ -9,6 +9,7 @@
 #include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/WeavePolesDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
@@ -45,7 +46,7 @@ protected:
         const CStringTable::Id nameId = FindShapeTypeByNameId(type.GetDisplayNameId()) == &type
             ? type.GetDisplayNameId()
             : CShapeType::kUnsetNameId;
-        const std::unique_ptr<CShapePropertiesDlg> dialog = nameId == CShapeType::kUnsetNameId
+        const std::unique_ptr<CShapeDialog> dialog = nameId == CShapeType::kUnsetNameId
             ? nullptr
             : type.CreatePropertiesDialog(&m_course, nameId);
         std::unique_ptr<CShape> shape = CreateShapeAt(type, &m_course, Placed(at, degrees), dialog.get());

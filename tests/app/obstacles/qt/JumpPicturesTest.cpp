@@ -8,6 +8,7 @@
 #include "QtBitmap.h"
 #include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
 #include "paths/TextLabel.h"
 #include "shapes/Shape.h"

@@ -6,6 +6,7 @@
 #include "GraphicsSystems.h"
 #include "QtBitmap.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"

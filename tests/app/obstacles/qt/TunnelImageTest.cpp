@@ -11,6 +11,7 @@
 #include "dialogs/TunnelDlg.h"
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"

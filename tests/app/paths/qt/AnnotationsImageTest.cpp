@@ -6,6 +6,7 @@
 #include "GraphicsSystems.h"
 #include "QtBitmap.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/StraightLine.h"
 #include "paths/TextShape.h"
 #include "paths/UnusableArea.h"

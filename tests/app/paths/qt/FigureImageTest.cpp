@@ -7,6 +7,7 @@
 #include "QtBitmap.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPose.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"

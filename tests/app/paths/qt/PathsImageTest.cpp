@@ -5,6 +5,7 @@
 #include "GraphicsSystems.h"
 #include "QtBitmap.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "paths/EndLine.h"
 #include "paths/HumanPath.h"
 #include "paths/ObstacleNumber.h"

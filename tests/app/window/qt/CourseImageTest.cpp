@@ -9,6 +9,7 @@
 #include "QtBitmap.h"
 #include "Camera.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
 #include "shapes/Shape.h"

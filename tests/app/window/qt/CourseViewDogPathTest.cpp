@@ -14,6 +14,7 @@
 #include "TunnelFixtures.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ViewCamera.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"

@@ -17,6 +17,7 @@
 #include "PrivateHome.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
 #include "rules/SpecList.h"

@@ -16,6 +16,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
 #include "shapes/CourseListener.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseText.h"

@@ -2,6 +2,7 @@
 // dropping a kind and the Multiple button, clicked with the mouse in a window, and pictures of
 // it for a look.
 
+#include "obstacles/ShapeTypeLookup.h"
 #include "window/ShapePalette.h"
 
 #include "ControlTestWindow.h"
