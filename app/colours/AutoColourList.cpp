@@ -48,7 +48,7 @@ uint32_t DistanceToNearest(CColor color, const std::vector<CColor>& chosen)
 
 CAutoColourList::CAutoColourList()
 {
-    // 1. The candidates, in palette order.
+    // The candidates, in palette order.
     const CApplicationPalette& palette = GetPalette();
     std::vector<CColor> candidates;
     for (int32_t index = 0; index < CApplicationPalette::kSize; ++index) {
@@ -56,7 +56,7 @@ CAutoColourList::CAutoColourList()
             candidates.push_back(palette.GetColor(index));
     }
 
-    // 2. Each time the candidate farthest from the map colours and those chosen so far; the
+    // Each time the candidate farthest from the map colours and those chosen so far; the
     //    earliest of equally far ones.
     std::vector<CColor> chosen;
     while (!candidates.empty()) {

@@ -25,17 +25,17 @@ CColor CubeColor(int i, int j, int k)
 
 CApplicationPalette::CApplicationPalette()
 {
-    // 1. The colour cube, its bright corner replaced by a grey.
+    // The colour cube, its bright corner replaced by a grey.
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             for (int k = 0; k < 5; ++k)
                 m_colors.AddColor(i + j + k < 9 ? CubeColor(i, j, k) : kPlaceholderGrey);
 
-    // 2. Six greys.
+    // Six greys.
     for (uint32_t grey : kGreys)
         m_colors.AddColor(MakeColor(grey, grey, grey));
 
-    // 3. The bright cube colours the first cube left out, and light colours in the places of
+    // The bright cube colours the first cube left out, and light colours in the places of
     //    those whose levels are all 192 or 255 (the light levels hold them already).
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)

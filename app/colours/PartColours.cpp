@@ -146,14 +146,14 @@ void CPartColours::Write(CArchive& archive) const
         WriteByte(archive, GetLineColourIndex());
         return;
     }
-    // 1. The mask of the parts that differ from their defaults.
+    // The mask of the parts that differ from their defaults.
     int32_t mask = 0;
     for (size_t n = 0; n < m_partCount; ++n) {
         if (m_parts[n].second != GetDefaultColourIndex(m_parts[n].first))
             mask |= 1 << n;
     }
     WriteByte(archive, mask);
-    // 2. Their indices, in bit order.
+    // Their indices, in bit order.
     for (size_t n = 0; n < m_partCount; ++n) {
         if (mask & (1 << n))
             WriteByte(archive, m_parts[n].second);

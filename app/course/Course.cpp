@@ -82,7 +82,7 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
     m_settings.camera3D = Is3DAvailable() && PrefFlag(L"3DCamera", false);
     m_mapView.Init(true);
 
-    // 1. The ring, the organisation and its jump settings, the display origin.
+    // The ring, the organisation and its jump settings, the display origin.
     m_settings.hideGrass = !PrefFlag(L"ShowGrass", true);
     m_settings.background = GetPrefInt(L"Background", 3, kBackgrounds);
     m_width = static_cast<float>(GetPrefInt(
@@ -105,18 +105,18 @@ CCourse::CCourse(const std::wstring& title, const std::wstring& path)
     m_settings.displayOriginX = GetPrefInt(L"DisplayOriginX", 1, kDisplayOrigins);
     m_settings.displayOriginY = GetPrefInt(L"DisplayOriginY", 2, kDisplayOrigins);
 
-    // 2. House mode overrides some of them.
+    // House mode overrides some of them.
     ApplyHouseModeDefaults();
 
-    // 3. The US coordinate units.
+    // The US coordinate units.
     m_settings.usCoordUnitsX = PrefCoordinateUnits(L"USCoordUnitsX");
     m_settings.usCoordUnitsY = PrefCoordinateUnits(L"USCoordUnitsY");
 
-    // 4. and 5. Title and labels.
+    // Title and labels.
     SetTitleAndPath(title, path);
     RebuildCoordinateLabels();
 
-    // 6. and 7. The history starts from the course as made.
+    // The history starts from the course as made.
     StartHistory();
 }
 
@@ -332,11 +332,11 @@ void CCourse::AfterLoad(bool keepSelection)
 
 void CCourse::RebuildCoordinateLabels()
 {
-    // 1. Hidden coordinates with no label to remove: nothing changes.
+    // Hidden coordinates with no label to remove: nothing changes.
     if (!m_settings.showObsCoords && m_coordinateLabelPoints.empty())
         return;
 
-    // 2. and 3. A label for each coordinate point of the shapes that draw normally, then one
+    // A label for each coordinate point of the shapes that draw normally, then one
     // for each of the course's own points.
     std::vector<CPoint> points;
     if (m_settings.showObsCoords) {
@@ -353,7 +353,7 @@ void CCourse::RebuildCoordinateLabels()
         points.insert(points.end(), m_coordinatePoints.begin(), m_coordinatePoints.end());
     }
 
-    // 6. The new labels replace the old ones.
+    // The new labels replace the old ones.
     Invalidate2D(kCoordinateLabelLayer);
     Invalidate3D(kCoordinateLabelLayer);
     m_coordinateLabelPoints = std::move(points);

@@ -618,7 +618,7 @@ void CCourse::SetUpRotationSnap()
 
 void CCourse::RotateSelectionBy(float degrees)
 {
-    // 1. A new rotation starts from where the shapes stand.
+    // A new rotation starts from where the shapes stand.
     ZTRACE_VALUE(float, degrees);
     if (m_motion != Motion::RotateSelection) {
         for (CShape* shape : m_shapes) {
@@ -629,12 +629,12 @@ void CCourse::RotateSelectionBy(float degrees)
         m_rotation = 0;
     }
 
-    // 2. The angle applied is the snapped sum, in whole degrees.
+    // The angle applied is the snapped sum, in whole degrees.
     SetMotion(Motion::RotateSelection);
     m_rotation += degrees;
     const float applied = RoundToUnit(m_rotationSnap.Map(m_rotation));
 
-    // 3. Each shape turns about the centre on the y-down map, and its angle the same way.
+    // Each shape turns about the centre on the y-down map, and its angle the same way.
     const double radians = applied * std::numbers::pi / 180;
     const auto cosine = static_cast<float>(std::cos(radians));
     const auto sine = static_cast<float>(std::sin(radians));
@@ -651,7 +651,6 @@ void CCourse::RotateSelectionBy(float degrees)
         shape->SetPlacement(placement);
     }
 
-    // 4.
     RemoveShapesWhere([](CShape& shape) { return shape.AfterSelectionRotated(); });
     RebuildCoordinateLabels();
 }
@@ -693,7 +692,7 @@ void CCourse::EndHandleDrag()
 
 void CCourse::FlipSelection(bool horizontal)
 {
-    // 1. The centre of the selected shapes on the ring, and whether an unselected one lies
+    // The centre of the selected shapes on the ring, and whether an unselected one lies
     // there too.
     SetMotion(Motion::None);
     m_flipSelectionOnly = false;
@@ -710,13 +709,13 @@ void CCourse::FlipSelection(bool horizontal)
         }
     }
 
-    // 2. Otherwise the whole course turns over about the ring centre.
+    // Otherwise the whole course turns over about the ring centre.
     if (!selectedOnRing)
         m_flipSelectionOnly = false;
     if (!m_flipSelectionOnly)
         centre = { m_width / 2, m_height / 2 };
 
-    // 3. The shapes.
+    // The shapes.
     const auto mirrored = [&](CPoint point) {
         return horizontal ? CPoint { RoundToUnit(2 * centre.x - point.x), point.y }
                           : CPoint { point.x, RoundToUnit(2 * centre.y - point.y) };
@@ -734,13 +733,13 @@ void CCourse::FlipSelection(bool horizontal)
         shape->Rebuild();
     }
 
-    // 4. The course's own points go with the whole course.
+    // The course's own points go with the whole course.
     if (!m_flipSelectionOnly) {
         for (CPoint& point : m_coordinatePoints)
             point = StorablePoint(mirrored(point));
     }
 
-    // 5. The hooks can tell a flip of the selection by the flag.
+    // The hooks can tell a flip of the selection by the flag.
     RemoveShapesWhere([](CShape& shape) { return shape.AfterSelectionFlipped(); });
     RebuildCoordinateLabels();
 }

@@ -288,13 +288,13 @@ void CCourse::RefreshDisplayStates()
 
 void CCourse::MakeSetUpCopy(const ReferencePoint& referencePoint)
 {
-    // 1. Annotations go, coordinates show.
+    // Annotations go, coordinates show.
     SetMotion(Motion::None);
     m_settings.showObsCoords = true;
     m_coordinatePoints.clear();
     RemoveShapesWhere([](CShape& shape) { return shape.IsAnnotation(); });
 
-    // 2. Every obstacle is recorded at its coordinate points, readied, turned to angle 0 and
+    // Every obstacle is recorded at its coordinate points, readied, turned to angle 0 and
     // taken out.
     std::vector<std::unique_ptr<CShape>> takenOut;
     for (CShape* shape : ShapeSet(m_shapes)) {
@@ -311,10 +311,10 @@ void CCourse::MakeSetUpCopy(const ReferencePoint& referencePoint)
         takenOut.emplace_back(shape);
     }
 
-    // 3. The labels of the recorded points.
+    // The labels of the recorded points.
     RebuildCoordinateLabels();
 
-    // 4. Larger obstacles find their places first; equal ones by kind, then as made.
+    // Larger obstacles find their places first; equal ones by kind, then as made.
     const auto diagonal = [](const CShape& shape) {
         const CRect bounds = shape.GetBounds();
         const float w = bounds.x1 - bounds.x0;
@@ -352,7 +352,7 @@ void CCourse::MakeSetUpCopy(const ReferencePoint& referencePoint)
         shape->SetPlacement(moved);
     }
 
-    // 5. The labels again, now that the obstacles stand where they go.
+    // The labels again, now that the obstacles stand where they go.
     RebuildCoordinateLabels();
 }
 
@@ -405,7 +405,7 @@ bool CCourse::HasObstacleWithoutPortals() const
 const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDirection mode, CPoint& direction,
                                        float radius) const
 {
-    // 1. The search area, cut to the radius when there is one.
+    // The search area, cut to the radius when there is one.
     const bool limited = radius >= 0;
     CRect search = GetDrawingBounds({ .grow10 = true, .withFooter = true });
     if (limited)
@@ -419,11 +419,11 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
         best = portal;
         bestDistance = distance;
         bestScored = false;
-        // 4. Only portals as near as the best can compete from now on.
+        // Only portals as near as the best can compete from now on.
         search = Around(point, std::max(distance, 1.0f));
     };
 
-    // 2. The portals of the kinds asked for, of shapes that reach into the search area.
+    // The portals of the kinds asked for, of shapes that reach into the search area.
     const std::vector<const CShape*> shapes = limited
         ? m_portalIndex.ShapesNear(search)
         : std::vector<const CShape*>(m_portalIndex.GetShapes().begin(), m_portalIndex.GetShapes().end());
@@ -440,7 +440,7 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
                     continue;
             }
 
-            // 3. The first becomes the best.
+            // The first becomes the best.
             if (!best) {
                 takeBest(portal, distance.value_or(portal->DistanceFromOpening(point)));
                 continue;
@@ -477,7 +477,7 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
         }
     }
 
-    // 5. The best, or none.
+    // The best, or none.
     return best;
 }
 

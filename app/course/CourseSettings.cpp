@@ -103,19 +103,18 @@ CRingSides CCourse::KeepShapesInRing(CSize oldSize, bool onlySelected)
 
 void CCourse::SetSpecList(int index)
 {
-    // 1.
     SetMotion(Motion::None);
     RestoreSpecList(index);
     SetPrefInt(L"SpecList", m_specList->GetIndex());
 
-    // 2. A height the new list knows stays, with its long jump.
+    // A height the new list knows stays, with its long jump.
     const CJumpHeightTable& heights = m_specList->GetJumpHeights();
     if (heights.HasHeight(m_jumpHeight)) {
         SettingsChanged();
         return;
     }
 
-    // 3. Otherwise the settings this organisation was last used with, or its defaults.
+    // Otherwise the settings this organisation was last used with, or its defaults.
     const float defaultHeight = heights.GetDefaultHeight();
     float defaultLength = 0;
     int32_t defaultPlanks = 0;

@@ -43,7 +43,7 @@ void AppendUtf16(std::string& bytes, uint32_t c)
 
 void WriteCourseSummary(const CCourse& course, std::wostream& stream, bool selectedOnly)
 {
-    // 1. A name per obstacle, counted in name order.
+    // A name per obstacle, counted in name order.
     std::map<std::wstring, size_t> counts;
     size_t total = 0;
     for (const CShape* shape : course.GetShapes()) {
@@ -60,13 +60,13 @@ void WriteCourseSummary(const CCourse& course, std::wostream& stream, bool selec
         ++total;
     }
 
-    // 2. Title and ring.
+    // Title and ring.
     const LengthUnit unit = course.IsMetric() ? LengthUnit::kMetres : LengthUnit::kFeet;
     stream << GetString(UiText::SummaryCourse, course.GetTitle()) << kLineEnd;
     stream << GetString(UiText::SummaryRing, FormatLength(unit, true, course.GetWidth()), FormatLength(unit, true, course.GetHeight()))
            << kLineEnd;
 
-    // 3. and 4. The counts, the total and an empty line.
+    // The counts, the total and an empty line.
     for (const auto& [name, count] : counts)
         WriteCountLine(stream, count, name);
     WriteCountLine(stream, total, GetString(UiText::SummaryTotal));

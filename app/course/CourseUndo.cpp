@@ -97,12 +97,12 @@ void CCourse::SetMotion(Motion motion)
 {
     if (motion == m_motion)
         return;
-    // 1. A listener reacting to a notification must not cut another operation into steps.
+    // A listener reacting to a notification must not cut another operation into steps.
     if (m_broadcasting) {
         ZTRACE_VALUE(int32_t, static_cast<int32_t>(motion));
         return;
     }
-    // 2. The open motion becomes its own step.
+    // The open motion becomes its own step.
     if (m_motion != Motion::None) {
         const std::wstring name = GetMotionName();
         m_motion = Motion::None;
@@ -122,20 +122,20 @@ std::wstring CCourse::GetMotionName() const
 
 void CCourse::CheckpointUndo(const std::wstring& label)
 {
-    // 1. A step in the middle of a motion would split it.
+    // A step in the middle of a motion would split it.
     if (m_motion != Motion::None) {
         ZTRACE_VALUE(int32_t, static_cast<int32_t>(m_motion));
         ZFAIL();
     }
-    // 2. and 3. The label and the course for the crash log.
+    // The label and the course for the crash log.
     ZTRACE_VALUE(std::wstring, label);
     CUndoBody body = WriteUndoState();
     RecordCourseText(body);
 
-    // 4. and 5. The step.
+    // The step.
     m_undoHistory.Push(std::move(body.state), MenuLabel(label));
 
-    // 6. The distance from the saved state.
+    // The distance from the saved state.
     m_editCounter = m_editCounter < 0 ? kSavedStateLost : m_editCounter + 1;
 }
 
@@ -167,15 +167,14 @@ std::wstring CCourse::GetRedoLabel() const
 
 void CCourse::Undo()
 {
-    // 1. An open motion is the step undone.
+    // An open motion is the step undone.
     SetMotion(Motion::None);
-    // 2. to 4. The previous state replaces the course; the course is emptied only once the
+    // The previous state replaces the course; the course is emptied only once the
     // state is at hand, so a step that cannot be crossed leaves it whole.
     std::string state;
     if (!m_undoHistory.Undo(state))
         return;
     LoadUndoState(state);
-    // 5.
     --m_editCounter;
 }
 

@@ -47,7 +47,7 @@ CFigureDlg::~CFigureDlg() = default;
 
 void CFigureDlg::InitFigure(const CFigureSetup& setup)
 {
-    // 1. The pose, in the remembered one when that is whole.
+    // The pose, in the remembered one when that is whole.
     m_pose = setup.pose;
     if (!ZCHECK(m_pose))
         return;
@@ -55,21 +55,21 @@ void CFigureDlg::InitFigure(const CFigureSetup& setup)
     if (!remembered.empty())
         m_pose->ReadStoredPose(remembered, kCourseFormatMajor, kCourseFormatMinor);
 
-    // 2. House mode fixes the scale.
+    // House mode fixes the scale.
     if (IsHouseMode()) {
         m_scale = setup.houseScale;
         m_scaleField.SetEnabled(false);
     }
 
-    // 3. Every pane shows the pose.
+    // Every pane shows the pose.
     m_poseEditPane.SetFigure(m_pose, [this] { RefreshPreviews(true, true); });
     for (CDialogPreviewPane& preview : m_previews)
         preview.SetContent(m_pose->GetModel());
 
-    // 4. The previews' directions.
+    // The previews' directions.
     SetUpPreviews(setup.dogEye, setup.viewDistance, setup.topHeight);
 
-    // 5. The preset list and the layout.
+    // The preset list and the layout.
     m_poseList.m_changeEvent = MakeMemberEvent<CPopupList*>(this, &CFigureDlg::OnPresetChosen);
     m_poseList.AddItem(L"");
     for (CStringTable::Id id : m_pose->GetPresetIds()) {
@@ -160,7 +160,7 @@ int32_t CFigureDlg::GetScale() const
 
 void CFigureDlg::RefreshPreviews(bool afterDrag, bool selectMatch)
 {
-    // 1. The panes draw the pose afresh; a mixed pose matches no preset.
+    // The panes draw the pose afresh; a mixed pose matches no preset.
     if (!afterDrag) {
         m_poseEditPane.Refresh();
         for (CDialogPreviewPane& preview : m_previews)
@@ -171,7 +171,7 @@ void CFigureDlg::RefreshPreviews(bool afterDrag, bool selectMatch)
         m_poseMixed = false;
     }
 
-    // 2. A pose whose extra settings are not all definite is no preset.
+    // A pose whose extra settings are not all definite is no preset.
     if (!IsPoseComplete())
         return;
 
@@ -220,7 +220,7 @@ void CFigureDlg::OnInitDialog()
 
 void CFigureDlg::OnDefault()
 {
-    // 1. An edited scale must be a number in the range.
+    // An edited scale must be a number in the range.
     if (m_scaleField.IsModified()) {
         int32_t scale = 0;
         if (!m_scaleField.GetValue(scale, false) && !m_scaleField.GetValue(scale, true))
@@ -228,7 +228,7 @@ void CFigureDlg::OnDefault()
         m_scale = scale;
     }
 
-    // 2. A definite, complete pose is remembered at the current format version.
+    // A definite, complete pose is remembered at the current format version.
     const std::wstring prefix = GetPrefPrefix(false);
     if (!m_poseMixed && IsPoseComplete()) {
         CArchiveWriter writer(kWrittenPoseCapacity);
@@ -237,7 +237,7 @@ void CFigureDlg::OnDefault()
         SetPrefString(PoseKey(prefix), writer.GetData());
     }
 
-    // 3. So is a scale that is not mixed.
+    // So is a scale that is not mixed.
     if (m_scale != 0)
         SetPrefInt(ScaleKey(prefix), m_scale);
     CShapePropertiesDlg::OnDefault();

@@ -27,14 +27,14 @@ CObstacleNumberDlg::CObstacleNumberDlg(CCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_styleLabel(GetString(kStyleLabel)),
       m_numberLabel(GetString(kNumberLabel)), m_autoNumberBox(GetString(kAutoNumberLabel), false, false)
 {
-    // 1. The group a new number joins: the one used last, or the course's first.
+    // The group a new number joins: the one used last, or the course's first.
     if (course)
         m_group = &FindOrAddGroup(*course, nullptr, std::nullopt, nullptr);
     ShowGroupAutoNumber();
     if (course && !course->GetSettings().showNumbers)
         course->SetShowNumbers(true);
 
-    // 2. The oval and the box are always listed, then the group's style and flag show.
+    // The oval and the box are always listed, then the group's style and flag show.
     SetNumberStyle(::GetNumberStyle(kOval));
     SetNumberStyle(::GetNumberStyle(kBox));
     if (m_group) {
@@ -43,7 +43,7 @@ CObstacleNumberDlg::CObstacleNumberDlg(CCourse* course)
         m_numberField.SetText(m_group->GetNextNumber());
     }
 
-    // 3. The controls and their rows.
+    // The controls and their rows.
     m_styleList.m_changeEvent = MakeMemberEvent<CPopupList*>(this, &CObstacleNumberDlg::OnStyleChanged);
     m_numberField.m_changeEvent = MakeMemberEvent<CTextField*>(this, &CObstacleNumberDlg::OnTextChanged);
     m_styleRow.SetCell(0, 0, &m_styleLabel);

@@ -114,11 +114,11 @@ void CPoseEditPane::DrawOverlay(CGraphics* graphics) const
 {
     if (!m_pose)
         return;
-    // 1. The marker, and the eye from which the figure decides which handles it offers.
+    // The marker, and the eye from which the figure decides which handles it offers.
     const CSubshape& marker = GetMarkerShape(kMarkerKind);
     const CVector3 eye = m_viewTransform.GetTranslation();
 
-    // 2. Each offered handle where it lies on the posed figure.
+    // Each offered handle where it lies on the posed figure.
     for (int i = 0; i < m_pose->GetHandleCount(); ++i) {
         if (!m_pose->IsHandleShown(i, eye))
             continue;

@@ -281,7 +281,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
     }
 }
 
-// Step 8 of a paste: the pasted shapes and the margins make room unless the course would grow
+// After a paste the pasted shapes and the margins make room unless the course would grow
 // past its largest extent.
 void FitPaste(CCourse& course, const CBodyDimensions& body)
 {
@@ -423,12 +423,12 @@ CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape
 
 bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options)
 {
-    // Step 1.
+    // Reading is no motion of its own.
     course.SetMotion(Motion::None);
     course.NoteBodySize(body.size());
     CArchiveReader reader(body);
 
-    // Steps 2 and 3: the version, and for version 3 the organisation.
+    // The version, and for version 3 the organisation.
     int32_t major = 0;
     reader.SerializeInt8(major);
     const bool previous = major == kPreviousFormatMajor;
@@ -451,7 +451,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     reader.SerializeInt8(minor);
     reader.SetVersion(static_cast<uint32_t>(std::max(major, 0)), minor);
 
-    // Steps 4 to 6: the oldest reader the body asks for.
+    // The oldest reader the body asks for.
     bool newerFeatures = false;
     if (!previous) {
         int32_t needed[4] = {};
@@ -471,7 +471,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         reader.EndRecord();
     }
 
-    // Step 7: the records.
+    // The records.
     CBodyDimensions dimensions = DimensionsOf(course);
     bool comparison = false;
     bool firstRecord = true;
@@ -569,14 +569,13 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         }
     }
 
-    // Steps 8 and 9.
+    // A paste makes room; an old file's dog path may bring its jump height.
     if (options.merge)
         FitPaste(course, dimensions);
     else if (previous)
         // A dog path of the old file may have brought the height it was drawn for.
         course.SetJumpSettings(course.GetSavedJumpHeight(), longJumpLength, longJumpPlanks);
 
-    // Step 10.
     course.AfterLoad(options.merge);
     // What was left out, unless the warning of a newer writer said so already.
     if (kindsLeftOut && !newerFeatures && options.showMessages)

@@ -109,7 +109,7 @@ std::string ViewerLine()
 // cannot be compressed. Fails no check: a crash log being written makes its text with it.
 bool MakeEnvelope(const std::string& body, bool previous, std::string& text)
 {
-    // 4. The body, compressed.
+    // The body, compressed.
     std::string data;
     if (!previous)
         data.assign(3, '\0');
@@ -118,7 +118,7 @@ bool MakeEnvelope(const std::string& body, bool previous, std::string& text)
         return false;
     data += block;
 
-    // 2., 5. and 6. The lines around the base64.
+    // The lines around the base64.
     text.reserve(data.size() * 4 / 3 + data.size() / 24 + 128);
     for (std::string_view line : { "", "", "Begin Trevalle", previous ? "Version 3" : "Version 4" })
         text.append(line).append(kLineEnd);
@@ -132,11 +132,11 @@ bool MakeEnvelope(const std::string& body, bool previous, std::string& text)
 
 bool WriteCourseText(CCourse& course, std::ostream& out, const CCourseTextWrite& options)
 {
-    // 1. The open motion becomes its own step first.
+    // The open motion becomes its own step first.
     course.SetMotion(Motion::None);
     const bool previous = options.previousVersion || course.WritesPreviousVersion();
 
-    // 3. to 6. The body and its envelope. A text without its body would read as a damaged
+    // The body and its envelope. A text without its body would read as a damaged
     // course, so nothing is written when compression fails.
     const std::string body = WriteCourseBody(
         course, { .selectedOnly = options.selectedOnly, .previousVersion = previous, .forUndo = false });
@@ -239,7 +239,7 @@ bool NextToken(const std::string& line, size_t& position, std::string& token)
 bool ReadCourseEnvelope(CCourse& course, std::istream& in, const std::string& currentLine,
                         const CCourseTextRead& options)
 {
-    // 1. and 2. The base64 between the version line and "End".
+    // The base64 between the version line and "End".
     std::string buffer;
     buffer.reserve(kEnvelopeReserve);
     bool dataStarted = false;
@@ -265,11 +265,11 @@ bool ReadCourseEnvelope(CCourse& course, std::istream& in, const std::string& cu
         }
     } while (!endSeen && ReadTextLine(in, line, false));
 
-    // 3. A text cut short reads nothing.
+    // A text cut short reads nothing.
     if (!endSeen)
         return false;
 
-    // 4. and 5. The body, decoded and inflated.
+    // The body, decoded and inflated.
     std::string data = CBase64::Decode(buffer);
     if (data.starts_with(std::string_view("\0\0\0", 3)))
         data.erase(0, 3);
@@ -282,12 +282,11 @@ bool ReadCourseEnvelope(CCourse& course, std::istream& in, const std::string& cu
 
 bool ReadCourseText(CCourse& course, std::istream& in, const CCourseTextRead& options)
 {
-    // 1.
     course.SetMotion(Motion::None);
     if (options.merge)
         course.DeselectAll({ .noTidy = true });
 
-    // 2. and 3. The header, then the format it announces.
+    // The header, then the format it announces.
     bool beginSeen = false;
     bool versionSeen = false;
     bool result = false;
@@ -325,7 +324,6 @@ bool ReadCourseText(CCourse& course, std::istream& in, const CCourseTextRead& op
         }
     }
 
-    // 4.
     if (options.showMessages && !result)
         ShowCritical(beginSeen ? kUnreadableCourse : kNoCourseFound);
     return result;

@@ -149,13 +149,13 @@ bool ReadShapeLine(CCourse& course, std::string line, bool merge)
 bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string& dimensionsLine, bool merge,
                        bool showMessages)
 {
-    // Steps 1 and 2: the settings of an old course and its ring.
+    // The settings of an old course and its ring.
     if (!merge) {
         ResetSettings(course);
         ReadDimensions(course, dimensionsLine);
     }
 
-    // Step 3: a shape a line up to the end line; a line that makes no shape is skipped.
+    // A shape a line up to the end line; a line that makes no shape is skipped.
     bool complete = true;
     bool shapesLeftOut = false;
     std::string line;
@@ -175,15 +175,14 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
     // The margins that header and footer texts ask for, once every line is read.
     CTextShape::ApplyLegacyMargins(course);
 
-    // Step 4: a series that runs unbroken numbers itself from now on.
+    // A series that runs unbroken numbers itself from now on.
     for (const std::unique_ptr<CObsNumGroup>& group : course.GetObsNumGroups())
         if (group->IsConsecutive(false))
             group->SetAutoNumber(true);
 
-    // Step 5.
     course.AfterLoad(merge);
 
-    // Step 6.
+    // What could not be read.
     if (!complete && showMessages)
         CMessageBox::Show(GetString(kUnreadLinesMessage), kWarningBox, {});
     if (shapesLeftOut && showMessages)

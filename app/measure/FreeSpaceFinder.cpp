@@ -141,7 +141,7 @@ CPoint CFreeSpaceFinder::FindNearest(CPoint wanted, bool mark)
 {
     CNearestPoint nearest(wanted);
     if (!m_events.empty()) {
-        // 1. Both sweeps start from the last kept coverage before the wanted height, at the
+        // Both sweeps start from the last kept coverage before the wanted height, at the
         //    height nearest to it where that coverage holds.
         UpdateSnapshots();
         CSweep back = GetSnapshotNear(wanted.y);
@@ -150,7 +150,7 @@ CPoint CFreeSpaceFinder::FindNearest(CPoint wanted, bool mark)
         back.m_coverage.StartStrips(startY);
         CSweep forward = back;
 
-        // 2. Sweep both ways, the nearer event first, while an event could still bring a
+        // Sweep both ways, the nearer event first, while an event could still bring a
         //    nearer free position.
         for (;;) {
             const bool canBack = back.m_applied > 0 && !nearest.IsBeyond(GetHeightBefore(back));
@@ -165,7 +165,7 @@ CPoint CFreeSpaceFinder::FindNearest(CPoint wanted, bool mark)
                 StepForward(forward, nearest);
         }
 
-        // 3. The strips still open reach to the next event each way (none is open beyond the
+        // The strips still open reach to the next event each way (none is open beyond the
         //    first or the last event).
         back.m_coverage.ReportOpenStrips(GetHeightBefore(back), nearest);
         forward.m_coverage.ReportOpenStrips(GetHeightAfter(forward), nearest);

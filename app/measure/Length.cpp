@@ -236,7 +236,7 @@ CParse CLengthReader::ReadInchesAfterFeet(int64_t feetUnits)
 
 CParse CLengthReader::Read(bool inchesMayFollow)
 {
-    // 1. The sign.
+    // The sign.
     SkipBlanks();
     if (!AtEnd() && m_text[m_position] == L'-') {
         m_sign = -1;
@@ -244,18 +244,18 @@ CParse CLengthReader::Read(bool inchesMayFollow)
         SkipBlanks();
     }
 
-    // 2. The number; no digits at all read as 0.
+    // The number; no digits at all read as 0.
     if (!ReadNumber())
         return {};
     const int64_t n = m_sign * m_mantissa;
     const int64_t d = m_divisor;
 
-    // 3. The unit word.
+    // The unit word.
     SkipBlanks();
     const std::wstring word = ReadUnitWord();
     SkipBlanks();
 
-    // 4. A bare number; text after it makes it no number at all.
+    // A bare number; text after it makes it no number at all.
     if (word.empty()) {
         if (!AtEnd())
             return {};
@@ -264,7 +264,7 @@ CParse CLengthReader::Read(bool inchesMayFollow)
         return { LengthParse::kDecimalNumber, DivideRoundedSigned(n * 100, d), LengthUnit::kNone };
     }
 
-    // 5. A number with a unit word.
+    // A number with a unit word.
     const auto& parseWords = GetUnitWords().m_parse;
     const auto found = parseWords.find(word);
     if (found == parseWords.end())
@@ -279,7 +279,7 @@ CParse CLengthReader::Read(bool inchesMayFollow)
             return {};
         return ReadInchesAfterFeet(feetUnits);
     }
-    // 6. Only feet may be followed by more text.
+    // Only feet may be followed by more text.
     if (!AtEnd())
         return {};
     switch (unit) {
@@ -295,11 +295,11 @@ CParse CLengthReader::Read(bool inchesMayFollow)
 
 std::wstring FormatLength(LengthUnit unit, bool withUnit, float value)
 {
-    // 1. The unit text.
+    // The unit text.
     const LengthUnit wordUnit = unit == LengthUnit::kFeetTenths ? LengthUnit::kFeet : unit;
     const std::wstring unitText = withUnit ? GetDisplayWord(wordUnit) : std::wstring();
 
-    // 2. The sign and the magnitude in whole units.
+    // The sign and the magnitude in whole units.
     std::wstring text;
     int64_t v = RoundToUnits(value);
     if (v < 0) {
@@ -307,11 +307,11 @@ std::wstring FormatLength(LengthUnit unit, bool withUnit, float value)
         v = -v;
     }
 
-    // 3. Whole inches and whole centimetres, rounded half up.
+    // Whole inches and whole centimetres, rounded half up.
     const int64_t inches = (v + 5) / 10;
     const int64_t centimetres = (v * 254 + 500) / 1000;
 
-    // 4. The number in the kind's form.
+    // The number in the kind's form.
     switch (unit) {
     case LengthUnit::kInches: text += std::to_wstring(inches) + unitText; break;
     case LengthUnit::kFeetInches: AppendFeetAndInches(text, v, inches); break;

@@ -56,18 +56,16 @@ void CArcTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 
 void CArcTunnelBody::RebuildArc(int32_t requested, bool recentre)
 {
-    // 1. Never tighter than the smallest bend radius, whichever way it turns.
+    // Never tighter than the smallest bend radius, whichever way it turns.
     const float limit = GetBendLimit(m_length);
     const float angle = std::clamp(static_cast<float>(requested), -limit, limit);
 
-    // 2.
     m_spine.assign(1, CSpineArc(m_radius, m_length, -angle));
 
-    // 3. Half an arc back from the middle to the entry.
+    // Half an arc back from the middle to the entry.
     if (recentre)
         m_owner->SetPlacement(MovedAlong(m_owner->GetPlacement(), m_spine.front(), -0.5f, angle * 0.5f));
 
-    // 4.
     RebuildWalls();
 }
 

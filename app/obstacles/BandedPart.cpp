@@ -35,7 +35,7 @@ void CBandedPart::Draw(CGraphics* graphics) const
     // The bands' axes run towards -x.
     transform.SetRotationY(-90);
 
-    // 1. to 3. The bands from x = L/2 to -L/2. A bar too short for the three B bands is all A.
+    // The bands from x = L/2 to -L/2. A bar too short for the three B bands is all A.
     const float bandA = (m_length - (kBandsA - 1) * kBandB) / kBandsA;
     if (bandA <= 0) {
         const CCylinderPart whole(m_colourIndexA, nullptr, m_length, m_diameter);
@@ -55,14 +55,14 @@ void CBandedPart::Draw(CGraphics* graphics) const
         }
     }
 
-    // 4. The inside of the pipe, darker.
+    // The inside of the pipe, darker.
     graphics->SetColor(GetPalette().GetColor(m_colourIndexA));
     transform.SetTranslation(half, 0, axisZ);
     graphics->SetShade(kInsideShade);
     graphics->DrawCylinder(kSegments, false, false, true, 0, 0, m_diameter / 2, 0, m_length);
     graphics->SetShade(1);
 
-    // 5. The rims at both ends, facing out.
+    // The rims at both ends, facing out.
     const float inner = kInnerShare * m_diameter;
     const float outer = kOuterShare * m_diameter;
     graphics->DrawAnnulus(kSegments, true, 0, 0, inner, outer, 0);

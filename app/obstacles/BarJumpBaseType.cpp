@@ -91,14 +91,14 @@ public:
 
     void Draw(CGraphics* graphics) const override
     {
-        // 1. and 2. The shape's style; the first and last bar.
+        // The shape's style; the first and last bar.
         m_jump.PrepareDrawingStyle(graphics);
         const int32_t n = m_layout.barCount;
         const float h = m_postWidth / 2;
         const float y0 = m_layout.oneWay ? 0 : -static_cast<float>(n - 1) * kBarSpacing / 2;
         const float y1 = y0 + static_cast<float>(n - 1) * kBarSpacing;
 
-        // 3. The background: outlined under several bars, a comparison shape's filled under one.
+        // The background: outlined under several bars, a comparison shape's filled under one.
         graphics->SetFillColor(m_jump.GetBackgroundColour());
         if (n >= 2) {
             graphics->SetFillZ(kBackgroundZ);
@@ -114,7 +114,7 @@ public:
             graphics->SetFillZ(kStyleFillZ);
         }
 
-        // 4. The bars the rectangle's edges are not, and 5. the stubs of wingless posts.
+        // The bars the rectangle's edges are not, and 5. the stubs of wingless posts.
         graphics->BeginPolyline(0);
         const float first = n == 1 ? y0 : y0 + kBarSpacing;
         const float last = n == 1 ? y0 : y1 - kBarSpacing;
@@ -132,7 +132,7 @@ public:
         }
         graphics->EndPath();
 
-        // 6. The way a spread is jumped.
+        // The way a spread is jumped.
         if (m_layout.oneWay) {
             const float x = h + m_wingWidth + kArrowGap;
             const float m = (y0 + y1) / 2;
@@ -143,7 +143,7 @@ public:
             graphics->DrawArrowHead({ x, m - kArrowTail }, { 0, -10000 }, kArrowHead);
         }
 
-        // 7. The approach zones, measured from the origin.
+        // The approach zones, measured from the origin.
         if (m_zones) {
             const float d = m_zoneDistance;
             const float w = m_zoneWidth / 2;
@@ -227,7 +227,7 @@ CBarJumpType::WingMode CBarJumpBaseType::GetWingMode(CStringTable::Id nameId) co
 
 void CBarJumpBaseType::ReadLegacyText(CJump& jump, const std::string& fileName, std::istream& line) const
 {
-    // 1. and 2. The form, and the older kind a spread without "T" is.
+    // The form, and the older kind a spread without "T" is.
     const CBarJumpBaseType* kind = this;
     const bool wingless = !fileName.empty() && fileName == GetWinglessName();
     if (!wingless)
@@ -243,7 +243,7 @@ void CBarJumpBaseType::ReadLegacyText(CJump& jump, const std::string& fileName, 
         }
     }
 
-    // 3. and 4. The widths.
+    // The widths.
     auto* wings = dynamic_cast<CWingData*>(jump.GetJumpData());
     if (!ZCHECK(wings))
         return;
@@ -259,7 +259,7 @@ void CBarJumpBaseType::ReadLegacyText(CJump& jump, const std::string& fileName, 
     }
     wings->SetSizes(postWidth, wingless ? 0 : wingWidth);
 
-    // 5. The placement of the file's origin.
+    // The placement of the file's origin.
     const float shift = wingless ? kind->m_layout.winglessShift : kind->m_layout.wingedShift;
     if (shift != 0) {
         CTransform placement = jump.GetPlacement();

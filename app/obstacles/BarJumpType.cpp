@@ -78,11 +78,11 @@ void CBarJumpType::Draw3DWings(CGraphics* graphics, const CJump& jump, bool with
     const CWingData* data = WingDataOf(jump);
     if (!data || data->GetWingWidth() == 0)
         return;
-    // 1. One wing frame for both sides.
+    // One wing frame for both sides.
     const CUprightShape wing(jump.GetPartColourIndex(kFramePart), jump.GetPartColourIndex(kSlatPart),
                              jump.GetPartColourIndex(kFootPart), jump.GetPartColourIndex(kUprightPart), withUpright,
                              data->GetWingWidth());
-    // 2. and 3. Outside each upright, its outer end away from the jump.
+    // Outside each upright, its outer end away from the jump.
     const float x = data->GetPostWidth() / 2 + GetHandleMargin();
     CTransform& transform = graphics->GetTransform();
     transform.SetTranslation(-x, 0, 0);
@@ -100,12 +100,12 @@ void CBarJumpType::Draw3DUprights(CGraphics* graphics, const CJump& jump) const
     const CWingData* data = WingDataOf(jump);
     if (!data)
         return;
-    // 1. A winged jump's uprights are part of its wings.
+    // A winged jump's uprights are part of its wings.
     if (data->GetWingWidth() != 0) {
         Draw3DWings(graphics, jump, true);
         return;
     }
-    // 2. to 4. Two stands, their short feet under the bar, and the marks at the bar's ends.
+    // Two stands, their short feet under the bar, and the marks at the bar's ends.
     const int32_t colour = jump.GetPartColourIndex(kUprightPart);
     const CHeightMarksPart marks(colour, 0, 1, 0);
     const CJumpStandPart stand(CJumpStandPart::Foot::ShortLeg, colour, colour);
@@ -122,7 +122,6 @@ void CBarJumpType::Draw3DUprights(CGraphics* graphics, const CJump& jump) const
     transform.SetTranslation(half, 0, 0);
     transform.SetRotationZ(180);
     graphics->Subshape(&marks, kAsDrawn, 0);
-    // 5.
     transform.ClearTranslation();
     transform.ClearRotation();
 }

@@ -61,15 +61,13 @@ void CBarrelJumpType::Describe2D(CGraphics* graphics, const CJump& /*jump*/) con
 void CBarrelJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
 {
     const float h = jump.GetCourse()->GetJumpHeight();
-    // 1.
     const CBarrelPart barrel(jump.GetPartColourIndex(kBarrelPart));
     const int32_t colour = jump.GetPartColourIndex(kBarPart);
     const CHeightMarksPart marks(colour, 0, 1, 0);
     const CBandedPart bar(colour, jump.GetPartColourIndex(kBandPart), 2 * kHalfBar, 15);
-    // 2. and 3. The bar at the jump height and the second at half of it.
+    // The bar at the jump height and the second at half of it.
     marks.PlaceAtHeight(graphics, bar, false, false, h);
     marks.PlaceAtHeight(graphics, bar, true, false, h);
-    // 4. and 5.
     CTransform& transform = graphics->GetTransform();
     for (const float x : { -kBarrelX, kBarrelX }) {
         transform.SetTranslation(x, 0, 0);

@@ -93,7 +93,7 @@ void CBendTunnelBody::PropertiesToDialog(CPipeTunnelDlg& dialog) const
 
 void CBendTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 {
-    // 1. A new tunnel: straight arcs of equal share, the last taking what is left. A mixed
+    // A new tunnel: straight arcs of equal share, the last taking what is left. A mixed
     // field keeps the body's value; a mixed count takes the style's default.
     if (m_spine.empty()) {
         if (dialog.GetRawDiameter() != 0)
@@ -112,7 +112,7 @@ void CBendTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
         return;
     }
 
-    // 2. An existing tunnel keeps its course, refitted where the new values ask for it.
+    // An existing tunnel keeps its course, refitted where the new values ask for it.
     const std::vector<CPoint> polyline = SamplePolyline();
     bool refit = false;
     int count = static_cast<int>(m_spine.size());
@@ -139,7 +139,6 @@ void CBendTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
     if (refit)
         FitSpine(polyline, count);
 
-    // 3.
     RebuildWalls();
 }
 
@@ -158,19 +157,18 @@ std::vector<CPoint> CBendTunnelBody::SamplePolyline() const
 
 void CBendTunnelBody::BeginHandleDrag(int handle)
 {
-    // 1.
     const int n = static_cast<int>(m_spine.size());
     if (!ZCHECK(handle >= 1 && handle <= n))
         return;
     const CSpineArc& arc = m_spine[static_cast<size_t>(handle - 1)];
 
-    // 2. The angle holds on every 45 degrees; it is mapped without its sign.
+    // The angle holds on every 45 degrees; it is mapped without its sign.
     m_angleSnap.Clear();
     for (float angle = -180; angle <= 180; angle += kAngleSnapStep)
         m_angleSnap.AddValue(angle);
     m_angleSnap.SetOffset(std::abs(arc.GetAngle()));
 
-    // 3. The length holds on the arc's share, the last arc on what the others leave.
+    // The length holds on the arc's share, the last arc on what the others leave.
     m_lengthSnap.Clear();
     const float share = std::floor(m_length / static_cast<float>(n));
     const float target = handle == n ? m_length - share * static_cast<float>(n - 1) : share;
@@ -183,7 +181,7 @@ void CBendTunnelBody::BeginHandleDrag(int handle)
     }
     m_lengthSnap.SetOffset(arc.GetLength());
 
-    // 4. An earlier handle dragged soon after a later one: the tunnel is being bent from its
+    // An earlier handle dragged soon after a later one: the tunnel is being bent from its
     // exit, which undoes the work on the later sections.
     if (m_firstDraggedHandle == -1) {
         m_firstDraggedHandle = handle;
@@ -242,7 +240,7 @@ int CBendTunnelBody::Bend(int handle, CPoint point)
 
 void CBendTunnelBody::BendTo(int k, CPoint point)
 {
-    // 1. The least share of an arc, and what the arcs after k keep back.
+    // The least share of an arc, and what the arcs after k keep back.
     const int n = static_cast<int>(m_spine.size());
     if (!ZCHECK(k >= 0 && k < n))
         return;
@@ -251,7 +249,7 @@ void CBendTunnelBody::BendTo(int k, CPoint point)
     float before = 0;
     float after = GetTotalLength();
 
-    // 2. Along the arcs; those before k stay as they are.
+    // Along the arcs; those before k stay as they are.
     CTransform frame;
     for (int j = 0; j < n; ++j) {
         CSpineArc& arc = m_spine[static_cast<size_t>(j)];
@@ -261,7 +259,7 @@ void CBendTunnelBody::BendTo(int k, CPoint point)
             float turn = std::abs(arc.GetAngle());
             float sign = arc.GetAngle() < 0 ? -1.0f : 1.0f;
             if (j == k) {
-                // 3. The arc whose end passes through the point, on the point's side.
+                // The arc whose end passes through the point, on the point's side.
                 const CPoint q = frame.InverseApply2D(point);
                 sign = q.y < 0 ? -1.0f : 1.0f;
                 const float y = std::abs(q.y);
@@ -289,20 +287,19 @@ void CBendTunnelBody::BendTo(int k, CPoint point)
                 // Snapping never takes the arc past what the length leaves it.
                 length = std::min(m_lengthSnap.Map(length), cap);
             } else {
-                // 4. A later arc shrinks, keeping its curvature, when the length runs out.
+                // A later arc shrinks, keeping its curvature, when the length runs out.
                 const float available = std::max(m_length - (before + after), minimum);
                 if (length > available) {
                     turn *= available / length;
                     length = available;
                 }
             }
-            // 5. Whole units and whole degrees, never tighter than the bend limit.
+            // Whole units and whole degrees, never tighter than the bend limit.
             length = std::max(std::floor(length + 0.5f), 1.0f);
             const float limit = static_cast<float>(length / m_minBendRadius * kDegreesPerRadian);
             arc.SetLength(length);
             arc.SetAngle(std::floor(std::min(limit, turn + 0.5f)) * sign);
         }
-        // 6.
         arc.Advance(frame, 1);
         before += arc.GetLength();
     }
@@ -320,13 +317,13 @@ bool CBendTunnelBody::FitSpine(const std::vector<CPoint>& input, int count)
     const std::vector<CPoint> polyline(points.begin(), points.end());
     const size_t m = points.size();
 
-    // 1. Half the size of the points' extent.
+    // Half the size of the points' extent.
     CRect extent(points[0].x, points[0].y, points[0].x, points[0].y);
     for (const CPoint& p : points)
         extent.Include(p);
     const float half = Length2D({ extent.x1 - extent.x0, extent.y1 - extent.y0 }) / 2;
 
-    // 2. A measure along the smooth curve through the points that grows where it bends, so
+    // A measure along the smooth curve through the points that grows where it bends, so
     // that the arcs' ends gather where the curve turns.
     const auto weight = [&](float curvature) {
         const float k = std::min(std::abs(curvature), 1 / m_minInnerRadius) * half;
@@ -344,7 +341,7 @@ bool CBendTunnelBody::FitSpine(const std::vector<CPoint>& input, int count)
     for (size_t i = 1; i < m; ++i)
         measure[i] = measure[i - 1] + (weights[i - 1] + weights[i]) / 2 * Length2D(points[i] - points[i - 1]);
 
-    // 3. The counts to try; the best so far.
+    // The counts to try; the best so far.
     std::vector<int> candidates;
     if (count > 0)
         candidates.push_back(std::min(count, kMaxArcs));
@@ -355,7 +352,7 @@ bool CBendTunnelBody::FitSpine(const std::vector<CPoint>& input, int count)
     std::deque<CSpineArc> best;
     bool hasBest = false;
 
-    // 4. Each candidate bent through the curve and costed.
+    // Each candidate bent through the curve and costed.
     for (size_t c = 0; c < candidates.size(); ++c) {
         const int n = candidates[c];
         BendThrough(polyline, measure, n, half);
@@ -369,7 +366,6 @@ bool CBendTunnelBody::FitSpine(const std::vector<CPoint>& input, int count)
         }
     }
 
-    // 5.
     if (hasBest)
         m_spine = best;
     return true;

@@ -54,11 +54,10 @@ void CBrushJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
         return;
     const float height = jump.GetCourse()->GetJumpHeight();
     const float postWidth = wings->GetPostWidth();
-    // 1.
     const CBandedPart bar(jump.GetPartColourIndex(kUprightPart), jump.GetPartColourIndex(kBandPart), postWidth, 15);
     Draw3DUprights(graphics, jump);
 
-    // 2. The brush, seen from both sides (the same face wound both ways); a compared shape's
+    // The brush, seen from both sides (the same face wound both ways); a compared shape's
     // in its colour. Its normal points up on both sides: brush is lit like the ground under
     // it, not darker on the side away from the light.
     const float top = height - kUnderBar;
@@ -82,7 +81,7 @@ void CBrushJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
         graphics->SetImage(nullptr);
     }
 
-    // 3. The bar on top of the brush.
+    // The bar on top of the brush.
     const CHeightMarksPart line(0, 0, 1, 0);
     line.PlaceAtHeight(graphics, bar, false, false, height);
 }

@@ -130,7 +130,7 @@ void CCollapsedTunnel::RebuildDerived()
 
 void CCollapsedTunnel::Describe2D(CGraphics* graphics) const
 {
-    // 1. The barrel, and the chute widening from the barrel's width to twice it.
+    // The barrel, and the chute widening from the barrel's width to twice it.
     const float chute = m_length - kBarrelLength;
     const float h = (kBarrelLength - chute) / 2;
     const float d = m_diameter;
@@ -144,7 +144,7 @@ void CCollapsedTunnel::Describe2D(CGraphics* graphics) const
     graphics->LineTo({ h, -r });
     graphics->EndPath();
 
-    // 2. The mouth as an oval.
+    // The mouth as an oval.
     graphics->SetFillColor(GetForegroundColour());
     graphics->BeginPath(true, true, 0);
     graphics->MoveTo({ mouth, r });
@@ -155,7 +155,7 @@ void CCollapsedTunnel::Describe2D(CGraphics* graphics) const
 
 void CCollapsedTunnel::Describe3D(CGraphics* graphics) const
 {
-    // 1. The stand under the barrel's middle, from both sides.
+    // The stand under the barrel's middle, from both sides.
     CPart stand(this, &CCollapsedTunnel::DrawStand);
     CArchiveWriter& key = stand.SetTypeKey();
     for (int32_t part : { kBarrelPart, kStandPart }) {
@@ -245,7 +245,7 @@ void CCollapsedTunnel::DrawBarrel(CGraphics* graphics) const
     CTransform axis = At(-m_length / 2, 0, kClearance + r);
     axis.RotateY(90);
 
-    // 3. The barrel, its inside darker towards the chute.
+    // The barrel, its inside darker towards the chute.
     graphics->SetTransform(axis);
     graphics->SetColor(GetPartColour(kBarrelPart));
     graphics->DrawCylinder(kSegments, false, false, false, 0, 0, r, 5, 295);
@@ -263,7 +263,7 @@ void CCollapsedTunnel::DrawBarrel(CGraphics* graphics) const
     graphics->EndPrimitive();
     graphics->SetShade(1);
 
-    // 4. The rims, and the dark inner end.
+    // The rims, and the dark inner end.
     CTransform rim = axis;
     rim.TranslateLocal({ 0, 0, 5 });
     graphics->SetTransform(rim);

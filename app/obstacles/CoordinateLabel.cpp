@@ -65,12 +65,12 @@ void CCoordinateLabel::CArrow::Draw(CGraphics* graphics) const
 
 CCoordinateLabel::CCoordinateLabel(CPoint anchor, const CShapeCourse& course) : m_course(&course)
 {
-    // 1. Arrow and text on the anchor.
+    // Arrow and text on the anchor.
     m_arrow.SetTip(anchor);
     m_arrow.SetTail(anchor);
     m_text.SetPosition(anchor);
 
-    // 2. to 5. The text, then 6. its style and measure.
+    // The text, then 6. its style and measure.
     m_text.SetFace(CTextLabel::Face::Map);
     m_text.SetFromCourse(course, 0, false);
     m_text.SetText(FormatCoordinates(anchor, course));

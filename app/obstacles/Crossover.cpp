@@ -179,7 +179,7 @@ void CCrossover::Describe2D(CGraphics* graphics) const
     const float q = r - kMapContactLength * run / m_plankLength;
     const float p = kPlankHalfWidth;
 
-    // 1. The table and the planks up to their contact zones, blank.
+    // The table and the planks up to their contact zones, blank.
     graphics->SetFillColor(GetBackgroundColour());
     graphics->BeginPath(true, true, 0);
     graphics->AddRect(CRect(-w, -w, w, w));
@@ -192,7 +192,7 @@ void CCrossover::Describe2D(CGraphics* graphics) const
         graphics->AddRect(CRect(-p, -q, p, -w));
     graphics->EndPath();
 
-    // 2. The contact zones.
+    // The contact zones.
     graphics->SetFillColor(GetFillColour());
     graphics->BeginPath(true, true, 0);
     graphics->AddRect(CRect(-r, -p, -q, p));
@@ -212,11 +212,11 @@ void CCrossover::Describe3D(CGraphics* graphics) const
     const CRampPart ramp(GetPartColourIndex(kContactPart), GetPartColourIndex(kPlankPart),
                          GetPartColourIndex(kFramePart), h, m_plankLength);
 
-    // 1. The table top.
+    // The table top.
     graphics->SetColor(GetPartColour(kPlankPart));
     graphics->DrawBox(CBox(-w, w, -w, w, h - kTopThickness, h), 0);
 
-    // 2. The frame: a leg at a corner and the rails along a side, turned to each side.
+    // The frame: a leg at a corner and the rails along a side, turned to each side.
     graphics->SetColor(GetPartColour(kFramePart));
     const float inner = w - kTubeSize;
     for (float turn : { -90.0f, 0.0f, 90.0f, 180.0f }) {
@@ -228,7 +228,7 @@ void CCrossover::Describe3D(CGraphics* graphics) const
         graphics->PopState();
     }
 
-    // 3. The planks, from the table's edges; the map's +y is the model's -y.
+    // The planks, from the table's edges; the map's +y is the model's -y.
     struct CPlankPlace {
         int pair;
         CVector3 origin;

@@ -60,10 +60,10 @@ void CHeightMarksPart::Draw(CGraphics* graphics) const
 void CHeightMarksPart::PlaceAtHeight(CGraphics* graphics, const CSubshape& drawable, bool round, bool shift,
                                      float height) const
 {
-    // 1. Half the height, rounded up to a multiple of 20.
+    // Half the height, rounded up to a multiple of 20.
     if (round)
         height = std::ceil(height / (2 * kMarkStep)) * kMarkStep;
-    // 2. and 3. The point, or the ground below a low one.
+    // The point, or the ground below a low one.
     CVector3 point = PointAt(height);
     const bool plain = m_scale == 1 && !round && m_offset == 0;
     if (point.z < kLowest && !plain) {
@@ -71,7 +71,7 @@ void CHeightMarksPart::PlaceAtHeight(CGraphics* graphics, const CSubshape& drawa
         if (shift)
             point.y -= kShift;
     }
-    // 4. The drawable there.
+    // The drawable there.
     const CTransform saved = graphics->GetTransform();
     graphics->GetTransform().SetTranslation(point);
     graphics->Subshape(&drawable, kAsDrawn, 0);
@@ -81,7 +81,7 @@ void CHeightMarksPart::PlaceAtHeight(CGraphics* graphics, const CSubshape& drawa
 void CHeightMarksPart::PlaceSlopedBar(CGraphics* graphics, const CBandedPart& bar, bool side, bool swing,
                                       float height) const
 {
-    // 1. The cup the bar rests in.
+    // The cup the bar rests in.
     CVector3 cup;
     if (height == kMarkStep) {
         cup = { 0, m_slope * height, kOnGround };
@@ -93,7 +93,7 @@ void CHeightMarksPart::PlaceSlopedBar(CGraphics* graphics, const CBandedPart& ba
             cup.z = kOnGround;
     }
 
-    // 2. The slope from the ground to the cup.
+    // The slope from the ground to the cup.
     const float length = bar.GetLength();
     const float rise = cup.z - kOnGround;
     const float reach = length - kCupInset;
@@ -101,7 +101,7 @@ void CHeightMarksPart::PlaceSlopedBar(CGraphics* graphics, const CBandedPart& ba
     const float s = side ? -1.0f : 1.0f;
     const float halfReach = length / 2 - kCupInset;
 
-    // 3. and 4. Turned about the bar's foot, then moved out to its centre.
+    // Turned about the bar's foot, then moved out to its centre.
     const CTransform saved = graphics->GetTransform();
     CTransform& transform = graphics->GetTransform();
     transform.SetTranslation(-s * halfReach, cup.y, rise);

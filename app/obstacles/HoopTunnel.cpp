@@ -50,7 +50,7 @@ CPoint CHoopTunnel::GetHandle(int handle) const
 
 void CHoopTunnel::Describe2D(CGraphics* graphics) const
 {
-    // 1. The frame, blanked.
+    // The frame, blanked.
     graphics->SetFillColor(GetBackgroundColour());
     graphics->BeginPath(false, true, 0);
     graphics->MoveTo(kOutline[0]);
@@ -58,7 +58,7 @@ void CHoopTunnel::Describe2D(CGraphics* graphics) const
         graphics->LineTo(kOutline[i]);
     graphics->EndPath();
 
-    // 2. The hoops.
+    // The hoops.
     graphics->BeginPolyline(0);
     for (float x0 : kHoopFeet) {
         for (const auto& [xt, k] : { std::pair { x0 - kLeafSpan, kLeafTilt }, std::pair { x0 + kLeafSpan, -kLeafTilt } }) {

@@ -49,14 +49,14 @@ void CHoopType::SerializeJumpData(CArchive& archive, CJumpData& data) const
 void CHoopType::Describe2D(CGraphics* graphics, const CJump& jump) const
 {
     const float w = kHalfWidth;
-    // 1. The background.
+    // The background.
     graphics->SetFillZ(0);
     graphics->SetFillColor(jump.GetBackgroundColour());
     graphics->BeginPath(false, true, 0);
     graphics->AddRect(CRect(-w, -kHalfDepth, w, kHalfDepth));
     graphics->EndPath();
 
-    // 2. The legs.
+    // The legs.
     graphics->BeginPolyline(0);
     for (const float x : { -w, w }) {
         graphics->MoveTo({ x, kHalfDepth });
@@ -64,7 +64,7 @@ void CHoopType::Describe2D(CGraphics* graphics, const CJump& jump) const
     }
     graphics->EndPath();
 
-    // 3. The hoop.
+    // The hoop.
     graphics->SetFillZ(0.2f);
     graphics->BeginPath(true, false, 0);
     graphics->MoveTo({ w, 0 });
@@ -85,13 +85,13 @@ void CHoopType::Describe3D(CGraphics* graphics, const CJump& jump) const
     CTransform& transform = graphics->GetTransform();
     const float w = kHalfWidth;
 
-    // 1. The right leg, the pipe along the ground to the left one, and their corner.
+    // The right leg, the pipe along the ground to the left one, and their corner.
     DrawAt(graphics, leg, { w, 0, kAxisZ });
     transform.SetRotationY(-90);
     DrawAt(graphics, ground, { w, 0, kAxisZ });
     DrawAt(graphics, corner, { w, 0, kAxisZ });
 
-    // 2. The left leg on its feet.
+    // The left leg on its feet.
     transform.ClearRotation();
     DrawAt(graphics, leg, { -w, 0, kAxisZ });
     transform.SetRotationX(90);
@@ -101,13 +101,13 @@ void CHoopType::Describe3D(CGraphics* graphics, const CJump& jump) const
     transform.SetRotationZ(-90);
     DrawAt(graphics, tee, { -w, 0, kAxisZ });
 
-    // 3. The ends of the feet.
+    // The ends of the feet.
     transform.SetRotationX(90);
     DrawAt(graphics, end, { -w, kFoot, kAxisZ });
     transform.SetRotationX(-90);
     DrawAt(graphics, end, { -w, -kFoot, kAxisZ });
 
-    // 4. The legs' caps.
+    // The legs' caps.
     const float top = kAxisZ + kLeg;
     transform.ClearRotation();
     transform.ClearTranslation();
@@ -117,7 +117,7 @@ void CHoopType::Describe3D(CGraphics* graphics, const CJump& jump) const
         graphics->DrawDisk(16, false, 0, 0, kPipe / 2, top);
     }
 
-    // 5. The arch, a half ring over the legs' tops.
+    // The arch, a half ring over the legs' tops.
     graphics->SetColor(jump.GetPartColour(kArchPart));
     transform.SetTranslation(0, 0, top);
     transform.SetRotationX(90);

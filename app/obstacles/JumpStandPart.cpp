@@ -37,7 +37,7 @@ void CJumpStandPart::Draw(CGraphics* graphics) const
     const CCylinderPart leg(pipe, nullptr, kLeg, kPipe);
     CTransform& transform = graphics->GetTransform();
 
-    // 1. The legs along +y, -y and -x, each capped at its end and running to the centre.
+    // The legs along +y, -y and -x, each capped at its end and running to the centre.
     transform.SetRotationX(90);
     DrawAt(graphics, end, { 0, kLeg, kAxisZ });
     DrawAt(graphics, leg, { 0, kLeg, kAxisZ });
@@ -48,7 +48,7 @@ void CJumpStandPart::Draw(CGraphics* graphics) const
     DrawAt(graphics, end, { -kLeg, 0, kAxisZ });
     DrawAt(graphics, leg, { -kLeg, 0, kAxisZ });
 
-    // 2. The joint at the centre and the +x leg the mode asks for.
+    // The joint at the centre and the +x leg the mode asks for.
     if (m_foot == Foot::Tee) {
         transform.SetRotationZ(90);
         DrawAt(graphics, tee, { 0, 0, kAxisZ });
@@ -65,7 +65,7 @@ void CJumpStandPart::Draw(CGraphics* graphics) const
         }
     }
 
-    // 3. The upright, in one piece or with its band.
+    // The upright, in one piece or with its band.
     transform.ClearRotation();
     if (m_bandColourIndex == pipe) {
         const CCylinderPart upright(pipe, &end, kTop - kAxisZ, kPipe);
@@ -79,7 +79,7 @@ void CJumpStandPart::Draw(CGraphics* graphics) const
         DrawAt(graphics, upper, { 0, 0, kBandFrom + kBandLength });
     }
 
-    // 4. The cap, reaching down into the upright.
+    // The cap, reaching down into the upright.
     transform.SetRotationX(180);
     DrawAt(graphics, end, { 0, 0, kTop });
 }

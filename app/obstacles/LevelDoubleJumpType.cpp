@@ -21,12 +21,11 @@ void CLevelDoubleJumpType::Describe3D(CGraphics* graphics, const CJump& jump) co
         return;
     const float height = jump.GetCourse()->GetJumpHeight();
     const int32_t colour = jump.GetPartColourIndex(kUprightPart);
-    // 1. to 5.
     const CBandedPart bar(colour, jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(), kBarDiameter);
     const CHeightMarksPart front(colour, -kLean, 1, 0);
     const CHeightMarksPart back(colour, kLean, 1, 0);
     DrawSideFrames(graphics, jump, *wings, { &front, &back }, { &front, &back });
-    // 6. and 7. A bar at the jump height on each upright, and a sloped one under each.
+    // A bar at the jump height on each upright, and a sloped one under each.
     front.PlaceAtHeight(graphics, bar, false, false, height);
     back.PlaceAtHeight(graphics, bar, false, false, height);
     front.PlaceSlopedBar(graphics, bar, false, false, height);

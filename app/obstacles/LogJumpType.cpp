@@ -76,9 +76,8 @@ void CLogJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
         return;
     const float postWidth = wings->GetPostWidth();
     const int32_t colour = jump.GetPartColourIndex(kUprightPart);
-    // 1.
     const CBandedPart log(colour, jump.GetPartColourIndex(kBandPart), postWidth, kLogDiameter);
-    // 2. Wings without uprights, or T-footed stands.
+    // Wings without uprights, or T-footed stands.
     CTransform& transform = graphics->GetTransform();
     if (wings->GetWingWidth() != 0) {
         Draw3DWings(graphics, jump, false);
@@ -91,7 +90,7 @@ void CLogJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
         graphics->Subshape(&stand, kAsDrawn, 0);
         transform.ClearRotation();
     }
-    // 3. The pile, centred on y = 0.
+    // The pile, centred on y = 0.
     const int n = UpperRows(jump.GetCourse()->GetJumpHeight());
     for (int row = 0; row <= n; ++row)
         for (int k = 0; k <= n - row; ++k) {

@@ -151,7 +151,7 @@ void CLongJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     const float lineWidth = graphics->GetState().m_lineWidth;
     const float half = length / 2;
 
-    // 1. The background.
+    // The background.
     graphics->SetFillZ(0);
     graphics->SetFillColor(jump.GetBackgroundColour());
     graphics->BeginPath(false, true, 0);
@@ -159,7 +159,7 @@ void CLongJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     graphics->EndPath();
     graphics->SetFillZ(0.2f);
 
-    // 2. The planks; so many in so short a jump that they would have no depth show none.
+    // The planks; so many in so short a jump that they would have no depth show none.
     if (planks > 0 && PlankDepth(planks, length, lineWidth) > 0) {
         const float depth = PlankDepth(planks, length, lineWidth);
         graphics->SetFillColor(jump.GetFillColour());
@@ -171,7 +171,7 @@ void CLongJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
         graphics->EndPath();
     }
 
-    // 3. The way an ascending jump is jumped.
+    // The way an ascending jump is jumped.
     if (data->IsAscending()) {
         graphics->BeginPolyline(0);
         graphics->MoveTo({ kArrowX, 200 });
@@ -180,7 +180,7 @@ void CLongJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
         graphics->DrawArrowHead({ kArrowX, -200 }, { 0, -10000 }, 150);
     }
 
-    // 4. The corner posts.
+    // The corner posts.
     const float y = half + kPostBeyond;
     graphics->SetFillColor(jump.GetForegroundColour());
     graphics->BeginPath(false, true, 0);
@@ -188,7 +188,7 @@ void CLongJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
         graphics->AddCircle(centre, kPostRadius);
     graphics->EndPath();
 
-    // 5. The approach zones.
+    // The approach zones.
     if (ShowApproachSafetyZone()) {
         float d = 0;
         float w = 0;
@@ -209,17 +209,16 @@ void CLongJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     const int planks = course.GetLongJumpPlanks();
     const bool ascending = data->IsAscending();
 
-    // 1. and 2.
     const CStandPairPart stands(jump.GetPartColourIndex(kStandPart), jump.GetPartColourIndex(kStandBandPart), length);
     graphics->Subshape(&stands, kAsDrawn, 0);
     const CPlank plank(jump.GetPartColourIndex(kPlankPart), jump.GetPartColourIndex(kPlankBandPart), ascending);
 
-    // 3. The spacing and the heights.
+    // The spacing and the heights.
     const float spacing = planks >= 2 ? (length - kPlankDepth3D) / static_cast<float>(planks - 1) : 0;
     const float base = ascending ? 30.0f : 40.0f;
     const float rise = ascending ? 15.0f : 20.0f;
 
-    // 4. Each plank on its two feet; a flat jump is highest in the middle.
+    // Each plank on its two feet; a flat jump is highest in the middle.
     CTransform& transform = graphics->GetTransform();
     const CColor feet = jump.GetPartColour(kPlankPart);
     for (int i = 0; i < planks; ++i) {

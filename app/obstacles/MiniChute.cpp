@@ -26,12 +26,12 @@ CPoint CMiniChute::GetHandle(int handle) const
 
 void CMiniChute::Describe2D(CGraphics* graphics) const
 {
-    // 1. The barrel.
+    // The barrel.
     graphics->BeginPath(true, true, 0);
     graphics->AddRect({ -kHalfLength, -180, -80, 160 });
     graphics->EndPath();
 
-    // 2. The cloth.
+    // The cloth.
     graphics->SetFillColor(GetForegroundColour());
     graphics->BeginPath(true, true, 0);
     graphics->MoveTo({ -180, -192 });
@@ -42,11 +42,11 @@ void CMiniChute::Describe2D(CGraphics* graphics) const
 
 void CMiniChute::Describe3D(CGraphics* graphics) const
 {
-    // 1. The base.
+    // The base.
     graphics->SetColor(GetPartColour(kClothPart));
     graphics->DrawBox({ -kHalfLength, kHalfLength, -180, 180, 1, 16 }, 0);
 
-    // 2. The cloth, inside then outside.
+    // The cloth, inside then outside.
     graphics->SetImage(GetNamedImage(L"MiniChuteCloth.png"));
     DrawCloth(graphics, true);
     DrawCloth(graphics, false);

@@ -37,13 +37,11 @@ void CPanelJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     if (!wings)
         return;
     const float h = wings->GetPostWidth() / 2;
-    // 1. and 2.
     Draw2DWings(graphics, jump);
     graphics->SetFillColor(jump.GetForegroundColour());
     graphics->BeginPath(true, true, 0);
     graphics->AddRect(CRect(-h, -kHalfDepth, h, kHalfDepth));
     graphics->EndPath();
-    // 3.
     graphics->BeginPolyline(0);
     for (const float x : { -h, h }) {
         graphics->MoveTo({ x, -kPostHalfLength });
@@ -60,11 +58,10 @@ void CPanelJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     const float height = jump.GetCourse()->GetJumpHeight();
     const float postWidth = wings->GetPostWidth();
     const int32_t railColour = jump.GetPartColourIndex(kUprightPart);
-    // 1. and 2.
     const CBandedPart rail(railColour, railColour, postWidth, 15);
     Draw3DUprights(graphics, jump);
 
-    // 3. The panel, a sheet without thickness.
+    // The panel, a sheet without thickness.
     const float top = height - kPanelTopGap;
     if (top > kPanelBottom) {
         const float half = postWidth / 2 - kPanelInset;
@@ -72,7 +69,7 @@ void CPanelJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
         graphics->DrawBox(CBox(-half, half, 0, 0, kPanelBottom, top), 0);
     }
 
-    // 4. The rails, the top one whatever the height.
+    // The rails, the top one whatever the height.
     const CHeightMarksPart line(0, 0, 1, 0);
     line.PlaceAtHeight(graphics, rail, false, false, height);
     for (float h = height - kRailStep; h > kLowestRail; h -= kRailStep)

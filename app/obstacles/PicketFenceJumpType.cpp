@@ -79,7 +79,7 @@ void CPicketFenceJumpType::Describe3D(CGraphics* graphics, const CJump& jump) co
     const float postWidth = wings->GetPostWidth();
     const float h = postWidth / 2;
     const float height = jump.GetCourse()->GetJumpHeight();
-    // 1. Wings without uprights, or T-footed stands.
+    // Wings without uprights, or T-footed stands.
     CTransform& transform = graphics->GetTransform();
     if (wings->GetWingWidth() != 0) {
         Draw3DWings(graphics, jump, false);
@@ -94,7 +94,7 @@ void CPicketFenceJumpType::Describe3D(CGraphics* graphics, const CJump& jump) co
         transform.ClearTranslation();
         transform.ClearRotation();
     }
-    // 2. and 3. The rails and the boards.
+    // The rails and the boards.
     if (height <= 0)
         return;
     graphics->SetColor(jump.GetPartColour(kBoardPart));

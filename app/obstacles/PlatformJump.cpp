@@ -87,14 +87,14 @@ void CPlatformJump::AddDrawKey(CArchiveWriter& key) const
 
 void CPlatformJump::Describe2D(CGraphics* graphics) const
 {
-    // 1. The jump's background.
+    // The jump's background.
     graphics->SetFillZ(0);
     graphics->SetFillColor(GetBackgroundColour());
     graphics->BeginPath(false, true, 0);
     graphics->AddRect(CRect(-kHalfJump, -kHalfBar, kHalfJump, kHalfBar));
     graphics->EndPath();
 
-    // 2. The bar with its two stands.
+    // The bar with its two stands.
     graphics->SetFillZ(0.2f);
     graphics->BeginPolyline(0);
     graphics->MoveTo({ -kHalfStand, kHalfBar });
@@ -105,14 +105,14 @@ void CPlatformJump::Describe2D(CGraphics* graphics) const
     graphics->LineTo({ kHalfStand, -kHalfBar });
     graphics->EndPath();
 
-    // 3. The platforms.
+    // The platforms.
     graphics->SetFillColor(GetFillColour());
     graphics->BeginPath(true, true, 0);
     graphics->AddRect(CRect(-kOuterEnd, -kHalfPlatform2D, -kInnerEnd, kHalfPlatform2D));
     graphics->AddRect(CRect(kInnerEnd, -kHalfPlatform2D, kOuterEnd, kHalfPlatform2D));
     graphics->EndPath();
 
-    // 4. A band before each platform's end, at the zone's distance from it.
+    // A band before each platform's end, at the zone's distance from it.
     if (ShowApproachSafetyZone()) {
         float d = 0;
         float w = 0;
@@ -127,13 +127,12 @@ void CPlatformJump::Describe3D(CGraphics* graphics) const
 {
     const float height = GetCourse()->GetJumpHeight();
     const int32_t standColour = GetPartColourIndex(kStandPart);
-    // 1.
     const CJumpStandPart stand(CJumpStandPart::Foot::ShortLeg, standColour, standColour);
     const CBandedPart bar(standColour, GetPartColourIndex(kBandPart), kBarLength, 15);
     const CHeightMarksPart marks(standColour, 0, 1, 0);
     CTransform& transform = graphics->GetTransform();
 
-    // 2. Each platform with the stand and marks on its side of the bar.
+    // Each platform with the stand and marks on its side of the bar.
     for (int k = 0; k < 2; ++k) {
         const float s = 1 - 2 * static_cast<float>(k);
         transform.ClearTranslation();
@@ -153,7 +152,7 @@ void CPlatformJump::Describe3D(CGraphics* graphics) const
         graphics->Subshape(&marks, kAsDrawn, 0);
     }
 
-    // 3. The bar across the way, the jump height above the platforms.
+    // The bar across the way, the jump height above the platforms.
     transform.SetTranslation(0, 0, height + kPlatformHeight);
     transform.SetRotationZ(90);
     graphics->Subshape(&bar, kAsDrawn, 0);

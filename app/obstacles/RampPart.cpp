@@ -54,7 +54,7 @@ void CRampPart::Draw(CGraphics* graphics) const
     const float t = std::tan(theta / 2);
     const float length = m_plankLength;
 
-    // 1. The hinge bar under the top edge, across the plank.
+    // The hinge bar under the top edge, across the plank.
     graphics->PushState();
     graphics->SetColor(palette.GetColor(m_hingeColourIndex));
     graphics->GetTransform().TranslateLocal({ -2 * std::tan(theta), 0, m_height - 17 });
@@ -62,7 +62,7 @@ void CRampPart::Draw(CGraphics* graphics) const
     graphics->DrawCylinder(8, true, true, false, 0, 0, kHingeRadius, -kHalfWidth, kHalfWidth);
     graphics->PopState();
 
-    // 2. The rounded top edge.
+    // The rounded top edge.
     const float k = (1 - 1 / (t + 1)) * kThickness;
     if (k > 0) {
         graphics->PushState();
@@ -73,7 +73,7 @@ void CRampPart::Draw(CGraphics* graphics) const
         graphics->PopState();
     }
 
-    // 3. The plank in the frame at its foot, x running up the slope: the contact zone, then
+    // The plank in the frame at its foot, x running up the slope: the contact zone, then
     //    the rest.
     graphics->PushState();
     graphics->GetTransform().TranslateLocal({ std::cos(theta) * length, 0, 0 });
@@ -87,7 +87,7 @@ void CRampPart::Draw(CGraphics* graphics) const
         graphics->DrawBox(CBox(kContactLength, length, -kHalfWidth, kHalfWidth, 0, kThickness), kMinusXFace);
     }
 
-    // 4. The slats on top, every 120 up the plank.
+    // The slats on top, every 120 up the plank.
     if (length > 180) {
         const CStripePart contactSlat(static_cast<int32_t>(2 * kHalfWidth), m_contactColourIndex);
         const CStripePart plankSlat(static_cast<int32_t>(2 * kHalfWidth), m_plankColourIndex);

@@ -113,7 +113,6 @@ CRingFencePart::CRingFencePart(const CShapeCourse& course)
 
 void CRingFencePart::Draw(CGraphics* graphics) const
 {
-    // 1.
     const CPost side(false);
     const CPost corner(true);
     const CRope alongX(m_width);
@@ -122,7 +121,7 @@ void CRingFencePart::Draw(CGraphics* graphics) const
     const float w = m_width;
     const float h = m_height;
 
-    // 2. and 3. Two ropes on each side.
+    // Two ropes on each side.
     transform.SetRotationY(90);
     for (const CVector3& at : { CVector3 { 0, 0, kLowerRope }, CVector3 { 0, 0, kUpperRope }, CVector3 { 0, -h, kLowerRope },
                                 CVector3 { 0, -h, kUpperRope } })
@@ -134,7 +133,7 @@ void CRingFencePart::Draw(CGraphics* graphics) const
                                 CVector3 { w, 0, kUpperRope } })
         DrawAt(graphics, alongY, at);
 
-    // 4. The corners, each turned so that its ropes run along the ring's sides.
+    // The corners, each turned so that its ropes run along the ring's sides.
     const struct {
         CVector3 at;
         float turn;
@@ -144,7 +143,7 @@ void CRingFencePart::Draw(CGraphics* graphics) const
         DrawAt(graphics, corner, c.at);
     }
 
-    // 5. Side posts on the grid lines.
+    // Side posts on the grid lines.
     for (const CPostPlace& post : GetSidePosts()) {
         transform.SetRotationZ(post.turn);
         DrawAt(graphics, side, post.at);

@@ -159,7 +159,7 @@ void CSectionTunnelBody::PropertiesToDialog(CPipeTunnelDlg& dialog) const
 
 void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 {
-    // 1. Nothing to change leaves the points as they are: a dragged tunnel may lie up to half
+    // Nothing to change leaves the points as they are: a dragged tunnel may lie up to half
     // a unit over its length, which the shrink below would take in.
     const float length = dialog.GetRawLength() != 0 ? dialog.GetLength() : m_length;
     const float diameter = dialog.GetRawDiameter() != 0 ? dialog.GetDiameter() : m_diameter;
@@ -170,7 +170,7 @@ void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
     m_length = length;
     m_diameter = diameter;
 
-    // 2. A new tunnel: equal straight sections; a mixed count takes the style's default.
+    // A new tunnel: equal straight sections; a mixed count takes the style's default.
     if (m_spine.empty()) {
         const int32_t count =
             sections > 0 ? sections : CPipeTunnelDlg::GetDefaultSections(CPipeTunnelDlg::kSectionStyle);
@@ -180,7 +180,7 @@ void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
         return;
     }
 
-    // 3. A new section count: the points at equal shares of the old sections.
+    // A new section count: the points at equal shares of the old sections.
     if (sections > 0 && sections != old) {
         std::deque<CPoint> resampled;
         CBezier curve;
@@ -198,7 +198,7 @@ void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
         m_spine = std::move(resampled);
     }
 
-    // 4. Never longer than the length, never stretched: the outlines as they stood say how
+    // Never longer than the length, never stretched: the outlines as they stood say how
     // long the tunnel is.
     const float outline = GetOutlineLength();
     if (outline > 0) {
@@ -208,7 +208,6 @@ void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
                 p = p * s;
     }
 
-    // 5.
     RebuildOutlines();
 }
 
@@ -232,7 +231,7 @@ int CSectionTunnelBody::Bend(int handle, CPoint point)
         return handle;
     m_spine[static_cast<size_t>(handle)] = m_owner->GetPlacement().InverseApply2D(point);
 
-    // 3. The points settle round the dragged one.
+    // The points settle round the dragged one.
     for (int pass = 0; pass < kDragPasses; ++pass) {
         bool changed = KeepSpacing(handle);
         RebuildOutlines();
@@ -241,7 +240,6 @@ int CSectionTunnelBody::Bend(int handle, CPoint point)
             break;
     }
 
-    // 4.
     Reanchor();
     RebuildOutlines();
     return handle;
@@ -256,7 +254,7 @@ bool CSectionTunnelBody::KeepSpacing(int i)
     const float cap = m_length / (static_cast<float>(n - 1) * kSpacingShare);
     const size_t dragged = static_cast<size_t>(i);
 
-    // 1. The dragged point first, then the others by their distance from it.
+    // The dragged point first, then the others by their distance from it.
     std::vector<float> distance(n);
     for (size_t k = 0; k < n; ++k)
         distance[k] = Length2D(m_spine[k] - m_spine[dragged]);
@@ -269,7 +267,7 @@ bool CSectionTunnelBody::KeepSpacing(int i)
         order.insert(place, index);
     }
 
-    // 2. Each point is pushed away from those visited before it.
+    // Each point is pushed away from those visited before it.
     bool changed = false;
     for (size_t m = 1; m < n; ++m) {
         const size_t b = order[m];
@@ -351,18 +349,17 @@ CBendTunnelBody& CSectionTunnelBody::GetFittedBend() const
 
 void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
 {
-    // 1.
     m_length = other.GetLength();
     m_diameter = other.GetDiameter();
     if (!ZCHECK(other.GetKind() != TunnelBodyKind::Section))
         return;
 
-    // 2. A body without arcs leaves the points as they are.
+    // A body without arcs leaves the points as they are.
     const std::deque<CSpineArc>& arcs = static_cast<const CSpineTunnelBody&>(other).GetSpine();
     if (arcs.empty())
         return;
 
-    // 3. Weights along the arcs that count their turn as well as their length.
+    // Weights along the arcs that count their turn as well as their length.
     const float half = other.GetCentrelineLength() * 0.5f;
     std::vector<float> weight { 0 };
     for (const CSpineArc& arc : arcs) {
@@ -372,7 +369,7 @@ void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
     }
     const float total = weight.back();
 
-    // 4. Five points at equal shares of the weight.
+    // Five points at equal shares of the weight.
     m_spine.clear();
     for (int k = 0; k <= 4; ++k) {
         const float w = static_cast<float>(k) * total * 0.25f;
@@ -388,7 +385,6 @@ void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
         m_spine.push_back(frame.Apply2D(arcs[j].GetChord(f)));
     }
 
-    // 5.
     RebuildOutlines();
 }
 
@@ -472,7 +468,7 @@ void CSectionTunnelBody::Describe2D(CGraphics* graphics) const
     if (m_spine.empty() || m_firstOutline.empty() || m_secondOutline.empty())
         return;
 
-    // 1. The tube between the outlines: the first outline along, the second one back.
+    // The tube between the outlines: the first outline along, the second one back.
     graphics->SetFillColor(m_owner->GetFillColour());
     graphics->BeginPath(true, true, 0);
     CBezier curve;
@@ -487,10 +483,10 @@ void CSectionTunnelBody::Describe2D(CGraphics* graphics) const
     }
     graphics->EndPath();
 
-    // 2. The length label over the middle point.
+    // The length label over the middle point.
     DrawLengthLabel(graphics, m_spine[m_spine.size() / 2]);
 
-    // 3. The openings.
+    // The openings.
     graphics->SetFillColor(m_owner->GetForegroundColour());
     graphics->BeginPath(true, true, 0);
     DrawOpening(graphics, m_firstOutline.front(), m_secondOutline.front());

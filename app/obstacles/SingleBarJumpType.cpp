@@ -21,14 +21,13 @@ void CSingleBarJumpType::Describe3D(CGraphics* graphics, const CJump& jump) cons
     if (!wings)
         return;
     const float height = jump.GetCourse()->GetJumpHeight();
-    // 1. to 3.
     const CBandedPart bar(jump.GetPartColourIndex(kUprightPart), jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(),
                           kBarDiameter);
     Draw3DUprights(graphics, jump);
     const CHeightMarksPart line(0, 0, 1, 0);
-    // 4. The top bar.
+    // The top bar.
     line.PlaceAtHeight(graphics, bar, false, false, height);
-    // 5. The lower bar.
+    // The lower bar.
     if (GetLayout().oneBar)
         return;
     if (height > kLowestDiagonal && jump.GetCourse()->GetSpecList().UsesSingleJumpMarkVariant())

@@ -65,17 +65,17 @@ void CSpineArc::Advance(CTransform& frame, float t) const
 
 float CSpineArc::DistanceTo(CPoint p) const
 {
-    // 1. The point in the end frame.
+    // The point in the end frame.
     const CPoint q = GetFrameAt(1).InverseApply2D(p);
 
-    // 2. Between the normals at the two ends: the point faces the arc itself. A turn of more
+    // Between the normals at the two ends: the point faces the arc itself. A turn of more
     // than half a circle covers all but the wedge between the two normals.
     const float s = GetCentrelineLength();
     const float turn = std::abs(m_angle);
     const bool inSpan = s >= kTiny
         && ((turn <= kHalfTurn && p.x > 0 && q.x < 0) || (turn > kHalfTurn && (p.x > 0 || q.x < 0)));
 
-    // 3. Within the span: the distance from the circle, or from the straight line.
+    // Within the span: the distance from the circle, or from the straight line.
     if (inSpan) {
         const float theta = GetAngleRadians();
         if (std::abs(theta) <= kTiny) {
@@ -86,7 +86,7 @@ float CSpineArc::DistanceTo(CPoint p) const
         return static_cast<float>(std::abs(std::hypot(static_cast<double>(p.x), rho - p.y) - std::abs(rho)));
     }
 
-    // 4. Outside it: the nearer end.
+    // Outside it: the nearer end.
     const CPoint end = GetChord(1);
     return std::min(Length2D(p), Length2D(p - end));
 }

@@ -93,7 +93,7 @@ void CSpineTunnelBody::RebuildWalls()
     if (m_spine.empty())
         return;
 
-    // 1. The outer and the inner length, the inner side compressible down to the inner pitch.
+    // The outer and the inner length, the inner side compressible down to the inner pitch.
     const float squeeze = m_ringPitch / m_innerPitch;
     float outer = 0;
     float inner = 0;
@@ -102,12 +102,12 @@ void CSpineTunnelBody::RebuildWalls()
         inner += (arc.GetLength() - 2 * arc.GetInset()) * squeeze;
     }
 
-    // 2. Only a damaged spine fails these.
+    // Only a damaged spine fails these.
     ZCHECK(outer > 0);
     ZCHECK(inner > 0);
     ZCHECK(inner >= outer);
 
-    // 3. The measure the rings are spaced along: the outer side for a tunnel stretched to its
+    // The measure the rings are spaced along: the outer side for a tunnel stretched to its
     // length or beyond, the inner side for one squeezed as far as it goes, a blend between.
     float weightOuter = 1;
     float weightInner = 0;
@@ -125,7 +125,7 @@ void CSpineTunnelBody::RebuildWalls()
         }
     }
 
-    // 4. The ring count: never fewer than the entry and the exit.
+    // The ring count: never fewer than the entry and the exit.
     const int count = std::max(static_cast<int>(std::floor(total / m_ringPitch + 1.0001f)), 2);
     EmitRings(total, weightOuter, weightInner, count);
 }
@@ -137,13 +137,13 @@ void CSpineTunnelBody::EmitRings(float total, float weightOuter, float weightInn
         return weightOuter * arc.GetLength() + weightInner * (arc.GetLength() - 2 * arc.GetInset()) * squeeze;
     };
 
-    // 5. Ring 0, the entry.
+    // Ring 0, the entry.
     const CPoint sideA { 0, -m_radius };
     const CPoint sideB { 0, m_radius };
     m_wallA.push_back(sideA);
     m_wallB.push_back(sideB);
 
-    // 6. Each further ring at its share of the measure, on the arc that holds it.
+    // Each further ring at its share of the measure, on the arc that holds it.
     CTransform frame;
     size_t next = 0;
     const CSpineArc* current = nullptr;
@@ -222,7 +222,7 @@ float CSpineTunnelBody::GetCentrelineLength() const
 
 void CSpineTunnelBody::Describe2D(CGraphics* graphics) const
 {
-    // 1. A body without walls draws nothing.
+    // A body without walls draws nothing.
     if (m_wallA.empty())
         return;
 
@@ -240,13 +240,13 @@ void CSpineTunnelBody::Describe2D(CGraphics* graphics) const
     graphics->EndPath();
     graphics->SetFillZ(0.2f);
 
-    // 5. The length label over a ring near the entry (the last ring of a shorter wall).
+    // The length label over a ring near the entry (the last ring of a shorter wall).
     const size_t labelRing = std::min(m_length > kLongLabelLength ? kLongLabelRing : kShortLabelRing,
                                       m_wallA.size() - 1);
     DrawLengthLabel(graphics, m_wallA[labelRing]);
     graphics->SetFillColor(fill);
 
-    // 6. The two walls.
+    // The two walls.
     graphics->BeginPolyline(0);
     for (const std::deque<CPoint>* wall : { &m_wallA, &m_wallB }) {
         graphics->MoveTo(wall->front());
@@ -255,7 +255,7 @@ void CSpineTunnelBody::Describe2D(CGraphics* graphics) const
     }
     graphics->EndPath();
 
-    // 7. The openings at both ends.
+    // The openings at both ends.
     DrawOpening(graphics, m_wallA.front(), m_wallB.front());
     DrawOpening(graphics, m_wallA.back(), m_wallB.back());
 }
@@ -303,18 +303,18 @@ void CSpineTunnelBody::Describe3D(CGraphics* graphics) const
     if (m_wallA.size() < 2)
         return;
 
-    // 1. The colours.
+    // The colours.
     const CColor outside = m_owner->GetPartColour(kOutsidePart);
     const CColor rib = m_owner->GetPartColour(kRibPart);
 
-    // 2. Each segment's points on both walls.
+    // Each segment's points on both walls.
     const size_t segments = m_wallA.size() - 1;
     const auto pointsOf = [&](size_t i) {
         return std::pair { GetSegmentPoints(m_wallA[i], m_wallA[i + 1], m_innerPitch),
                            GetSegmentPoints(m_wallB[i], m_wallB[i + 1], m_innerPitch) };
     };
 
-    // 4. The outside: a rib band round every inner ring, the tube between in its colour.
+    // The outside: a rib band round every inner ring, the tube between in its colour.
     graphics->BeginPrimitive(CGraphics::kStrip, false, kRingRow);
     for (size_t i = 0; i < segments; ++i) {
         const auto [a, b] = pointsOf(i);
@@ -334,7 +334,7 @@ void CSpineTunnelBody::Describe3D(CGraphics* graphics) const
     }
     graphics->EndPrimitive();
 
-    // 5. The inside, facing in.
+    // The inside, facing in.
     graphics->BeginPrimitive(CGraphics::kStrip, true, kRingRow);
     for (size_t i = 0; i < segments; ++i) {
         const auto [a, b] = pointsOf(i);

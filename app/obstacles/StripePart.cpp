@@ -41,7 +41,7 @@ void CStripePart::Draw(CGraphics* graphics) const
     graphics->SetColor(GetPalette().GetColor(m_colourIndex));
     const float half = static_cast<float>(m_length) / 2;
 
-    // 1. The sides and the top.
+    // The sides and the top.
     graphics->BeginPrimitive(CGraphics::kStrip, false, 2);
     for (const CSectionPoint& p : kSection) {
         graphics->SetNormal({ p.normalX, 0, p.normalZ }, false);
@@ -50,7 +50,7 @@ void CStripePart::Draw(CGraphics* graphics) const
     }
     graphics->EndPrimitive();
 
-    // 2. and 3. The two ends.
+    // The two ends.
     graphics->SetNormal({ 0, -1, 0 }, true);
     graphics->BeginPrimitive(CGraphics::kFan, false, 0);
     for (const CSectionPoint& p : kSection)

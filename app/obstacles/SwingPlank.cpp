@@ -126,7 +126,7 @@ std::span<const CPoint> CSwingPlank::GetHandles() const
 
 void CSwingPlank::Describe2D(CGraphics* graphics) const
 {
-    // 1. The frame's two sides, under the plank.
+    // The frame's two sides, under the plank.
     graphics->SetFillZ(0);
     graphics->SetFillColor(GetBackgroundColour());
     graphics->BeginPath(false, true, 0);
@@ -134,14 +134,14 @@ void CSwingPlank::Describe2D(CGraphics* graphics) const
     graphics->AddRect(CRect(-240, -kFrameHalfWidth, 240, -kPlankHalfWidth));
     graphics->EndPath();
 
-    // 2. The plank.
+    // The plank.
     graphics->SetFillZ(0.2f);
     graphics->SetFillColor(GetFillColour());
     graphics->BeginPath(true, true, 0);
     graphics->AddRect(CRect(-240, -kPlankHalfWidth, 240, kPlankHalfWidth));
     graphics->EndPath();
 
-    // 3. The frame's ends.
+    // The frame's ends.
     graphics->BeginPath(true, false, 0);
     for (float x : { -240.0f, 240.0f })
         for (float side : { -1.0f, 1.0f }) {
@@ -153,17 +153,17 @@ void CSwingPlank::Describe2D(CGraphics* graphics) const
 
 void CSwingPlank::Describe3D(CGraphics* graphics) const
 {
-    // 1. The two corner drawables.
+    // The two corner drawables.
     const int32_t frame = GetPartColourIndex(kFramePart);
     const int32_t hanger = GetPartColourIndex(kHangerPart);
     const COuterBase corner(frame, hanger, false);
     const COuterBase turnedCorner(frame, hanger, true);
 
-    // 2. The plank.
+    // The plank.
     graphics->SetColor(GetPartColour(kPlankPart));
     graphics->DrawBox(CBox(-240, 240, -kPlankHalfWidth, kPlankHalfWidth, 30, 37.5f), 0);
 
-    // 3. The corners; the far side's are turned about, the hangers leaning in.
+    // The corners; the far side's are turned about, the hangers leaning in.
     struct CCornerPlace {
         const COuterBase* corner;
         float x;
@@ -181,7 +181,7 @@ void CSwingPlank::Describe3D(CGraphics* graphics) const
         graphics->PopState();
     }
 
-    // 4. The frame's tube panels: on the ground along the sides and under the plank, and the
+    // The frame's tube panels: on the ground along the sides and under the plank, and the
     //    end frames standing across the ends, the innermost lit full.
     graphics->SetColor(GetPartColour(kFramePart));
     for (float y : kGroundY) {

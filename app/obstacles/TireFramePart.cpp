@@ -26,7 +26,7 @@ CTireFramePart::CTireFramePart(int32_t colourIndex, float width, float height)
 
 void CTireFramePart::Draw(CGraphics* graphics) const
 {
-    // 1. The side, keyed without the width, and the cross pipes.
+    // The side, keyed without the width, and the cross pipes.
     CMemberSubshape<const CTireFramePart, void (CTireFramePart::*)(CGraphics*) const> side(this,
                                                                                           &CTireFramePart::DrawSide);
     CArchiveWriter& key = side.SetTypeKey();
@@ -34,13 +34,13 @@ void CTireFramePart::Draw(CGraphics* graphics) const
     KeyFloat16(key, m_height);
     const CCylinderPart cross(m_colourIndex, nullptr, m_width, kPipe);
 
-    // 2. Both sides, the one at -x turned to face the other.
+    // Both sides, the one at -x turned to face the other.
     CTransform& transform = graphics->GetTransform();
     DrawAt(graphics, side, { m_width / 2, 0, 0 });
     transform.SetRotationZ(180);
     DrawAt(graphics, side, { -m_width / 2, 0, 0 });
 
-    // 3. The cross pipes from +x to -x, at the feet and at the top.
+    // The cross pipes from +x to -x, at the feet and at the top.
     transform.SetRotationY(-90);
     DrawAt(graphics, cross, { m_width / 2, 0, kAxisZ });
     DrawAt(graphics, cross, { m_width / 2, 0, m_height });

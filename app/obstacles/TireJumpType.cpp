@@ -136,14 +136,14 @@ void CTireJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     const float hw = data->GetWidth() / 2;
     const float r = data->GetTireDiameter() / 2 + kTube;
 
-    // 1. The background of the front view.
+    // The background of the front view.
     graphics->SetFillZ(0);
     graphics->SetFillColor(jump.GetBackgroundColour());
     graphics->BeginPath(false, true, 0);
     graphics->AddRect(CRect(-hw, -r, hw, r));
     graphics->EndPath();
 
-    // 2. The frame's sides and the cords to the ring.
+    // The frame's sides and the cords to the ring.
     graphics->BeginPolyline(0);
     for (const float x : { -hw, hw }) {
         graphics->MoveTo({ x, r });
@@ -153,13 +153,13 @@ void CTireJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     }
     graphics->EndPath();
 
-    // 3. The ring.
+    // The ring.
     graphics->SetFillZ(0.2f);
     graphics->BeginPath(true, false, 0);
     graphics->AddCircle({}, r);
     graphics->EndPath();
 
-    // 4. The approach zones.
+    // The approach zones.
     if (ShowApproachSafetyZone()) {
         float d = 0;
         float w = 0;
@@ -177,25 +177,24 @@ void CTireJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     const float h = jump.GetCourse()->GetJumpHeight();
     const float w = data->GetWidth();
     const float d = data->GetTireDiameter();
-    // 1. and 2.
     const float f = FrameHeight(h, d);
     const CTireFramePart frame(jump.GetPartColourIndex(kFramePart), w, f);
     const CBungee cords(jump.GetPartColourIndex(kCordPart), w, d, h, f);
     const CTire4 quarterA(jump.GetPartColourIndex(kQuarterPartA), d);
     const CTire4 quarterB(jump.GetPartColourIndex(kQuarterPartB), d);
 
-    // 3. The hanger from the ring's top to the frame's.
+    // The hanger from the ring's top to the frame's.
     graphics->SetColor(jump.GetPartColour(kHangerPart));
     graphics->DrawCylinder(kCordSegments, false, false, false, 0, 0, kCordRadius, d + h + 2 * kTube, f);
 
-    // 4. The frame and the cords on both sides.
+    // The frame and the cords on both sides.
     CTransform& transform = graphics->GetTransform();
     graphics->Subshape(&frame, kAsDrawn, 0);
     graphics->Subshape(&cords, kAsDrawn, 0);
     transform.SetRotationZ(180);
     graphics->Subshape(&cords, kAsDrawn, 0);
 
-    // 5. The ring round its centre, in quarters.
+    // The ring round its centre, in quarters.
     transform.SetTranslation(0, 0, h + d / 2);
     const CTire4* quarters[] = { &quarterA, &quarterB, &quarterA, &quarterB };
     const float turns[] = { 0, 90, 180, -90 };

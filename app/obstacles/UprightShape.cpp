@@ -69,19 +69,18 @@ CUprightShape::CUprightShape(int32_t frameColour, int32_t slatColour, int32_t fo
       m_thicknessFrom(-2),
       m_thicknessTo(2)
 {
-    // 1. and 2. From the outer end up to 60 above the top of a plain upright.
+    // From the outer end up to 60 above the top of a plain upright.
     m_railStartY = kWingInset - wingWidth;
     m_railEndY = kWingInnerY;
     m_railStartZ = kWingOuterZ;
     m_railEndZ = kTopHeight - kLineDrop + kRailAbove;
 
-    // 3. Vertical slats spread evenly from the outer end to the inner one, at least two.
+    // Vertical slats spread evenly from the outer end to the inner one, at least two.
     const float span = wingWidth - kSlatMargin;
     const int count = std::max(static_cast<int>(std::floor(span / kSlatPitch)) + 1, 2);
     for (int k = 0; k < count; ++k)
         m_slats.push_back({ m_railStartY + static_cast<float>(k) * span / static_cast<float>(count - 1), 0, 1 });
 
-    // 4.
     MakeKey();
 }
 
@@ -113,11 +112,10 @@ void CUprightShape::AddUpright(const CHeightMarksPart& upright)
 
 void CUprightShape::Finish()
 {
-    // 1.
     if (!ZCHECK(m_uprights.size() >= 2))
         return;
 
-    // 2. A slat along each upright, from below the ground to the top of its line.
+    // A slat along each upright, from below the ground to the top of its line.
     std::vector<CYZ> tops;
     for (const CHeightMarksPart* upright : m_uprights) {
         const float a = upright->GetSlope();
@@ -132,7 +130,7 @@ void CUprightShape::Finish()
         tops.push_back(top);
     }
 
-    // 3. The top rail from the upright that ends furthest back to the one furthest ahead.
+    // The top rail from the upright that ends furthest back to the one furthest ahead.
     size_t start = 0;
     size_t end = 0;
     for (size_t i = 1; i < tops.size(); ++i) {
@@ -146,13 +144,12 @@ void CUprightShape::Finish()
     m_railEndY = tops[end].y;
     m_railEndZ = kRailAbove * m_uprights[end]->GetScale() + tops[end].z;
 
-    // 4. A leaning upright at an end of the rail gets a vertical slat under that end.
+    // A leaning upright at an end of the rail gets a vertical slat under that end.
     if (m_uprights[start]->GetSlope() != 0)
         m_slats.push_back({ m_railStartY, 0, 1 });
     if (m_uprights[end]->GetSlope() != 0)
         m_slats.push_back({ m_railEndY, 0, 1 });
 
-    // 5.
     m_finished = true;
     MakeKey();
 }
@@ -178,7 +175,7 @@ void CUprightShape::Draw(CGraphics* graphics) const
         return;
     CTransform& transform = graphics->GetTransform();
 
-    // 1. The uprights: those of the jump, or the frame's own post with its marks.
+    // The uprights: those of the jump, or the frame's own post with its marks.
     if (m_uprightColour == kNoUprightColour) {
         for (const CHeightMarksPart* upright : m_uprights)
             graphics->Subshape(upright, kAsDrawn, 0);
@@ -190,7 +187,7 @@ void CUprightShape::Draw(CGraphics* graphics) const
         transform.SetIdentity();
     }
 
-    // 2. The feet.
+    // The feet.
     if (m_footMinusX || m_footPlusX) {
         graphics->SetColor(GetPalette().GetColor(m_footColour));
         if (m_uprightColour != kNoUprightColour)
@@ -206,16 +203,16 @@ void CUprightShape::Draw(CGraphics* graphics) const
         transform.ClearTranslation();
     }
 
-    // 3. The base rail.
+    // The base rail.
     graphics->SetColor(GetPalette().GetColor(m_frameColour));
     graphics->DrawBox(CBox(m_thicknessFrom, m_thicknessTo, m_railStartY - kHalfRail, m_railEndY + kHalfRail, 0,
                            kBaseRailHeight),
                       0);
 
-    // 4. The top rail.
+    // The top rail.
     DrawTopRail(graphics);
 
-    // 5. The slats.
+    // The slats.
     graphics->SetColor(GetPalette().GetColor(m_slatColour));
     for (const CSlat& slat : m_slats)
         DrawSlat(graphics, slat);

@@ -97,7 +97,7 @@ void CWallJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     const float w = wings->GetWingWidth();
     const float margin = GetHandleMargin();
 
-    // 1. The wings.
+    // The wings.
     if (w != 0) {
         graphics->SetFillColor(jump.GetFillColour());
         graphics->BeginPath(true, true, 0);
@@ -106,14 +106,14 @@ void CWallJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
         graphics->EndPath();
     }
 
-    // 2. The wall with its border.
+    // The wall with its border.
     graphics->SetFillColor(jump.GetForegroundColour());
     graphics->BeginPath(false, true, 0);
     graphics->AddRect(CRect(-(hp + kPlanBorder), -(kPlanHalfDepth + kPlanBorder), hp + kPlanBorder,
                             kPlanHalfDepth + kPlanBorder));
     graphics->EndPath();
 
-    // 3. The viaduct's arches, seen from above as their openings.
+    // The viaduct's arches, seen from above as their openings.
     if (m_viaduct) {
         const float postWidth = wings->GetPostWidth();
         std::vector<float> starts;
@@ -137,7 +137,7 @@ void CWallJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
         }
     }
 
-    // 4. The approach zones, their outer edges the zone's distance beyond the wall's face.
+    // The approach zones, their outer edges the zone's distance beyond the wall's face.
     if (ShowApproachSafetyZone()) {
         float d = 0;
         float width = 0;

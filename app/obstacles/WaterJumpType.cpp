@@ -51,12 +51,12 @@ int CWaterJumpType::GetPortalDepthUnits(const CJump& jump) const
 
 void CWaterJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
 {
-    // 1. The pool.
+    // The pool.
     graphics->SetFillColor(jump.GetBackgroundColour());
     graphics->BeginPath(true, true, 0);
     graphics->AddRect(CRect(-kHalfWidth, -kHalfWidth, kHalfWidth, kHalfWidth));
     graphics->EndPath();
-    // 2. The waves.
+    // The waves.
     graphics->BeginPolyline(0);
     for (const float y : { -160.0f, -30.0f, 100.0f })
         for (const float x : { -180.0f, -90.0f, 0.0f, 90.0f }) {

@@ -213,7 +213,7 @@ void CWeavePoles::Describe2D(CGraphics* graphics) const
     const float h = GetHalfLength();
     const float c = m_channel / 2;
 
-    // 1. The background: round the wires, or a rectangle round the poles.
+    // The background: round the wires, or a rectangle round the poles.
     graphics->SetFillZ(0);
     graphics->SetFillColor(GetBackgroundColour());
     graphics->BeginPath(false, true, 0);
@@ -224,7 +224,7 @@ void CWeavePoles::Describe2D(CGraphics* graphics) const
                                 kBackgroundHalfWidth + c));
     graphics->EndPath();
 
-    // 2. The poles.
+    // The poles.
     graphics->SetFillZ(0.2f);
     graphics->SetFillColor(GetForegroundColour());
     graphics->BeginPath(false, true, 0);
@@ -232,7 +232,7 @@ void CWeavePoles::Describe2D(CGraphics* graphics) const
         graphics->AddCircle(PolePosition(i), kPoleRadius2D);
     graphics->EndPath();
 
-    // 3. The guide wires, each from a pole to the next but one, bulging away from the row.
+    // The guide wires, each from a pole to the next but one, bulging away from the row.
     if (!DrawsGuideWires())
         return;
     const float s = m_spacing;

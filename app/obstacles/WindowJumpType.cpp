@@ -52,12 +52,12 @@ CPoint CWindowJumpType::GetHandle(int index, const CJump& /*jump*/) const
 
 void CWindowJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
 {
-    // 1. The background.
+    // The background.
     graphics->SetFillColor(jump.GetBackgroundColour());
     graphics->BeginPath(false, true, 0);
     graphics->AddRect(CRect(-kHalfWidth, -kHalfOpening, kHalfWidth, kHalfOpening));
     graphics->EndPath();
-    // 2. The frame's sides and the cords to the window.
+    // The frame's sides and the cords to the window.
     graphics->BeginPolyline(0);
     for (const float x : { -kHalfWidth, kHalfWidth }) {
         graphics->MoveTo({ x, kHalfOpening });
@@ -66,7 +66,7 @@ void CWindowJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
         graphics->LineTo({ x < 0 ? -kHalfOpening : kHalfOpening, 0 });
     }
     graphics->EndPath();
-    // 3. The opening.
+    // The opening.
     graphics->BeginPath(true, false, 0);
     graphics->AddRect(CRect(-kHalfOpening, -kHalfOpening, kHalfOpening, kHalfOpening));
     graphics->EndPath();

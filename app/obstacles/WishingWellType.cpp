@@ -46,7 +46,7 @@ CPoint CWishingWellType::GetHandle(int index, const CJump& /*jump*/) const
 
 void CWishingWellType::Describe2D(CGraphics* graphics, const CJump& jump) const
 {
-    // 1. The well.
+    // The well.
     graphics->SetStrokeZ(0.1f);
     graphics->SetFillZ(0);
     graphics->SetFillColor(jump.GetBackgroundColour());
@@ -55,14 +55,14 @@ void CWishingWellType::Describe2D(CGraphics* graphics, const CJump& jump) const
     graphics->CurveTo({ kHalfWidth, -kWellControl }, { -kHalfWidth, -kWellControl }, { -kHalfWidth, 0 });
     graphics->CurveTo({ -kHalfWidth, kWellControl }, { kHalfWidth, kWellControl }, { kHalfWidth, 0 });
     graphics->EndPath();
-    // 2. The roof over it.
+    // The roof over it.
     graphics->SetStrokeZ(0.8f);
     graphics->SetFillZ(0.2f);
     graphics->SetFillColor(jump.GetFillColour());
     graphics->BeginPath(true, true, 0);
     graphics->AddRect(CRect(-kRoofHalfWidth, -kRoofHalfDepth, kRoofHalfWidth, kRoofHalfDepth));
     graphics->EndPath();
-    // 3. The ridge.
+    // The ridge.
     graphics->BeginPolyline(0);
     graphics->MoveTo({ -kRoofHalfWidth, 0 });
     graphics->LineTo({ kRoofHalfWidth, 0 });

@@ -42,7 +42,7 @@ void CSpacingArcShape::SetAutoColour()
 
 void CSpacingArcShape::Draw(CGraphics* graphics) const
 {
-    // 1. The spacing arc with its lead-in from the point.
+    // The spacing arc with its lead-in from the point.
     graphics->SetLineWidth(kLineWidth);
     graphics->SetStrokeColor(GetAutoColourList().GetColor(ZCHECK(m_colourIndex >= 0) ? m_colourIndex : 0));
     graphics->BeginPath(true, false, 1);
@@ -51,7 +51,7 @@ void CSpacingArcShape::Draw(CGraphics* graphics) const
     ArcTo(graphics, kSpacing, kControl);
     graphics->EndPath();
 
-    // 2. The outer arc.
+    // The outer arc.
     if (m_outerArc) {
         const float r = kOuterSpacing;
         graphics->BeginPath(true, false, 1);
@@ -63,7 +63,7 @@ void CSpacingArcShape::Draw(CGraphics* graphics) const
         graphics->EndPath();
     }
 
-    // 3. The inner arc.
+    // The inner arc.
     graphics->BeginPolyline(1);
     graphics->MoveTo({ kInnerSpacing * kCos45, kInnerSpacing * kCos45 });
     ArcTo(graphics, kInnerSpacing, kControl);

@@ -148,18 +148,18 @@ CTextLabel::CBoxMetrics CTextLabel::MeasureBox() const
 
 void CTextLabel::Draw(CGraphics* graphics) const
 {
-    // 1. to 4. The box, measured for this label's font and padding.
+    // The box, measured for this label's font and padding.
     ApplyStyle(graphics);
     const CBoxMetrics box = MeasureBox();
     graphics->BeginPath(false, true, 0);
     graphics->AddRect(CRect(-box.halfWidth, -box.halfHeight, box.halfWidth, box.halfHeight));
     graphics->EndPath();
 
-    // 5. Text in the box's own colour would not show.
+    // Text in the box's own colour would not show.
     if (m_textColourIndex == m_boxColourIndex && !m_hatched)
         return;
 
-    // 6. The text on its baseline.
+    // The text on its baseline.
     graphics->SetTextAlignment(kCentred, kBaseline);
     graphics->DrawText(m_text, { 0, box.baseline });
 }
@@ -175,7 +175,7 @@ float CTextLabel::DepthFactor(const CVector3& point) const
 
 void CTextLabel::DrawInto(CGraphics* graphics, float scale) const
 {
-    // 1. to 3. The anchor, and the factor and frame of the face.
+    // The anchor, and the factor and frame of the face.
     const CVector3 anchor { m_offset.x, -m_offset.y, kAnchorZ };
     float factor = 1;
     SubshapeTransform mode = kUprightInScene;
@@ -188,10 +188,9 @@ void CTextLabel::DrawInto(CGraphics* graphics, float scale) const
         factor = DepthFactor(point);
         mode = kFacingViewLifted;
     }
-    // 4.
     factor *= scale;
 
-    // 5. Drawn there, at that scale, and the device's transform as it was.
+    // Drawn there, at that scale, and the device's transform as it was.
     const CTransform saved = graphics->GetTransform();
     CTransform& transform = graphics->GetTransform();
     transform.SetTranslation(anchor);

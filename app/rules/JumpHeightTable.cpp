@@ -32,23 +32,23 @@ int32_t PlanksForLength(float length)
 
 void CJumpHeightTable::AddHeight(int32_t heightInches, int32_t planks, float length, Unit unit)
 {
-    // 1. The key, in tenths of an inch, of an even height from 2 to 26 inches.
+    // The key, in tenths of an inch, of an even height from 2 to 26 inches.
     ZCHECK(heightInches % 2 == 0);
     if (!ZCHECK(heightInches >= 2 && heightInches <= 26))
         return;
     const float key = static_cast<float>(heightInches * 10);
 
-    // 2. The long-jump length: twice the height unless given, at least 6 of its unit.
+    // The long-jump length: twice the height unless given, at least 6 of its unit.
     float given = length != 0 ? length : 2.0f * static_cast<float>(heightInches);
     given = std::max(given, 6.0f);
     const float stored = unit == Unit::Centimetres ? std::floor(given / 0.254f + 0.5f) : given * 10;
 
-    // 3. The planks: as many as the length needs unless given; each needs 6 of the unit.
+    // The planks: as many as the length needs unless given; each needs 6 of the unit.
     if (planks == 0)
         planks = PlanksForLength(stored);
     ZCHECK(static_cast<float>(planks) * 6 <= given);
 
-    // 4. The entry, and 5. the default height.
+    // The entry, and 5. the default height.
     m_entries[key] = CEntry { planks, stored };
     if (key <= kHighestDefaultHeight && key > m_defaultHeight)
         m_defaultHeight = key;
@@ -68,7 +68,7 @@ void CJumpHeightTable::Lookup(float height, float& length, int32_t& planks) cons
     }
     const auto above = m_entries.lower_bound(height);
 
-    // 1. Above the highest height: the last length grown by twice the excess.
+    // Above the highest height: the last length grown by twice the excess.
     if (above == m_entries.end()) {
         const auto& [key, last] = *std::prev(above);
         length = last.length + 2 * (height - key);
@@ -76,7 +76,7 @@ void CJumpHeightTable::Lookup(float height, float& length, int32_t& planks) cons
         return;
     }
 
-    // 2. At or below the lowest height: its length scaled down, at least one plank's worth.
+    // At or below the lowest height: its length scaled down, at least one plank's worth.
     const auto& [key, entry] = *above;
     if (above == m_entries.begin()) {
         const float scaled = entry.length * height / key;
@@ -95,7 +95,7 @@ void CJumpHeightTable::Lookup(float height, float& length, int32_t& planks) cons
         return;
     }
 
-    // 3. Between two heights: the lengths interpolated and rounded, kept between the two.
+    // Between two heights: the lengths interpolated and rounded, kept between the two.
     const auto& [lowerKey, lower] = *std::prev(above);
     const float interpolated =
         RoundToTwenty(((height - lowerKey) * entry.length + (key - height) * lower.length) / (key - lowerKey));

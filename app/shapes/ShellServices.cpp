@@ -36,14 +36,13 @@ float UKCFooterHeight(float ringWidth)
 
 void ShowHint(CStringTable::Id hintId, const std::wstring& helpTopic, int32_t minimumCount)
 {
-    // 1. A press in progress belongs to the user's gesture, not to a hint.
+    // A press in progress belongs to the user's gesture, not to a hint.
     if (CPanel::GetPressedPanel())
         return;
-    // 2. to 5.
     const int32_t count = ++GetHintCounts()[hintId];
     if (GetPrefInt(GetHintSuppressionKey(hintId), 0) != 0 || count < minimumCount || GetShownHints().contains(hintId))
         return;
-    // 6. The dialog marks the hint shown; without one it is marked here.
+    // The dialog marks the hint shown; without one it is marked here.
     if (g_hintPresenter)
         g_hintPresenter(hintId, helpTopic);
     else

@@ -41,34 +41,34 @@ float CStickyValue::MapRaw(float value, bool inverse) const
 {
     const float w = m_width;
 
-    // 1. The snap values on either side: below, within one and a half widths; above, the
+    // The snap values on either side: below, within one and a half widths; above, the
     //    first from the value on. Without one a far value stands in.
     const auto above = m_values.lower_bound(value);
     const bool hasLow = above != m_values.begin() && *std::prev(above) > value - 1.5f * w;
     const float lo = hasLow ? *std::prev(above) : value - 1000 * w;
     const float hi = above != m_values.end() ? *above : value + 1000 * w;
 
-    // 2. On a snap value.
+    // On a snap value.
     if (hi == value)
         return value;
 
-    // 3. The zones: held within h of a snap value, catching up to z.
+    // The zones: held within h of a snap value, catching up to z.
     const float d = std::min((hi - lo) / 3, w);
     const float z = 1.5f * d;
     const float h = 0.5f * d;
 
-    // 4. Outside both zones.
+    // Outside both zones.
     if (lo + z <= value && value <= hi - z)
         return value;
 
-    // 5. Near the value below.
+    // Near the value below.
     if (value < lo + z) {
         if (inverse)
             return (lo + h) + (value - lo) / 1.5f;
         return value <= lo + h ? lo : lo + 1.5f * (value - (lo + h));
     }
 
-    // 6. Near the value above.
+    // Near the value above.
     const float t = hi - h;
     if (inverse)
         return t - (hi - value) / 1.5f;

@@ -82,7 +82,7 @@ void CViewCamera::SetWholeCourseView(bool top)
 
 float CViewCamera::FitWholeCourse(bool top)
 {
-    // Step 1: the pitch of the fit, looking north.
+    // The pitch of the fit, looking north.
     if (top)
         m_pitch = 0;
     else if (m_pitch == 0 || m_mode == Mode::Free)
@@ -90,7 +90,7 @@ float CViewCamera::FitWholeCourse(bool top)
     m_heading = 0;
     UpdateRotation();
 
-    // Steps 2 and 3: the planes through the eye that hold the right and the top edge.
+    // The planes through the eye that hold the right and the top edge.
     const CVector3 b = GetScreenRay(0.5f, 1.0f);
     const CVector3 c = GetScreenRay(0.5f, 0.5f);
     const CVector3 r = GetScreenRay(1.0f, 0.5f);
@@ -100,19 +100,19 @@ float CViewCamera::FitWholeCourse(bool top)
     const CVector3 nw = u * (1 / Dot(u, u)) - cOverLength;
     const CVector3 nt = v * (1 / Dot(v, v)) - cOverLength;
 
-    // Step 4: the near edge's centre is seen at the bottom centre of the view.
+    // The near edge's centre is seen at the bottom centre of the view.
     const float cx = (m_viewRect.x0 + m_viewRect.x1) / 2;
     const float z0 = b.y < 0 ? 360.0f : 0.0f;
     const float h = 360 - z0;
     const CVector3 anchor { cx, -m_viewRect.y1, z0 };
 
-    // Steps 5 and 6: back along the bottom ray until the near right corner and the far edge
+    // Back along the bottom ray until the near right corner and the far edge
     // (both 360 high) are inside the view.
     const float tw = -Dot(nw, CVector3 { m_viewRect.x1 - cx, 0, h }) / Dot(nw, b);
     const float tt = -Dot(nt, CVector3 { 0, m_viewRect.y1 - m_viewRect.y0, h }) / Dot(nt, b);
     m_transform.SetTranslation(anchor - b * std::max(tw, tt));
 
-    // Step 7.
+    // A top view zoomed to fit remembers the height it fits from.
     if (top && m_mode == Mode::ZoomToFit)
         m_fitHeight = GetPosition().z;
     return tw - tt;

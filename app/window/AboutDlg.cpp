@@ -51,7 +51,7 @@ CAboutDlg::CAboutDlg(bool startupForm)
     SetHasCancelButton(false);
     if (m_startupForm) {
         SetHasDefaultButton(false);
-        // 1. The start-up form goes by itself.
+        // The start-up form goes by itself.
         m_closeTimer.m_interval = kStartupCloseMs;
         m_closeTimer.m_repeating = false;
         m_closeTimer.m_handler = MakeMemberEvent<CTimer*>(this, &CAboutDlg::OnCloseTimer);
@@ -64,7 +64,6 @@ CAboutDlg::~CAboutDlg() = default;
 
 void CAboutDlg::OnCloseTimer(CTimer*)
 {
-    // 2.
     EndDialog();
 }
 

@@ -52,31 +52,31 @@ CCameraBar::CCameraBar(CCourse& course) : m_course(course), m_cameraButtonsShown
     const CEvent<CStringTable::Id> wholeCourse = MakeMemberEvent<CStringTable::Id>(this, &CCameraBar::OnWholeCourseClicked);
     const CEvent<CStringTable::Id> eyeHeight = MakeMemberEvent<CStringTable::Id>(this, &CCameraBar::OnEyeHeightClicked);
     const auto key = [](KeyCode code) { return static_cast<char32_t>(code); };
-    // 1. Zoom.
+    // Zoom.
     AddHoldButton(new CToolbarButton(kZoomIn, UiText::CameraBarMoveCloserWhile, L"CamZoomIn.png", AccelType::Key, key(KeyCode::Plus)), false);
     AddHoldButton(new CToolbarButton(kZoomOut, UiText::CameraBarMoveAwayWhile, L"CamZoomOut.png", AccelType::Key, key(KeyCode::Minus)), false);
     AddSeparator();
-    // 2. The whole course.
+    // The whole course.
     AddClickButton(new CToolbarButton(kWholeCourseDown, UiText::CameraBarShowWholeCourseSeenStraight, L"CamWholeCourseDown.png"), wholeCourse, false);
     AddClickButton(new CToolbarButton(kWholeCourseAngled, UiText::CameraBarShowWholeCourseSeenAngle, L"CamWholeCourseAngled.png"), wholeCourse, true);
     m_trailingSeparator = AddSeparator();
-    // 3. Turning and walking.
+    // Turning and walking.
     AddHoldButton(new CToolbarButton(kRotateLeft, UiText::CameraBarTurnCameraLeft, L"CamRotateLeft.png", AccelType::Key, key(KeyCode::Left)), true);
     AddHoldButton(new CToolbarButton(kForward, UiText::CameraBarMoveCameraForward, L"CamForward.png", AccelType::Key, key(KeyCode::Up)), true);
     AddHoldButton(new CToolbarButton(kRotateRight, UiText::CameraBarTurnCameraRight, L"CamRotateRight.png", AccelType::Key, key(KeyCode::Right)), true);
     AddSeparator();
-    // 4. Sliding and walking back.
+    // Sliding and walking back.
     AddHoldButton(new CToolbarButton(kMoveLeft, UiText::CameraBarMoveCameraSidewaysLeft, L"CamMoveLeft.png", AccelType::OptionKey, key(KeyCode::Left)), true);
     AddHoldButton(new CToolbarButton(kBackward, UiText::CameraBarMoveCameraBackward, L"CamBackward.png", AccelType::Key, key(KeyCode::Down)), true);
     AddHoldButton(new CToolbarButton(kMoveRight, UiText::CameraBarMoveCameraSidewaysRight, L"CamMoveRight.png", AccelType::OptionKey, key(KeyCode::Right)), true);
     AddSeparator();
     AddSeparator();
-    // 5. Up.
+    // Up.
     AddClickButton(new CToolbarButton(kHumanEye, UiText::CameraBarPutCameraHeightPerson, L"CamHumanEyeHeight.png"), eyeHeight, true);
     AddHoldButton(new CToolbarButton(kUp, UiText::CameraBarRaiseCameraWhile, L"CamUp.png", AccelType::Key, key(KeyCode::PageUp)), true);
     AddHoldButton(new CToolbarButton(kTiltUp, UiText::CameraBarTiltCameraUp, L"CamTiltUp.png", AccelType::OptionKey, key(KeyCode::PageUp)), true);
     AddSeparator();
-    // 6. Down.
+    // Down.
     AddClickButton(new CToolbarButton(kDogEye, UiText::CameraBarPutCameraHeightDog, L"CamDogEyeHeight.png"), eyeHeight, true);
     AddHoldButton(new CToolbarButton(kDown, UiText::CameraBarLowerCameraWhile, L"CamDown.png", AccelType::Key, key(KeyCode::PageDown)), true);
     AddHoldButton(new CToolbarButton(kTiltDown, UiText::CameraBarTiltCameraDown, L"CamTiltDown.png", AccelType::OptionKey, key(KeyCode::PageDown)), true);
@@ -154,11 +154,10 @@ bool CCameraBar::IsMoveActive(CStringTable::Id id, bool ignoreOption)
 
 bool CCameraBar::MoveStep(float dt)
 {
-    // 1.
     m_moved = false;
     CViewCamera record = m_course.GetViewSettings();
 
-    // 2. Along the view direction, and sideways and ahead along the heading.
+    // Along the view direction, and sideways and ahead along the heading.
     CVector3 delta;
     const CTransform& rotation = record.GetTransform();
     CTransform heading;
@@ -183,13 +182,12 @@ bool CCameraBar::MoveStep(float dt)
     if (IsMoveActive(kDown, false))
         delta.z -= 1;
 
-    // 3.
     if (delta.x != 0 || delta.y != 0 || delta.z != 0) {
         const CVector3 eye = record.GetPosition();
         record.SetPosition(eye + delta * MoveDistance(dt, eye.z));
     }
 
-    // 4. Whole degrees, at least one step's worth.
+    // Whole degrees, at least one step's worth.
     const int32_t steps = std::max(1, static_cast<int32_t>(dt) / kStepMs);
     const int32_t angle = kDegreesPerStep * steps;
     int32_t turn = 0;
@@ -200,7 +198,6 @@ bool CCameraBar::MoveStep(float dt)
     if (turn != 0)
         record.SetHeading(record.GetHeading() + turn);
 
-    // 5.
     int32_t pitch = record.GetPitch();
     if (IsMoveActive(kTiltUp, false))
         pitch = std::max(0, pitch - angle);
@@ -209,7 +206,6 @@ bool CCameraBar::MoveStep(float dt)
     if (pitch != record.GetPitch())
         record.SetPitch(pitch);
 
-    // 6.
     if (m_moved)
         m_course.SetViewSettings(record);
     return m_moved;

@@ -381,12 +381,10 @@ CMenu* AddSubmenu(CMenu& parent, CommandId id, CommandId toolTipId, CMenu::Kind 
 
 void AddCommandItem(CMenu* menu, CToolbar* toolbar, CMenu* contextMenu, const CCommandItem& item)
 {
-    // 1.
     if (IsDropped(item.id))
         return;
     AccelType accelType = item.accelType;
     char32_t key = item.key;
-    // 2.
     if (item.id == kRedo) {
         accelType = AccelType::ShiftCommand;
         key = U'Z';
@@ -395,7 +393,6 @@ void AddCommandItem(CMenu* menu, CToolbar* toolbar, CMenu* contextMenu, const CC
         ZFAIL();
         key = kDeleteKey;
     }
-    // 4. to 6.
     auto addItem = [&](CMenu* target) {
         auto* menuItem = new CMenuItem(item.id, item.toolTipId, target, accelType, key, item.flag);
         menuItem->m_commandEvent = item.handler;
@@ -421,11 +418,9 @@ void AddCommandItem(CMenu* menu, CToolbar* toolbar, CMenu* contextMenu, const CC
 
 void BuildMenus(CCourseWindow* window, CMenu& menuBar, CToolbar* toolbar, CMenu* contextMenu)
 {
-    // 1.
     gCommandTargetWindow = window;
     const CWebAccess& web = CWebAccess::GetObject();
 
-    // 2. to 4.
     BuildFileMenu(menuBar, toolbar);
     AddRows({ AddSubmenu(menuBar, kEditMenu, UiText::EditMenuUndoChangesCopy, CMenu::Kind::Menu), toolbar, contextMenu }, kEditRows);
     AddRows({ AddSubmenu(menuBar, kViewMenu, UiText::ViewMenuChooseHowCourse, CMenu::Kind::Menu), toolbar, contextMenu }, kViewRows);
@@ -436,7 +431,6 @@ void BuildMenus(CCourseWindow* window, CMenu& menuBar, CToolbar* toolbar, CMenu*
     if (toolbar && !toolbar->GetItems().empty())
         toolbar->AddSeparator();
 
-    // 5.
     menuBar.Finalise();
     if (contextMenu)
         contextMenu->Finalise();

@@ -75,7 +75,7 @@ CCourseImageDlg::CCourseImageDlg(const std::wstring& prefix, CCourse& course, CS
     const bool gif = m_imageType && m_imageType->GetPaletteMode() == CImageFileType::kPaletteRequired;
     m_fullForm = !m_vector && !gif && course.GetSettings().camera3D;
 
-    // 2. The area remembered for this kind of view.
+    // The area remembered for this kind of view.
     if (m_fullForm) {
         const bool show3D = course.GetSettings().show3D;
         const bool fitting = course.GetViewSettings().GetMode() != CViewCamera::Mode::Free;
@@ -160,7 +160,7 @@ std::wstring CCourseImageDlg::WholeMapKey()
 
 void CCourseImageDlg::UpdateSize()
 {
-    // 3. The current view: the view's size as it is.
+    // The current view: the view's size as it is.
     if (!IsWholeMap()) {
         m_width.SetValue(static_cast<int32_t>(m_viewSize.width));
         m_height.SetValue(static_cast<int32_t>(m_viewSize.height));
@@ -218,13 +218,13 @@ void CCourseImageDlg::OnSizeEdited(CSpinEdit* field)
 
 void CCourseImageDlg::OnDefault()
 {
-    // 1. Both sizes, each with its field's complaint.
+    // Both sizes, each with its field's complaint.
     int32_t width = 0;
     int32_t height = 0;
     if (!m_width.GetValue(width, true) || !m_height.GetValue(height, true))
         return;
 
-    // 2. and 3. The choices for the next time.
+    // The choices for the next time.
     const bool whole = IsWholeMap();
     SetPrefInt(WholeMapKey(), whole ? 1 : 0);
     if (whole) {
@@ -235,7 +235,7 @@ void CCourseImageDlg::OnDefault()
         SetPrefInt(Key(L"KeepAspectRatio"), m_keepAspect.IsChecked() ? 1 : 0);
     }
 
-    // 4. and 5. The picture; a failure ends the run with nothing made.
+    // The picture; a failure ends the run with nothing made.
     if (!MakePicture(width, height)) {
         // A file names its path; a render that failed for the clipboard was the graphics
         // system's to report.
@@ -247,7 +247,6 @@ void CCourseImageDlg::OnDefault()
         EndDialog();
         return;
     }
-    // 6.
     CDialog::OnDefault();
 }
 

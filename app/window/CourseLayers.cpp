@@ -80,10 +80,9 @@ std::wstring CreditLine()
 
 void CMapRingLayer::Draw(CGraphics* graphics) const
 {
-    // 1. and 2.
     const CRingParts parts = RingPartsOf(m_course);
 
-    // 3. The credit line under the ring's right corner.
+    // The credit line under the ring's right corner.
     graphics->SetStrokeColor(kCreditColour);
     graphics->SetTextColor(kCreditColour);
     graphics->SetFillColor(kWhite);
@@ -92,7 +91,7 @@ void CMapRingLayer::Draw(CGraphics* graphics) const
     graphics->SetFont(CFont(false, kCreditFontSize));
     graphics->DrawText(CreditLine(), { parts.ring.width - 50, parts.area.y1 + 120 });
 
-    // 4. The ring's parts, on the comparison shapes' faces made ready.
+    // The ring's parts, on the comparison shapes' faces made ready.
     m_course.DrawShapes(graphics, true, CShape::FaceMode::Map, true);
     if (parts.border)
         DrawAt(graphics, CRingBorder(parts.ring, parts.area, kOpaque), {});
@@ -105,7 +104,6 @@ void CMapRingLayer::Draw(CGraphics* graphics) const
     if (parts.footer)
         DrawFooter(graphics, m_course, parts);
 
-    // 5.
     m_course.DrawShapes(graphics, false, CShape::FaceMode::Map, true);
 }
 

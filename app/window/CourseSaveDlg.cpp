@@ -68,11 +68,11 @@ CCourseSaveDlg::CCourseSaveDlg(CSaveDialogOwner& owner, CCourse& course, CSize v
     : CSaveDlg(course.GetPath().empty() ? course.GetTitle() : course.GetPath()), m_owner(owner), m_course(course),
       m_viewSize(viewSize)
 {
-    // 1. The course's own format first, so that the panel starts with it.
+    // The course's own format first, so that the panel starts with it.
     const bool previousFirst = course.WritesPreviousVersion();
     (previousFirst ? m_previousIndex : m_currentIndex)
         = AddFormat(L"agl", GetString(previousFirst ? kPreviousFormat : kCurrentFormat));
-    // 2. to 4. The pictures, EPS and the summary.
+    // The pictures, EPS and the summary.
     for (int i = 0; i < kImageFileTypeCount; ++i) {
         const CImageFileType* type = GetImageFileType(i);
         if (type && IsOffered(*type))
@@ -80,7 +80,7 @@ CCourseSaveDlg::CCourseSaveDlg(CSaveDialogOwner& owner, CCourse& course, CSize v
     }
     m_epsIndex = AddFormat(L"eps", GetString(kWholeMapFormat, L"EPS", L"eps"));
     m_summaryIndex = AddFormat(L"txt", GetString(kSummaryFormat));
-    // 5. The other course format last.
+    // The other course format last.
     (previousFirst ? m_currentIndex : m_previousIndex)
         = AddFormat(L"agl", GetString(previousFirst ? kCurrentFormat : kPreviousFormat));
 }
@@ -115,11 +115,11 @@ void CCourseSaveDlg::OnSave(const std::wstring& path, int32_t formatIndex)
 
 SaveResult CCourseSaveDlg::WriteCourseFile(bool previousFormat)
 {
-    // 1. The path must not be another window's course.
+    // The path must not be another window's course.
     if (!m_owner.IsPathOpenElsewhere(m_path))
         return SaveResult::NotWritten;
 
-    // 2. and 3. The whole text, then the file in one go.
+    // The whole text, then the file in one go.
     const std::string text = CourseTextInFormat(m_course, previousFormat);
     ZTRACE_VALUE(bool, previousFormat);
     ZTRACE_VALUE(std::string, text);
@@ -129,7 +129,7 @@ SaveResult CCourseSaveDlg::WriteCourseFile(bool previousFormat)
     }
     const std::wstring title = CFilePath(m_path).GetFileName();
 
-    // 4. The current format: the course is this file now, and saves keep it in that format,
+    // The current format: the course is this file now, and saves keep it in that format,
     // so that a later save does not write the previous format over it.
     if (!previousFormat) {
         m_course.SetReadPreviousVersion(false);
@@ -138,7 +138,7 @@ SaveResult CCourseSaveDlg::WriteCourseFile(bool previousFormat)
         return SaveResult::Saved;
     }
 
-    // 5. The previous format: the course is this file now too. A course read from that format,
+    // The previous format: the course is this file now too. A course read from that format,
     // or kept in it, is saved, with its undo steps as after any save; any other changed course
     // stays modified, as the previous format cannot hold everything.
     if (m_course.ReadPreviousVersion() || m_course.WritesPreviousVersion())

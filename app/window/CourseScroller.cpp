@@ -44,25 +44,24 @@ CCourseScroller::~CCourseScroller()
 void CCourseScroller::UpdateScrollBars()
 {
     CCourse& course = m_view.GetCourse();
-    // 1. The record, and the turn of its axes.
+    // The record, and the turn of its axes.
     const CViewCamera record = course.GetViewSettings();
     m_axis.SetIdentity();
     m_axis.SetRotationZ(static_cast<float>(-record.GetHeading()));
 
-    // 2. The drawing area along the turned axes.
+    // The drawing area along the turned axes.
     const CRect area = m_axis.ApplyToRect2D(course.GetDrawingBounds({ .grow10 = true, .withFooter = true }));
     const float areaWidth = area.x1 - area.x0;
     const float areaHeight = area.y1 - area.y0;
 
-    // 3. The eye along them.
+    // The eye along them.
     const CVector3 p = m_axis.Apply(record.GetPosition());
     m_position = { static_cast<float>(Whole(p.x)), static_cast<float>(Whole(-p.y)) };
 
-    // 4.
     if (m_scrolling)
         return;
 
-    // 5. The whole-course view at the record's pitch, whose eye is the zoom's measure.
+    // The whole-course view at the record's pitch, whose eye is the zoom's measure.
     CViewCamera whole;
     whole.Init(record.GetPitch() == 0);
     whole.SetViewportSize(record.GetViewportSize());
@@ -73,7 +72,7 @@ void CCourseScroller::UpdateScrollBars()
     const CVector3 g = whole.GetGroundPoint();
     const float bottom = -((q.y - g.y) / zoom + g.y);
 
-    // 6. Zoomed in, the eye may go as far as keeps the area in view.
+    // Zoomed in, the eye may go as far as keeps the area in view.
     CRect range { q.x, bottom, q.x, bottom };
     if (q.z > p.z) {
         CCamera camera;
@@ -84,22 +83,20 @@ void CCourseScroller::UpdateScrollBars()
         range = { g.x - half, area.y0 - ((q.y + area.y0) * p.z) / q.z, g.x + half, bottom };
     }
 
-    // 7. The eye lies in it, and it runs over whole units.
+    // The eye lies in it, and it runs over whole units.
     m_range = { std::floor(std::min(range.x0, m_position.x)), std::floor(std::min(range.y0, m_position.y)),
                 std::ceil(std::max(range.x1, m_position.x)), std::ceil(std::max(range.y1, m_position.y)) };
 
-    // 8.
     m_horizontal.SetRange(Whole(m_range.x0), Whole(m_range.x1), Whole(m_position.x), Whole(areaWidth / zoom));
     m_vertical.SetRange(Whole(m_range.y0), Whole(m_range.y1), Whole(m_position.y), Whole(areaHeight / zoom));
 
-    // 9.
     m_lineStep = std::floor(areaWidth / (zoom * kLinesPerArea));
     m_pageStep = kLinesPerPage * m_lineStep;
 }
 
 void CCourseScroller::ScrollBy(float dx, float dy)
 {
-    // 1. The new place within the range, on whole units.
+    // The new place within the range, on whole units.
     const CPoint target { std::round(std::clamp(static_cast<float>(m_horizontal.GetValue()) + dx, m_range.x0, m_range.x1)),
                           std::round(std::clamp(static_cast<float>(m_vertical.GetValue()) + dy, m_range.y0, m_range.y1)) };
     if (Whole(target.x) != m_horizontal.GetValue())
@@ -107,14 +104,14 @@ void CCourseScroller::ScrollBy(float dx, float dy)
     if (Whole(target.y) != m_vertical.GetValue())
         m_vertical.SetValue(Whole(target.y));
 
-    // 2. Nothing moves when the eye is there already.
+    // Nothing moves when the eye is there already.
     if (target.x == m_position.x && target.y == m_position.y)
         return;
     CCourse& course = m_view.GetCourse();
     CViewCamera record = course.GetViewSettings();
     const CVector3 eye = m_axis.InverseApply(CVector3 { target.x, -target.y, 0 });
 
-    // 3. The record moves as the course's view motion.
+    // The record moves as the course's view motion.
     record.SetPosition({ eye.x, eye.y, record.GetPosition().z });
     m_position = target;
     m_scrolling = true;

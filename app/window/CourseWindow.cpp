@@ -48,40 +48,37 @@ CCourseWindow* CCourseWindow::Open(std::unique_ptr<CCourse> course)
 }
 
 CCourseWindow::CCourseWindow(std::unique_ptr<CCourse> course)
-    // 1. and 2.
     : CDocWindow(std::wstring(), true), m_course(std::move(course)), m_mapScene(*m_course),
       m_perspectiveScene(*m_course),
       m_currentScene(m_course->GetSettings().show3D ? static_cast<CCourseScene*>(&m_perspectiveScene) : &m_mapScene),
-      // 3.
       m_contextMenu(kNoToolTip, kNoToolTip, nullptr, CMenu::Kind::ContextMenu),
       m_propertiesButton(GetString(kPropertiesLabel), false), m_coloursButton(GetString(kColoursLabel), false),
       m_cameraBar(*m_course), m_panelStrip(m_specLists, m_palette, m_propertiesButton, m_coloursButton, m_cameraBar),
       m_view(*m_currentScene, m_contextMenu, m_palette, m_cameraBar), m_scroller(m_view), m_splitter(m_panelStrip, m_viewGrid)
 {
-    // 4. The title and the edited mark.
+    // The title and the edited mark.
     UpdateWindowTitle();
 
-    // 5. The recent files, and this course's path at their top.
+    // The recent files, and this course's path at their top.
     CRecentFiles& recent = GetRecentFiles();
     if (!m_course->GetPath().empty())
         recent.Add(m_course->GetPath());
 
-    // 6. Both scenes show the selection and follow the course's view record.
+    // Both scenes show the selection and follow the course's view record.
     for (CCourseScene* scene : { static_cast<CCourseScene*>(&m_mapScene), static_cast<CCourseScene*>(&m_perspectiveScene) }) {
         scene->ShowSelection(true);
         scene->SetProjection(false);
     }
 
-    // 7.
     g_templateText = GetPrefString(kTemplatePreference, std::string());
 
-    // 8. The organisation lists under their short names, the course's chosen.
+    // The organisation lists under their short names, the course's chosen.
     for (int32_t index = 0; index < kSpecListCount; ++index)
         m_specLists.AddItem(GetSpecList(index).GetShortName());
     m_specLists.SetSelection(m_course->GetSpecList().GetIndex());
     m_palette.SetSpecList(m_course->GetSpecList());
 
-    // 9. The side buttons wait for a selection or a chosen kind.
+    // The side buttons wait for a selection or a chosen kind.
     m_specLists.m_changeEvent = MakeMemberEvent<CPopupList*>(this, &CCourseWindow::OnSpecListChosen);
     m_specLists.m_menuClosedEvent = MakeMemberEvent<CPopupList*>(this, &CCourseWindow::OnSpecListMenuClosed);
     m_palette.m_toolChanged = MakeMemberEvent<CShapePalette*>(this, &CCourseWindow::OnPaletteToolChosen);
@@ -92,17 +89,15 @@ CCourseWindow::CCourseWindow(std::unique_ptr<CCourse> course)
         button->SetWantsMnemonic(false);
     }
 
-    // 10.
     m_viewGrid.SetCell(0, 0, &m_scroller);
     m_viewGrid.SetColumnStretch(0, 1);
     m_course->AddListener(this);
 
-    // 11.
     const bool modified = m_course->IsModified();
     BuildMenus(this, GetMenuBar(), &GetToolbar(), &m_contextMenu);
     Show(&m_splitter);
 
-    // 12. A course just made or read starts its history here, sizes and all.
+    // A course just made or read starts its history here, sizes and all.
     if (!modified) {
         m_course->ResetModified(true);
         m_course->StateChanged();
@@ -169,7 +164,7 @@ void CCourseWindow::Invalidate3D(uint32_t layer)
 
 void CCourseWindow::SettingsChanged()
 {
-    // 1. and 2. A record of another size, or the camera setting changed: the window fits the
+    // A record of another size, or the camera setting changed: the window fits the
     // view again. A record fitted to the course's aspect is larger than the view it sizes, so
     // the view compares it with the record size it took, not with its own.
     const CViewCamera& record = m_course->GetViewSettings();
@@ -182,32 +177,30 @@ void CCourseWindow::SettingsChanged()
             FitToContent(true, true);
     }
 
-    // 3. The map or the 3D view, as the course shows.
+    // The map or the 3D view, as the course shows.
     CCourseScene* scene = m_course->GetSettings().show3D ? static_cast<CCourseScene*>(&m_perspectiveScene) : &m_mapScene;
     if (scene != m_currentScene) {
         m_currentScene = scene;
         m_view.ShowScene(*scene);
     }
 
-    // 4.
     m_currentScene->RebuildAll();
     m_view.Invalidate();
 }
 
 void CCourseWindow::StateChanged()
 {
-    // 1.
     UpdateWindowTitle();
     UpdateCommands();
     m_cameraBar.ApplyCameraSetting();
     m_cameraBar.UpdateCheckedButtons();
     m_scroller.UpdateScrollBars();
 
-    // 2. No kind chosen in the course: none in the palette.
+    // No kind chosen in the course: none in the palette.
     if (!m_course->GetCreationType())
         m_palette.ClearTool();
 
-    // 3. The course's organisation list (after an undo, say) shows in the pop-up and the palette.
+    // The course's organisation list (after an undo, say) shows in the pop-up and the palette.
     const int32_t index = m_course->GetSpecList().GetIndex();
     if (index != m_specLists.GetSelection()) {
         m_specLists.SetSelection(index);
@@ -215,7 +208,6 @@ void CCourseWindow::StateChanged()
         RelayoutPanelStrip();
     }
 
-    // 4.
     if (!IsMiniaturized() && FrontDocumentWindow() == this)
         m_view.RedrawNow();
 }

@@ -42,15 +42,13 @@ void CCourseWindow::OnCopyPreviousFormat(CommandId)
 
 void CCourseWindow::OnPaste(CommandId)
 {
-    // 1.
     m_palette.ClearTool();
     std::istringstream text(GetClipboardCourseText());
 
-    // 2. Only a course that is new and untouched is replaced; any other takes the shapes in.
+    // Only a course that is new and untouched is replaced; any other takes the shapes in.
     const bool replace = !m_course->IsModified() && m_course->GetPath().empty() && !m_course->IsMadeFromTemplate();
     const bool read = ReadCourseText(*m_course, text, { .merge = !replace, .showMessages = true });
 
-    // 3.
     if (read)
         m_course->CheckpointUndoById(kPaste);
     m_course->StateChanged();

@@ -196,18 +196,17 @@ bool CCourseWindow::SaveCourseToFile()
 
 void CCourseWindow::OpenSetUpCopy(const CSetUpDlg& dialog)
 {
-    // 1. The title without its suffix.
+    // The title without its suffix.
     std::wstring name = m_course->GetTitle();
     if (const size_t dot = name.rfind(L'.'); dot != std::wstring::npos)
         name.erase(dot);
 
-    // 2. A copy of the whole course.
+    // A copy of the whole course.
     auto copy = std::make_unique<CCourse>(GetString(kSetUpTitle, name), std::wstring());
     std::istringstream text(CourseText(*m_course, {}));
     if (!ReadCourseText(*copy, text, {}))
         return;
 
-    // 3. and 4.
     copy->MakeSetUpCopy([&dialog](CPoint centre, CSize ringSize) { return dialog.GetReferencePoint(centre, ringSize); });
     CCourse& course = *copy;
     Open(std::move(copy));
@@ -354,14 +353,13 @@ void CCourseWindow::UpdateRecentFileItem(CCommand* command)
 
 bool OpenCourseFile(const std::wstring& path, CCourseWindow* window)
 {
-    // 1.
     if (!window) {
         const std::vector<CCourseWindow*> windows = OpenCourseWindows();
         window = windows.empty() ? nullptr : windows.front();
     }
     CRecentFiles& recent = GetRecentFiles();
 
-    // 2. A course open already shows; from another window it moves into a new one.
+    // A course open already shows; from another window it moves into a new one.
     for (CCourseWindow* open : OpenCourseWindows()) {
         if (!NamesSameFile(open->GetCourse()->GetPath(), path))
             continue;
@@ -377,7 +375,7 @@ bool OpenCourseFile(const std::wstring& path, CCourseWindow* window)
         return true;
     }
 
-    // 3. Else the file is read into a new course.
+    // Else the file is read into a new course.
     auto course = std::make_unique<CCourse>(CFilePath(path).GetFileName(), path);
     if (!ReadCourseFile(*course, path, { .merge = false, .showMessages = true })) {
         recent.Remove(path);

@@ -50,13 +50,13 @@ CGridLabels::CGridLabels(const CCourse& course, int32_t alpha)
 
 void CGridLabels::Draw(CGraphics* graphics) const
 {
-    // 1. The four lines.
+    // The four lines.
     const CLine across(m_alpha, m_ringWidth, false, m_light);
     const CLine acrossThick(m_alpha, m_ringWidth, true, m_light);
     const CLine down(m_alpha, m_ringHeight, false, m_light);
     const CLine downThick(m_alpha, m_ringHeight, true, m_light);
 
-    // 2. A line across for every row; the drawing frame has y up.
+    // A line across for every row; the drawing frame has y up.
     CTransform place;
     for (int32_t j = GetFirstRow(); j <= GetLastRow(); ++j) {
         place.SetTranslation(0, -GetRowY(j), 0);
@@ -64,7 +64,7 @@ void CGridLabels::Draw(CGraphics* graphics) const
         graphics->Subshape(j == 0 ? &acrossThick : &across, kAsDrawn, 0);
     }
 
-    // 3. Turned a quarter to the right, a line down for every column.
+    // Turned a quarter to the right, a line down for every column.
     place.SetRotationZ(-90);
     for (int32_t i = GetFirstColumn(); i <= GetLastColumn(); ++i) {
         place.SetTranslation(GetColumnX(i), 0, 0);

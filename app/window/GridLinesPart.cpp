@@ -52,7 +52,7 @@ void CGridLinesPart::Draw(CGraphics* graphics) const
     const int32_t n = GetGridCount();
     const int32_t first = std::min(GetFirstColumn(), GetFirstRow());
     const int32_t last = std::max(GetLastColumn(), GetLastRow());
-    // 1. Every number's label, styled for this drawing.
+    // Every number's label, styled for this drawing.
     for (int32_t k = first; k <= last; ++k) {
         CTextLabel& label = GetNumberLabel(k * n);
         label.SetFace(m_face);
@@ -64,7 +64,7 @@ void CGridLinesPart::Draw(CGraphics* graphics) const
         label.SetPosition(position);
         label.DrawInto(graphics, scale);
     };
-    // 2. At both ends of every row's line, below it.
+    // At both ends of every row's line, below it.
     for (int32_t j = GetFirstRow(); j <= GetLastRow(); ++j) {
         CTextLabel& label = GetNumberLabel(j * n);
         const CSize size = MeasuredSize(label);
@@ -72,7 +72,7 @@ void CGridLinesPart::Draw(CGraphics* graphics) const
         drawAt(label, { size.width / 2 + kEdgeGap, y });
         drawAt(label, { m_ringWidth - (size.width / 2 + kEdgeGap), y });
     }
-    // 3. At both ends of every column's line, left of it.
+    // At both ends of every column's line, left of it.
     for (int32_t i = GetFirstColumn(); i <= GetLastColumn(); ++i) {
         CTextLabel& label = GetNumberLabel(i * n);
         const CSize size = MeasuredSize(label);

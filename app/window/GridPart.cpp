@@ -32,7 +32,7 @@ void IndexRange(float a, float b, bool empty, float spacing, int32_t& first, int
 
 CGridPart::CGridPart(const CCourse& course) : m_course(course)
 {
-    // 1. The anchor of the display origin, and the spacing.
+    // The anchor of the display origin, and the spacing.
     const CCourseSettings& settings = course.GetSettings();
     m_ringWidth = course.GetWidth();
     m_ringHeight = course.GetHeight();
@@ -45,7 +45,7 @@ CGridPart::CGridPart(const CCourse& course) : m_course(course)
     if (m_gridCount < 1)
         return;
 
-    // 2. and 3. The inner rectangle in grid coordinates, and the indices inside it.
+    // The inner rectangle in grid coordinates, and the indices inside it.
     const float x0 = kInsetAcross;
     const float x1 = m_ringWidth - kInsetAcross;
     const float y0 = kInsetDown;

@@ -101,19 +101,15 @@ CPageOpener& GetPageOpener()
 
 void OpenHelpTopic(const std::wstring& topic)
 {
-    // 1. and 2.
     const std::wstring error = GetPageOpener().OpenHelpFile(GetHelpFilePath(topic));
-    // 3. and 4.
     const bool underWine = GetPrefInt(L"RunningUnderWine", 0) != 0;
     if (!underWine && error.empty())
         return;
-    // 5.
     const std::string webPage = GetWebHelpAddress(Setting(kWebSitePreference), topic);
     if (CWebAccess::GetObject().m_web && !webPage.empty()) {
         GetPageOpener().OpenURL(webPage);
         return;
     }
-    // 6.
     if (!error.empty())
         CMessageBox::Show(error, 0, {});
 }

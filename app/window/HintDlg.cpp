@@ -17,12 +17,11 @@ CHintDlg::CHintDlg(CStringTable::Id hintId, const std::wstring& helpTopic)
     : CDialog(kTitle), m_hintId(hintId), m_neverShow(GetString(kNeverShowLabel), false, false),
       m_text(GetString(hintId), kTextWidthChars)
 {
-    // 2. The text, a gap, the stretching cell and the check box.
+    // The text, a gap, the stretching cell and the check box.
     m_content.Append(&m_text);
     m_content.Append(&CSpacer::VGap16);
     m_content.AppendSpacer();
     m_content.Append(&m_neverShow);
-    // 3.
     GetShownHints().insert(hintId);
     SetHelpKey(helpTopic);
     SetContent(&m_content);

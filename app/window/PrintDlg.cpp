@@ -43,7 +43,7 @@ CPrintDlg::CPrintDlg(CCourse* course, const std::vector<CCourse*>& openCourses)
     m_clearButton.m_clickEvent = MakeMemberEvent<CButton*>(this, &CPrintDlg::OnClearPage);
     m_pageSetupButton.m_clickEvent = MakeMemberEvent<CButton*>(this, &CPrintDlg::OnPageSetup);
 
-    // 1. The headings over the controls and the preview, the control column beside it.
+    // The headings over the controls and the preview, the control column beside it.
     m_grid.SetCell(0, 0, &m_listHeading);
     m_grid.SetCell(1, 0, &CSpacer::HGap16);
     m_grid.SetCell(2, 0, &m_previewHeading);
@@ -74,7 +74,7 @@ CPrintDlg::CPrintDlg(CCourse* course, const std::vector<CCourse*>& openCourses)
     m_areaHeading.SetWantsMnemonic(false);
     m_previewHeading.SetWantsMnemonic(false);
 
-    // 2. and 3. The courses, the page with this course, and the preview's size.
+    // The courses, the page with this course, and the preview's size.
     FillCourseList(openCourses);
     m_page.SetCourse(course);
     (m_page.FirstWholeMapFlag() ? m_wholeMap : m_currentView).Select();

@@ -82,7 +82,7 @@ void CUKCFooter::Draw(CGraphics* graphics) const
     const float lineHeight = font.GetLineHeight();
     const std::wstring& className = GetClassName(m_class);
 
-    // 1. The white box.
+    // The white box.
     graphics->SetStrokeColor(kBlack);
     graphics->SetFillColor(kWhite);
     graphics->SetLineWidth(kOutlineWidth);
@@ -92,7 +92,7 @@ void CUKCFooter::Draw(CGraphics* graphics) const
     graphics->AddRect({ 0, 0, m_width, height });
     graphics->EndPath();
 
-    // 2. The blocks of the cells, and each column as wide as its widest cell.
+    // The blocks of the cells, and each column as wide as its widest cell.
     std::array<std::array<std::wstring, kRows>, kColumns> texts;
     std::array<float, kColumns> widths {};
     for (int c = 0; c < kColumns; ++c) {
@@ -106,7 +106,7 @@ void CUKCFooter::Draw(CGraphics* graphics) const
         }
     }
 
-    // 3. The columns from the right edge leftwards, the leftmost from 0; a rule between two.
+    // The columns from the right edge leftwards, the leftmost from 0; a rule between two.
     std::array<float, kColumns + 1> edges {};
     edges[kColumns] = m_width;
     for (int c = kColumns - 1; c > 0; --c)
@@ -120,7 +120,7 @@ void CUKCFooter::Draw(CGraphics* graphics) const
         graphics->EndPath();
     }
 
-    // 4. The cells, row k one line height below row k - 1.
+    // The cells, row k one line height below row k - 1.
     const float baselineInRow = size / 2 + font.GetGlyphAscent();
     for (int c = 0; c < kColumns; ++c) {
         const float left = edges[c];

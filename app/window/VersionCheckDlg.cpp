@@ -55,7 +55,7 @@ CVersionCheckTexts ComposeVersionCheckTexts(const CVersionNotice& notice, const 
     const int32_t major = notice.currentMajor;
     const int32_t minor = notice.currentMinor;
 
-    // 2. The version lines.
+    // The version lines.
     const CVersionNotice::CGroup& release = notice.release;
     if (release.major == major) {
         if (minor < release.minor)
@@ -71,7 +71,7 @@ CVersionCheckTexts ComposeVersionCheckTexts(const CVersionNotice& notice, const 
     }
     texts.heading = texts.lines.empty() ? VersionLine(kVersion, major, minor, kUpToDate) : GetString(kNewerAvailable);
 
-    // 3. The news.
+    // The news.
     if (notice.key > lastNews) {
         texts.newsHeading = GetString(kNews);
         texts.newsLine = Widen(notice.key);
@@ -89,7 +89,7 @@ CVersionCheckTexts ComposeVersionCheckTexts(const CVersionNotice& notice, const 
 
 CVersionCheckDlg::CVersionCheckDlg() : CDialog(kTitle), m_actionLabel(GetString(kActionLabel))
 {
-    // 1. The notice for this program's version.
+    // The notice for this program's version.
     CVersionNotice notice;
     notice.currentMajor = kProgramVersionMajor;
     notice.currentMinor = kProgramVersionMinor;
@@ -104,7 +104,7 @@ CVersionCheckDlg::CVersionCheckDlg() : CDialog(kTitle), m_actionLabel(GetString(
         return *m_labels.back();
     };
 
-    // 5. One column: the heading, the version lines, the news, the action row.
+    // One column: the heading, the version lines, the news, the action row.
     m_column.Append(&label(m_texts.heading));
     for (const std::wstring& line : m_texts.lines)
         m_lineColumn.Append(&Indented(label(line)));
@@ -141,7 +141,6 @@ CGrid& CVersionCheckDlg::Indented(CControl& control)
 
 void CVersionCheckDlg::OnDefault()
 {
-    // 4.
     switch (m_actions.GetSelection()) {
     case OpenDownloadPage: {
         const std::string page = VersionServerAddress(GetPrefString(kVersionCheckHostPreference, std::wstring()),

@@ -166,7 +166,6 @@ const std::wstring& GetVersionNoticeText()
 
 bool IsVersionNoticeDue(int32_t major, int32_t minor, bool includeBetas)
 {
-    // 1. and 2.
     if (!State().received)
         return false;
     CVersionNotice notice;
@@ -174,7 +173,7 @@ bool IsVersionNoticeDue(int32_t major, int32_t minor, bool includeBetas)
     notice.currentMinor = minor;
     ParseVersionNotice(State().text, notice);
 
-    // 3. A newer beta counts only when asked for; the automatic form honours the preference.
+    // A newer beta counts only when asked for; the automatic form honours the preference.
     bool beta = false;
     if (includeBetas) {
         beta = (notice.beta.major == major && notice.beta.minor > minor)
@@ -183,7 +182,7 @@ bool IsVersionNoticeDue(int32_t major, int32_t minor, bool includeBetas)
         return false;
     }
 
-    // 4. A newer release, or a next major release; patch numbers are never compared.
+    // A newer release, or a next major release; patch numbers are never compared.
     bool release = false;
     if (notice.release.major > major)
         release = true;
@@ -192,7 +191,7 @@ bool IsVersionNoticeDue(int32_t major, int32_t minor, bool includeBetas)
     else
         release = (notice.nextMajor.major > major && notice.nextMajor.kind == 'R') || beta;
 
-    // 5. Or news the user has not opened.
+    // Or news the user has not opened.
     return release || notice.key > GetPrefString(kLastNewsPreference, std::string());
 }
 

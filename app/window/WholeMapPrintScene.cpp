@@ -114,7 +114,7 @@ void CWholeMapPrintScene::Layout()
     if (n == 0)
         return;
 
-    // 1. Margins: the wider of each pair of unprintable edges and an eighth of an inch, at
+    // Margins: the wider of each pair of unprintable edges and an eighth of an inch, at
     // least half an inch for one cell and three eighths for more.
     const float resolution = m_setup.m_resolution;
     const float least = resolution * (n <= 1 ? 4.0f : 3.0f) / 8;
@@ -126,7 +126,7 @@ void CWholeMapPrintScene::Layout()
     const float aw = m_setup.m_paperWidth - 2 * mx;
     const float ah = m_setup.m_paperHeight - 2 * my;
 
-    // 2. Columns: more of them while the smaller side of a cell does not shrink.
+    // Columns: more of them while the smaller side of a cell does not shrink.
     auto cellOf = [aw, ah, n](int32_t columns) {
         const int32_t rows = (n + columns - 1) / columns;
         const float gap = std::min(10 * aw / static_cast<float>(columns), 10 * ah / static_cast<float>(rows)) / 135;
@@ -146,7 +146,7 @@ void CWholeMapPrintScene::Layout()
     m_columns = columns;
     m_rows = (n + columns - 1) / columns;
 
-    // 3. Each cell in its place, in preview points while there is a preview scale.
+    // Each cell in its place, in preview points while there is a preview scale.
     for (int32_t i = 0; i < n; ++i) {
         const float x = static_cast<float>(i % columns) * cell.width + mx;
         const float y = static_cast<float>(i / columns) * cell.height + my;

@@ -119,11 +119,11 @@ void CAcceleratedGraphics::RenderScene()
         return;
     const CScene& scene = *m_scene;
 
-    // 1. Drawing starts in the scene's frame as the view sees it.
+    // Drawing starts in the scene's frame as the view sees it.
     m_baseTransform = CTransform(scene.m_viewTransform, true);
     BeginFrame();
 
-    // 2. Drawings aligned to the pixels of another view size, or made for a screen of another
+    // Drawings aligned to the pixels of another view size, or made for a screen of another
     // density, are of no more use.
     const CSize viewSize = GetCamera().GetFrustumSize();
     const float devicePixelRatio = GetDevicePixelRatio();
@@ -134,7 +134,7 @@ void CAcceleratedGraphics::RenderScene()
         std::erase_if(m_cache, [](const auto& entry) { return entry.second->IsViewDependent(); });
     }
 
-    // 3. The layers in order: 3D ones lit from above and depth-tested, 2D ones unlit.
+    // The layers in order: 3D ones lit from above and depth-tested, 2D ones unlit.
     for (size_t i = 0; i < scene.m_layers.size(); ++i) {
         const CSubshape* layer = scene.m_layers[i];
         if (!layer)
@@ -152,12 +152,12 @@ void CAcceleratedGraphics::RenderScene()
             DepthOff();
     }
 
-    // 4. What the frame did not reach goes; the rest starts the next frame unmarked.
+    // What the frame did not reach goes; the rest starts the next frame unmarked.
     std::erase_if(m_cache, [](const auto& entry) { return !entry.second->IsUsed(); });
     for (auto& entry : m_cache)
         entry.second->ClearUsed();
 
-    // 5. The frame is done.
+    // The frame is done.
     EndFrame();
 }
 
@@ -166,18 +166,18 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
     if (!ZCHECK(drawable))
         return;
 
-    // 1. The drawable's frame, turned to the view when its mode asks.
+    // The drawable's frame, turned to the view when its mode asks.
     const CTransform saved = GetTransform();
     if (mode != kAsDrawn)
         ApplySubshapeTransform(mode, GetCamera(), m_baseTransform, m_scene ? m_scene->m_viewTransform : CTransform(),
                                drawable);
 
-    // 2. Where the drawable's frame lies in the view. A drawing facing the view in a 3D layer
+    // Where the drawable's frame lies in the view. A drawing facing the view in a 3D layer
     // stays the same drawing as the view turns: only its pixel size tells it apart.
     CTransform localToView(m_baseTransform, GetTransform());
     const CScreenPlace place = mode != kAsDrawn && m_layer3D ? MeasureScreenPlace(localToView) : CScreenPlace {};
 
-    // 3. The light as the drawable's own frame sees it: turned drawings are lit differently.
+    // The light as the drawable's own frame sees it: turned drawings are lit differently.
     const CDrawingState& state = GetState();
     CVector3 light;
     if (mode == kAsDrawn && state.m_lighting) {
@@ -189,7 +189,7 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
     // What is pending was drawn before the drawable, and a replay keeps that order.
     FlushTriangles();
 
-    // 4. A drawing that does not depend on the view, else one made for this place in it.
+    // A drawing that does not depend on the view, else one made for this place in it.
     auto found = m_cache.find(key);
     if (found == m_cache.end()) {
         key.m_matrix = place.m_pixelsPerUnit > 0 ? FacingMatrixOf(localToView, place.m_pixelsPerUnit)
@@ -199,7 +199,7 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
 
     CSceneNode* node = nullptr;
     if (found == m_cache.end()) {
-        // 5. A miss records the drawable in its own frame, drawing it on the way.
+        // A miss records the drawable in its own frame, drawing it on the way.
         std::unique_ptr<CSceneNode> recorded = RecordNode(drawable, light, localToView);
         if (!recorded->IsViewDependent())
             key.m_matrix = {};
@@ -207,7 +207,7 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
         // A drawing of the same key made meanwhile draws the same.
         node = m_cache.try_emplace(std::move(key), std::move(recorded)).first->second.get();
     } else {
-        // 6. A hit replays the node where the drawable now stands, culled by its bounds.
+        // A hit replays the node where the drawable now stands, culled by its bounds.
         node = found->second.get();
         if (place.m_pixelsPerUnit > 0 && node->IsViewDependent()) {
             localToView = PlaceAsRecorded(localToView, place, node->GetScreenPlace());
@@ -218,7 +218,7 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
         node->Draw(GetCamera(), localToView, false, m_layer3D);
     }
 
-    // 7. The enclosing drawing holds it, and depends on the view when it does.
+    // The enclosing drawing holds it, and depends on the view when it does.
     if (m_target) {
         m_target->AddChild(GetTransform(), node);
         if (mode != kAsDrawn || node->IsViewDependent())

@@ -54,7 +54,7 @@ uint32_t CAcceleratedGraphics::GetAlignMode() const
 
 void CAcceleratedGraphics::BeginPathImpl(bool stroke, bool fill)
 {
-    // 1. The path's plane, and the size of a pixel on it where the view meets it first.
+    // The path's plane, and the size of a pixel on it where the view meets it first.
     const CDrawingState& state = GetState();
     ZCHECK(GetPathFlag() <= 2);
     m_alignState = kNoPoint;
@@ -69,10 +69,10 @@ void CAcceleratedGraphics::BeginPathImpl(bool stroke, bool fill)
         m_pathPlane = CTransform(m_baseTransform, state.m_transform);
         CVector3 reference;
         const float unitsPerPixel = MeasurePathPlane(reference);
-        // 2. The hatch fitted to the pixels.
+        // The hatch fitted to the pixels.
         if (hatched)
             SetUpHatch(reference, unitsPerPixel);
-        // 3. Strokes of whole pixels.
+        // Strokes of whole pixels.
         if (aligned && stroke)
             SetUpStrokeWidth(unitsPerPixel);
     }
@@ -309,7 +309,7 @@ void CAcceleratedGraphics::LineToImpl(CPoint p)
 
 void CAcceleratedGraphics::CurveToImpl(const CPoint curve[4])
 {
-    // 1. Every point of the curve must snap for its ends to move.
+    // Every point of the curve must snap for its ends to move.
     CPoint screen[4];
     CPoint snapped[4];
     bool snaps = true;
@@ -324,7 +324,7 @@ void CAcceleratedGraphics::CurveToImpl(const CPoint curve[4])
         return;
     }
 
-    // 2. An end moves when the curve leaves or meets it along the grid, its control point with it.
+    // An end moves when the curve leaves or meets it along the grid, its control point with it.
     const bool startAligned = m_alignState == kEmittedSnapped
         || (m_alignState != kEmittedUnsnapped && IsAlignedStep(screen[1] - screen[0]));
     const bool endAligned = IsAlignedStep(screen[3] - screen[2]);
@@ -339,7 +339,7 @@ void CAcceleratedGraphics::CurveToImpl(const CPoint curve[4])
         moved[2] = curve[2] + (snapped[3] - curve[3]);
     }
 
-    // 3. A symmetric arch bulges by a whole number of pixels.
+    // A symmetric arch bulges by a whole number of pixels.
     const CPoint first = curve[1] - curve[0];
     const CPoint last = curve[2] - curve[3];
     const CPoint chord = curve[3] - curve[0];
@@ -355,7 +355,7 @@ void CAcceleratedGraphics::CurveToImpl(const CPoint curve[4])
         }
     }
 
-    // 4. Flattened as it now stands, its points passed on as they come.
+    // Flattened as it now stands, its points passed on as they come.
     m_alignState = kInCurve;
     CPolygonGraphics::CurveToImpl(moved);
     m_lastPoint = curve[3];

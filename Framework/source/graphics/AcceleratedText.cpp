@@ -42,20 +42,20 @@ struct CAcceleratedGraphics::CTextLayout {
 
 void CAcceleratedGraphics::DrawText(const std::wstring& text, CPoint position)
 {
-    // 1. The built-in layout, with the glyphs of the face at the atlas's size.
+    // The built-in layout, with the glyphs of the face at the atlas's size.
     const CFont& font = GetState().m_font;
     CTextLayout layout;
     layout.m_origin = LayoutText(text, position, nullptr, &layout.m_advances);
     layout.m_fontSize = font.GetSize();
     layout.m_atlasFont = CFont(font.IsBold(), kAtlasSize);
 
-    // 2. Pixel-sized text where the baseline lies level on screen.
+    // Pixel-sized text where the baseline lies level on screen.
     AlignTextToPixels(layout);
 
-    // 3. The background, as every device gives text.
+    // The background, as every device gives text.
     FillTextBox(layout);
 
-    // 4. The glyphs.
+    // The glyphs.
     CGlyphAtlas::GetObject().AddChars(layout.m_atlasFont, text, layout.m_mode);
     DrawGlyphs(text, layout);
 }

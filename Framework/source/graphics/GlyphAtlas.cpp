@@ -80,22 +80,22 @@ void CGlyphAtlas::AddChars(const CFont& font, const std::wstring& chars, uint32_
     if (!ZCHECK(font.GetSize() > 0))
         return;
 
-    // 1. A regular face's first request brings the printable characters along.
+    // A regular face's first request brings the printable characters along.
     const std::wstring& printable = GetPrintableSet();
     if (!font.IsBold() && !m_glyphs.contains(MakeKey(font, L'a', mode)) && chars != printable)
         AddChars(font, printable, mode);
 
-    // 2. Cells for the characters not yet held, in one new bitmap.
+    // Cells for the characters not yet held, in one new bitmap.
     CBitmap* bitmap = PlaceBatch(font, chars, mode);
     if (!bitmap)
         return;
 
-    // 3. Drawn anew, so that no renderer takes an older batch for this one.
+    // Drawn anew, so that no renderer takes an older batch for this one.
     NewUniqueKey(this);
     RenderBatch(*bitmap);
     m_batch.clear();
 
-    // 4. The painter's black on white becomes the mode's colours.
+    // The painter's black on white becomes the mode's colours.
     ConvertPixels(*bitmap, mode);
 }
 

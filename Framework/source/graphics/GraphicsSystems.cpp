@@ -50,15 +50,15 @@ std::unique_ptr<CViewRenderer> CreatePanelRenderer(CGraphicsSystem* record, bool
     if (!ZCHECK(record))
         record = GetGraphicsSystem(true);
 
-    // 1. A record that has failed serves only scenes that need it.
+    // A record that has failed serves only scenes that need it.
     if (record->HasError() && !force)
         record = GetGraphicsSystem(true);
 
-    // 2. A record without errors renders into the panel itself.
+    // A record without errors renders into the panel itself.
     if (!record->WantsSnapshot(panelFlag, useQtGraphics) && record->GetRunWorstError() == 0)
         return record->CreateRenderer();
 
-    // 3. Otherwise the scene is rendered off screen and shown as a picture by the Qt graphics,
+    // Otherwise the scene is rendered off screen and shown as a picture by the Qt graphics,
     // which draw into the panel whatever errors they had (asking this function again for them
     // would recurse without end once they had one).
     return std::make_unique<CSceneSnapshot>(useQtGraphics, GetGraphicsSystem(true)->CreateRenderer());

@@ -18,13 +18,13 @@ void CSceneSnapshot::Render()
     if (!ZCHECK(m_wrapped))
         return;
 
-    // 1. The scene as a picture of the view's size.
+    // The scene as a picture of the view's size.
     const CSize viewSize = m_camera.GetViewSize();
     m_bitmap.SetSize(viewSize);
     m_rendered = m_scene && RenderOffscreen(m_scene, m_bitmap, m_useQtGraphics);
     NewUniqueKey(this);
 
-    // 2. The wrapped renderer shows the picture.
+    // The wrapped renderer shows the picture.
     m_wrapped->SetScene(&m_pictureScene);
     m_wrapped->SetCamera(viewSize, viewSize, {});
     m_wrapped->Render();

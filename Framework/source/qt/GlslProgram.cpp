@@ -121,12 +121,12 @@ CGlslProgram::CGlslProgram(COpenGL3Graphics& device, bool perVertexColor, bool t
     , m_perVertexColor(perVertexColor)
     , m_textured(textured)
 {
-    // 1. The version of the context.
+    // The version of the context.
     const std::string version = GetContextGlslVersion(m_device);
     const std::string vertexSource = MakeVertexSource(version);
     const std::string fragmentSource = MakeFragmentSource(version);
 
-    // 2. Another device of the group built it already.
+    // Another device of the group built it already.
     CGlslProgramStore& store = CGlslProgramStore::GetObject();
     m_program = store.Find(vertexSource, fragmentSource);
     if (m_program) {

@@ -8,19 +8,19 @@ CGlslResolveProgram::CGlslResolveProgram(COpenGL3Graphics& device, GLsizei sampl
     : m_device(device)
     , m_samples(samples)
 {
-    // 1. The version of the context, as the drawing programs take it.
+    // The version of the context, as the drawing programs take it.
     const std::string version = GetContextGlslVersion(m_device);
     const std::string vertexSource = MakeVertexSource(version);
     const std::string fragmentSource = MakeFragmentSource(version, samples);
 
-    // 2. The program another device of the group built, or both stages and the program.
+    // The program another device of the group built, or both stages and the program.
     CGlslProgramStore& store = CGlslProgramStore::GetObject();
     m_program = store.Find(vertexSource, fragmentSource);
     m_shared = m_program != 0;
     if (!m_shared)
         Build(vertexSource, fragmentSource);
 
-    // 3. The core profile draws only with a vertex array bound, even one without attributes.
+    // The core profile draws only with a vertex array bound, even one without attributes.
     m_vertexArray = m_device.TakeName(COpenGL3Graphics::kVertexArrays);
 }
 

@@ -385,7 +385,7 @@ void COpenGL3Graphics::CheckGlError()
 
 void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset)
 {
-    // 1. The camera covers the piece of the whole picture.
+    // The camera covers the piece of the whole picture.
     const CSize size = bitmap.GetSize();
     ZTRACE_VALUE(CSize, wholeSize);
     ZTRACE_VALUE(CPoint, offset);
@@ -503,7 +503,7 @@ void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
     const GLsizei width = static_cast<GLsizei>(bitmap.GetWidth());
     const GLsizei height = static_cast<GLsizei>(bitmap.GetHeight());
 
-    // 2. The multisampled framebuffer to draw into and the single-sample one to resolve into;
+    // The multisampled framebuffer to draw into and the single-sample one to resolve into;
     // the picture lies in their bottom-left corner, where the viewport and the reads start.
     const bool kept = m_drawTarget.m_framebuffer
         && TakesPicture(m_drawTarget.m_width, m_drawTarget.m_height, width, height);
@@ -512,11 +512,11 @@ void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
     const GLuint draw = PrepareFramebuffer(m_drawTarget, targetWidth, targetHeight, m_maxSamples, true);
     const GLuint read = PrepareFramebuffer(m_readTarget, targetWidth, targetHeight, 0, false);
 
-    // 3. The scene.
+    // The scene.
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, draw); });
     RenderScene();
 
-    // 4. Resolved and read straight into the bitmap, bottom row first as OpenGL gives the rows.
+    // Resolved and read straight into the bitmap, bottom row first as OpenGL gives the rows.
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, draw); });
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, read); });
     Gl([&](auto& gl) {
@@ -527,7 +527,7 @@ void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
         gl.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.GetPixels().data());
     });
 
-    // 5. The framebuffers are kept; the surface's own, which need not be 0, is bound again.
+    // The framebuffers are kept; the surface's own, which need not be 0, is bound again.
     const GLuint surfaceFramebuffer = m_offscreen ? m_offscreen->GetContext()->defaultFramebufferObject() : 0;
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, surfaceFramebuffer); });
 }

@@ -43,12 +43,12 @@ COpenGL3Mesh::COpenGL3Mesh(COpenGL3Graphics& device, CGlslProgram& program, cons
     , m_textureCoordOffset(GetTextureCoordOffset(program.HasPerVertexColor()))
     , m_stride(GetStride(program.HasPerVertexColor(), program.IsTextured()))
 {
-    // 1. Names from the pools.
+    // Names from the pools.
     m_vertexBuffer = m_device.TakeName(COpenGL3Graphics::kVertexBuffers);
     m_indexBuffer = m_device.TakeName(COpenGL3Graphics::kIndexBuffers);
     m_vertexArray = m_device.TakeName(COpenGL3Graphics::kVertexArrays);
 
-    // 2. The buffers' contents, with the index buffer bound in the vertex array, whose state
+    // The buffers' contents, with the index buffer bound in the vertex array, whose state
     // it is.
     m_device.BindVertexArray(m_vertexArray);
     m_device.Gl([&](auto& gl) { gl.glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer); });
@@ -59,7 +59,7 @@ COpenGL3Mesh::COpenGL3Mesh(COpenGL3Graphics& device, CGlslProgram& program, cons
         std::memcpy(out, triangles.m_indices.data(), sizeof(uint16_t) * triangles.m_indices.size());
     });
 
-    // 3. Where the program's inputs lie in a vertex.
+    // Where the program's inputs lie in a vertex.
     SetUpVertexArray();
     m_device.BindVertexArray(0);
 }

@@ -135,12 +135,12 @@ QTransform CQtGraphics::GetHatchFrame() const
 
 void CQtGraphics::PaintHatch()
 {
-    // 1. The white base.
+    // The white base.
     m_painter->setPen(Qt::NoPen);
     m_painter->setBrush(Qt::white);
     m_painter->drawPath(m_path);
 
-    // 2. Lines along both hatch axes, across the path's bounds in the hatch's frame; none when
+    // Lines along both hatch axes, across the path's bounds in the hatch's frame; none when
     // the frame collapses or the scale or colour would show nothing.
     const qreal scale = GetState().m_hatchScale;
     bool invertible = false;
@@ -163,7 +163,7 @@ void CQtGraphics::PaintHatch()
         lines.lineTo(right, k * spacing);
     }
 
-    // 3. The lines in the fill colour, inside the path only.
+    // The lines in the fill colour, inside the path only.
     m_painter->save();
     m_painter->setClipPath(m_path, Qt::IntersectClip);
     m_painter->setTransform(frame, true);
@@ -220,23 +220,23 @@ void CQtGraphics::DrawImage(const CBitmap* bitmap, const CRect& rect)
 
 void CQtGraphics::DrawText(const std::wstring& text, CPoint position)
 {
-    // 1. The layout of the built-in metrics.
+    // The layout of the built-in metrics.
     CRect box;
     std::deque<float> advances;
     const CPoint origin = LayoutText(text, position, &box, &advances);
 
-    // 2. The background: the text box in the fill colour.
+    // The background: the text box in the fill colour.
     BeginPath(false, true, 1);
     AddRect(box);
     EndPath();
 
-    // 3. The face at the font size times both scales, in the text colour.
+    // The face at the font size times both scales, in the text colour.
     const CDrawingState& state = GetState();
     if (!m_painter || ColorAlpha(state.m_textColor) == 0)
         return;
     const float scale = GetLengthScale();
 
-    // 4. Each glyph at the built-in advance from the last, whatever its face's own.
+    // Each glyph at the built-in advance from the last, whatever its face's own.
     std::vector<QPointF> positions;
     positions.reserve(advances.size());
     QPointF pen = Map(origin);
@@ -253,12 +253,12 @@ void CQtGraphics::DrawText(const std::wstring& text, CPoint position)
 
 void CQtGraphics::Subshape(const CSubshape* drawable, SubshapeTransform mode, int)
 {
-    // 1. The drawable's place, which may replace the current transform.
+    // The drawable's place, which may replace the current transform.
     const CTransform saved = GetTransform();
     const CTransform frame = m_scene ? m_scene->m_viewTransform : CTransform();
     ApplySubshapeTransform(mode, GetCamera(), m_accumulated, frame, drawable);
 
-    // 2. The current transform joins the accumulated one for the drawable's duration.
+    // The current transform joins the accumulated one for the drawable's duration.
     PushState();
     const CTransform outer = m_accumulated;
     m_accumulated *= GetTransform();
@@ -267,7 +267,7 @@ void CQtGraphics::Subshape(const CSubshape* drawable, SubshapeTransform mode, in
     ResetDrawingState({});
     drawable->Draw(this);
 
-    // 5. Everything back as it was.
+    // Everything back as it was.
     m_accumulated = outer;
     PopState();
     SetTransform(saved);
@@ -287,7 +287,7 @@ void CQtGraphics::FillBackground()
 
 void CQtGraphics::RenderScene()
 {
-    // 1. A view draws only inside its paint event, into that event's painter; elsewhere it is
+    // A view draws only inside its paint event, into that event's painter; elsewhere it is
     // skipped, as a view that cannot draw.
     if (m_view) {
         if (!m_view->GetPainter())
@@ -295,23 +295,23 @@ void CQtGraphics::RenderScene()
         AttachPainter(m_view->GetPainter());
     }
 
-    // 2. Something to draw on, and something to draw.
+    // Something to draw on, and something to draw.
     if (!ZCHECK(m_painter) || !ZCHECK(m_scene))
         return;
 
-    // 3. Map points land at their distance from the camera's centre.
+    // Map points land at their distance from the camera's centre.
     const CPoint centre = GetCamera().GetCentre();
     m_accumulated.SetIdentity();
     m_accumulated.SetTranslation2D({ -centre.x, -centre.y });
 
-    // 4. The background, unless it is fully transparent.
+    // The background, unless it is fully transparent.
     if (ColorAlpha(m_scene->m_background) != 0)
         FillBackground();
 
-    // 5. The scene's frame: the inverse of its view transform applied first.
+    // The scene's frame: the inverse of its view transform applied first.
     m_accumulated *= CTransform(m_scene->m_viewTransform, true);
 
-    // 6. The layers in order, each from the default state; a 3D layer is drawn flat.
+    // The layers in order, each from the default state; a 3D layer is drawn flat.
     for (size_t i = 0; i < m_scene->m_layers.size(); ++i) {
         const CSubshape* layer = m_scene->m_layers[i];
         if (!layer)
@@ -321,7 +321,7 @@ void CQtGraphics::RenderScene()
         Subshape(layer, kAsDrawn, 0);
     }
 
-    // 7. The paint event's painter ends with it. Qt flushes a widget after its paint event
+    // The paint event's painter ends with it. Qt flushes a widget after its paint event
     // whatever FlushAfterRender says.
     if (m_view)
         m_painter = nullptr;

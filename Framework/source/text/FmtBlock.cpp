@@ -231,7 +231,7 @@ void CBlock::Layout() const
     if (!NeedsLayout())
         return;
 
-    // 1. The old places: of the whole block when all of it is laid out again, else of the
+    // The old places: of the whole block when all of it is laid out again, else of the
     // dirty lines. Every line's old place is kept, so that a line that moves, or goes, is
     // marked where it was.
     std::vector<CRect> oldPlaces;
@@ -245,7 +245,7 @@ void CBlock::Layout() const
     if (m_relayoutAll)
         AddChanged(CRect(0, 0, m_rightEnd, m_height));
 
-    // 2. and 3. Re-break the dirty lines and the clean ones in front of them, from the top,
+    // Re-break the dirty lines and the clean ones in front of them, from the top,
     // taking each line into the laid-out list in turn.
     std::vector<std::unique_ptr<CLine>> laidOut;
     laidOut.reserve(m_lines.size());
@@ -287,12 +287,12 @@ void CBlock::Layout() const
         AddChanged(oldPlaces[gone]);
     m_lines = std::move(laidOut);
 
-    // 4. A paragraph of several lines is as wide as it wraps.
+    // A paragraph of several lines is as wide as it wraps.
     ZCHECK(!m_lines.empty());
     if (m_lines.size() > 1)
         m_naturalWidth = static_cast<float>(m_format.GetWrapWidth());
 
-    // 5. Laid out.
+    // Laid out.
     m_dirty = false;
     m_relayoutAll = false;
 }

@@ -214,13 +214,13 @@ CLine::CMeasuredBreak CLine::MeasureBreak(const CTabStops& format, std::span<con
     };
     const float wrap = static_cast<float>(format.GetWrapWidth());
 
-    // 1. Nothing measured yet.
+    // Nothing measured yet.
     CMeasuredBreak result;
     float x = 0;
     float wordEndX = 0;
     int32_t wordEndIndex = 0;
     for (int32_t i = 0; i < length; ++i) {
-        // 2. Measure the character: blanks hang, words count towards the visible width.
+        // Measure the character: blanks hang, words count towards the visible width.
         const CChar& c = at(i);
         const bool blank = IsBreakingBlank(c.m_code);
         float advance;
@@ -237,7 +237,7 @@ CLine::CMeasuredBreak CLine::MeasureBreak(const CTabStops& format, std::span<con
             wordEndIndex = i + 1;
         }
 
-        // 3. Is a break after this character a candidate? Before the first break after a
+        // Is a break after this character a candidate? Before the first break after a
         // blank, every character that fits is one (and the first always); after it, only
         // the end of a run of blanks, and the last character, while the words still fit.
         // Advances never take x back: once a word overflows, no later character is one.
@@ -252,7 +252,7 @@ CLine::CMeasuredBreak CLine::MeasureBreak(const CTabStops& format, std::span<con
         else
             candidate = last || (blank && !IsBreakingBlank(at(i + 1).m_code));
 
-        // 4. Record it.
+        // Record it.
         if (candidate) {
             result.lineBreak = { wordEndIndex, i + 1 };
             result.rightEnd = x;
@@ -283,7 +283,7 @@ void CLine::SplitSelection(int32_t index, CLine& next)
 
 void CLine::Reflow(const CTabStops& format, CLine& next)
 {
-    // 1. and 2. The next line's characters, where they are, and its part of the selection
+    // The next line's characters, where they are, and its part of the selection
     // count as this line's.
     const int32_t oldLength = GetLength();
     const int32_t length = oldLength + next.GetLength();
@@ -293,7 +293,7 @@ void CLine::Reflow(const CTabStops& format, CLine& next)
         m_selEnd = next.m_selEnd + oldLength;
     }
 
-    // 3. Break.
+    // Break.
     m_tabAdvances.clear();
     const CMeasuredBreak measured = MeasureBreak(format, m_chars, next.m_chars, m_tabAdvances);
     m_rightEnd = measured.rightEnd;
@@ -302,7 +302,7 @@ void CLine::Reflow(const CTabStops& format, CLine& next)
     if (!ZCHECK(0 <= lineBreak.end && lineBreak.end <= lineBreak.nextStart && lineBreak.nextStart <= length))
         lineBreak = { length, length };
 
-    // 4. Only what changes lines moves: the start of the next line comes up, or the end of
+    // Only what changes lines moves: the start of the next line comes up, or the end of
     // this one goes down to it.
     const int32_t nextStart = lineBreak.nextStart;
     if (nextStart > oldLength) {
@@ -322,22 +322,22 @@ void CLine::Reflow(const CTabStops& format, CLine& next)
         std::count_if(m_chars.begin(), m_chars.end(), [](const CChar& c) { return c.m_code == kTab; }));
     m_tabAdvances.resize(std::min(m_tabAdvances.size(), lineTabs));
 
-    // 5. Split the selection between the two lines.
+    // Split the selection between the two lines.
     SplitSelection(nextStart, next);
 
-    // 6. Place it.
+    // Place it.
     m_startX = 0;
     if (format.GetAlignment() != TextAlignment::kLeft)
         Align(format, lineBreak.end);
 
-    // 7. and 8. Measure it.
+    // Measure it.
     m_dirty = false;
     Measure();
 }
 
 std::vector<std::unique_ptr<CLine>> CLine::CutOffLines(const CTabStops& format)
 {
-    // 1. Where each line that the characters fill starts, from the second on: each is
+    // Where each line that the characters fill starts, from the second on: each is
     // measured from its own start, as the line it becomes.
     std::vector<int32_t> starts;
     std::vector<float> tabAdvances;
@@ -355,7 +355,7 @@ std::vector<std::unique_ptr<CLine>> CLine::CutOffLines(const CTabStops& format)
     if (starts.size() < 2)
         return {};
 
-    // 2. Cut from the end, so that each piece is copied once and this line only shrinks.
+    // Cut from the end, so that each piece is copied once and this line only shrinks.
     std::vector<std::unique_ptr<CLine>> lines(starts.size());
     for (size_t k = starts.size(); k-- > 0;) {
         const auto cut = m_chars.begin() + starts[k];
@@ -480,17 +480,17 @@ void CLine::Draw(CGraphics* graphics) const
     if (!ZCHECK(!m_dirty))
         return;
 
-    // 1. Text on its baseline, each text box on the background.
+    // Text on its baseline, each text box on the background.
     graphics->SetTextAlignment(0, 5);
     graphics->SetFillColor(m_backgroundColor);
     graphics->SetTextColor(m_textColor);
 
-    // 2. Selected text in inverse video, black text on the system's selection colour.
+    // Selected text in inverse video, black text on the system's selection colour.
     const bool blackText = m_textColor == ::GetTextColor();
     const CColor highlight = blackText ? GetSelectionColor() : m_textColor;
     const CColor selectedText = blackText ? ::GetTextColor() : m_backgroundColor;
 
-    // 3. The highlight behind the selected characters.
+    // The highlight behind the selected characters.
     if (m_highlightLeft < m_highlightRight) {
         graphics->SetFillColor(highlight);
         graphics->BeginPath(false, true, 1);
@@ -499,7 +499,7 @@ void CLine::Draw(CGraphics* graphics) const
         graphics->SetFillColor(m_backgroundColor);
     }
 
-    // 4. and 5. Runs of one font and one selected state, each without its trailing white
+    // Runs of one font and one selected state, each without its trailing white
     // space; tabs and the paragraph mark end a run and are not drawn.
     std::wstring run;
     CFont runFont;

@@ -365,16 +365,15 @@ void CFmtTextEditor::SetSelection(int32_t start, int32_t end, bool caretAtStart)
     if (start == end && caretAtStart && !ZCHECK(!IsParagraphStart(start) || start == 0))
         caretAtStart = false;
 
-    // 1. A typing group goes on only while the anchor stays.
+    // A typing group goes on only while the anchor stays.
     if (m_editKind != EditKind::NoTypingGroup) {
         const int32_t anchor = caretAtStart ? end : start;
         if (m_editKind != EditKind::TypingGroup || anchor != GetAnchor())
             EndTypingGroup();
     }
-    // 2.
     if (start == m_selectionStart && end == m_selectionEnd && caretAtStart == m_caretAtStart)
         return;
-    // 3. The paragraphs between the old and the new ends take their part of the selection.
+    // The paragraphs between the old and the new ends take their part of the selection.
     const int32_t low = start != m_selectionStart ? std::min(start, m_selectionStart) : std::min(end, m_selectionEnd);
     const int32_t high = end != m_selectionEnd ? std::max(end, m_selectionEnd) : std::max(start, m_selectionStart);
     for (m_blocks.MoveTo(low); m_blocks.HasCurrent() && high > m_blocks.GetCurrentStart(); m_blocks.MoveForward()) {
@@ -385,11 +384,9 @@ void CFmtTextEditor::SetSelection(int32_t start, int32_t end, bool caretAtStart)
         else
             m_blocks.GetCurrent()->SetSelection(0, 0);
     }
-    // 4.
     m_selectionStart = start;
     m_selectionEnd = end;
     m_caretAtStart = caretAtStart;
-    // 5. and 6.
     UpdateTypingFont();
     m_goalValid = false;
 }
@@ -566,18 +563,14 @@ bool CFmtTextEditor::MoveParagraphDown(bool extend)
 
 void CFmtTextEditor::InsertChar(char32_t code)
 {
-    // 1.
     if (m_editKind == EditKind::NoTypingGroup)
         BeginGroup();
     m_editKind = EditKind::Typing;
     TakeSnapshot();
-    // 2.
     DeleteSelection();
-    // 3.
     if (code == kReturn)
         return;
     code = AsCharacter(code);
-    // 4.
     const int32_t caret = m_selectionStart;
     if (code == kMark) {
         SplitParagraphAtCaret();
@@ -585,7 +578,6 @@ void CFmtTextEditor::InsertChar(char32_t code)
         CBlock& block = BlockAt(caret);
         block.InsertChar(static_cast<int32_t>(code), m_typingFont, caret - m_blocks.GetCurrentStart());
     }
-    // 5.
     m_selectionStart = m_selectionEnd = caret + 1;
 }
 
@@ -609,7 +601,6 @@ void CFmtTextEditor::SplitParagraphAtCaret()
 
 void CFmtTextEditor::DeleteSelection()
 {
-    // 1.
     if (m_editKind == EditKind::NoTypingGroup)
         BeginGroup();
     m_editKind = EditKind::TypingGroup;
@@ -617,7 +608,7 @@ void CFmtTextEditor::DeleteSelection()
     if (IsSelectionEmpty())
         return;
 
-    // 2. The final mark stays, in the typing font.
+    // The final mark stays, in the typing font.
     int32_t start = m_selectionStart;
     int32_t end = m_selectionEnd;
     const int32_t count = GetCharCount();
@@ -627,7 +618,7 @@ void CFmtTextEditor::DeleteSelection()
         --end;
     }
 
-    // 3. Whole paragraphs go; the part of the first one before the start is set aside with its
+    // Whole paragraphs go; the part of the first one before the start is set aside with its
     // format, and the last one loses its own part.
     CCharString setAside;
     std::optional<CTabStops> setAsideFormat;
@@ -653,7 +644,7 @@ void CFmtTextEditor::DeleteSelection()
         m_blocks.RemoveCurrent();
     }
 
-    // 4. The set-aside part joins the paragraph that now holds the start, in its format.
+    // The set-aside part joins the paragraph that now holds the start, in its format.
     BlockAt(start);
     CBlock& joined = *m_blocks.GetCurrent();
     if (!setAside.empty())
@@ -662,7 +653,6 @@ void CFmtTextEditor::DeleteSelection()
         joined.SetFormat(*setAsideFormat);
     m_selectionStart = m_selectionEnd = start + static_cast<int32_t>(setAside.size());
     m_caretAtStart = false;
-    // 5.
     m_blocks.MoveTo(m_selectionStart);
     ZCHECK(m_blocks.GetPosition() == m_selectionStart);
 }
@@ -682,11 +672,10 @@ void CFmtTextEditor::InsertRun(const std::wstring& run)
 
 void CFmtTextEditor::InsertPlainText(const std::wstring& text)
 {
-    // 1.
     EndTypingGroup();
     BeginGroup();
     TakeSnapshot();
-    // 2. A final line end would add a paragraph after the final mark the text keeps.
+    // A final line end would add a paragraph after the final mark the text keeps.
     std::wstring_view rest = text;
     if (!IsSelectionEmpty() && m_selectionEnd == GetCharCount()) {
         if (rest.ends_with(L"\r\n"))
@@ -694,7 +683,7 @@ void CFmtTextEditor::InsertPlainText(const std::wstring& text)
         else if (rest.ends_with(L'\n') || rest.ends_with(L'\r'))
             rest.remove_suffix(1);
     }
-    // 3. Runs between line ends; CR, LF and CR LF each end a paragraph.
+    // Runs between line ends; CR, LF and CR LF each end a paragraph.
     DeleteSelection();
     std::wstring run;
     for (size_t i = 0; i < rest.size(); ++i) {
@@ -710,7 +699,6 @@ void CFmtTextEditor::InsertPlainText(const std::wstring& text)
             ++i;
     }
     InsertRun(run);
-    // 4.
     EndGroup();
     EndTypingGroup();
 }
@@ -731,21 +719,18 @@ bool CFmtTextEditor::IsSerializedForm(const std::string& data)
 
 bool CFmtTextEditor::InsertFormatted(const std::string& data)
 {
-    // 1. Data that does not begin as the form changes nothing.
+    // Data that does not begin as the form changes nothing.
     CFormReader reader(data);
     if (!reader.ReadVersion())
         return false;
     EndTypingGroup();
     BeginGroup();
     TakeSnapshot();
-    // 2.
     const int32_t count = GetCharCount();
     const bool wholeText = m_selectionStart == 0 && m_selectionEnd >= count - 1;
     const bool finalMarkSelected = !IsSelectionEmpty() && m_selectionEnd == count;
-    // 3.
     DeleteSelection();
 
-    // 4. and 5.
     std::wstring pending;
     bool readWhole = false;
     for (;;) {
@@ -763,7 +748,7 @@ bool CFmtTextEditor::InsertFormatted(const std::string& data)
             pending.push_back(static_cast<wchar_t>(item.value));
             continue;
         }
-        // 6. With the selection empty, the values set what follows: the typing font, and the
+        // With the selection empty, the values set what follows: the typing font, and the
         // format of the paragraph being filled, which its mark hands on when it arrives.
         InsertPending(pending);
         switch (item.tag) {
@@ -793,7 +778,6 @@ bool CFmtTextEditor::InsertFormatted(const std::string& data)
             break;
         }
     }
-    // 7.
     InsertPending(pending);
     if (finalMarkSelected) {
         CBlock& last = BlockAt(m_selectionStart);
@@ -1070,14 +1054,13 @@ bool CFmtTextEditor::IsAlignmentUniform() const
 
 void CFmtTextEditor::UpdateLayout() const
 {
-    // 1. A paragraph that was the widest may have narrowed.
+    // A paragraph that was the widest may have narrowed.
     if (m_blocks.GetMaxNaturalWidth() >= m_widestNaturalWidth)
         m_widestNaturalWidth = WidestOf([](const CBlock& block) { return block.GetNaturalWidth(); });
-    // 2.
     float width = m_wrapWidth > 0 ? static_cast<float>(m_wrapWidth) : m_widestNaturalWidth;
     if (m_shrinkToFit && static_cast<float>(m_wrapWidth) > m_widestNaturalWidth)
         width = m_widestNaturalWidth;
-    // 3. Left-aligned lines never read the width they are placed in.
+    // Left-aligned lines never read the width they are placed in.
     if (width != m_layoutWidth) {
         m_layoutWidth = width;
         ForEveryParagraph([width](CBlock& block) {
@@ -1088,10 +1071,8 @@ void CFmtTextEditor::UpdateLayout() const
             block.SetFormat(format);
         });
     }
-    // 4.
     if (m_blocks.GetMaxRight() >= m_widestRightEnd)
         m_widestRightEnd = WidestOf([](const CBlock& block) { return block.GetMaxRight(); });
-    // 5.
     CRect::Union(m_changedArea, m_changedArea, m_blocks.GetChangedRect());
     m_blocks.ClearChangedRect();
 }

@@ -124,13 +124,13 @@ void CHyphenator::ApplyPatterns(std::wstring_view letters)
     m_word.push_back('.');
     const auto n = static_cast<int32_t>(m_word.size());
 
-    // 1. Gaps near the middle of the word start lowest. One gap more than characters, for a
+    // Gaps near the middle of the word start lowest. One gap more than characters, for a
     // pattern digit after the final dot.
     m_levels.resize(static_cast<size_t>(n) + 1);
     for (int32_t k = 0; k <= n; ++k)
         m_levels[static_cast<size_t>(k)] = -2 * std::min(k, n - k);
 
-    // 2. Every substring of two characters or more that is a pattern raises the gaps it
+    // Every substring of two characters or more that is a pattern raises the gaps it
     // covers. The table is searched for each start from where the shorter substring left off,
     // and the search stops once no pattern begins with the substring.
     const char* const* const begin = gHyphenPatterns;
@@ -142,7 +142,7 @@ void CHyphenator::ApplyPatterns(std::wstring_view letters)
             const std::string_view piece = word.substr(static_cast<size_t>(i), static_cast<size_t>(length));
             from = std::lower_bound(from, end, piece,
                                     [](const char* pattern, std::string_view s) { return CompareLetters(pattern, s) < 0; });
-            // 3. Nothing longer can match.
+            // Nothing longer can match.
             if (from == end || !StartsWithLetters(*from, piece))
                 break;
             if (CompareLetters(*from, piece) == 0)
@@ -164,7 +164,7 @@ CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_
     int32_t best = 1000;
     int32_t start = high;
     for (;;) {
-        // 2. The word around the start, when the start lies inside one, else the one before it.
+        // The word around the start, when the start lies inside one, else the one before it.
         int32_t wordEnd = start;
         while (wordEnd > 0 && wordEnd < readTo && letterAt(wordEnd - 1) && letterAt(wordEnd))
             ++wordEnd;
@@ -176,11 +176,11 @@ CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_
         while (wordStart > readFrom && letterAt(wordStart - 1))
             --wordStart;
 
-        // 3. Its levels.
+        // Its levels.
         hyphenator.ApplyPatterns(std::wstring_view(text).substr(static_cast<size_t>(wordStart),
                                                                  static_cast<size_t>(wordEnd - wordStart)));
 
-        // 4. The rightmost odd gap in range wins; else remember the lowest. Character c of the
+        // The rightmost odd gap in range wins; else remember the lowest. Character c of the
         // text is character c - wordStart + 1 of the dotted word.
         const int32_t last = std::min(wordEnd - 1, high);
         const int32_t first = std::max(wordStart + 1, low);
@@ -197,7 +197,7 @@ CHyphenPoint Hyphenate(CHyphenator& hyphenator, const std::wstring& text, int32_
             }
         }
 
-        // 5. The word before, unless it ends before the range.
+        // The word before, unless it ends before the range.
         if (wordStart <= low)
             return point;
         start = wordStart;

@@ -33,7 +33,7 @@ int32_t DifferenceStart(const std::wstring& label, const std::wstring& other)
 
 bool IsCandidate(const CLabelText& label) { return label.WantsMnemonic() && label.GetMnemonic() == 0; }
 
-// 1. Each candidate's distinctive start, from the labels it must be told from: those that want
+// Each candidate's distinctive start, from the labels it must be told from: those that want
 // a mnemonic and do not outrank it.
 void FindDistinctiveStarts(const std::vector<CLabelText*>& labels)
 {
@@ -50,7 +50,7 @@ void FindDistinctiveStarts(const std::vector<CLabelText*>& labels)
     }
 }
 
-// 3. Digits go to the labels whose distinctive part starts with one.
+// Digits go to the labels whose distinctive part starts with one.
 void AssignDigitMnemonics(const std::vector<CLabelText*>& labels)
 {
     std::array<bool, 10> used {};
@@ -101,7 +101,7 @@ std::array<float, 26> NormaliseMnemonicScores(const CLabelText& label, size_t k,
     return weights;
 }
 
-// 4. Letters: each round the candidate that needs a free letter most, against the demand of
+// Letters: each round the candidate that needs a free letter most, against the demand of
 // all the others, takes it.
 void AssignLetterMnemonics(const std::vector<CLabelText*>& labels)
 {
@@ -274,7 +274,7 @@ float CLabelText::GetLetterScore(char32_t upperLetter) const
 
 float CLabelText::ScorePosition(int32_t i) const
 {
-    // 2. Positions from the distinctive start weigh 25 times more, counted from it.
+    // Positions from the distinctive start weigh 25 times more, counted from it.
     const bool distinctive = i >= m_distinctiveStart;
     const int32_t d = distinctive ? m_distinctiveStart : 0;
     float w = distinctive ? 25.0f : 1.0f;

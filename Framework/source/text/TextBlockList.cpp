@@ -12,19 +12,19 @@ void CTextBlockList::MoveTo(int32_t index)
     if (!ZCHECK(0 <= index && index <= total))
         index = std::clamp(index, 0, total);
 
-    // 1. and 2. From the nearer end when it is nearer than the current paragraph.
+    // From the nearer end when it is nearer than the current paragraph.
     if (m_charsBefore - index > index)
         JumpToFirst();
     else if (total - index < index - GetCurrentEnd())
         JumpPastLast();
 
-    // 3. Step to the paragraph that holds the index.
+    // Step to the paragraph that holds the index.
     while (m_charsBefore > index)
         MoveBack();
     while (HasCurrent() && GetCurrentEnd() <= index)
         MoveForward();
 
-    // 4. The offset in it.
+    // The offset in it.
     m_cursorOffset = index - m_charsBefore;
 }
 
@@ -223,7 +223,7 @@ void CTextBlockList::SyncCurrent()
         return;
     CBlock& block = *m_blocks[m_current];
 
-    // 1. The paragraph's own changes, moved to its place in the text.
+    // The paragraph's own changes, moved to its place in the text.
     CRect changed = block.GetChangedRect();
     if (!changed.IsEmpty()) {
         block.ClearChangedRect();
@@ -231,13 +231,13 @@ void CTextBlockList::SyncCurrent()
         AddChanged(CRect(changed.x0, changed.y0 + top, changed.x1, changed.y1 + top));
     }
 
-    // 2. A change of height moves every paragraph after it; the paragraph's own changed
+    // A change of height moves every paragraph after it; the paragraph's own changed
     // area already holds what it uncovered or covered.
     const float height = block.GetHeight();
     if (height != m_cachedHeight)
         InvalidateFrom(m_current + 1, m_heightBefore + height, m_cachedHeight - height);
 
-    // 3. Its widths, old and new, into the maxima.
+    // Its widths, old and new, into the maxima.
     if (block.GetMaxRight() != m_cachedRight || block.GetNaturalWidth() != m_cachedNatural) {
         TakeIntoMaxima(m_cachedRight, m_cachedNatural);
         TakeIntoMaxima(block.GetMaxRight(), block.GetNaturalWidth());

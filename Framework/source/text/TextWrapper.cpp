@@ -70,7 +70,7 @@ void CTextWrapper::ComputeLine()
     const float hyphenWidth = m_font.GetCharAdvance(L'-');
     const auto at = [this](int32_t i) { return m_text[static_cast<size_t>(i)]; };
 
-    // 1. Walk the text from the line start with the width so far. Tracked: the last break at
+    // Walk the text from the line start with the width so far. Tracked: the last break at
     // white space or after a hyphen (its width, where the line would end, where the next one
     // would start), the last position where a hyphen still fits, and the forced break after
     // the last character that fits.
@@ -82,7 +82,7 @@ void CTextWrapper::ComputeLine()
     int32_t forced = s + 1;
     bool inWhite = false;
     for (int32_t i = s;; ++i) {
-        // 2. Note what position i offers, and stop once the line is full.
+        // Note what position i offers, and stop once the line is full.
         if (x + hyphenWidth <= m_width)
             hyphenFit = i;
         const bool white = i < n && IsWhite(at(i));
@@ -103,7 +103,7 @@ void CTextWrapper::ComputeLine()
             if (i == n || x >= m_width)
                 break;
         }
-        // 3. Take the character; a hyphen that fits is a break after it.
+        // Take the character; a hyphen that fits is a break after it.
         x += m_font.GetCharAdvance(at(i));
         if (at(i) == L'-' && x <= m_width) {
             breakX = x;
@@ -112,7 +112,7 @@ void CTextWrapper::ComputeLine()
         }
     }
 
-    // 4. The rest of the text when it fits; else the break when the line is long enough; else a
+    // The rest of the text when it fits; else the break when the line is long enough; else a
     // hyphenation point, a shorter break, or the last character that fits.
     const auto take = [this, s](int32_t end, int32_t next, bool hyphen) {
         m_line.assign(m_text, static_cast<size_t>(s), static_cast<size_t>(end - s));

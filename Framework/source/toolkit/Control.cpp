@@ -24,7 +24,7 @@ void CControl::ComputeSizesFor(CSize)
 
 void CControl::SetFrame(const CRect& frame)
 {
-    // 1. A control that does not stretch vertically sits at its preferred height, centred.
+    // A control that does not stretch vertically sits at its preferred height, centred.
     CRect placed = frame;
     const int32_t height = static_cast<int32_t>(frame.y1 - frame.y0);
     if (height > m_vertical.pref && m_vertical.stretch == 0) {
@@ -32,11 +32,11 @@ void CControl::SetFrame(const CRect& frame)
         placed.y1 = placed.y0 + static_cast<float>(m_vertical.pref);
     }
 
-    // 2. What it takes should suit its ranges; it is taken all the same. A row taller than a
+    // What it takes should suit its ranges; it is taken all the same. A row taller than a
     // control that is centred in it is no fault.
     ZCHECK(Fits(placed.x1 - placed.x0, m_horizontal) && Fits(placed.y1 - placed.y0, m_vertical));
 
-    // 3. Only a changed frame reaches the native view.
+    // Only a changed frame reaches the native view.
     if (placed.x0 == m_frame.x0 && placed.y0 == m_frame.y0 && placed.x1 == m_frame.x1 && placed.y1 == m_frame.y1)
         return;
     m_frame = placed;

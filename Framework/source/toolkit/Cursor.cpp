@@ -19,11 +19,11 @@ const CCursor& Standard(CCursor::Shape shape)
 
 CBitmap CCursor::DrawArt(std::string_view picture)
 {
-    // 1. The side of the square nearest to the length.
+    // The side of the square nearest to the length.
     const auto side = static_cast<size_t>(std::lround(std::sqrt(static_cast<double>(picture.size()))));
     ZCHECK(side * side == picture.size());
 
-    // 2. Row by row from the top; a short picture leaves the rest transparent.
+    // Row by row from the top; a short picture leaves the rest transparent.
     CBitmap bitmap(CSize { static_cast<float>(side), static_cast<float>(side) });
     bool known = true;
     std::vector<CColor>& pixels = bitmap.GetPixels();
@@ -55,7 +55,7 @@ CBitmap CCursor::DrawArt(std::string_view picture)
 
 std::unique_ptr<CCursor> CCursor::FromArt(std::string_view picture, int hotX, int hotY)
 {
-    // 3. The platform's cursor from the picture at its natural size.
+    // The platform's cursor from the picture at its natural size.
     return std::make_unique<CCursor>(MakeNativeCursor(DrawArt(picture), hotX, hotY));
 }
 

@@ -81,24 +81,18 @@ bool CDocWindow::ShowsToolbar() const
 
 void CDocWindow::Show(CControl* content, bool noCentre)
 {
-    // 1.
     if (!ZCHECK(!m_content && content))
         return;
-    // 2. and 3.
     m_content = content;
     CNativeWindow* native = GetNative();
     if (native)
         native->SetTitle(m_title);
-    // 4.
     m_toolbar.SetVisible(ShowsToolbar());
     m_toolbar.Create(this);
-    // 5.
     PlaceWindow(noCentre, true);
-    // 6.
     m_content->Create(this);
     m_menuBar.UpdateEnabled();
     m_toolbar.UpdateButtons();
-    // 7.
     if (native) {
         native->SetEdited(m_edited);
         native->ShowActive();
@@ -110,15 +104,13 @@ void CDocWindow::Close()
     if (m_closing)
         return;
     m_closing = true;
-    // 1. and 2.
     OnClosing();
     m_toolbar.Detach();
     if (m_content)
         m_content->Detach();
     m_layoutActive = false;
-    // 3.
     CloseNative();
-    // 4. to 6. The menu, toolbar or panel whose handler closed the window may still be on the
+    // The menu, toolbar or panel whose handler closed the window may still be on the
     // stack.
     CCallbackScope::Defer([this] { Destroy(); });
 }
@@ -207,24 +199,23 @@ void CDocWindow::PlaceWindow(bool noCentre, bool fromStart)
 {
     if (!ZCHECK(m_content))
         return;
-    // 1. and 2. The content's size for the whole area, at most its preferred size.
+    // The content's size for the whole area, at most its preferred size.
     const CRect area = GetScreenArea();
     const float areaWidth = Width(area);
     const float areaHeight = Height(area);
     const CSize d = GetDecorationSize();
     const CSize s = FitContent({ areaWidth - d.width, areaHeight - d.height }, ClampMode::UpToPreferred);
-    // 3.
     const float sx = areaWidth - (d.width + s.width);
     const float sy = areaHeight - (d.height + s.height);
 
-    // 4. The first other visible window from the start of the list, or from behind this one.
+    // The first other visible window from the start of the list, or from behind this one.
     CDocWindow* reference = nullptr;
     for (size_t i = fromStart ? 0 : static_cast<size_t>(m_listIndex + 1); i < s_list.size() && !reference; ++i) {
         if (s_list[i] != this && !s_list[i]->IsMiniaturized())
             reference = s_list[i];
     }
 
-    // 5. Cascade from the reference, or 6. centre when there is none.
+    // Cascade from the reference, or 6. centre when there is none.
     CPoint offset;
     if (reference) {
         const CPoint p = reference->GetPosition();
@@ -238,11 +229,10 @@ void CDocWindow::PlaceWindow(bool noCentre, bool fromStart)
                    static_cast<float>(static_cast<int>(sy - kCentringInset) / 2) };
     }
 
-    // 7. The content's size in the room left from there.
+    // The content's size in the room left from there.
     const CSize f = FitContent({ std::max(0.0f, areaWidth - offset.x - d.width),
                                  std::max(0.0f, areaHeight - offset.y - d.height) },
                                ClampMode::UpToPreferred);
-    // 8.
     const float left = area.x0 + offset.x;
     const float top = area.y0 + offset.y;
     SetFrame({ left, top, left + d.width + f.width, top + d.height + f.height });
@@ -285,7 +275,7 @@ void CDocWindow::FitToContent(bool fitPreferred, bool keepOnScreen)
     const CSize d = GetDecorationSize();
     const CPoint position = GetPosition();
 
-    // 1. and 2. The present size, or the preferred one in the room the window may take.
+    // The present size, or the preferred one in the room the window may take.
     CSize content { Width(m_content->GetFrame()), Height(m_content->GetFrame()) };
     if (fitPreferred) {
         const CSize room = keepOnScreen ? CSize { Width(area) - d.width, Height(area) - d.height }
@@ -293,7 +283,7 @@ void CDocWindow::FitToContent(bool fitPreferred, bool keepOnScreen)
         content = FitContent({ std::max(0.0f, room.width), std::max(0.0f, room.height) }, ClampMode::UpToPreferred);
     }
 
-    // 3. Moved back so that it ends inside the area.
+    // Moved back so that it ends inside the area.
     CRect frame { position.x, position.y, position.x + d.width + content.width,
                   position.y + d.height + content.height };
     if (keepOnScreen) {
@@ -302,7 +292,6 @@ void CDocWindow::FitToContent(bool fitPreferred, bool keepOnScreen)
         frame = { frame.x0 - dx, frame.y0 - dy, frame.x1 - dx, frame.y1 - dy };
     }
 
-    // 4.
     SetFrame(frame);
     Relayout();
 }
@@ -377,14 +366,13 @@ CDocWindow::CTiling CDocWindow::ChooseTiling(int count, CSize area, CSize decora
 
 void CDocWindow::TileAll()
 {
-    // 1.
     int visible = 0;
     const std::deque<CDocWindow*>& list = GetWindowList(visible);
     ZTRACE_VALUE(int32_t, visible);
     if (visible == 0)
         return;
 
-    // 2. The largest decorations of the windows to tile.
+    // The largest decorations of the windows to tile.
     const CRect area = list.front()->GetScreenArea();
     CSize decoration;
     for (int i = 0; i < visible; ++i) {
@@ -392,13 +380,12 @@ void CDocWindow::TileAll()
         decoration = { std::max(decoration.width, d.width), std::max(decoration.height, d.height) };
     }
 
-    // 3.
     const CTiling tiling = ChooseTiling(visible, { Width(area), Height(area) }, decoration);
     ZTRACE_VALUE(int32_t, tiling.columns);
     ZTRACE_VALUE(int32_t, tiling.rows);
     ZTRACE_VALUE(float, tiling.score);
 
-    // 4. and 5. Window i in cell (i mod columns, i div columns).
+    // Window i in cell (i mod columns, i div columns).
     const float cellWidth = std::floor(Width(area) / static_cast<float>(tiling.columns));
     const float cellHeight = std::floor(Height(area) / static_cast<float>(tiling.rows));
     const CMarkScope pass(false);

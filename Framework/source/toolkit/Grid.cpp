@@ -64,12 +64,12 @@ void CGridTrack::Reset()
 
 void CGridTrack::Merge(const CSizeRange& range)
 {
-    // 1. The largest minimum.
+    // The largest minimum.
     min = std::max(min, range.min);
-    // 2. The smallest bounded maximum.
+    // The smallest bounded maximum.
     if (range.max > 0 && (max == 0 || max > range.max))
         max = range.max;
-    // 3. The largest preference, kept within the bounds.
+    // The largest preference, kept within the bounds.
     if (!preferredFixed) {
         pref = std::max(pref, range.pref);
         if (pref < min)
@@ -77,10 +77,9 @@ void CGridTrack::Merge(const CSizeRange& range)
         else if (max >= 1 && pref > max)
             pref = max;
     }
-    // 4. The smallest stretch: one item that does not stretch holds the whole track.
+    // The smallest stretch: one item that does not stretch holds the whole track.
     if (!stretchFixed && (!hasCells || range.stretch < stretch))
         stretch = range.stretch;
-    // 5.
     hasCells = true;
     ZCHECK(max == 0 || min <= max);
 }
@@ -232,7 +231,7 @@ void CGrid::MergeTrack(Axis axis, int32_t index, const CLayoutItem* skipped)
 
 void CGrid::ComputeSizesFor(CSize offered)
 {
-    // 1. Every child computes its sizes, except the one whose sizes depend on the room it gets.
+    // Every child computes its sizes, except the one whose sizes depend on the room it gets.
     CControl* dependent = nullptr;
     int32_t dependentColumn = -1;
     int32_t dependentRow = -1;
@@ -269,11 +268,11 @@ void CGrid::ComputeSizesFor(CSize offered)
     }
 
     if (dependent) {
-        // 5. The room the other tracks leave.
+        // The room the other tracks leave.
         int32_t width = RoomLeft(offered.width, columnTotal.GetRange());
         int32_t height = RoomLeft(offered.height, rowTotal.GetRange());
 
-        // 6. Its own column and row from the other cells in them, whose bounds may cap the room.
+        // Its own column and row from the other cells in them, whose bounds may cap the room.
         CGridTrack& column = m_columns[static_cast<size_t>(dependentColumn)];
         CGridTrack& row = m_rows[static_cast<size_t>(dependentRow)];
         MergeTrack(Axis::Horizontal, dependentColumn, dependent);
@@ -283,7 +282,7 @@ void CGrid::ComputeSizesFor(CSize offered)
         if (row.max > 0 && row.max < height)
             height = row.max;
 
-        // 7. The child in the room, and its column and row with it.
+        // The child in the room, and its column and row with it.
         dependent->ComputeSizesFor({ static_cast<float>(width), static_cast<float>(height) });
         column.Merge(dependent->GetHorizontalRange());
         columnTotal.Add(column);
@@ -298,7 +297,7 @@ void CGrid::ComputeSizesFor(CSize offered)
 
 void CGrid::SetFrame(const CRect& frame)
 {
-    // 1. The grid fills whatever rectangle it is given.
+    // The grid fills whatever rectangle it is given.
     const int32_t width = Truncate(frame.x1 - frame.x0);
     const int32_t height = Truncate(frame.y1 - frame.y0);
     m_horizontal.pref = width;
@@ -306,16 +305,15 @@ void CGrid::SetFrame(const CRect& frame)
     m_vertical.pref = height;
     m_vertical.stretch = height == 0 ? 1 : 0;
 
-    // 2.
     CControl::SetFrame(frame);
     if (!CheckHasCells())
         return;
 
-    // 3. Columns and rows share the rectangle.
+    // Columns and rows share the rectangle.
     DistributeTracks(m_columns, width);
     DistributeTracks(m_rows, height);
 
-    // 4. Each control in its cell, row by row.
+    // Each control in its cell, row by row.
     int32_t y = Truncate(frame.y0);
     for (int32_t row = 0; row < GetRowCount(); ++row) {
         const int32_t rowSize = m_rows[static_cast<size_t>(row)].size;
@@ -333,7 +331,7 @@ void CGrid::SetFrame(const CRect& frame)
 
 void CGrid::DistributeTracks(std::span<CGridTrack> tracks, int32_t total)
 {
-    // 1. Every track at its preferred size.
+    // Every track at its preferred size.
     int64_t prefSum = 0;
     int64_t stretchSum = 0;
     for (CGridTrack& track : tracks) {
@@ -344,12 +342,12 @@ void CGrid::DistributeTracks(std::span<CGridTrack> tracks, int32_t total)
     if (prefSum == total)
         return;
 
-    // 2. The excess to share out, negative when the tracks must shrink.
+    // The excess to share out, negative when the tracks must shrink.
     int64_t excess = total - prefSum;
     int64_t unclamped = static_cast<int64_t>(tracks.size());
     std::vector<bool> clamped(tracks.size(), false);
 
-    // 3. Passes until none freezes a track at a bound.
+    // Passes until none freezes a track at a bound.
     for (bool clampedOne = true; clampedOne;) {
         clampedOne = false;
         if (unclamped < 1) {

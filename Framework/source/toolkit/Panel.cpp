@@ -540,7 +540,7 @@ void CPanel::EndOwedKey()
 void CPanel::UpdateModifiers(const CModifiers& modifiers)
 {
     for (;;) {
-        // 1. The first modifier that changed, in the order Command, Option, Shift.
+        // The first modifier that changed, in the order Command, Option, Shift.
         KeyCode code = KeyCode::None;
         bool down = false;
         if (m_modifiers.command != modifiers.command) {
@@ -555,13 +555,13 @@ void CPanel::UpdateModifiers(const CModifiers& modifiers)
             return;
         }
         m_clickTimingValid = false;
-        // 2. A detached panel only keeps count.
+        // A detached panel only keeps count.
         if (IsDetached())
             continue;
-        // 3. Any change ends the key held before it.
+        // Any change ends the key held before it.
         const bool keyUpDelivered = m_lastKeyDown != KeyCode::None;
         EndOwedKey();
-        // 4. The modifier itself as a key, for the panels that want it.
+        // The modifier itself as a key, for the panels that want it.
         if (code != KeyCode::None && WantsKey(code)) {
             if (down)
                 OnKeyDown(code, m_modifiers.command, m_modifiers.shift);
@@ -581,22 +581,20 @@ void CPanel::NativeModifiersChanged(const CModifiers& modifiers)
 
 bool CPanel::NativeKey(const CNativeKey& key, bool isKeyEquivalent)
 {
-    // 1. and 2. A detached panel and a repeated key take the event and do nothing.
+    // A detached panel and a repeated key take the event and do nothing.
     if (IsDetached() || key.autoRepeat)
         return true;
-    // 3. Any new key event ends the previous key.
+    // Any new key event ends the previous key.
     bool delivered = m_lastKeyDown != KeyCode::None;
     EndOwedKey();
-    // 4.
     UpdateModifiers(key.modifiers);
     m_clickTimingValid = false;
-    // 5.
     const char32_t first = key.characters.empty() ? 0 : key.characters.front();
     const KeyCode code = KeyCodeOfCharacter(first);
 
     bool handled = false;
     if (isKeyEquivalent) {
-        // 7. Command with a letter; Shift and Z is redo.
+        // Command with a letter; Shift and Z is redo.
         if (m_modifiers.command) {
             const char32_t letter = first == U'Z' ? U'y' : first;
             if (letter >= U'a' && letter <= U'z') {
@@ -605,7 +603,7 @@ bool CPanel::NativeKey(const CNativeKey& key, bool isKeyEquivalent)
             }
         }
     } else if (code != KeyCode::None && WantsKey(code)) {
-        // 6a. A key the panel takes as a code; its key-up came in step 3.
+        // A key the panel takes as a code; the key before it has had its key-up.
         if (key.down) {
             m_lastKeyDown = code;
             OnKeyDown(code, m_modifiers.option, m_modifiers.shift);
@@ -626,7 +624,6 @@ bool CPanel::NativeKey(const CNativeKey& key, bool isKeyEquivalent)
         }
         handled = true;
     }
-    // 8.
     if (delivered)
         RefreshCursor();
     return handled;

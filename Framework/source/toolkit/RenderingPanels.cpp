@@ -39,7 +39,7 @@ void CRenderingPanels::Paint(CPanel* panel, const CPaint& paint)
     if (!ZCHECK(panel && paint.scene))
         return;
 
-    // 1. The first paint takes the panel's record.
+    // The first paint takes the panel's record.
     CEntry* entry = Find(panel);
     if (!entry) {
         CGraphicsSystem* record = GetGraphicsSystem(paint.useQtGraphics);
@@ -49,16 +49,16 @@ void CRenderingPanels::Paint(CPanel* panel, const CPaint& paint)
     }
     entry->force = paint.scene->Has3DLayers();
 
-    // 2. Renderers that are no longer current go, this panel's among them.
+    // Renderers that are no longer current go, this panel's among them.
     DropStaleRenderers();
 
-    // 3. A panel without a renderer makes one for its view.
+    // A panel without a renderer makes one for its view.
     if (!entry->renderer) {
         entry->renderer = CreatePanelRenderer(entry->record, paint.panelFlag, paint.useQtGraphics, entry->force);
         entry->renderer->AttachToView(paint.view);
     }
 
-    // 4. The scene at the panel's size.
+    // The scene at the panel's size.
     CViewRenderer& renderer = *entry->renderer;
     renderer.SetScene(paint.scene);
     renderer.SetCamera(paint.size, paint.size, {});

@@ -148,7 +148,7 @@ float CScrollView::FitScale(CSize frame) const
     const float frameH = frame.height;
     switch (m_zoomMode) {
     case ZoomMode::FitWidth: {
-        // 1. The width across the frame, or beside the vertical bar when the height overflows.
+        // The width across the frame, or beside the vertical bar when the height overflows.
         float scale = w / frameW;
         if (std::ceil(h / scale) <= frameH)
             return scale;
@@ -158,7 +158,7 @@ float CScrollView::FitScale(CSize frame) const
         break;
     }
     case ZoomMode::FitHeight: {
-        // 2. The same across.
+        // The same across.
         float scale = h / frameH;
         if (std::ceil(w / scale) <= frameW)
             return scale;
@@ -170,13 +170,12 @@ float CScrollView::FitScale(CSize frame) const
     case ZoomMode::FitWhole:
         break;
     case ZoomMode::Fixed:
-        // 4.
         return m_scale;
     default:
         ZFAIL();
         return m_scale;
     }
-    // 3. The whole document in the frame.
+    // The whole document in the frame.
     return std::max(w / frameW, h / frameH);
 }
 
@@ -193,7 +192,7 @@ void CScrollView::Layout()
         return;
     ZTRACE();
 
-    // 1. The document point at the centre of the panel, and the scale it is shown at.
+    // The document point at the centre of the panel, and the scale it is shown at.
     const CRect& panelFrame = m_content.GetFrame();
     CPoint centre;
     float shownScale = 0;
@@ -203,12 +202,12 @@ void CScrollView::Layout()
         shownScale = view.GetScale();
     }
 
-    // 2. The scale, and the pixels the document needs at it.
+    // The scale, and the pixels the document needs at it.
     const CSize frameSize { frame.x1 - frame.x0, frame.y1 - frame.y0 };
     m_scale = FitScale(frameSize);
     const CSize needed = NeededPixels(m_scale);
 
-    // 3. The visible size: the frame, less the bars the document needs.
+    // The visible size: the frame, less the bars the document needs.
     const float tv = BarThickness(Axis::Vertical);
     const float th = BarThickness(Axis::Horizontal);
     CSize visible = frameSize;
@@ -232,7 +231,7 @@ void CScrollView::Layout()
         CScrollBar& bar = GetScrollBar(axis);
         if (!IsBarAllowed(axis))
             continue;
-        // 4. The range: from the origin to the last position that still shows the far edge.
+        // The range: from the origin to the last position that still shows the far edge.
         const float visiblePixels = Along(visible, axis);
         const float neededPixels = Along(needed, axis);
         const float visibleUnits = visiblePixels * m_scale * kVisibleSlack;
@@ -242,13 +241,13 @@ void CScrollView::Layout()
         if (visiblePixels >= neededPixels)
             max = min;
 
-        // 5. The page: the knob shows the visible part of the document.
+        // The page: the knob shows the visible part of the document.
         int32_t page = 0;
         if (neededPixels > visiblePixels)
             page = static_cast<int32_t>(std::ceil(static_cast<double>(max - min) * visiblePixels /
                                                   (neededPixels - visiblePixels)));
 
-        // 6. The position: the origin at first, the same centre after a change of scale, else
+        // The position: the origin at first, the same centre after a change of scale, else
         // where the bar stands.
         int32_t value = min;
         if (!m_atInitialPosition) {
@@ -262,12 +261,11 @@ void CScrollView::Layout()
         }
         value = std::clamp(value, min, max);
 
-        // 7.
         bar.SetRange(min, max, value, page);
     }
     m_atInitialPosition = false;
 
-    // 7. The bars along the frame's right and bottom edges, shown when they have something to
+    // The bars along the frame's right and bottom edges, shown when they have something to
     // scroll.
     const bool showsHorizontal = m_horizontalAllowed && !m_horizontalBar.IsRangeEmpty();
     const bool showsVertical = m_verticalAllowed && !m_verticalBar.IsRangeEmpty();
@@ -280,7 +278,7 @@ void CScrollView::Layout()
         m_verticalBar.SetVisible(showsVertical);
     }
 
-    // 8. The panel at the frame's top-left corner, showing the part in view.
+    // The panel at the frame's top-left corner, showing the part in view.
     m_content.ComputeSizes();
     m_content.SetFrame({ frame.x0, frame.y0, frame.x0 + visible.width, frame.y0 + visible.height });
     UpdateView();

@@ -153,23 +153,20 @@ void CTextEditPanel::DoDelete()
 
 void CTextEditPanel::OnTextChanged(bool fire)
 {
-    // 1. The editor's changed area becomes its new key.
+    // The editor's changed area becomes its new key.
     m_editor.InvalidateBounds();
-    // 2. The scroll view's document follows the text's extent.
+    // The scroll view's document follows the text's extent.
     if (m_scrollView)
         m_scrollView->SetDocumentRect({ 0, 0, m_editor.GetMaxRight(), m_editor.GetHeight() });
-    // 3.
     UpdateCaret();
-    // 4. The caret, with half its height around it, comes into view.
+    // The caret, with half its height around it, comes into view.
     if (m_scrollView) {
         CRect caret = m_editor.GetCaretRect();
         const float margin = (caret.y1 - caret.y0) / 2;
         m_scrollView->ScrollToVisible({ caret.x0 - margin, caret.y0 - margin, caret.x1 + margin, caret.y1 + margin });
     }
-    // 5.
     if (fire)
         m_textChangedEvent.Fire(this);
-    // 6.
     Invalidate();
 }
 

@@ -102,15 +102,15 @@ CBitmap CButtonImageSet::Compose(const CBitmap& icon) const
     // Rows from the bottom, as the bitmap keeps them.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            // 1. The base colour.
+            // The base colour.
             CColor pixel = m_baseColour;
-            // 2. The background, its borders kept.
+            // The background, its borders kept.
             if (m_background && m_background->GetWidth() > 0 && m_background->GetHeight() > 0) {
                 const int sx = StretchedSource(x, width, static_cast<int>(m_background->GetWidth()));
                 const int sy = StretchedSource(y, height, static_cast<int>(m_background->GetHeight()));
                 pixel = BlendOver(PixelFromBottom(*m_background, sx, sy), pixel);
             }
-            // 3. The icon.
+            // The icon.
             const int ix = x - iconLeft;
             const int iy = y - kIconBottom;
             if (ix >= 0 && ix < iconWidth && iy >= 0 && iy < iconHeight)
@@ -277,7 +277,7 @@ CSize CToolbar::Layout(bool storeRects) const
 {
     if (!ZCHECK(!m_items.empty()))
         return {};
-    // 1. The margins, and the size of the first button's picture for every button.
+    // The margins, and the size of the first button's picture for every button.
     const float m = m_margins ? kSideMargin : 0;
     const float t = m_margins ? kTopMargin : 0;
     const float b = m_margins ? kBottomMargin : 0;
@@ -291,18 +291,17 @@ CSize CToolbar::Layout(bool storeRects) const
     const float w = buttonSize.width;
     const float h = buttonSize.height;
 
-    // 2. The width of a full row.
+    // The width of a full row.
     const float rowWidth = static_cast<float>(m_separatorsPerRow) * kSeparatorGap
         + static_cast<float>(m_buttonsPerRow) * w + 2 * m;
     CSize size { m_fixedWidth ? rowWidth : 2 * m, t + b };
 
-    // 3.
     float x = m;
     float y = t;
     float rowBottom = t + h;
     bool separatorPending = false;
 
-    // 4. A group of buttons after a separator moves to the next row as a whole.
+    // A group of buttons after a separator moves to the next row as a whole.
     for (size_t i = 0; i < m_items.size(); ++i) {
         const CToolbarButton* button = m_items[i].get();
         if (!button) {
