@@ -269,16 +269,5 @@ void PrintSummary(const CRecordingReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The View 3D command stores the view kind among the preferences: a store of the run's own.
-    setenv("XDG_CONFIG_HOME", (BenchFolder() / "config").c_str(), 1);
-    bool accelerated = false;
-    const int result = RunCourseWindowBenchmarks(argc, argv, [&accelerated](const CRecordingReporter& reporter) {
-        accelerated = HasAcceleratedSystem();
-        PrintSummary(reporter);
-    });
-    if (result != 0 || !accelerated)
-        return result;
-    return RunAgainOnQtGraphics(argc, argv, "Map");
+    return RunViewBenchmarksOnBothGraphics(argc, argv, PrintSummary);
 }

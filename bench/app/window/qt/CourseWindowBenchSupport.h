@@ -162,3 +162,22 @@ int RunCourseWindowBenchmarks(int argc, char** argv, Summary printSummary)
     std::filesystem::remove_all(BenchFolder(), ignored);
     return result;
 }
+
+// The map and 3D view benchmarks' program: the accelerated run, then under a display the map's
+// benchmarks once more on the Qt graphics. The View 3D command stores the view kind among the
+// preferences, so the run keeps a store of its own.
+template <typename Summary>
+int RunViewBenchmarksOnBothGraphics(int argc, char** argv, Summary printSummary)
+{
+    if (!std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("XDG_CONFIG_HOME", (BenchFolder() / "config").c_str(), 1);
+    bool accelerated = false;
+    const int result = RunCourseWindowBenchmarks(argc, argv, [&](const auto& reporter) {
+        accelerated = HasAcceleratedSystem();
+        printSummary(reporter);
+    });
+    if (result != 0 || !accelerated)
+        return result;
+    return RunAgainOnQtGraphics(argc, argv, "Map");
+}
