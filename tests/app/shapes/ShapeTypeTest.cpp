@@ -23,6 +23,7 @@
 #include "dialogs/WeavePolesDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -190,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, ShapeKindTest, testing::ValuesIn(Kinds()),
 // A type registered under a key already taken leaves the first one found.
 TEST(ShapeTypeRegistryTest, KeepsTheFirstTypeOfAKey)
 {
-    const CShapeType* tunnel = FindShapeType(340);
+    const CShapeType* tunnel = FindShapeType(Kind::Tunnel.typeId);
     static CTestShapeType second(340);
     second.RegisterNameId(UiText::KindPipeTunnel);
     second.RegisterFileName("Tunnel");
-    EXPECT_EQ(FindShapeType(340), tunnel);
+    EXPECT_EQ(FindShapeType(Kind::Tunnel.typeId), tunnel);
     EXPECT_EQ(FindShapeTypeByNameId(UiText::KindPipeTunnel), tunnel);
     EXPECT_EQ(FindShapeTypeByFileName("Tunnel"), tunnel);
 }
@@ -227,7 +228,7 @@ TEST(ShapeTypeTest, TypeWithoutIdReports)
 
 TEST(ShapeTypeTest, EditOnCreateIsAPreferenceOfTheKind)
 {
-    const CShapeType* tunnel = FindShapeType(340);
+    const CShapeType* tunnel = FindShapeType(Kind::Tunnel.typeId);
     ASSERT_NE(tunnel, nullptr);
     EXPECT_TRUE(tunnel->GetEditOnCreate());
     tunnel->SetEditOnCreate(false);
@@ -239,7 +240,7 @@ TEST(ShapeTypeTest, EditOnCreateIsAPreferenceOfTheKind)
 
 TEST(ShapeTypeTest, TextAlwaysOpensItsDialog)
 {
-    const CShapeType* text = FindShapeType(310);
+    const CShapeType* text = FindShapeType(Kind::Text.typeId);
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->HasEditOnCreateChoice());
     SetPrefInt(L"310EditOnCreate", 0);
@@ -254,7 +255,7 @@ TEST(ShapeTypeTest, TextAlwaysOpensItsDialog)
 
 TEST(ShapeTypeTest, GenericDialogIsMadeForTheFamilyName)
 {
-    const CShapeType* table = FindShapeType(300);
+    const CShapeType* table = FindShapeType(Kind::Table.typeId);
     ASSERT_NE(table, nullptr);
     CCourse course;
     const std::unique_ptr<CShapeDialog> made = table->CreatePropertiesDialog(&course, 2000);
@@ -269,25 +270,25 @@ TEST(ShapeTypeTest, GenericDialogIsMadeForTheFamilyName)
 TEST(ShapeTypeTest, EachKindMakesItsOwnDialog)
 {
     const std::vector<std::pair<uint32_t, const std::type_info*>> cases {
-        { 10, &typeid(CAFrameDlg) },
-        { 25, &typeid(CShapePropertiesDlg) },
-        { 50, &typeid(CTunnelDlg) },
-        { 70, &typeid(CCrossoverDlg) },
-        { 80, &typeid(CDogShapeDlg) },
-        { 90, &typeid(CDogPathDlg) },
-        { 100, &typeid(CDogWalkDlg) },
-        { 110, &typeid(CStartFinishDlg) },
-        { 130, &typeid(CHumanShapeDlg) },
-        { 140, &typeid(CHumanPathDlg) },
-        { 190, &typeid(CObstacleNumberDlg) },
-        { 250, &typeid(CSeeSawDlg) },
-        { 270, &typeid(CStraightLineDlg) },
-        { 300, &typeid(CShapePropertiesDlg) },
-        { 310, &typeid(CTextDlg) },
-        { 340, &typeid(CPipeTunnelDlg) },
-        { 350, &typeid(CUnusableAreaDlg) },
-        { 370, &typeid(CWeavePolesDlg) },
-        { 400, &typeid(CShapePropertiesDlg) },
+        { Kind::AFrame.typeId, &typeid(CAFrameDlg) },
+        { Kind::Barrel.typeId, &typeid(CShapePropertiesDlg) },
+        { Kind::CollapsedTunnel.typeId, &typeid(CTunnelDlg) },
+        { Kind::Crossover.typeId, &typeid(CCrossoverDlg) },
+        { Kind::DogFigure.typeId, &typeid(CDogShapeDlg) },
+        { Kind::DogPath.typeId, &typeid(CDogPathDlg) },
+        { Kind::DogWalk.typeId, &typeid(CDogWalkDlg) },
+        { Kind::EndLine.typeId, &typeid(CStartFinishDlg) },
+        { Kind::HumanFigure.typeId, &typeid(CHumanShapeDlg) },
+        { Kind::HumanPath.typeId, &typeid(CHumanPathDlg) },
+        { Kind::ObstacleNumber.typeId, &typeid(CObstacleNumberDlg) },
+        { Kind::SeeSaw.typeId, &typeid(CSeeSawDlg) },
+        { Kind::StraightLine.typeId, &typeid(CStraightLineDlg) },
+        { Kind::Table.typeId, &typeid(CShapePropertiesDlg) },
+        { Kind::Text.typeId, &typeid(CTextDlg) },
+        { Kind::Tunnel.typeId, &typeid(CPipeTunnelDlg) },
+        { Kind::UnusableArea.typeId, &typeid(CUnusableAreaDlg) },
+        { Kind::WeavePoles.typeId, &typeid(CWeavePolesDlg) },
+        { Kind::MiniChute.typeId, &typeid(CShapePropertiesDlg) },
     };
     CCourse course;
     for (const auto& [typeId, dialogType] : cases) {
@@ -302,7 +303,7 @@ TEST(ShapeTypeTest, EachKindMakesItsOwnDialog)
 
 TEST(ShapeTypeTest, DisplayNameFollowsTheOrganisation)
 {
-    const CShapeType* tunnel = FindShapeType(340);
+    const CShapeType* tunnel = FindShapeType(Kind::Tunnel.typeId);
     ASSERT_NE(tunnel, nullptr);
     CCourse course;
     course.RestoreSpecList(1);
