@@ -200,15 +200,22 @@ TEST(ShapeTypeRegistryTest, KeepsTheFirstTypeOfAKey)
     EXPECT_EQ(FindShapeTypeByFileName("Tunnel"), tunnel);
 }
 
+// Name ids for the test-only kinds below. No real kind is found under them (their texts are
+// no kind names), so the registries give them to the test kinds alone.
+constexpr CStringTable::Id kTestFamilyNameId = 2700;
+constexpr CStringTable::Id kTestOtherNameId = 2701;
+constexpr CStringTable::Id kNamelessKindNameId = 2702;
+constexpr CStringTable::Id kCreationKindNameId = 2703;
+
 // Test types live for the process, as the registries expect of every type.
 TEST(ShapeTypeTest, RegisteringANameSetsOnlyUnsetIds)
 {
     static CTestShapeType type(991);
-    type.RegisterNameId(2700);
-    type.RegisterNameId(2701);
-    EXPECT_EQ(type.GetFamilyNameId(), 2700);
-    EXPECT_EQ(type.GetDisplayNameId(), 2700);
-    EXPECT_EQ(FindShapeTypeByNameId(2701), &type);
+    type.RegisterNameId(kTestFamilyNameId);
+    type.RegisterNameId(kTestOtherNameId);
+    EXPECT_EQ(type.GetFamilyNameId(), kTestFamilyNameId);
+    EXPECT_EQ(type.GetDisplayNameId(), kTestFamilyNameId);
+    EXPECT_EQ(FindShapeTypeByNameId(kTestOtherNameId), &type);
     EXPECT_EQ(FindShapeType(991), &type);
 }
 
@@ -222,7 +229,7 @@ TEST(ShapeTypeTest, TypeWithoutIdReports)
     EXPECT_EQ(none.GetTypeId(nullptr), 0u);
     EXPECT_EQ(none.GetFamilyNameId(), CShapeType::kUnsetNameId);
     none.GetPrefPrefix();
-    none.RegisterNameId(2702);
+    none.RegisterNameId(kNamelessKindNameId);
     EXPECT_EQ(expected.GetCount(), 4);
 }
 
@@ -310,10 +317,10 @@ TEST(ShapeTypeTest, DisplayNameFollowsTheOrganisation)
     EXPECT_EQ(tunnel->GetDisplayName(course), L"Open Tunnel");
 }
 
-// A kind with part 17 found under name id 2703.
+// A kind with part 17 found under its own name id.
 const CTestShapeType& CreationType()
 {
-    static const CTestShapeType type(992, 2703, { 17 });
+    static const CTestShapeType type(992, kCreationKindNameId, { 17 });
     return type;
 }
 
@@ -328,7 +335,7 @@ protected:
 
 TEST_F(ShapeCreationTest, AtAPlaceTakesDefaultsThenTheTemplate)
 {
-    CShapePropertiesDlg dialog(&m_course, 2703);
+    CShapePropertiesDlg dialog(&m_course, kCreationKindNameId);
     // The template's colours: the kind's own, with the line part chosen.
     dialog.GetColourSetInUse().SetColour(0, 44);
     dialog.GetColourSetInUse().Commit();
