@@ -10,6 +10,7 @@
 #include "paths/StraightLine.h"
 #include "paths/TextShape.h"
 #include "paths/UnusableArea.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <fstream>
@@ -48,7 +49,7 @@ void FillAnnotations(CCourse& course)
     course.RestoreRingSize(12000, 9600);
     course.SetMargins({ 600, 400, 0, 0 });
     // A jump whose portals the first line's end links to.
-    PlaceShape(course, *FindShapeType(260), { 6000, 4000 }, 30);
+    PlaceShape(course, *FindShapeType(Kind::SingleBarJump.typeId), { 6000, 4000 }, 30);
 
     auto& linked = Place<CStraightLine>(course, CStraightLine::kTypeId, {}, 0);
     Drag(linked, { 2000, 4000 }, { 5950, 4050 });
@@ -88,7 +89,7 @@ void FillAnnotations(CCourse& course)
     bent.EndHandleDrag();
     bent.Rebuild();
     // The previous version writes a gate as an unusable area.
-    PlaceShape(course, *FindShapeType(113), { 7000, 2500 }, 45);
+    PlaceShape(course, *FindShapeType(Kind::Gate.typeId), { 7000, 2500 }, 45);
 }
 
 // One shape of the kind with its record's bytes replaced.

@@ -37,6 +37,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
 #include "paths/DogPath.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeKindTable.h"
 #include "rules/SpecList.h"
@@ -110,13 +111,13 @@ void KeepLineColourOnly(CShapeFacts& facts)
 
 // The previous version stores a pipe tunnel of the arc or bendable style as one that reads back
 // as a section tunnel: its own data is not compared there, its place and colours are.
-constexpr uint32_t kPipeTunnelTypeId = 340;
+constexpr uint32_t kPipeTunnelTypeId = Kind::Tunnel.typeId;
 
 // What the previous version's records leave out: the weave poles' channel (the last two
 // bytes of their record) reads back as 0.
 void KeepPreviousRecordData(CShapeFacts& facts)
 {
-    constexpr uint32_t kWeavePolesTypeId = 370;
+    constexpr uint32_t kWeavePolesTypeId = Kind::WeavePoles.typeId;
     constexpr size_t kChannelAt = 4;
     if (facts.typeId == kWeavePolesTypeId && facts.data.size() == kChannelAt + 2)
         facts.data.replace(kChannelAt, 2, 2, '\0');

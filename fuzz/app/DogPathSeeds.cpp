@@ -12,6 +12,7 @@
 #include "paths/FreePathMode.h"
 #include "paths/NumberedPathMode.h"
 #include "paths/ObstacleNumber.h"
+#include "rules/ShapeKinds.h"
 
 #include <fstream>
 #include <string>
@@ -21,11 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kJumpTypeId = 260;
-constexpr uint32_t kTunnelTypeId = 340;
-constexpr uint32_t kWeavePolesTypeId = 370;
-constexpr uint32_t kEndLineTypeId = 110;
-constexpr uint32_t kNumberTypeId = 190;
+constexpr uint32_t kJumpTypeId = Kind::SingleBarJump.typeId;
+constexpr uint32_t kTunnelTypeId = Kind::Tunnel.typeId;
+constexpr uint32_t kWeavePolesTypeId = Kind::WeavePoles.typeId;
+constexpr uint32_t kEndLineTypeId = Kind::EndLine.typeId;
+constexpr uint32_t kNumberTypeId = Kind::ObstacleNumber.typeId;
 
 void Put(const fs::path& folder, const std::string& name, const std::string& bytes)
 {

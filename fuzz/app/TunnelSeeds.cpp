@@ -9,6 +9,7 @@
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <fstream>
@@ -53,7 +54,7 @@ void AddPipeTunnel(CCourse& course, int32_t style, float length, int32_t count, 
         dialog.SetAngle(count);
     else
         dialog.SetSections(count);
-    Insert(course, CreateShapeAt(*FindShapeType(340), &course, Placed(at, 25), &dialog));
+    Insert(course, CreateShapeAt(*FindShapeType(Kind::Tunnel.typeId), &course, Placed(at, 25), &dialog));
 }
 
 // Every tunnel kind, the pipe tunnel in each style, straight and bent.

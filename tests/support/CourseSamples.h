@@ -7,6 +7,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/TextShape.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
@@ -110,6 +111,6 @@ inline void FillSampleCourse(CCourse& course)
 
     // A table of another course, compared.
     CCourse other;
-    PlaceShape(other, *FindShapeType(300), { 700, 8000 }, -30);
+    PlaceShape(other, *FindShapeType(Kind::Table.typeId), { 700, 8000 }, -30);
     course.LoadComparisonCourse(other, false, false);
 }

@@ -9,6 +9,7 @@
 #include "dialogs/PipeTunnelDlg.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ inline std::unique_ptr<CTunnel> MakePipeTunnel(CCourse& course, const CPipeTunne
         dialog.SetAngle(spec.count);
     else
         dialog.SetSections(spec.count);
-    std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(340), &course, placement, &dialog);
+    std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(Kind::Tunnel.typeId), &course, placement, &dialog);
     auto* tunnel = dynamic_cast<CTunnel*>(shape.get());
     if (!tunnel)
         return nullptr;
@@ -57,7 +58,7 @@ inline std::unique_ptr<CTunnel> ReadTunnel(CCourse& course, const std::string& r
                                            const CTransform& placement = CTransform())
 {
     auto tunnel = std::make_unique<CTunnel>();
-    tunnel->Init(&course, FindShapeType(340), placement, DisplayState::Normal);
+    tunnel->Init(&course, FindShapeType(Kind::Tunnel.typeId), placement, DisplayState::Normal);
     CArchiveReader reader(record);
     reader.SetVersion(static_cast<uint32_t>(major), major == 4 ? 34 : 84);
     reader.SetContinuousPoints(major == 3);

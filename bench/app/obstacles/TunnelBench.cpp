@@ -11,6 +11,7 @@
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include "BenchReporter.h"
@@ -63,7 +64,7 @@ std::unique_ptr<CTunnel> MakeTunnel(CCourse& course, int32_t style, int32_t sect
     dialog.SetSections(sections);
     CTransform placement;
     placement.SetTranslation2D({ 3000, 3000 });
-    std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(340), &course, placement, &dialog);
+    std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(Kind::Tunnel.typeId), &course, placement, &dialog);
     std::unique_ptr<CTunnel> tunnel(dynamic_cast<CTunnel*>(shape.release()));
     tunnel->Rebuild();
     return tunnel;

@@ -10,6 +10,7 @@
 #include "paths/DogPath.h"
 #include "paths/DogPathFitter.h"
 #include "paths/FittedPathMode.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include "../../../tests/support/CourseSamples.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int kJumps = 20;
-constexpr uint32_t kJumpTypeId = 260;
+constexpr uint32_t kJumpTypeId = Kind::SingleBarJump.typeId;
 constexpr float kDragStep = 60;
 
 class CJumpCourse {

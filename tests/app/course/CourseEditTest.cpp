@@ -8,6 +8,7 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ColorSet.h"
 #include "dialogs/SelectDlg.h"
@@ -272,7 +273,7 @@ TEST_F(CourseEditTest, HandleOfSeveralSelectedShapesOnlyRotates)
 
 TEST_F(CourseEditTest, SelectAllLeavesPinnedAreasAlone)
 {
-    const CShapeType* areaType = FindShapeType(350);
+    const CShapeType* areaType = FindShapeType(Kind::UnusableArea.typeId);
     ASSERT_NE(areaType, nullptr);
     CTestShape* area = Add({ 1000, 1000 }, 0, EditLevel::MoveOnly, *areaType);
     CTestShape* obstacle = Add({ 3000, 1000 });
@@ -333,7 +334,7 @@ TEST_F(CourseEditTest, CopyLyingOnItsOriginal)
 
 TEST_F(CourseEditTest, KindsInUseLeaveOutPinnedAreas)
 {
-    const CShapeType* areaType = FindShapeType(350);
+    const CShapeType* areaType = FindShapeType(Kind::UnusableArea.typeId);
     ASSERT_NE(areaType, nullptr);
     Add({ 1000, 1000 }, 0, EditLevel::MoveOnly, *areaType);
     Add({ 2000, 1000 });
@@ -377,7 +378,7 @@ TEST_F(CourseEditTest, CurrentShapeSelectsUnlessLocked)
     EXPECT_FALSE(shape->IsSelected());
 
     // Locks come from the preference, which leaves a test shape unlocked.
-    const CShapeType* areaType = FindShapeType(350);
+    const CShapeType* areaType = FindShapeType(Kind::UnusableArea.typeId);
     ASSERT_NE(areaType, nullptr);
     Add({ 3000, 1000 }, 0, EditLevel::MoveOnly, *areaType);
     m_course.PickFromCode(CCourse::PickCodeOfShape(1), selected, info);

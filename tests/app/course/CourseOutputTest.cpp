@@ -13,6 +13,7 @@
 #include "paths/EndLine.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/TextShape.h"
+#include "rules/ShapeKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -512,7 +513,7 @@ TEST_F(CourseOutputTest, TextShapeJoinsAtThePoint)
     CShape* shape = m_course.AddTextShapeAt({ 300, 400 }, L"Start\r\nhere");
     ASSERT_NE(shape, nullptr);
     EXPECT_TRUE(m_course.GetShapes().contains(shape));
-    EXPECT_EQ(shape->GetType()->GetTypeId(nullptr), 310u);
+    EXPECT_EQ(shape->GetType()->GetTypeId(nullptr), Kind::Text.typeId);
     EXPECT_EQ(shape->GetPosition(), (CPoint { 300, 400 }));
     // Two paragraphs: "Start", its mark, "here" and the final mark.
     const CFmtTextEditor& block = dynamic_cast<CTextShape&>(*shape).GetBlock();

@@ -19,6 +19,7 @@
 #include "paths/FreePathMode.h"
 #include "paths/NumberedPathMode.h"
 #include "paths/ObstacleNumber.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr uint32_t kJumpTypeId = 260;
+constexpr uint32_t kJumpTypeId = Kind::SingleBarJump.typeId;
 constexpr CStringTable::Id kFittedEntry = UiText::DogPathFittedThroughObstacles;
 constexpr CStringTable::Id kFreeEntry = UiText::DogPathFree;
 

@@ -7,6 +7,7 @@
 #include "obstacles/Jump.h"
 #include "obstacles/JumpType.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -61,13 +62,13 @@ INSTANTIATE_TEST_SUITE_P(EveryOrganisation, JumpDlgTest, testing::Range(0, 19));
 TEST(JumpDlgFeedTest, AnOlderTripleJumpShowsAsTheTripleJump)
 {
     CCourse course;
-    const auto jump = MakeJump(course, 160);
+    const auto jump = MakeJump(course, Kind::TripleBarJump.typeId);
     CJumpDlg dialog(&course);
     jump->AddToPropertiesDialog(&dialog);
-    EXPECT_EQ(dialog.GetJumpType(), FindShapeType(330));
+    EXPECT_EQ(dialog.GetJumpType(), FindShapeType(Kind::TripleJump.typeId));
     const auto shown = static_cast<size_t>(dialog.GetTypePopup().GetSelection());
     ASSERT_LT(shown, dialog.GetJumpTypes().size());
-    EXPECT_EQ(dialog.GetJumpTypes()[shown], FindShapeType(330));
+    EXPECT_EQ(dialog.GetJumpTypes()[shown], FindShapeType(Kind::TripleJump.typeId));
 }
 
 TEST(JumpDlgFeedTest, AJumpOfAKindTheOrganisationLeavesOutIsStillShown)
@@ -102,7 +103,7 @@ TEST(JumpDlgFeedTest, ATemplateLoadsTheRememberedWingsOfItsTypeAndOrganisation)
     SetPrefInt(prefix + L"WingWidth", 300);
     SetPrefInt(prefix + L"Winged", 1);
     CJumpDlg dialog(&course);
-    dialog.SetJumpData(dynamic_cast<const CJumpType*>(FindShapeType(200)));
+    dialog.SetJumpData(dynamic_cast<const CJumpType*>(FindShapeType(Kind::OneBarJump.typeId)));
     const CWingPanel& panel = dialog.GetWingPanel();
     EXPECT_EQ(panel.GetPostWidth(), 600);
     EXPECT_EQ(panel.GetWingWidth(), 300);
@@ -110,7 +111,7 @@ TEST(JumpDlgFeedTest, ATemplateLoadsTheRememberedWingsOfItsTypeAndOrganisation)
     // In house-style mode the wings are always 240 wide.
     SetPrefInt(L"QuillfenMode", 1);
     CJumpDlg house(&course);
-    house.SetJumpData(dynamic_cast<const CJumpType*>(FindShapeType(200)));
+    house.SetJumpData(dynamic_cast<const CJumpType*>(FindShapeType(Kind::OneBarJump.typeId)));
     EXPECT_EQ(house.GetWingPanel().GetWingWidth(), 240);
     SetPrefInt(L"QuillfenMode", 0);
 }

@@ -7,6 +7,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
 #include "Preferences.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -115,7 +116,7 @@ TEST(TunnelDialogsTest, ARememberedLengthOutsideTheFieldGivesTheStandardOne)
         CPipeTunnelDlg dialog(&course);
         EXPECT_EQ(dialog.GetStyle(), CPipeTunnelDlg::kBendStyle);
         ASSERT_EQ(dialog.GetRawLength(), length) << stored;
-        const std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(340), &course, CTransform(), &dialog);
+        const std::unique_ptr<CShape> shape = CreateShapeAt(*FindShapeType(Kind::Tunnel.typeId), &course, CTransform(), &dialog);
         const auto* tunnel = dynamic_cast<const CTunnel*>(shape.get());
         ASSERT_NE(tunnel, nullptr);
         EXPECT_EQ(tunnel->GetBody().GetKind(), TunnelBodyKind::Bend);

@@ -7,6 +7,7 @@
 #include "course/Course.h"
 #include "dialogs/UKCFooterDlg.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 
@@ -22,7 +23,7 @@ protected:
     {
         m_course.RestoreSpecList(5);
         Store(12, false);
-        PlaceShape(m_course, *FindShapeType(300), { 3000, 3000 }, 0).SetSelected(true);
+        PlaceShape(m_course, *FindShapeType(Kind::Table.typeId), { 3000, 3000 }, 0).SetSelected(true);
     }
 
     void Store(int32_t ukcClass, bool show)

@@ -10,6 +10,7 @@
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/UnusableArea.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include "ArchiveWriter.h"
@@ -63,7 +64,7 @@ CObstacleNumber& AddNumber(CCourse& course, CPoint position, int32_t style, cons
     return added;
 }
 
-constexpr uint32_t kGateTypeId = 113;
+constexpr uint32_t kGateTypeId = Kind::Gate.typeId;
 
 // A course that uses every part of the body: ring, margins, jump settings, display settings,
 // coordinate points while coordinates are hidden, a comparison shape, and shapes of three
@@ -446,7 +447,7 @@ TEST_F(CourseBodyTest, HiddenCoordinatesKeepThePointList)
 // the shapes after it keep their places, with no message.
 TEST_F(CourseBodyTest, ShapesAfterAPreviousVersionDogFigureKeepTheirPlaces)
 {
-    constexpr uint32_t kDogFigureTypeId = 80;
+    constexpr uint32_t kDogFigureTypeId = Kind::DogFigure.typeId;
     CCourse course;
     course.RestoreRingSize(12000, 9600);
     PlaceShape(course, *FindShapeType(kDogFigureTypeId), { 3000, 3000 }, 0);
@@ -484,7 +485,7 @@ TEST_F(CourseBodyTest, APreviousVersionBarrelReadsBackAsAnEmptyOvalNumber)
 {
     CCourse course;
     course.RestoreRingSize(12000, 9600);
-    PlaceShape(course, *FindShapeType(25), { 3000, 3000 }, 0);
+    PlaceShape(course, *FindShapeType(Kind::Barrel.typeId), { 3000, 3000 }, 0);
     AddBox(course, { 5000, 6000 });
     CCourse read;
     ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = true }), { .showMessages = true }));

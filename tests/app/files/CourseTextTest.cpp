@@ -15,6 +15,7 @@
 #include "files/CourseText.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -582,7 +583,9 @@ TEST(CourseFixtureFileTest, PreviousVersionPlacesShapesAsItsCurrentTwin)
     std::ranges::sort(expectedByX, byX);
     EXPECT_EQ(kept, expectedByX);
     // The barrel comes back as an empty oval number.
-    const auto barrel = std::ranges::find_if(previous.GetShapes(), [](const CShape* shape) { return shape->GetType()->GetTypeId(nullptr) == 190; });
+    const auto barrel = std::ranges::find_if(previous.GetShapes(), [](const CShape* shape) {
+        return shape->GetType()->GetTypeId(nullptr) == Kind::ObstacleNumber.typeId;
+    });
     ASSERT_NE(barrel, previous.GetShapes().end());
     EXPECT_EQ(FactsOf(**barrel).data, std::string("\x00\x00\x1D", 3));
     EXPECT_EQ(previous.GetWidth(), current.GetWidth());
@@ -692,8 +695,8 @@ TEST(CourseFixtureFileTest, ANegativeOrganisationIndexReadsAsTheGenericList)
 TEST(CourseFixtureFileTest, ShapesAfterAMiniChuteReadBackFromThePreviousVersion)
 {
     CCourse course;
-    PlaceShape(course, *FindShapeType(400), { 3000, 3000 }, 45);
-    PlaceShape(course, *FindShapeType(340), { 6000, 3000 }, 45);
+    PlaceShape(course, *FindShapeType(Kind::MiniChute.typeId), { 3000, 3000 }, 45);
+    PlaceShape(course, *FindShapeType(Kind::Tunnel.typeId), { 6000, 3000 }, 45);
     std::istringstream pasted(EnvelopeOfBody("table-at-ring-edge.body"));
     ASSERT_TRUE(ReadCourseText(course, pasted, { .merge = true }));
 

@@ -6,6 +6,7 @@
 #include "dialogs/AFrameDlg.h"
 #include "obstacles/AFrame.h"
 #include "obstacles/StripePart.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "rules/SpecList.h"
 
@@ -20,7 +21,7 @@ class AFrameTest : public testing::Test {
 protected:
     std::unique_ptr<CAFrame> Make(float plankLength = 1080, float height = 660)
     {
-        auto aFrame = MakeObstacle<CAFrame>(m_course, 10);
+        auto aFrame = MakeObstacle<CAFrame>(m_course, Kind::AFrame.typeId);
         aFrame->SetSize(plankLength, height);
         aFrame->Rebuild();
         return aFrame;

@@ -15,6 +15,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/WallJumpType.h"
 #include "obstacles/WingData.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(BarJumpTest, DoubleSpreadIsFoundUnderBothItsNames)
 {
-    const auto* type = dynamic_cast<const CBarJumpBaseType*>(FindShapeType(20));
+    const auto* type = dynamic_cast<const CBarJumpBaseType*>(FindShapeType(Kind::AscendingDoubleJump.typeId));
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(FindShapeTypeByNameId(UiText::KindWinglessAscendingDouble), type);
     EXPECT_EQ(FindShapeTypeByNameId(UiText::KindWingedAscendingDouble), type);
@@ -117,25 +118,28 @@ TEST_P(BarJumpPortalTest, PortalIs60DeepPerBarAndSpreadsHaveNoExit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BarJumpPortalTest,
-                         testing::Values(CPortalCase { 260, 60, true }, CPortalCase { 200, 60, true },
-                                         CPortalCase { 20, 120, false }, CPortalCase { 150, 120, true },
-                                         CPortalCase { 330, 180, false }, CPortalCase { 160, 180, true }),
+                         testing::Values(CPortalCase { Kind::SingleBarJump.typeId, 60, true },
+                                         CPortalCase { Kind::OneBarJump.typeId, 60, true },
+                                         CPortalCase { Kind::AscendingDoubleJump.typeId, 120, false },
+                                         CPortalCase { Kind::LevelDoubleJump.typeId, 120, true },
+                                         CPortalCase { Kind::TripleJump.typeId, 180, false },
+                                         CPortalCase { Kind::TripleBarJump.typeId, 180, true }),
                          [](const testing::TestParamInfo<CPortalCase>& info) {
                              return "Type" + std::to_string(info.param.typeId);
                          });
 
 TEST_F(BarJumpTest, HandlesStandAtTheWingsEndsBeyondTheMargin)
 {
-    EXPECT_EQ(Make(260, 540, 0)->GetHandle(0).x, -270);
-    EXPECT_EQ(Make(260, 540, 240)->GetHandle(1).x, 510);
-    EXPECT_EQ(Make(20, 540, 240)->GetHandle(0).x, -517);
-    EXPECT_EQ(Make(20, 540, 240)->GetHandle(1).x, 517);
+    EXPECT_EQ(Make(Kind::SingleBarJump.typeId, 540, 0)->GetHandle(0).x, -270);
+    EXPECT_EQ(Make(Kind::SingleBarJump.typeId, 540, 240)->GetHandle(1).x, 510);
+    EXPECT_EQ(Make(Kind::AscendingDoubleJump.typeId, 540, 240)->GetHandle(0).x, -517);
+    EXPECT_EQ(Make(Kind::AscendingDoubleJump.typeId, 540, 240)->GetHandle(1).x, 517);
 }
 
 TEST_F(BarJumpTest, DefaultPostWidthFollowsTheOrganisationAndTheBars)
 {
-    const auto* triple = dynamic_cast<const CBarJumpType*>(FindShapeType(330));
-    const auto* single = dynamic_cast<const CBarJumpType*>(FindShapeType(260));
+    const auto* triple = dynamic_cast<const CBarJumpType*>(FindShapeType(Kind::TripleJump.typeId));
+    const auto* single = dynamic_cast<const CBarJumpType*>(FindShapeType(Kind::SingleBarJump.typeId));
     ASSERT_TRUE(triple && single);
     for (const wchar_t* name : { L"AKC", L"USDAA", L"UKI", L"ANKC" }) {
         EXPECT_EQ(triple->GetDefaultPostWidth(GetSpecList(ListIndex(name))), 600) << name;
@@ -199,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BarJumpTest, DoubleSpreadIsAnOutlinedRectangleBehindTheOrigin)
 {
-    const auto paths = MapOf(*Make(20));
+    const auto paths = MapOf(*Make(Kind::AscendingDoubleJump.typeId));
     ASSERT_FALSE(paths.empty());
     const CLoggedPath& background = paths[0];
     EXPECT_TRUE(background.stroke && background.fill);
@@ -216,7 +220,7 @@ TEST_F(BarJumpTest, DoubleSpreadIsAnOutlinedRectangleBehindTheOrigin)
 
 TEST_F(BarJumpTest, TripleSpreadHasOneInnerBarAndItsArrow)
 {
-    const auto paths = MapOf(*Make(330, 540, 240));
+    const auto paths = MapOf(*Make(Kind::TripleJump.typeId, 540, 240));
     ASSERT_GE(paths.size(), 4u);
     // The wings come first, then the background, the inner bar and the arrow.
     const CLoggedPath& lines = paths[2];
@@ -230,20 +234,20 @@ TEST_F(BarJumpTest, TripleSpreadHasOneInnerBarAndItsArrow)
 
 TEST_F(BarJumpTest, LevelDoubleIsCentredOnTheOrigin)
 {
-    const auto paths = MapOf(*Make(150));
+    const auto paths = MapOf(*Make(Kind::LevelDoubleJump.typeId));
     EXPECT_EQ(paths[0].Bounds().y0, -60);
     EXPECT_EQ(paths[0].Bounds().y1, 60);
 }
 
 TEST_F(BarJumpTest, OneBarIsALineWithABackgroundOnlyWhenCompared)
 {
-    const auto normal = MapOf(*Make(260, 540, 240));
+    const auto normal = MapOf(*Make(Kind::SingleBarJump.typeId, 540, 240));
     // The wings, then the bar alone.
     ASSERT_EQ(normal.size(), 2u);
     ASSERT_EQ(normal[1].subpaths.size(), 1u);
     EXPECT_EQ(normal[1].subpaths[0][0].x, -270);
     EXPECT_EQ(normal[1].subpaths[0][1].x, 270);
-    const auto compared = MapOf(*Make(260, 540, 240, DisplayState::Comparison));
+    const auto compared = MapOf(*Make(Kind::SingleBarJump.typeId, 540, 240, DisplayState::Comparison));
     ASSERT_EQ(compared.size(), 3u);
     EXPECT_FALSE(compared[1].stroke);
     EXPECT_EQ(compared[1].Bounds().y0, -60);
@@ -253,16 +257,16 @@ TEST_F(BarJumpTest, OneBarIsALineWithABackgroundOnlyWhenCompared)
 TEST_F(BarJumpTest, OneBarKindShowsItsDigitUprightOnTheScreen)
 {
     CRecordingGraphics graphics;
-    Make(200)->Describe2D(&graphics);
+    Make(Kind::OneBarJump.typeId)->Describe2D(&graphics);
     EXPECT_EQ(graphics.m_texts, std::vector<std::wstring> { L"1" });
     EXPECT_NE(std::ranges::find(graphics.m_calls, "Subshape3/0()"), graphics.m_calls.end());
 }
 
 TEST_F(BarJumpTest, ZonesShowOnlyWithThePreferenceAndSeveralBars)
 {
-    const auto before = MapOf(*Make(20));
+    const auto before = MapOf(*Make(Kind::AscendingDoubleJump.typeId));
     SetPrefInt(L"PrefShowApproachSafetyZone", 1);
-    const auto after = MapOf(*Make(20));
+    const auto after = MapOf(*Make(Kind::AscendingDoubleJump.typeId));
     ASSERT_EQ(after.size(), before.size() + 1);
     const CLoggedPath& zones = after.back();
     ASSERT_EQ(zones.subpaths.size(), 2u);
@@ -274,14 +278,14 @@ TEST_F(BarJumpTest, ZonesShowOnlyWithThePreferenceAndSeveralBars)
     EXPECT_EQ(zones.state.m_brushType, kHatchBrush);
     EXPECT_EQ(zones.state.m_hatchScale, 5);
     // One bar has none.
-    EXPECT_EQ(MapOf(*Make(260)).size(), 1u);
+    EXPECT_EQ(MapOf(*Make(Kind::SingleBarJump.typeId)).size(), 1u);
 }
 
 // The preference and the zone values are part of the face key, so turning the zones on
 // redraws the symbols.
 TEST_F(BarJumpTest, ZonePreferenceRenewsTheFaceKey)
 {
-    const auto jump = Make(20);
+    const auto jump = Make(Kind::AscendingDoubleJump.typeId);
     jump->UpdateFaceKey(CShape::FaceMode::Map);
     const std::string before = jump->GetFace2D().GetKey();
     SetPrefInt(L"PrefShowApproachSafetyZone", 1);
@@ -291,9 +295,9 @@ TEST_F(BarJumpTest, ZonePreferenceRenewsTheFaceKey)
 
 TEST_F(BarJumpTest, EqualJumpsShareOneFaceKey)
 {
-    const auto a = Make(330, 540, 240);
-    const auto b = Make(330, 540, 240);
-    const auto c = Make(330, 600, 240);
+    const auto a = Make(Kind::TripleJump.typeId, 540, 240);
+    const auto b = Make(Kind::TripleJump.typeId, 540, 240);
+    const auto c = Make(Kind::TripleJump.typeId, 600, 240);
     for (CJump* jump : { a.get(), b.get(), c.get() })
         jump->UpdateFaceKey(CShape::FaceMode::Scene3D);
     EXPECT_EQ(a->GetFace3D().GetKey(), b->GetFace3D().GetKey());
@@ -328,34 +332,34 @@ TEST_P(BarPositionTest, BarsStandWhereTheOrganisationPutsThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, BarPositionTest,
-    testing::Values(CBarsCase { "DoubleGeneric", L"Generic", 20, 240, { { -180, 200 }, { 0, 240 } } },
-                    CBarsCase { "DoubleFCI", L"FCI", 20, 240, { { -180, 160 }, { 0, 240 } } },
-                    CBarsCase { "DoubleKennelClub", L"Kennel Club", 20, 240, { { -204, 160 }, { 0, 240 } } },
-                    CBarsCase { "DoubleCPE", L"CPE", 20, 240, { { -120, 200 }, { 0, 240 } } },
-                    CBarsCase { "DoubleAKC", L"AKC", 20, 240, { { 120, 240 }, { 0, 200 } } },
-                    CBarsCase { "TripleSpread", L"Generic", 330, 240, { { -240, 120 }, { -120, 180 }, { 0, 240 } } },
-                    CBarsCase { "TripleSpreadLow", L"Generic", 330, 30, { { -30, 15 }, { -15, 22.5f }, { 0, 30 } } },
-                    CBarsCase { "ThreeBar", L"Generic", 160, 240, { { -120, 240 }, { 0, 240 }, { 120, 240 } } },
-                    CBarsCase { "LevelDouble", L"Generic", 150, 240, { { -60, 240 }, { 60, 240 } } },
-                    CBarsCase { "SingleHalvesItsLowerBar", L"Generic", 260, 240, { { 0, 240 }, { 0, 120 } } },
-                    CBarsCase { "SingleLowUnderUSDAA", L"USDAA", 260, 40, { { 0, 40 }, { 0, 15 } } },
-                    CBarsCase { "OneBar", L"Generic", 200, 240, { { 0, 240 } } }),
+    testing::Values(CBarsCase { "DoubleGeneric", L"Generic", Kind::AscendingDoubleJump.typeId, 240, { { -180, 200 }, { 0, 240 } } },
+                    CBarsCase { "DoubleFCI", L"FCI", Kind::AscendingDoubleJump.typeId, 240, { { -180, 160 }, { 0, 240 } } },
+                    CBarsCase { "DoubleKennelClub", L"Kennel Club", Kind::AscendingDoubleJump.typeId, 240, { { -204, 160 }, { 0, 240 } } },
+                    CBarsCase { "DoubleCPE", L"CPE", Kind::AscendingDoubleJump.typeId, 240, { { -120, 200 }, { 0, 240 } } },
+                    CBarsCase { "DoubleAKC", L"AKC", Kind::AscendingDoubleJump.typeId, 240, { { 120, 240 }, { 0, 200 } } },
+                    CBarsCase { "TripleSpread", L"Generic", Kind::TripleJump.typeId, 240, { { -240, 120 }, { -120, 180 }, { 0, 240 } } },
+                    CBarsCase { "TripleSpreadLow", L"Generic", Kind::TripleJump.typeId, 30, { { -30, 15 }, { -15, 22.5f }, { 0, 30 } } },
+                    CBarsCase { "ThreeBar", L"Generic", Kind::TripleBarJump.typeId, 240, { { -120, 240 }, { 0, 240 }, { 120, 240 } } },
+                    CBarsCase { "LevelDouble", L"Generic", Kind::LevelDoubleJump.typeId, 240, { { -60, 240 }, { 60, 240 } } },
+                    CBarsCase { "SingleHalvesItsLowerBar", L"Generic", Kind::SingleBarJump.typeId, 240, { { 0, 240 }, { 0, 120 } } },
+                    CBarsCase { "SingleLowUnderUSDAA", L"USDAA", Kind::SingleBarJump.typeId, 40, { { 0, 40 }, { 0, 15 } } },
+                    CBarsCase { "OneBar", L"Generic", Kind::OneBarJump.typeId, 240, { { 0, 240 } } }),
     [](const testing::TestParamInfo<CBarsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BarJumpTest, SingleBarKindsPlaceTheirBarsAsTheyShould)
 {
     // The one-bar jump has no lower bar; the single bar jump one, diagonal under USDAA.
-    EXPECT_EQ(BarsOf(*Make(200)).size(), 1u);
-    EXPECT_EQ(BarsOf(*Make(260)).size(), 2u);
+    EXPECT_EQ(BarsOf(*Make(Kind::OneBarJump.typeId)).size(), 1u);
+    EXPECT_EQ(BarsOf(*Make(Kind::SingleBarJump.typeId)).size(), 2u);
     m_course.RestoreSpecList(ListIndex(L"USDAA"));
-    const std::vector<CVector3> usdaa = BarsOf(*Make(260));
+    const std::vector<CVector3> usdaa = BarsOf(*Make(Kind::SingleBarJump.typeId));
     ASSERT_EQ(usdaa.size(), 2u);
     EXPECT_GT(usdaa[1].z, 15);
     EXPECT_LT(usdaa[1].z, 200);
     // A wingless jump's low lower bar lies on the ground, moved towards -y.
     m_course.RestoreSpecList(0);
     m_course.SetJumpSettings(30, 480, 4);
-    const std::vector<CVector3> low = BarsOf(*Make(260, 540, 0));
+    const std::vector<CVector3> low = BarsOf(*Make(Kind::SingleBarJump.typeId, 540, 0));
     ASSERT_EQ(low.size(), 2u);
     EXPECT_EQ(low[1].z, 15);
     EXPECT_EQ(low[1].y, -16.5f);
@@ -378,10 +382,12 @@ TEST_P(BarJumpFacingTest, ModelShowsNoFaceFromBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BarJumpFacingTest,
-                         testing::Values(CFacingKind { 260, 0 }, CFacingKind { 260, 240 }, CFacingKind { 200, 240 },
-                                         CFacingKind { 20, 0 }, CFacingKind { 20, 240 }, CFacingKind { 150, 240 },
-                                         CFacingKind { 330, 240 }, CFacingKind { 160, 0 }, CFacingKind { 357, 120 },
-                                         CFacingKind { 353, 120 }, CFacingKind { 353, 0 }),
+                         testing::Values(CFacingKind { Kind::SingleBarJump.typeId, 0 }, CFacingKind { Kind::SingleBarJump.typeId, 240 },
+                                         CFacingKind { Kind::OneBarJump.typeId, 240 }, CFacingKind { Kind::AscendingDoubleJump.typeId, 0 },
+                                         CFacingKind { Kind::AscendingDoubleJump.typeId, 240 }, CFacingKind { Kind::LevelDoubleJump.typeId, 240 },
+                                         CFacingKind { Kind::TripleJump.typeId, 240 }, CFacingKind { Kind::TripleBarJump.typeId, 0 },
+                                         CFacingKind { Kind::WallJump.typeId, 120 }, CFacingKind { Kind::Viaduct.typeId, 120 },
+                                         CFacingKind { Kind::Viaduct.typeId, 0 }),
                          [](const testing::TestParamInfo<CFacingKind>& info) {
                              return "Type" + std::to_string(info.param.typeId) + "Wing"
                                     + std::to_string(static_cast<int>(info.param.wingWidth));
@@ -393,7 +399,7 @@ TEST_F(BarJumpTest, ViaductShowsOneArchBelow540AndTwoFrom540)
 {
     const auto archesOf = [&](float postWidth) {
         std::vector<CRect> arches;
-        for (const CLoggedPath& path : MapOf(*Make(353, postWidth, 120)))
+        for (const CLoggedPath& path : MapOf(*Make(Kind::Viaduct.typeId, postWidth, 120)))
             if (path.fill && !path.stroke && path.state.m_fillColor == 0xFFFFFFFF)
                 arches.push_back(path.Bounds());
         return arches;
@@ -408,7 +414,7 @@ TEST_F(BarJumpTest, ViaductShowsOneArchBelow540AndTwoFrom540)
     EXPECT_NEAR(two[0].x1, -46.667f, 1e-2f);
     EXPECT_NEAR(two[1].x0, 46.667f, 1e-2f);
     EXPECT_NEAR(two[1].x1, 176.667f, 1e-2f);
-    EXPECT_TRUE(archesOf(539).size() == 1 && MapOf(*Make(357, 540, 120)).size() == 2);
+    EXPECT_TRUE(archesOf(539).size() == 1 && MapOf(*Make(Kind::WallJump.typeId, 540, 120)).size() == 2);
 }
 
 struct CArchCase {
@@ -451,7 +457,7 @@ TEST_F(BarJumpTest, ViaductOfAnySizeDrawsFinitely)
         m_course.SetJumpSettings(height, 480, 4);
         for (const float postWidth : { 120.0f, 2400.0f }) {
             CFacingRecorder recorder;
-            Make(353, postWidth, 120)->Describe3D(&recorder);
+            Make(Kind::Viaduct.typeId, postWidth, 120)->Describe3D(&recorder);
             for (const auto& facet : recorder.m_facets)
                 for (const auto& corner : facet)
                     ASSERT_TRUE(std::isfinite(corner.position.x) && std::isfinite(corner.position.z));

@@ -8,6 +8,7 @@
 #include "TunnelFixtures.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
@@ -82,7 +83,7 @@ TEST_F(BendTunnelBodyTest, NewTunnelSharesItsLengthAmongItsSections)
 TEST_F(BendTunnelBodyTest, MixedSectionsOnANewBodyTakeTheDefault)
 {
     CTunnel tunnel;
-    tunnel.Init(&m_course, FindShapeType(340), CTransform(), DisplayState::Normal);
+    tunnel.Init(&m_course, FindShapeType(Kind::Tunnel.typeId), CTransform(), DisplayState::Normal);
     tunnel.SetBodyKind(TunnelBodyKind::Bend, true);
     CPipeTunnelDlg dialog(&m_course);
     dialog.SetStyle(CPipeTunnelDlg::kBendStyle);
@@ -157,7 +158,7 @@ TEST_F(BendTunnelBodyTest, OldTextBuildsTheHalvesFromTheirCodes)
                             CCase { "2 2 500", 3000, { { 0, 3000 } } }, CCase { "", 1800, { { 0, 1800 } } },
                             CCase { "4 0 60", 600, { { 59, 300 }, { -59, 300 } } } }) {
         CTunnel tunnel;
-        tunnel.Init(&m_course, FindShapeType(340), CTransform(), DisplayState::Normal);
+        tunnel.Init(&m_course, FindShapeType(Kind::Tunnel.typeId), CTransform(), DisplayState::Normal);
         std::istringstream line(c.text);
         tunnel.ReadLegacyText("Tunnel", line);
         EXPECT_EQ(tunnel.GetBody().GetKind(), TunnelBodyKind::Bend) << c.text;
@@ -174,7 +175,7 @@ TEST_F(BendTunnelBodyTest, OldTextPlacesTheTunnelAtItsEntry)
     CTransform placement;
     placement.SetTranslation2D({ 3000, 2000 });
     placement.SetRotationZ(90);
-    tunnel.Init(&m_course, FindShapeType(340), placement, DisplayState::Normal);
+    tunnel.Init(&m_course, FindShapeType(Kind::Tunnel.typeId), placement, DisplayState::Normal);
     std::istringstream line("2 2 120");
     tunnel.ReadLegacyText("Tunnel", line);
     EXPECT_EQ(tunnel.GetPlacement().GetTranslation2D(), (CPoint { 3000, 2600 }));

@@ -9,6 +9,7 @@
 #include "measure/AppTexts.h"
 #include "obstacles/CollapsedTunnel.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
@@ -29,7 +30,7 @@ protected:
     std::unique_ptr<CCollapsedTunnel> Make()
     {
         auto tunnel = std::make_unique<CCollapsedTunnel>();
-        tunnel->Init(&m_course, FindShapeType(50), CTransform(), DisplayState::Normal);
+        tunnel->Init(&m_course, FindShapeType(Kind::CollapsedTunnel.typeId), CTransform(), DisplayState::Normal);
         return tunnel;
     }
 
@@ -182,7 +183,7 @@ TEST_F(CollapsedTunnelTest, DialogExchangesLengthAndDiameter)
     CExpectedCheck expected("CollapsedTunnel");
     tunnel->PropertiesFromDialog(&other);
     EXPECT_EQ(expected.GetCount(), 1);
-    EXPECT_NE(dynamic_cast<CTunnelDlg*>(FindShapeType(50)->CreatePropertiesDialog(&m_course, UiText::KindCollapsedTunnel).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CTunnelDlg*>(FindShapeType(Kind::CollapsedTunnel.typeId)->CreatePropertiesDialog(&m_course, UiText::KindCollapsedTunnel).get()), nullptr);
 }
 
 // The stand is one cached drawing, drawn twice; the chute is one strip of 21 rings of 49.

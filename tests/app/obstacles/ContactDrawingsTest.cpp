@@ -5,6 +5,7 @@
 #include "ModelParts.h"
 #include "ObstacleFixtures.h"
 #include "course/Course.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>
@@ -82,30 +83,30 @@ TEST_F(ContactDrawingsTest, ModelPartsStandWhereTheSizesPutThem)
     const std::string dogWalk = Sizes(1440, 480);
     const std::string seeSaw = SeeSawRecord(1440, 1);
     const std::vector<CRow> rows {
-        { 100, dogWalk, { "dog walk top plank", 16, { -720.5f, 720.5f, -61, 61, 464, 481 }, { -720, 720, -60, 60, 465, 480 } } },
-        { 100, dogWalk,
+        { Kind::DogWalk.typeId, dogWalk, { "dog walk top plank", 16, { -720.5f, 720.5f, -61, 61, 464, 481 }, { -720, 720, -60, 60, 465, 480 } } },
+        { Kind::DogWalk.typeId, dogWalk,
           { "dog walk outer leg frame's post", 2, { 675, 962, 48.9f, 59.1f, 2, 476 },
             { 680 - 5 * std::cos(lean), 680 + spread + 5 * std::cos(lean), 49, 59, 5 - 5 * std::sin(lean),
               472.5f + 5 * std::sin(lean) }, 100 } },
-        { 100, dogWalk,
+        { Kind::DogWalk.typeId, dogWalk,
           { "dog walk inner leg frame's post at -x", 2, { -685, -398, -59.1f, -48.9f, 2, 476 },
             { -680 - 5 * std::cos(lean), -680 + spread + 5 * std::cos(lean), -59, -49, 5 - 5 * std::sin(lean),
               472.5f + 5 * std::sin(lean) }, 100 } },
-        { 100, dogWalk,
+        { Kind::DogWalk.typeId, dogWalk,
           { "dog walk ground brace joining the feet", 4, { 400, 960, 50.9f, 57.1f, 1.9f, 8.1f },
             { 680 - spread, 680 + spread, 51, 57, 2, 8 } } },
-        { 250, seeSaw,
+        { Kind::SeeSaw.typeId, seeSaw,
           { "seesaw contact zone down at -x", 6, { -700, -250, -61, 61, -0.1f, 160 },
             { lowTop.x, zoneEnd.x, -60, 60, lowFoot.z, zoneEndTop.z } } },
-        { 250, seeSaw,
+        { Kind::SeeSaw.typeId, seeSaw,
           { "seesaw contact zone up at +x", 6, { 250, 700, -61, 61, 300, 480 },
             { alongPlank(300, 15).x, highFoot.x, -60, 60, alongPlank(300, 0).z, highTop.z } } },
-        { 250, seeSaw, { "seesaw pivot tube", 2, { -c - 0.1f, c + 0.1f, -110.1f, 110.1f, p - c - 0.1f, p + c + 0.1f },
+        { Kind::SeeSaw.typeId, seeSaw, { "seesaw pivot tube", 2, { -c - 0.1f, c + 0.1f, -110.1f, 110.1f, p - c - 0.1f, p + c + 0.1f },
                          { -c, c, -110, 110, p - c, p + c } } },
-        { 280, "", { "sway bridge's deck side rail", 2, { -390.1f, 390.1f, -120.1f, -109.9f, -0.1f, 10.1f },
+        { Kind::SwayBridge.typeId, "", { "sway bridge's deck side rail", 2, { -390.1f, 390.1f, -120.1f, -109.9f, -0.1f, 10.1f },
                      { -390, 390, -120, -110, 0, 10 } } },
-        { 280, "", { "sway bridge's end post", 2, { 379.9f, 390.1f, 109.9f, 120.1f, 9.9f, 180.1f },
-                     { 380, 390, 110, 120, 10, 180 } } },
+        { Kind::SwayBridge.typeId, "", { "sway bridge's end post", 2, { 379.9f, 390.1f, 109.9f, 120.1f, 9.9f, 180.1f },
+                     { Kind::WindowJump.typeId, 390, 110, 120, 10, 180 } } },
     };
     for (const CRow& row : rows) {
         auto shape = Make(row.typeId, row.record);
@@ -151,24 +152,24 @@ TEST_F(ContactDrawingsTest, MapPartsStandWhereTheSizesPutThem)
     const std::string aFrame = Sizes(1080, 660);
     const std::string seeSaw = SeeSawRecord(1440, 1);
     const std::vector<CRow> rows {
-        { "dog walk contact zone at -x", 100, dogWalk, { -walkEnd, -60, -(walkEnd - 370), 60 }, Fill::Zone },
-        { "dog walk leg mark", 100, dogWalk, { 720 - 140, 60, 720 - 100, 120 }, Fill::Zone },
-        { "dog walk walking surface", 100, dogWalk, { -(walkEnd - 370), -60, walkEnd - 370, 60 }, Fill::Blank },
-        { "dog walk approach zone at -x", 100, dogWalk,
+        { "dog walk contact zone at -x", Kind::DogWalk.typeId, dogWalk, { -walkEnd, -60, -(walkEnd - 370), 60 }, Fill::Zone },
+        { "dog walk leg mark", Kind::DogWalk.typeId, dogWalk, { 720 - 140, 60, 720 - 100, 120 }, Fill::Zone },
+        { "dog walk walking surface", Kind::DogWalk.typeId, dogWalk, { -(walkEnd - 370), -60, walkEnd - 370, 60 }, Fill::Blank },
+        { "dog walk approach zone at -x", Kind::DogWalk.typeId, dogWalk,
           { -(walkDistance + walkEnd), -walkWidth / 2, -(walkDistance + walkEnd - 120), walkWidth / 2 }, Fill::Approach },
-        { "dog walk approach zone at +x", 100, dogWalk,
+        { "dog walk approach zone at +x", Kind::DogWalk.typeId, dogWalk,
           { walkDistance + walkEnd - 120, -walkWidth / 2, walkDistance + walkEnd, walkWidth / 2 }, Fill::Approach },
-        { "A-frame contact zone at +x", 10, aFrame, { frameZone, -180, frameFoot, 180 }, Fill::Zone },
-        { "A-frame upper ramps", 10, aFrame, { -frameZone, -180, frameZone, 180 }, Fill::Blank },
-        { "A-frame approach zone at -x", 10, aFrame,
+        { "A-frame contact zone at +x", Kind::AFrame.typeId, aFrame, { frameZone, -180, frameFoot, 180 }, Fill::Zone },
+        { "A-frame upper ramps", Kind::AFrame.typeId, aFrame, { -frameZone, -180, frameZone, 180 }, Fill::Blank },
+        { "A-frame approach zone at -x", Kind::AFrame.typeId, aFrame,
           { -(frameDistance + frameFoot), -frameWidth / 2, -(frameDistance + frameFoot - 120), frameWidth / 2 },
           Fill::Approach },
-        { "A-frame approach zone at +x", 10, aFrame,
+        { "A-frame approach zone at +x", Kind::AFrame.typeId, aFrame,
           { frameDistance + frameFoot - 120, -frameWidth / 2, frameDistance + frameFoot, frameWidth / 2 }, Fill::Approach },
-        { "seesaw contact zone at -x", 250, seeSaw, { -sawEnd, -60, -sawEnd / 2, 60 }, Fill::Zone },
-        { "seesaw fulcrum mark", 250, seeSaw, { -60, 60, 60, 120 }, Fill::Zone },
-        { "seesaw middle", 250, seeSaw, { -sawEnd / 2, -60, sawEnd / 2, 60 }, Fill::Blank },
-        { "seesaw approach zone before -x", 250, seeSaw,
+        { "seesaw contact zone at -x", Kind::SeeSaw.typeId, seeSaw, { -sawEnd, -60, -sawEnd / 2, 60 }, Fill::Zone },
+        { "seesaw fulcrum mark", Kind::SeeSaw.typeId, seeSaw, { -60, 60, 60, 120 }, Fill::Zone },
+        { "seesaw middle", Kind::SeeSaw.typeId, seeSaw, { -sawEnd / 2, -60, sawEnd / 2, 60 }, Fill::Blank },
+        { "seesaw approach zone before -x", Kind::SeeSaw.typeId, seeSaw,
           { -(sawEnd + sawDistance), -sawWidth / 2, -(sawEnd + sawDistance - 120), sawWidth / 2 }, Fill::Approach },
         { "sway bridge deck", 280, "", { -390, -120, 390, 120 }, Fill::Blank },
         { "sway bridge ramp at +x", 280, "", { 390, -120, bridgeEnd, 120 }, Fill::Zone },

@@ -12,6 +12,7 @@
 #include "obstacles/SeeSaw.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/WeavePoles.h"
+#include "rules/ShapeKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +32,23 @@ struct CKindRow {
 void NoSizes(CShape& /*shape*/) {}
 
 const CKindRow kKinds[] = {
-    { "AFrame", 10, [](CShape& s) { static_cast<CAFrame&>(s).SetSize(480, 479); } },
-    { "Crossover", 70,
+    { "AFrame", Kind::AFrame.typeId, [](CShape& s) { static_cast<CAFrame&>(s).SetSize(480, 479); } },
+    { "Crossover", Kind::Crossover.typeId,
       [](CShape& s) {
           auto& crossover = static_cast<CCrossover&>(s);
           crossover.SetSize(303, 700, 900);
           crossover.SetLayout(CCrossover::Layout::TwoAtRightAngle);
       } },
-    { "DogWalk", 100, [](CShape& s) { static_cast<CDogWalk&>(s).SetSize(480, 346); } },
-    { "PauseBox", 220, NoSizes },
-    { "SeeSaw", 250,
+    { "DogWalk", Kind::DogWalk.typeId, [](CShape& s) { static_cast<CDogWalk&>(s).SetSize(480, 346); } },
+    { "PauseBox", Kind::PauseBox.typeId, NoSizes },
+    { "SeeSaw", Kind::SeeSaw.typeId,
       [](CShape& s) {
           static_cast<CSeeSaw&>(s).SetPlankLength(CSeeSaw::kShortestPlank);
           static_cast<CSeeSaw&>(s).SetMode(CSeeSaw::Mode::Level);
       } },
-    { "SwayBridge", 280, NoSizes },
-    { "SwingPlank", 290, NoSizes },
-    { "WeavePoles", 370,
+    { "SwayBridge", Kind::SwayBridge.typeId, NoSizes },
+    { "SwingPlank", Kind::SwingPlank.typeId, NoSizes },
+    { "WeavePoles", Kind::WeavePoles.typeId,
       [](CShape& s) {
           auto& weave = static_cast<CWeavePoles&>(s);
           weave.SetPoleCount(7);

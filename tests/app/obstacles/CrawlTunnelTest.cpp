@@ -5,6 +5,7 @@
 #include "course/Course.h"
 #include "obstacles/CrawlTunnel.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
@@ -29,7 +30,7 @@ float CoverHeight(const CShape& tunnel)
 TEST(CrawlTunnelTest, CoverStandsAtTheJumpHeight)
 {
     CCourse course;
-    auto tunnel = CreateShapeAt(*FindShapeType(60), &course, CTransform(), nullptr);
+    auto tunnel = CreateShapeAt(*FindShapeType(Kind::CrawlTunnel.typeId), &course, CTransform(), nullptr);
     ASSERT_NE(tunnel, nullptr);
     tunnel->Rebuild();
     course.SetJumpSettings(180, course.GetLongJumpLength(), course.GetLongJumpPlanks());
@@ -45,7 +46,7 @@ TEST(CrawlTunnelTest, CoverStandsAtTheJumpHeight)
 TEST(CrawlTunnelTest, PassedEitherWayAndStoresNothing)
 {
     CCourse course;
-    auto tunnel = CreateShapeAt(*FindShapeType(60), &course, CTransform(), nullptr);
+    auto tunnel = CreateShapeAt(*FindShapeType(Kind::CrawlTunnel.typeId), &course, CTransform(), nullptr);
     EXPECT_EQ(tunnel->GetHandle(0), (CPoint { -360, 0 }));
     EXPECT_EQ(tunnel->GetHandle(1), (CPoint { 360, 0 }));
     EXPECT_EQ(tunnel->GetPortals().size(), 4u);
@@ -54,7 +55,7 @@ TEST(CrawlTunnelTest, PassedEitherWayAndStoresNothing)
     writer.SetVersion(4, 34);
     tunnel->SerializeExtra(writer);
     EXPECT_EQ(writer.GetData(), "");
-    EXPECT_FALSE(FindShapeType(60)->IsStandardKind());
+    EXPECT_FALSE(FindShapeType(Kind::CrawlTunnel.typeId)->IsStandardKind());
 }
 
 // The model's named parts where they stand: the cover at the jump height, and the first and the
@@ -64,7 +65,7 @@ TEST(CrawlTunnelTest, FramesStandWhereTheCoverNeedsThem)
 {
     CCourse course;
     course.SetJumpSettings(240, course.GetLongJumpLength(), course.GetLongJumpPlanks());
-    auto tunnel = MakeObstacle<CCrawlTunnel>(course, 60);
+    auto tunnel = MakeObstacle<CCrawlTunnel>(course, Kind::CrawlTunnel.typeId);
     ASSERT_NE(tunnel, nullptr);
     CColouredFacets model;
     DrawModel(*tunnel, model);

@@ -9,6 +9,7 @@
 #include "dialogs/ShapePropertiesDlg.h"
 #include "obstacles/Crossover.h"
 #include "obstacles/RampPart.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ constexpr float kReach = 1517.6450f;
 
 class CrossoverTest : public testing::Test {
 protected:
-    std::unique_ptr<CCrossover> Make() { return MakeObstacle<CCrossover>(m_course, 70); }
+    std::unique_ptr<CCrossover> Make() { return MakeObstacle<CCrossover>(m_course, Kind::Crossover.typeId); }
 
     CCourse m_course;
 };

@@ -9,6 +9,7 @@
 #include "dialogs/DogWalkDlg.h"
 #include "obstacles/DogWalk.h"
 #include "obstacles/RampPart.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "rules/SpecList.h"
 
@@ -28,7 +29,7 @@ class DogWalkTest : public testing::Test {
 protected:
     std::unique_ptr<CDogWalk> Make(float plankLength = 1440, float height = 480)
     {
-        auto dogWalk = MakeObstacle<CDogWalk>(m_course, 100);
+        auto dogWalk = MakeObstacle<CDogWalk>(m_course, Kind::DogWalk.typeId);
         dogWalk->SetSize(plankLength, height);
         dogWalk->Rebuild();
         return dogWalk;

@@ -5,6 +5,7 @@
 #include "course/Course.h"
 #include "obstacles/HoopTunnel.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
@@ -23,7 +24,7 @@ namespace {
 TEST(HoopTunnelTest, PassedEitherWayThroughItsEnds)
 {
     CCourse course;
-    const auto tunnel = CreateShapeAt(*FindShapeType(120), &course, CTransform(), nullptr);
+    const auto tunnel = CreateShapeAt(*FindShapeType(Kind::HoopTunnel.typeId), &course, CTransform(), nullptr);
     ASSERT_NE(tunnel, nullptr);
     EXPECT_EQ(tunnel->GetHandle(0), (CPoint { -525, 0 }));
     EXPECT_EQ(tunnel->GetHandle(1), (CPoint { 525, 0 }));
@@ -34,13 +35,13 @@ TEST(HoopTunnelTest, PassedEitherWayThroughItsEnds)
     EXPECT_EQ(portals, (std::vector<std::tuple<uint32_t, float, float>> {
                            { CPortal::kReverse, -525, 10000 }, { CPortal::kReverse, 525, -10000 },
                            { CPortal::kLine, -525, -10000 }, { CPortal::kLine, 525, 10000 } }));
-    EXPECT_FALSE(FindShapeType(120)->IsStandardKind());
+    EXPECT_FALSE(FindShapeType(Kind::HoopTunnel.typeId)->IsStandardKind());
 }
 
 TEST(HoopTunnelTest, WritesNoDataOfItsOwn)
 {
     CCourse course;
-    const auto tunnel = CreateShapeAt(*FindShapeType(120), &course, CTransform(), nullptr);
+    const auto tunnel = CreateShapeAt(*FindShapeType(Kind::HoopTunnel.typeId), &course, CTransform(), nullptr);
     for (uint32_t major : { 3u, 4u }) {
         CArchiveWriter writer;
         writer.SetVersion(major, 0);
@@ -54,7 +55,7 @@ TEST(HoopTunnelTest, WritesNoDataOfItsOwn)
 TEST(HoopTunnelTest, MapShowsTheFrameAndTheHoopsFromAbove)
 {
     CCourse course;
-    const auto tunnel = CreateShapeAt(*FindShapeType(120), &course, CTransform(), nullptr);
+    const auto tunnel = CreateShapeAt(*FindShapeType(Kind::HoopTunnel.typeId), &course, CTransform(), nullptr);
     CRecordingGraphics graphics;
     tunnel->PrepareDrawingStyle(&graphics);
     tunnel->Describe2D(&graphics);
@@ -115,7 +116,7 @@ CBox Widened(const CBox& box, float by)
 TEST(HoopTunnelTest, FrameHoldsTheHoopsWhereTheyCross)
 {
     CCourse course;
-    auto tunnel = MakeObstacle<CHoopTunnel>(course, 120);
+    auto tunnel = MakeObstacle<CHoopTunnel>(course, Kind::HoopTunnel.typeId);
     ASSERT_NE(tunnel, nullptr);
     CColouredFacets model;
     DrawModel(*tunnel, model);

@@ -8,6 +8,7 @@
 #include "obstacles/Jump.h"
 #include "obstacles/WingData.h"
 #include "obstacles/AscendingJumpData.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "obstacles/TireJumpData.h"
 
@@ -166,7 +167,7 @@ size_t DiagonalBandFacets(const CShape& jump)
 const std::vector<CPartCase>& PartCases()
 {
     static const std::vector<CPartCase> cases {
-        { "PicketFenceTopRail", 230, L"Generic", nullptr,
+        { "PicketFenceTopRail", Kind::PicketFenceJump.typeId, L"Generic", nullptr,
           [](const CShape& fence) {
               // The rail is the part of the boards' colour above H - 22.5 in front of the pickets.
               const auto rail = Where(PartFacets(fence, 18), [](const CFacet& f) {
@@ -175,13 +176,13 @@ const std::vector<CPartCase>& PartCases()
               ASSERT_FALSE(rail.empty());
               EXPECT_TRUE(BoxIs(ExtentOf(rail), { -270, 270, -7.5f, 0, kHeight - 22.5f, kHeight }));
           } },
-        { "DoubleSpreadDiagonalBarUnderUSDAA", 20, L"USDAA", nullptr,
+        { "DoubleSpreadDiagonalBarUnderUSDAA", Kind::AscendingDoubleJump.typeId, L"USDAA", nullptr,
           [](const CShape& jump) { EXPECT_GT(DiagonalBandFacets(jump), 0u); } },
-        { "DoubleSpreadDiagonalBarUnderAKC", 20, L"AKC", nullptr,
+        { "DoubleSpreadDiagonalBarUnderAKC", Kind::AscendingDoubleJump.typeId, L"AKC", nullptr,
           [](const CShape& jump) { EXPECT_GT(DiagonalBandFacets(jump), 0u); } },
-        { "DoubleSpreadWithoutDiagonalBarElsewhere", 20, L"Generic", nullptr,
+        { "DoubleSpreadWithoutDiagonalBarElsewhere", Kind::AscendingDoubleJump.typeId, L"Generic", nullptr,
           [](const CShape& jump) { EXPECT_EQ(DiagonalBandFacets(jump), 0u); } },
-        { "WindowOpeningOnTheMap", 380, L"Generic", nullptr,
+        { "WindowOpeningOnTheMap", Kind::WindowJump.typeId, L"Generic", nullptr,
           [](const CShape& window) {
               const auto map = MapOf(window);
               ASSERT_EQ(map.size(), 3u);
@@ -189,7 +190,7 @@ const std::vector<CPartCase>& PartCases()
               EXPECT_FALSE(map[2].fill);
               EXPECT_EQ(map[2].Bounds(), CRect(-120, -120, 120, 120));
           } },
-        { "JumpStandLegs", 260, L"Generic", [](CShape& jump) { SetWings(jump, 540, 0); },
+        { "JumpStandLegs", Kind::SingleBarJump.typeId, L"Generic", [](CShape& jump) { SetWings(jump, 540, 0); },
           [](const CShape& jump) {
               // The stand at -(270 + 7.5): its long leg out to -115, its short one in to 65,
               // and its cross foot 115 each way, all on the ground.
@@ -206,7 +207,7 @@ const std::vector<CPartCase>& PartCases()
               EXPECT_LT(ExtentOf(along).xmax, -277.5f + 65 + 15);
               EXPECT_TRUE(Covers(across, &CVector3::y, -115, 115));
           } },
-        { "TireCords", 320, L"Generic", nullptr,
+        { "TireCords", Kind::TireJump.typeId, L"Generic", nullptr,
           [](const CShape& tire) {
               // W 500, D 240 at H 240: the frame is 580 high; each side's cords run from the
               // ring's side at 161.5 to the frame's inside at 242.5, up to 540 and down to 47.5.
@@ -224,21 +225,21 @@ const std::vector<CPartCase>& PartCases()
               }
           } },
         // Under CPE's list each kind's zone has sizes of its own.
-        { "WallApproachZones", 357, L"CPE", nullptr,
+        { "WallApproachZones", Kind::WallJump.typeId, L"CPE", nullptr,
           [](const CShape& wall) {
               float d = 0;
               float w = 0;
               wall.GetCourse()->GetSpecList().GetWallSafetyZone(d, w);
               ExpectZones(wall, { -w / 2, -(d + 40), w / 2, -(d + 40 - 120) }, { -w / 2, d + 40 - 120, w / 2, d + 40 });
           } },
-        { "TireApproachZones", 320, L"CPE", nullptr,
+        { "TireApproachZones", Kind::TireJump.typeId, L"CPE", nullptr,
           [](const CShape& tire) {
               float d = 0;
               float w = 0;
               tire.GetCourse()->GetSpecList().GetTireSafetyZone(d, w);
               ExpectZones(tire, { -w / 2, -d, w / 2, -(d - 120) }, { -w / 2, d - 120, w / 2, d });
           } },
-        { "PlatformJumpApproachZones", 240, L"CPE", nullptr,
+        { "PlatformJumpApproachZones", Kind::PlatformJump.typeId, L"CPE", nullptr,
           [](const CShape& platform) {
               float d = 0;
               float w = 0;
@@ -247,26 +248,26 @@ const std::vector<CPartCase>& PartCases()
           } },
         // The long jump's zones lie 720 beyond its ends, 840 wide, under most lists, and 960
         // wide under CPE's.
-        { "LongJumpApproachZones", 180, L"Generic", nullptr,
+        { "LongJumpApproachZones", Kind::LongJump.typeId, L"Generic", nullptr,
           [](const CShape& jump) {
               ExpectZones(jump, { -420, -(300 + 720), 420, -(300 + 600) }, { -420, 300 + 600, 420, 300 + 720 });
           } },
-        { "LongJumpApproachZonesUnderCPE", 180, L"CPE", nullptr,
+        { "LongJumpApproachZonesUnderCPE", Kind::LongJump.typeId, L"CPE", nullptr,
           [](const CShape& jump) {
               ExpectZones(jump, { -480, -(300 + 720), 480, -(300 + 600) }, { -480, 300 + 600, 480, 300 + 720 });
           } },
         // The arch: a half ring of radius 170 on the leg tops at 177.5, its pipe 6 thick.
-        { "HoopArch", 115, L"Generic", nullptr,
+        { "HoopArch", Kind::Hoop.typeId, L"Generic", nullptr,
           [](const CShape& hoop) {
               EXPECT_TRUE(BoxIs(ExtentOf(PartFacets(hoop, 12)), { -176, 176, -6, 6, 177.5f, 353.5f }, 0.5f));
           } },
         // The pool's edging: 15 high round 480 by the long-jump length.
-        { "WaterEdging", 360, L"Generic", nullptr,
+        { "WaterEdging", Kind::WaterJump.typeId, L"Generic", nullptr,
           [](const CShape& water) {
               EXPECT_TRUE(BoxIs(ExtentOf(PartFacets(water, 18)), { -240, 240, -300, 300, 0, 15 }));
           } },
         // Two barrels 335 high of radius 120 at 390 each side, their hoops 5 proud.
-        { "BarrelJumpBarrels", 30, L"Generic", nullptr,
+        { "BarrelJumpBarrels", Kind::BarrelJump.typeId, L"Generic", nullptr,
           [](const CShape& jump) {
               const auto barrels = PartFacets(jump, 0);
               for (const float side : { -1.0f, 1.0f }) {
@@ -280,7 +281,7 @@ const std::vector<CPartCase>& PartCases()
               }
           } },
         // Lit from above on both sides, and seen from both.
-        { "BrushPanelFacesUpBothWays", 40, L"Generic", nullptr,
+        { "BrushPanelFacesUpBothWays", Kind::BrushJump.typeId, L"Generic", nullptr,
           [](const CShape& brush) {
               CColouredFacets recorder;
               DrawModel(brush, recorder);
@@ -303,7 +304,7 @@ const std::vector<CPartCase>& PartCases()
               EXPECT_TRUE(BoxIs(ExtentOf(panel), { -260, 260, 0, 0, 0, kHeight - 30 }));
           } },
         // The well's wall, roof slopes and gables each face away from its axis.
-        { "WishingWellFacesOutwards", 390, L"Generic", nullptr,
+        { "WishingWellFacesOutwards", Kind::WishingWell.typeId, L"Generic", nullptr,
           [](const CShape& well) {
               const auto brick = PartFacets(well, 1);
               ASSERT_FALSE(brick.empty());
@@ -318,7 +319,7 @@ const std::vector<CPartCase>& PartCases()
           } },
         // A leaning upright's slat stops at the vertical slat under its end of the top rail
         // (the rail runs from y = -65 to 65; those slats from 50 to 80 each side).
-        { "LeaningSlatsStopAtTheEndSlats", 150, L"Generic", [](CShape& jump) { SetWings(jump, 540, 0); },
+        { "LeaningSlatsStopAtTheEndSlats", Kind::LevelDoubleJump.typeId, L"Generic", [](CShape& jump) { SetWings(jump, 540, 0); },
           [](const CShape& jump) {
               const auto slats = PartFacets(jump, 13);
               ASSERT_FALSE(slats.empty());

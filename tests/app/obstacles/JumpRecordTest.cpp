@@ -12,6 +12,7 @@
 #include "obstacles/WingData.h"
 #include "obstacles/AscendingJumpData.h"
 #include "obstacles/TireJumpData.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
 
@@ -45,7 +46,7 @@ std::vector<uint32_t> JumpKindIds()
 {
     std::vector<uint32_t> ids;
     for (const CShapeKindRow& row : GetShapeKindRows())
-        if (row.jump || row.typeId == 240)
+        if (row.jump || row.typeId == Kind::PlatformJump.typeId)
             ids.push_back(row.typeId);
     return ids;
 }
@@ -93,13 +94,13 @@ std::vector<CTruth> Populate(CCourse& course)
 // and walls and viaducts are panel jumps.
 CTruth AfterPreviousVersion(CTruth truth)
 {
-    if (truth.typeId == 115) {
-        truth.typeId = 320;
+    if (truth.typeId == Kind::Hoop.typeId) {
+        truth.typeId = Kind::TireJump.typeId;
         truth.tireWidth = 280;
         truth.tireDiameter = 240;
     }
-    if (truth.typeId == 353 || truth.typeId == 357)
-        truth.typeId = 210;
+    if (truth.typeId == Kind::Viaduct.typeId || truth.typeId == Kind::WallJump.typeId)
+        truth.typeId = Kind::PanelJump.typeId;
     return truth;
 }
 

@@ -5,6 +5,7 @@
 #include "files/CourseBody.h"
 #include "obstacles/MiniChute.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 // Its type id is 400, and 380 (the window jump) in a previous-format file.
 TEST(MiniChuteTest, PreviousFormatStoresItAsAWindowJump)
 {
-    const CShapeType* type = FindShapeType(400);
+    const CShapeType* type = FindShapeType(Kind::MiniChute.typeId);
     ASSERT_NE(type, nullptr);
     CArchiveWriter previous;
     previous.SetVersion(3, 84);
@@ -39,11 +40,11 @@ TEST(MiniChuteTest, PreviousFormatStoresItAsAWindowJump)
 TEST(MiniChuteTest, PassedEitherWayThroughItsEnds)
 {
     CCourse course;
-    auto chute = CreateShapeAt(*FindShapeType(400), &course, CTransform(), nullptr);
+    auto chute = CreateShapeAt(*FindShapeType(Kind::MiniChute.typeId), &course, CTransform(), nullptr);
     EXPECT_EQ(chute->GetHandle(0), (CPoint { -180, 0 }));
     EXPECT_EQ(chute->GetHandle(1), (CPoint { 180, 0 }));
     EXPECT_EQ(chute->GetPortals().size(), 4u);
-    EXPECT_FALSE(FindShapeType(400)->IsStandardKind());
+    EXPECT_FALSE(FindShapeType(Kind::MiniChute.typeId)->IsStandardKind());
 }
 
 // The base, then the cloth inside and outside: 65 rows of two vertices each, the arch half a
@@ -51,7 +52,7 @@ TEST(MiniChuteTest, PassedEitherWayThroughItsEnds)
 TEST(MiniChuteTest, ClothArchesOverTheBase)
 {
     CCourse course;
-    auto chute = CreateShapeAt(*FindShapeType(400), &course, CTransform(), nullptr);
+    auto chute = CreateShapeAt(*FindShapeType(Kind::MiniChute.typeId), &course, CTransform(), nullptr);
     CRecordingGraphics graphics;
     graphics.m_clearBatchAtEnd = false;
     chute->Describe3D(&graphics);

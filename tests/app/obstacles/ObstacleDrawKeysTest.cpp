@@ -4,6 +4,7 @@
 #include "ObstacleFixtures.h"
 #include "Preferences.h"
 #include "course/Course.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeFace.h"
 #include "shapes/ShapeType.h"
@@ -146,36 +147,36 @@ const std::string kWeave = Record({ I8(12), F16(120), Flag(true), F16(0) });
 INSTANTIATE_TEST_SUITE_P(
     Settings, ObstacleDrawKeysTest,
     testing::Values(
-        CKeyCase { "dog walk plank length", 100, FaceMode::Map, kDogWalk, ReadRecord(Record({ F16(1200), F16(480) })) },
-        CKeyCase { "dog walk height", 100, FaceMode::Scene3D, kDogWalk, ReadRecord(Record({ F16(1440), F16(400) })) },
-        CKeyCase { "dog walk approach zones", 100, FaceMode::Map, kDogWalk, ShowApproachZones },
-        CKeyCase { "dog walk zones of another organisation", 100, FaceMode::Map, kDogWalk,
+        CKeyCase { "dog walk plank length", Kind::DogWalk.typeId, FaceMode::Map, kDogWalk, ReadRecord(Record({ F16(1200), F16(480) })) },
+        CKeyCase { "dog walk height", Kind::DogWalk.typeId, FaceMode::Scene3D, kDogWalk, ReadRecord(Record({ F16(1440), F16(400) })) },
+        CKeyCase { "dog walk approach zones", Kind::DogWalk.typeId, FaceMode::Map, kDogWalk, ShowApproachZones },
+        CKeyCase { "dog walk zones of another organisation", Kind::DogWalk.typeId, FaceMode::Map, kDogWalk,
                    [](CCourse& course, CShape&) { course.RestoreSpecList(OtherDogWalkZoneList()); }, true },
-        CKeyCase { "dog walk colours", 100, FaceMode::Scene3D, kDogWalk, RecolourFirstPart },
-        CKeyCase { "A-frame plank length", 10, FaceMode::Map, kAFrame, ReadRecord(Record({ F16(960), F16(660) })) },
-        CKeyCase { "A-frame height", 10, FaceMode::Scene3D, kAFrame, ReadRecord(Record({ F16(1080), F16(590) })) },
-        CKeyCase { "A-frame approach zones", 10, FaceMode::Map, kAFrame, ShowApproachZones },
-        CKeyCase { "seesaw plank length", 250, FaceMode::Scene3D, kSeeSaw, ReadRecord(Record({ F16(1200), I8(1) })) },
-        CKeyCase { "seesaw laid flat", 250, FaceMode::Map, kSeeSaw, ReadRecord(Record({ F16(1440), I8(2) })) },
-        CKeyCase { "seesaw approach zone", 250, FaceMode::Map, kSeeSaw, ShowApproachZones },
-        CKeyCase { "crossover layout", 70, FaceMode::Map, kCrossover,
+        CKeyCase { "dog walk colours", Kind::DogWalk.typeId, FaceMode::Scene3D, kDogWalk, RecolourFirstPart },
+        CKeyCase { "A-frame plank length", Kind::AFrame.typeId, FaceMode::Map, kAFrame, ReadRecord(Record({ F16(960), F16(660) })) },
+        CKeyCase { "A-frame height", Kind::AFrame.typeId, FaceMode::Scene3D, kAFrame, ReadRecord(Record({ F16(1080), F16(590) })) },
+        CKeyCase { "A-frame approach zones", Kind::AFrame.typeId, FaceMode::Map, kAFrame, ShowApproachZones },
+        CKeyCase { "seesaw plank length", Kind::SeeSaw.typeId, FaceMode::Scene3D, kSeeSaw, ReadRecord(Record({ F16(1200), I8(1) })) },
+        CKeyCase { "seesaw laid flat", Kind::SeeSaw.typeId, FaceMode::Map, kSeeSaw, ReadRecord(Record({ F16(1440), I8(2) })) },
+        CKeyCase { "seesaw approach zone", Kind::SeeSaw.typeId, FaceMode::Map, kSeeSaw, ShowApproachZones },
+        CKeyCase { "crossover layout", Kind::Crossover.typeId, FaceMode::Map, kCrossover,
                    ReadRecord(Record({ I8(3), F16(320), F16(1440), F16(480) })) },
-        CKeyCase { "crossover table width", 70, FaceMode::Scene3D, kCrossover,
+        CKeyCase { "crossover table width", Kind::Crossover.typeId, FaceMode::Scene3D, kCrossover,
                    ReadRecord(Record({ I8(0), F16(360), F16(1440), F16(480) })) },
-        CKeyCase { "crossover height", 70, FaceMode::Scene3D, kCrossover,
+        CKeyCase { "crossover height", Kind::Crossover.typeId, FaceMode::Scene3D, kCrossover,
                    ReadRecord(Record({ I8(0), F16(320), F16(1440), F16(400) })) },
-        CKeyCase { "weave pole count", 370, FaceMode::Map, kWeave, ReadRecord(Record({ I8(11), F16(120), Flag(true), F16(0) })) },
-        CKeyCase { "weave spacing", 370, FaceMode::Scene3D, kWeave, ReadRecord(Record({ I8(12), F16(100), Flag(true), F16(0) })) },
-        CKeyCase { "weave guide wires", 370, FaceMode::Map, kWeave, ReadRecord(Record({ I8(12), F16(120), Flag(false), F16(0) })) },
-        CKeyCase { "weave channel", 370, FaceMode::Scene3D, kWeave, ReadRecord(Record({ I8(12), F16(120), Flag(true), F16(100) })) },
-        CKeyCase { "weave wires at the jump height", 370, FaceMode::Scene3D, kWeave, JumpHeight(300) },
-        CKeyCase { "table at the jump height", 300, FaceMode::Scene3D, "", JumpHeight(300) },
-        CKeyCase { "table colours", 300, FaceMode::Map, "", RecolourFirstPart },
-        CKeyCase { "crawl tunnel cover at the jump height", 60, FaceMode::Scene3D, "", JumpHeight(300) },
-        CKeyCase { "pause box colours", 220, FaceMode::Scene3D, "", RecolourFirstPart },
-        CKeyCase { "swing plank colours", 290, FaceMode::Scene3D, "", RecolourFirstPart },
-        CKeyCase { "hoop tunnel colours", 120, FaceMode::Scene3D, "", RecolourFirstPart },
-        CKeyCase { "sway bridge colours", 280, FaceMode::Scene3D, "", RecolourFirstPart }),
+        CKeyCase { "weave pole count", Kind::WeavePoles.typeId, FaceMode::Map, kWeave, ReadRecord(Record({ I8(11), F16(120), Flag(true), F16(0) })) },
+        CKeyCase { "weave spacing", Kind::WeavePoles.typeId, FaceMode::Scene3D, kWeave, ReadRecord(Record({ I8(12), F16(100), Flag(true), F16(0) })) },
+        CKeyCase { "weave guide wires", Kind::WeavePoles.typeId, FaceMode::Map, kWeave, ReadRecord(Record({ I8(12), F16(120), Flag(false), F16(0) })) },
+        CKeyCase { "weave channel", Kind::WeavePoles.typeId, FaceMode::Scene3D, kWeave, ReadRecord(Record({ I8(12), F16(120), Flag(true), F16(100) })) },
+        CKeyCase { "weave wires at the jump height", Kind::WeavePoles.typeId, FaceMode::Scene3D, kWeave, JumpHeight(300) },
+        CKeyCase { "table at the jump height", Kind::Table.typeId, FaceMode::Scene3D, "", JumpHeight(300) },
+        CKeyCase { "table colours", Kind::Table.typeId, FaceMode::Map, "", RecolourFirstPart },
+        CKeyCase { "crawl tunnel cover at the jump height", Kind::CrawlTunnel.typeId, FaceMode::Scene3D, "", JumpHeight(300) },
+        CKeyCase { "pause box colours", Kind::PauseBox.typeId, FaceMode::Scene3D, "", RecolourFirstPart },
+        CKeyCase { "swing plank colours", Kind::SwingPlank.typeId, FaceMode::Scene3D, "", RecolourFirstPart },
+        CKeyCase { "hoop tunnel colours", Kind::HoopTunnel.typeId, FaceMode::Scene3D, "", RecolourFirstPart },
+        CKeyCase { "sway bridge colours", Kind::SwayBridge.typeId, FaceMode::Scene3D, "", RecolourFirstPart }),
     [](const testing::TestParamInfo<CKeyCase>& info) {
         std::string name;
         for (const char* p = info.param.name; *p; ++p)

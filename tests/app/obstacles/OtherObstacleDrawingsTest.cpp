@@ -4,6 +4,7 @@
 #include "ModelParts.h"
 #include "ObstacleFixtures.h"
 #include "course/Course.h"
+#include "rules/ShapeKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -66,24 +67,24 @@ TEST_F(OtherObstacleDrawingsTest, ModelPartsStandWhereTheSettingsPutThem)
         return CModelPart { name, colourPart, Around(extent), extent };
     };
     const std::vector<CRow> rows {
-        { 370, weave, part("first pole's foot piece", 17, { -665, -655, 45, 55, 0, 70 }) },
-        { 370, weave, part("second pole's lowest band", 21, { -545, -535, -55, -45, 70, 100 }) },
-        { 370, weave, part("last pole's top piece and collar", 17, { 655, 665, -55, -45, 300, 390 }) },
-        { 370, weave, part("base rail", 2, { -720, 720, -15, 15, 0, 2 }) },
-        { 370, weave, part("first pole's foot", 2, { -675, -645, 15, 125, 0, 2 }) },
-        { 370, weave, part("second pole's foot, the other way", 2, { -555, -525, -125, -15, 0, 2 }) },
-        { 300, "", part("table top", 6, { -180, 180, -180, 180, 595, 600 }) },
-        { 300, "", part("table skirt", 16, { -180, 180, -180, 180, 560, 595 }) },
-        { 300, "", part("table leg", 17, { -165, -145, -165, -145, 10, 560 }) },
-        { 300, "", part("table foot rail", 17, { -155, 155, -165, -145, 0, 20 }) },
-        { 220, "", part("pause box's first band", 21, { -142.5f, -112.5f, -247.5f, -232.5f, 0, 15 }) },
-        { 220, "", part("pause box's second pipe", 17, { -112.5f, -15, -247.5f, -232.5f, 0, 15 }) },
-        { 220, "", part("pause box's band on the next side", 22, { 232.5f, 247.5f, -142.5f, -112.5f, 0, 15 }) },
-        { 25, "", { "barrel", 0, { -120.1f, 120.1f, -120.1f, 120.1f, -0.1f, 335.1f }, { -120, 120, -120, 120, 0, 335 } } },
-        { 25, "", part("barrel's lower hoop", 0, { -125, 125, -125, 125, 112, 122 }) },
-        { 25, "", part("barrel's upper hoop", 0, { -125, 125, -125, 125, 212, 222 }) },
-        { 410, "", part("tango mat with its tabs", 16, { -360, 360, -210, 210, 4, 4 }) },
-        { 410, "", part("tango mat's corner post", 17, { 285, 300, 202.5f, 217.5f, 0, 392.5f }) },
+        { Kind::WeavePoles.typeId, weave, part("first pole's foot piece", 17, { -665, -655, 45, 55, 0, 70 }) },
+        { Kind::WeavePoles.typeId, weave, part("second pole's lowest band", 21, { -545, -535, -55, -45, 70, 100 }) },
+        { Kind::WeavePoles.typeId, weave, part("last pole's top piece and collar", 17, { 655, 665, -55, -45, 300, 390 }) },
+        { Kind::WeavePoles.typeId, weave, part("base rail", 2, { -720, 720, -15, 15, 0, 2 }) },
+        { Kind::WeavePoles.typeId, weave, part("first pole's foot", 2, { -675, -645, 15, 125, 0, 2 }) },
+        { Kind::WeavePoles.typeId, weave, part("second pole's foot, the other way", 2, { -555, -525, -125, -15, 0, 2 }) },
+        { Kind::Table.typeId, "", part("table top", 6, { -180, 180, -180, 180, 595, 600 }) },
+        { Kind::Table.typeId, "", part("table skirt", 16, { -180, 180, -180, 180, 560, 595 }) },
+        { Kind::Table.typeId, "", part("table leg", 17, { -165, -145, -165, -145, 10, 560 }) },
+        { Kind::Table.typeId, "", part("table foot rail", 17, { -155, 155, -165, -145, 0, 20 }) },
+        { Kind::PauseBox.typeId, "", part("pause box's first band", 21, { -142.5f, -112.5f, -247.5f, -232.5f, 0, 15 }) },
+        { Kind::PauseBox.typeId, "", part("pause box's second pipe", 17, { -112.5f, -15, -247.5f, -232.5f, 0, 15 }) },
+        { Kind::PauseBox.typeId, "", part("pause box's band on the next side", 22, { 232.5f, 247.5f, -142.5f, -112.5f, 0, 15 }) },
+        { Kind::Barrel.typeId, "", { "barrel", 0, { -120.1f, 120.1f, -120.1f, 120.1f, -0.1f, 335.1f }, { -120, 120, -120, 120, 0, 335 } } },
+        { Kind::Barrel.typeId, "", part("barrel's lower hoop", 0, { -125, 125, -125, 125, 112, 122 }) },
+        { Kind::Barrel.typeId, "", part("barrel's upper hoop", 0, { -125, 125, -125, 125, 212, 222 }) },
+        { Kind::TangoMat.typeId, "", part("tango mat with its tabs", 16, { -360, 360, -210, 210, 4, 4 }) },
+        { Kind::TangoMat.typeId, "", part("tango mat's corner post", 17, { 285, 300, 202.5f, 217.5f, 0, 392.5f }) },
     };
     for (const CRow& row : rows) {
         auto shape = Make(row.typeId, row.record);
@@ -100,7 +101,7 @@ TEST_F(OtherObstacleDrawingsTest, GuideWiresHangAtTheJumpHeight)
 {
     for (float height : { 300.0f, 600.0f }) {
         m_course.SetJumpSettings(height, m_course.GetLongJumpLength(), m_course.GetLongJumpPlanks());
-        auto poles = Make(370, WeaveRecord(12, 120, true, 0));
+        auto poles = Make(Kind::WeavePoles.typeId, WeaveRecord(12, 120, true, 0));
         ASSERT_NE(poles, nullptr);
         CColouredFacets model;
         DrawModel(*poles, model);
@@ -121,10 +122,10 @@ TEST_F(OtherObstacleDrawingsTest, MapPartsStandWhereTheSettingsPutThem)
         CRect rect;
     };
     const std::vector<CRow> rows {
-        { "weave poles' background", 370, WeaveRecord(12, 120, false, 100), { -690, -110, 690, 110 } },
-        { "single pole's background", 370, WeaveRecord(1, 120, false, 0), { -30, -60, 30, 60 } },
-        { "table", 300, "", { -180, -180, 180, 180 } },
-        { "pause box", 220, "", { -240, -240, 240, 240 } },
+        { "weave poles' background", Kind::WeavePoles.typeId, WeaveRecord(12, 120, false, 100), { -690, -110, 690, 110 } },
+        { "single pole's background", Kind::WeavePoles.typeId, WeaveRecord(1, 120, false, 0), { -30, -60, 30, 60 } },
+        { "table", Kind::Table.typeId, "", { -180, -180, 180, 180 } },
+        { "pause box", Kind::PauseBox.typeId, "", { -240, -240, 240, 240 } },
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -12,6 +12,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/SquarePart.h"
 #include "obstacles/Table.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace {
 TEST(PauseBoxTest, EverySideIsAGateEitherWay)
 {
     CCourse course;
-    auto box = MakeObstacle<CPauseBox>(course, 220);
+    auto box = MakeObstacle<CPauseBox>(course, Kind::PauseBox.typeId);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetCategory(), ShapeCategory::Obstacle);
     EXPECT_EQ(box->GetEditLevel(), EditLevel::MoveAndRotate);
@@ -58,7 +59,7 @@ TEST(PauseBoxTest, EverySideIsAGateEitherWay)
 TEST(PauseBoxTest, HandlesAreTheCornersTakenModuloFour)
 {
     CCourse course;
-    auto box = MakeObstacle<CPauseBox>(course, 220);
+    auto box = MakeObstacle<CPauseBox>(course, Kind::PauseBox.typeId);
     ASSERT_EQ(box->GetHandleCount(), 4);
     const CPoint corners[] = { { -240, -240 }, { -240, 240 }, { 240, -240 }, { 240, 240 } };
     for (int i = 0; i < 9; ++i) {
@@ -74,7 +75,7 @@ TEST(PauseBoxTest, HandlesAreTheCornersTakenModuloFour)
 TEST(PauseBoxTest, MapIsAWhiteSquareWithItsLetter)
 {
     CCourse course;
-    auto box = MakeObstacle<CPauseBox>(course, 220);
+    auto box = MakeObstacle<CPauseBox>(course, Kind::PauseBox.typeId);
     CRecordingGraphics map;
     DrawMap(*box, map);
     ASSERT_FALSE(map.m_pathStates.empty());
@@ -89,10 +90,10 @@ TEST(PauseBoxTest, MapIsAWhiteSquareWithItsLetter)
 TEST(PauseBoxTest, AComparisonBoxIsHatchedAndKeyedApart)
 {
     CCourse course;
-    auto box = MakeObstacle<CPauseBox>(course, 220);
+    auto box = MakeObstacle<CPauseBox>(course, Kind::PauseBox.typeId);
     const CSquarePart normal(*box, 480);
     CCourse other;
-    PlaceShape(other, *FindShapeType(220), { 3000, 3000 }, 0);
+    PlaceShape(other, *FindShapeType(Kind::PauseBox.typeId), { 3000, 3000 }, 0);
     course.LoadComparisonCourse(other, false, false);
     ASSERT_EQ(course.GetComparisonShapes().size(), 1u);
     const CShape& compared = **course.GetComparisonShapes().begin();
@@ -108,7 +109,7 @@ TEST(PauseBoxTest, AComparisonBoxIsHatchedAndKeyedApart)
 TEST(PauseBoxTest, FrameIsFourSidesOfPipesAndBands)
 {
     CCourse course;
-    auto box = MakeObstacle<CPauseBox>(course, 220);
+    auto box = MakeObstacle<CPauseBox>(course, Kind::PauseBox.typeId);
     CColouredFacets model;
     DrawModel(*box, model);
     ASSERT_TRUE(model.AllFinite());
@@ -141,9 +142,9 @@ TEST(PauseBoxTest, TheTangoMatsSubstituteReadsBackAsAPauseBox)
     });
     CCourse course;
     course.RestoreRingSize(12000, 9600);
-    PlaceShape(course, *FindShapeType(410), { 3000, 3000 }, 30);
-    PlaceShape(course, *FindShapeType(220), { 6000, 3000 }, -45);
-    PlaceShape(course, *FindShapeType(300), { 9000, 6000 }, 90);
+    PlaceShape(course, *FindShapeType(Kind::TangoMat.typeId), { 3000, 3000 }, 30);
+    PlaceShape(course, *FindShapeType(Kind::PauseBox.typeId), { 6000, 3000 }, -45);
+    PlaceShape(course, *FindShapeType(Kind::Table.typeId), { 9000, 6000 }, 90);
     CCourse read;
     ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(course, { .previousVersion = true }), { .showMessages = true }));
     std::vector<std::tuple<uint32_t, float, float, float>> shapes;

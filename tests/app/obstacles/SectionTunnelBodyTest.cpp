@@ -10,6 +10,7 @@
 #include "TunnelFixtures.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/ArcTunnelBody.h"
 #include "obstacles/BendTunnelBody.h"
@@ -113,7 +114,7 @@ TEST_F(SectionTunnelBodyTest, FewerSectionsResampleTheCurve)
 TEST_F(SectionTunnelBodyTest, MixedSectionsOnANewBodyTakeTheDefault)
 {
     CTunnel tunnel;
-    tunnel.Init(&m_course, FindShapeType(340), CTransform(), DisplayState::Normal);
+    tunnel.Init(&m_course, FindShapeType(Kind::Tunnel.typeId), CTransform(), DisplayState::Normal);
     CPipeTunnelDlg dialog(&m_course);
     FillSections(dialog, 3);
     dialog.SetSections(6);

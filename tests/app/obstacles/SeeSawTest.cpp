@@ -7,6 +7,7 @@
 #include "obstacles/SeeSaw.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/StraightLine.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/Portal.h"
 
@@ -26,7 +27,7 @@ class SeeSawTest : public testing::Test {
 protected:
     std::unique_ptr<CSeeSaw> Make(float plankLength = 1440, Mode mode = Mode::Tilted)
     {
-        auto seeSaw = MakeObstacle<CSeeSaw>(m_course, 250);
+        auto seeSaw = MakeObstacle<CSeeSaw>(m_course, Kind::SeeSaw.typeId);
         seeSaw->SetPlankLength(plankLength);
         seeSaw->SetMode(mode);
         seeSaw->Rebuild();
@@ -74,7 +75,7 @@ TEST_F(SeeSawTest, MirroredItIsTurnedRound)
 {
     CTransform placement;
     placement.SetRotationZ(30);
-    auto seeSaw = MakeObstacle<CSeeSaw>(m_course, 250, placement);
+    auto seeSaw = MakeObstacle<CSeeSaw>(m_course, Kind::SeeSaw.typeId, placement);
     EXPECT_EQ(seeSaw->GetRotationOffset(), 180);
     seeSaw->ApplyRotationOffset();
     EXPECT_NEAR(seeSaw->GetPlacement().GetRotation(), -150, 1e-3);
@@ -182,7 +183,7 @@ TEST_F(SeeSawTest, ALineBesideASeesawAFileGivesAsOneUnitLongKeepsItsLength)
 {
     CTransform placement;
     placement.SetTranslation2D({ 6000, 4000 });
-    auto seeSaw = MakeObstacle<CSeeSaw>(m_course, 250, placement);
+    auto seeSaw = MakeObstacle<CSeeSaw>(m_course, Kind::SeeSaw.typeId, placement);
     ReadRecordInto(*seeSaw, Bytes({ 1, 0, 1 }), 4);
     m_course.InsertIntoShapeSet(seeSaw.release());
     auto line = CreateShapeAt(*FindShapeType(CStraightLine::kTypeId), &m_course, CTransform(), nullptr);

@@ -1,5 +1,6 @@
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 
 #include "FreshProcess.h"
 #include "shapes/ShapeType.h"
@@ -22,7 +23,7 @@ TEST(ShapeTypeLookupTest, FindsBarJumpsOnlyUnderTheirWinglessAndWingedNames)
     EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyOneBarJump), nullptr);
     EXPECT_EQ(FindShapeTypeByNameId(UiText::FamilyJump), nullptr);
     EXPECT_EQ(FindShapeTypeByNameId(UiText::Trevalle), nullptr);
-    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindWinglessTripleJump), FindShapeType(330));
+    EXPECT_EQ(FindShapeTypeByNameId(UiText::KindWinglessTripleJump), FindShapeType(Kind::TripleJump.typeId));
 }
 
 TEST(ShapeTypeLookupTest, FileNamesAreCaseSensitive)
@@ -30,12 +31,12 @@ TEST(ShapeTypeLookupTest, FileNamesAreCaseSensitive)
     EXPECT_EQ(FindShapeTypeByFileName("table"), nullptr);
     EXPECT_EQ(FindShapeTypeByFileName("TABLE"), nullptr);
     EXPECT_EQ(FindShapeTypeByFileName(""), nullptr);
-    EXPECT_EQ(FindShapeTypeByFileName("Table"), FindShapeType(300));
+    EXPECT_EQ(FindShapeTypeByFileName("Table"), FindShapeType(Kind::Table.typeId));
 }
 
 TEST(ShapeTypeLookupTest, WallAndViaductAreTwoObjectsOfOneClass)
 {
-    const CShapeType* wall = FindShapeType(357);
+    const CShapeType* wall = FindShapeType(Kind::WallJump.typeId);
     const CShapeType* viaduct = FindShapeTypeByFileName("Viaduct");
     ASSERT_NE(wall, nullptr);
     ASSERT_NE(viaduct, nullptr);
@@ -49,7 +50,7 @@ TEST(ShapeTypeLookupTest, FirstLookupOfAnyKindFillsAllThree)
     EXPECT_IN_FRESH_PROCESS({
         ASSERT_NE(FindShapeTypeByFileName("Tunnel"), nullptr);
         EXPECT_EQ(FindShapeTypeByNameId(UiText::KindPipeTunnel), FindShapeTypeByFileName("Tunnel"));
-        EXPECT_EQ(FindShapeType(340), FindShapeTypeByFileName("Tunnel"));
+        EXPECT_EQ(FindShapeType(Kind::Tunnel.typeId), FindShapeTypeByFileName("Tunnel"));
     });
     EXPECT_IN_FRESH_PROCESS({
         ASSERT_NE(FindShapeTypeByNameId(UiText::KindTangoMat), nullptr);

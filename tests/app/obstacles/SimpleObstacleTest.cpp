@@ -8,6 +8,7 @@
 #include "obstacles/Gate.h"
 #include "obstacles/Table.h"
 #include "obstacles/TangoMat.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
@@ -40,17 +41,17 @@ struct CObstacleCase {
 const std::vector<CObstacleCase>& Cases()
 {
     static const std::vector<CObstacleCase> cases {
-        { "Table", 300,
+        { "Table", Kind::Table.typeId,
           { { { -180, 0 }, { -10000, 0 }, 180 }, { { 180, 0 }, { 10000, 0 }, 180 },
             { { 0, -180 }, { 0, -10000 }, 180 }, { { 0, 180 }, { 0, 10000 }, 180 } },
           { { -180, -180 }, { -180, 180 }, { 180, -180 }, { 180, 180 } }, true, false },
-        { "Barrel", 25,
+        { "Barrel", Kind::Barrel.typeId,
           { { { -240, 0 }, { -10000, 0 }, 0 }, { { 240, 0 }, { 10000, 0 }, 0 }, { { 0, -240 }, { 0, -10000 }, 0 },
             { { 0, 240 }, { 0, 10000 }, 0 } },
           { { -240, 0 }, { 240, 0 }, { 0, 240 }, { 0, -240 } }, false, true },
-        { "Gate", 113, { { { -240, -80 }, { -10000, 0 }, 0 }, { { 240, -80 }, { 10000, 0 }, 0 } },
+        { "Gate", Kind::Gate.typeId, { { { -240, -80 }, { -10000, 0 }, 0 }, { { 240, -80 }, { 10000, 0 }, 0 } },
           { { -360, 0 }, { 360, 0 } }, true, false },
-        { "TangoMat", 410, { { { -360, 0 }, { -10000, 0 }, 0 }, { { 360, 0 }, { 10000, 0 }, 0 } },
+        { "TangoMat", Kind::TangoMat.typeId, { { { -360, 0 }, { -10000, 0 }, 0 }, { { 360, 0 }, { 10000, 0 }, 0 } },
           { { -360, 0 }, { 360, 0 } }, false, false },
     };
     return cases;
@@ -163,7 +164,7 @@ TEST(ObstacleVersion3Test, BarrelIsWrittenAsAnEmptyOvalNumber)
     CCourse course;
     CArchiveWriter writer;
     writer.SetVersion(3, 84);
-    MakeKind(25, course)->SerializeExtra(writer);
+    MakeKind(Kind::Barrel.typeId, course)->SerializeExtra(writer);
     // Style code 1 (oval), not hidden, an empty text: its end mark.
     EXPECT_EQ(writer.GetData(), std::string("\x01\x00\x1D", 3));
 }
@@ -173,7 +174,7 @@ TEST(ObstacleVersion3Test, GateIsWrittenAsItsRectangle)
     CCourse course;
     CArchiveWriter writer;
     writer.SetVersion(3, 84);
-    MakeKind(113, course)->SerializeExtra(writer);
+    MakeKind(Kind::Gate.typeId, course)->SerializeExtra(writer);
     CArchiveWriter expected;
     expected.SetVersion(3, 84);
     for (CPoint corner : { CPoint { -240, -60 }, CPoint { 240, -60 }, CPoint { 240, 60 }, CPoint { -240, 60 } })
@@ -186,7 +187,7 @@ TEST(ObstacleVersion3Test, GateIsWrittenAsItsRectangle)
 TEST(ObstacleVersion3Test, TableAndMatStoreNothing)
 {
     CCourse course;
-    for (uint32_t id : { 300u, 410u }) {
+    for (uint32_t id : { Kind::Table.typeId, Kind::TangoMat.typeId }) {
         CArchiveWriter writer;
         writer.SetVersion(3, 84);
         MakeKind(id, course)->SerializeExtra(writer);
@@ -203,7 +204,7 @@ int CountSubshapes(const CRecordingGraphics& graphics)
 TEST(TableTest, StandsOnLegsOnlyAboveTheSkirt)
 {
     CCourse course;
-    const auto table = MakeKind(300, course);
+    const auto table = MakeKind(Kind::Table.typeId, course);
     course.SetJumpSettings(40, 480, 4);
     CRecordingGraphics low;
     table->Describe3D(&low);
@@ -218,7 +219,7 @@ TEST(TableTest, StandsOnLegsOnlyAboveTheSkirt)
 TEST(TableTest, SymbolIsASquareWithItsLetter)
 {
     CCourse course;
-    const auto table = MakeKind(300, course);
+    const auto table = MakeKind(Kind::Table.typeId, course);
     CRecordingGraphics graphics;
     table->Describe2D(&graphics);
     ASSERT_EQ(graphics.m_texts.size(), 1u);
@@ -228,7 +229,7 @@ TEST(TableTest, SymbolIsASquareWithItsLetter)
 TEST(TableTest, DrawKeyFollowsTheJumpHeight)
 {
     CCourse course;
-    const auto table = MakeKind(300, course);
+    const auto table = MakeKind(Kind::Table.typeId, course);
     CArchiveWriter low;
     table->AddDrawKey(low);
     course.SetJumpSettings(300, 480, 4);
@@ -241,7 +242,7 @@ TEST(TableTest, DrawKeyFollowsTheJumpHeight)
 TEST(GateTest, SymbolNarrowsItsLines)
 {
     CCourse course;
-    const auto gate = MakeKind(113, course);
+    const auto gate = MakeKind(Kind::Gate.typeId, course);
     CRecordingGraphics graphics;
     gate->PrepareDrawingStyle(&graphics);
     gate->Describe2D(&graphics);

@@ -21,6 +21,7 @@
 #include "obstacles/WindowJumpType.h"
 #include "obstacles/WingData.h"
 #include "obstacles/AscendingJumpData.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ class PanelRailTest : public SpecialJumpTest, public testing::WithParamInterface
 TEST_P(PanelRailTest, RailsEvery40DownWhileAbove30)
 {
     m_course.SetJumpSettings(GetParam().height, 480, 4);
-    const auto panel = Make(210);
+    const auto panel = Make(Kind::PanelJump.typeId);
     SetWings(*panel, 540, 0);
     const CBandedPart rail(panel->GetPartColourIndex(17), panel->GetPartColourIndex(17), 540, 15);
     const std::vector<CVector3> at = Placed([&](CGraphics* g) { panel->Describe3D(g); }).PlacementsOf(rail);
@@ -149,7 +150,7 @@ TEST_F(SpecialJumpTest, OldLongJumpIsAscendingOnlyWithT)
 
 TEST_F(SpecialJumpTest, LongJumpPlanksAreTwiceAsDeepAsTheirGaps)
 {
-    const auto jump = Make(180);
+    const auto jump = Make(Kind::LongJump.typeId);
     SetAscending(*jump, false);
     const auto paths = MapOf(*jump);
     // The background, then the planks.
@@ -167,7 +168,7 @@ TEST_F(SpecialJumpTest, LongJumpPlanksAreTwiceAsDeepAsTheirGaps)
 TEST_F(SpecialJumpTest, LongJumpWithoutPlanksDrawsItsBackgroundPostsAndArrow)
 {
     m_course.SetJumpSettings(240, 480, 0);
-    const auto jump = Make(180);
+    const auto jump = Make(Kind::LongJump.typeId);
     SetAscending(*jump, true);
     const auto paths = MapOf(*jump);
     // Background, arrow shaft, arrow head, posts.
@@ -193,7 +194,7 @@ class LongJumpPlankTest : public SpecialJumpTest, public testing::WithParamInter
 TEST_P(LongJumpPlankTest, PlanksStandAtTheirHeights)
 {
     m_course.SetJumpSettings(240, 600, GetParam().planks);
-    const auto jump = Make(180);
+    const auto jump = Make(Kind::LongJump.typeId);
     SetAscending(*jump, GetParam().ascending);
     std::vector<float> heights;
     std::vector<float> ys;
@@ -233,13 +234,14 @@ TEST_P(LongDepthTest, PortalCoversTheJumpsLength)
     m_course.SetJumpSettings(240, GetParam().length, 4);
     const auto jump = Make(GetParam().typeId);
     EXPECT_EQ(jump->GetEntryPortal().GetDepth(), GetParam().depth);
-    EXPECT_EQ(jump->GetEntryPortal().GetHalfWidth(), GetParam().typeId == 180 ? 180 : 60);
+    EXPECT_EQ(jump->GetEntryPortal().GetHalfWidth(), GetParam().typeId == Kind::LongJump.typeId ? 180 : 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongDepthTest,
-                         testing::Values(CDepthCase { 180, 600, 300 }, CDepthCase { 180, 5, 60 }, CDepthCase { 180, 1800, 900 },
-                                         CDepthCase { 360, 600, 300 }, CDepthCase { 360, 59, 60 },
-                                         CDepthCase { 360, 60, 60 }, CDepthCase { 360, 180, 120 }));
+                         testing::Values(CDepthCase { Kind::LongJump.typeId, 600, 300 }, CDepthCase { Kind::LongJump.typeId, 5, 60 },
+                                         CDepthCase { Kind::LongJump.typeId, 1800, 900 },
+                                         CDepthCase { Kind::WaterJump.typeId, 600, 300 }, CDepthCase { Kind::WaterJump.typeId, 59, 60 },
+                                         CDepthCase { Kind::WaterJump.typeId, 60, 60 }, CDepthCase { Kind::WaterJump.typeId, 180, 120 }));
 
 // ---- Window and water ----
 
@@ -249,7 +251,7 @@ TEST_F(SpecialJumpTest, WindowFrameStays620WhileTheOpeningFollowsTheHeight)
     EXPECT_EQ(CWindowJumpType::FrameHeight(240), 620);
     EXPECT_EQ(CWindowJumpType::FrameHeight(260), 640);
     m_course.SetJumpSettings(100, 480, 4);
-    const auto window = Make(380);
+    const auto window = Make(Kind::WindowJump.typeId);
     const CTireFramePart frame(window->GetPartColourIndex(17), 480, 620);
     EXPECT_EQ(Placed([&](CGraphics* g) { window->Describe3D(g); }).PlacementsOf(frame).size(), 1u);
     EXPECT_EQ(window->GetHandle(0).x, -240);
@@ -260,9 +262,9 @@ TEST_F(SpecialJumpTest, WindowFrameStays620WhileTheOpeningFollowsTheHeight)
 TEST_F(SpecialJumpTest, WaterIsTranslucentBlueOrTheComparedEdging)
 {
     EXPECT_EQ(CWaterJumpType::kWaterColour, 0x40FF0000u);
-    const auto water = Make(360);
+    const auto water = Make(Kind::WaterJump.typeId);
     EXPECT_EQ(CWaterJumpType::WaterColour(*water), 0x40FF0000u);
-    const auto compared = Make(360, DisplayState::Comparison);
+    const auto compared = Make(Kind::WaterJump.typeId, DisplayState::Comparison);
     EXPECT_EQ(CWaterJumpType::WaterColour(*compared), (compared->GetPartColour(18) & 0x00FFFFFFu) | 0x40000000u);
     EXPECT_EQ(CountFacingAway(FacetsOf(*water)), 0);
     // A pool shorter than its edging keeps a pool inside.
@@ -278,13 +280,13 @@ TEST_F(SpecialJumpTest, WishingWellDepthAndRoofFollowTheHeightNotItsWidth)
 {
     for (const float height : { 120.0f, 240.0f }) {
         m_course.SetJumpSettings(height, 480, 4);
-        const auto well = Make(390);
+        const auto well = Make(Kind::WishingWell.typeId);
         const CBox extent = ExtentOf(FacetsOf(*well));
         EXPECT_NEAR(extent.zmax, 2.5f * height, 0.01f) << height;
         EXPECT_NEAR(extent.ymax, height / 2, 0.01f) << height;
         EXPECT_NEAR(extent.xmax, 180 + 0.5f, 1) << height;
     }
-    const auto well = Make(390);
+    const auto well = Make(Kind::WishingWell.typeId);
     EXPECT_EQ(well->GetHandle(1).x, 180);
     EXPECT_EQ(well->GetEntryPortal().GetDepth(), 120);
     EXPECT_EQ(CountFacingAway(FacetsOf(*well)), 0);
@@ -293,7 +295,7 @@ TEST_F(SpecialJumpTest, WishingWellDepthAndRoofFollowTheHeightNotItsWidth)
 TEST_F(SpecialJumpTest, WishingWellWithoutHeightDrawsFinitely)
 {
     m_course.SetJumpSettings(0, 480, 4);
-    const auto well = Make(390);
+    const auto well = Make(Kind::WishingWell.typeId);
     for (const auto& facet : FacetsOf(*well))
         for (const auto& corner : facet)
             ASSERT_TRUE(std::isfinite(corner.position.x) && std::isfinite(corner.position.z));
@@ -305,14 +307,14 @@ TEST_F(SpecialJumpTest, BarrelJumpCarriesASecondBarAtHalfTheHeight)
 {
     for (const auto& [height, second] : { std::pair { 240.0f, 120.0f }, std::pair { 30.0f, 15.0f } }) {
         m_course.SetJumpSettings(height, 480, 4);
-        const auto jump = Make(30);
+        const auto jump = Make(Kind::BarrelJump.typeId);
         const CBandedPart bar(jump->GetPartColourIndex(17), jump->GetPartColourIndex(21), 540, 15);
         const std::vector<CVector3> at = Placed([&](CGraphics* g) { jump->Describe3D(g); }).PlacementsOf(bar);
         ASSERT_EQ(at.size(), 2u);
         EXPECT_EQ(at[0].z, height);
         EXPECT_EQ(at[1].z, second);
     }
-    const auto jump = Make(30);
+    const auto jump = Make(Kind::BarrelJump.typeId);
     EXPECT_EQ(jump->GetHandle(0).x, -510);
     EXPECT_EQ(jump->GetEntryPortal().GetHalfWidth(), 210);
     EXPECT_EQ(CountFacingAway(FacetsOf(*jump)), 0);
@@ -320,7 +322,7 @@ TEST_F(SpecialJumpTest, BarrelJumpCarriesASecondBarAtHalfTheHeight)
 
 TEST_F(SpecialJumpTest, BrushPanelRepeatsItsImageEvery240)
 {
-    const auto jump = Make(40);
+    const auto jump = Make(Kind::BrushJump.typeId);
     SetWings(*jump, 540, 240);
     float mostU = 0;
     float mostV = 0;
@@ -345,7 +347,7 @@ TEST_F(SpecialJumpTest, LogPileRisesInCloselyPackedRows)
     EXPECT_EQ(CLogJumpType::UpperRows(57), 0);
     EXPECT_EQ(CLogJumpType::UpperRows(240), 4);
     m_course.SetJumpSettings(240, 480, 4);
-    const auto jump = Make(170);
+    const auto jump = Make(Kind::LogJump.typeId);
     SetWings(*jump, 480, 0);
     const CBandedPart log(jump->GetPartColourIndex(17), jump->GetPartColourIndex(21), 480, 40);
     const std::vector<CVector3> at = Placed([&](CGraphics* g) { jump->Describe3D(g); }).PlacementsOf(log);
@@ -364,7 +366,7 @@ TEST_F(SpecialJumpTest, LogPileRisesInCloselyPackedRows)
 
 TEST_F(SpecialJumpTest, LogZonesShowOnlyWithThePreference)
 {
-    const auto jump = Make(170);
+    const auto jump = Make(Kind::LogJump.typeId);
     const size_t without = MapOf(*jump).size();
     SetPrefInt(L"PrefShowApproachSafetyZone", 1);
     const auto paths = MapOf(*jump);
@@ -397,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, PicketBoardTest,
 
 TEST_F(SpecialJumpTest, PicketFenceStandsAsHighAsTheJump)
 {
-    const auto jump = Make(230);
+    const auto jump = Make(Kind::PicketFenceJump.typeId);
     SetWings(*jump, 540, 0);
     const CBox extent = ExtentOf(FacetsOf(*jump));
     // The stands reach above the boards; the boards and rails end at the posts.
@@ -410,7 +412,9 @@ TEST_F(SpecialJumpTest, PicketFenceStandsAsHighAsTheJump)
 // Every kind of this file, winged where it may be, shows no face from behind.
 TEST_F(SpecialJumpTest, ModelsShowNoFaceFromBehind)
 {
-    for (const uint32_t id : { 210u, 180u, 380u, 360u, 390u, 30u, 40u, 170u, 230u }) {
+    for (const uint32_t id : { Kind::PanelJump.typeId, Kind::LongJump.typeId, Kind::WindowJump.typeId,
+                               Kind::WaterJump.typeId, Kind::WishingWell.typeId, Kind::BarrelJump.typeId,
+                               Kind::BrushJump.typeId, Kind::LogJump.typeId, Kind::PicketFenceJump.typeId }) {
         const auto jump = Make(id);
         if (dynamic_cast<CWingData*>(jump->GetJumpData()))
             SetWings(*jump, 540, 240);

@@ -2,6 +2,7 @@
 
 #include "ObstacleFixtures.h"
 #include "obstacles/SwayBridge.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ constexpr float kHalfLength = 834.9722f;
 TEST(SwayBridgeTest, EndsLieARampBeyondTheDeck)
 {
     CCourse course;
-    auto bridge = MakeObstacle<CSwayBridge>(course, 280);
+    auto bridge = MakeObstacle<CSwayBridge>(course, Kind::SwayBridge.typeId);
     ASSERT_NE(bridge, nullptr);
     EXPECT_NEAR(CSwayBridge::GetHalfLength(), kHalfLength, 1e-3);
     EXPECT_NEAR(bridge->GetHandle(0).x, -kHalfLength, 1e-3);
@@ -35,7 +36,7 @@ TEST(SwayBridgeTest, EndsLieARampBeyondTheDeck)
 TEST(SwayBridgeTest, MapShowsFourteenSlatLinesAcrossTheDeck)
 {
     CCourse course;
-    auto bridge = MakeObstacle<CSwayBridge>(course, 280);
+    auto bridge = MakeObstacle<CSwayBridge>(course, Kind::SwayBridge.typeId);
     CRecordingGraphics map;
     DrawMap(*bridge, map);
     int slatLines = 0;
@@ -49,7 +50,7 @@ TEST(SwayBridgeTest, MapShowsFourteenSlatLinesAcrossTheDeck)
 TEST(SwayBridgeTest, DeckOf42SlatsSagsFrom180To120)
 {
     CCourse course;
-    auto bridge = MakeObstacle<CSwayBridge>(course, 280);
+    auto bridge = MakeObstacle<CSwayBridge>(course, Kind::SwayBridge.typeId);
     EXPECT_EQ(CSwayBridge::GetSlatsPerHalf(), 21);
     CColouredFacets model;
     DrawModel(*bridge, model);

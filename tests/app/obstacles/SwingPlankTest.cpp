@@ -4,6 +4,7 @@
 #include "ModelParts.h"
 #include "ObstacleFixtures.h"
 #include "obstacles/SwingPlank.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace {
 TEST(SwingPlankTest, IsCrossedEitherWayBetweenItsHandles)
 {
     CCourse course;
-    auto plank = MakeObstacle<CSwingPlank>(course, 290);
+    auto plank = MakeObstacle<CSwingPlank>(course, Kind::SwingPlank.typeId);
     ASSERT_NE(plank, nullptr);
     EXPECT_EQ(plank->GetCategory(), ShapeCategory::Obstacle);
     EXPECT_EQ(plank->GetEditLevel(), EditLevel::MoveAndRotate);
@@ -43,7 +44,7 @@ TEST(SwingPlankTest, IsCrossedEitherWayBetweenItsHandles)
 TEST(SwingPlankTest, ThePlankLiesAboveTheFrameOnTheMap)
 {
     CCourse course;
-    auto plank = MakeObstacle<CSwingPlank>(course, 290);
+    auto plank = MakeObstacle<CSwingPlank>(course, Kind::SwingPlank.typeId);
     CRecordingGraphics map;
     DrawMap(*plank, map);
     ASSERT_GE(map.m_pathStates.size(), 3u);
@@ -59,7 +60,7 @@ TEST(SwingPlankTest, ThePlankLiesAboveTheFrameOnTheMap)
 TEST(SwingPlankTest, ModelHangsThePlankInItsFrame)
 {
     CCourse course;
-    auto plank = MakeObstacle<CSwingPlank>(course, 290);
+    auto plank = MakeObstacle<CSwingPlank>(course, Kind::SwingPlank.typeId);
     CShadedFacets model;
     DrawModel(*plank, model);
     ASSERT_TRUE(model.AllFinite());

@@ -15,6 +15,7 @@
 #include "obstacles/TireFramePart.h"
 #include "obstacles/TireJumpType.h"
 #include "obstacles/TireJumpData.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ protected:
         CArchiveReader reader(writer.GetData());
         reader.SetVersion(4, 34);
         std::unique_ptr<CShape> shape =
-            CreateShapeFromArchive(*FindShapeType(320), &m_course, CTransform(), reader, false);
+            CreateShapeFromArchive(*FindShapeType(Kind::TireJump.typeId), &m_course, CTransform(), reader, false);
         shape->RebuildDerived();
         return shape;
     }
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(TireHoopPlatformTest, TireOfTheDefaultsHangsItsRingAtTheJumpHeight)
 {
-    const auto tire = Make(320);
+    const auto tire = Make(Kind::TireJump.typeId);
     EXPECT_EQ(tire->GetHandle(0).x, -250);
     EXPECT_EQ(tire->GetHandle(1).x, 250);
     // The frame 580 high, the ring's centre at 360, its quarters turned about it.
@@ -156,7 +157,7 @@ TEST(TireFramePartTest, SidesShareARecordingWhateverTheWidth)
 
 TEST_F(TireHoopPlatformTest, HoopIsATireJumpOf280By240InThePreviousFormat)
 {
-    const auto hoop = Make(115);
+    const auto hoop = Make(Kind::Hoop.typeId);
     CArchiveWriter previous;
     previous.SetVersion(3, 84);
     EXPECT_EQ(hoop->GetType()->GetTypeId(&previous), 320u);
@@ -183,7 +184,7 @@ TEST_F(TireHoopPlatformTest, HoopIsATireJumpOf280By240InThePreviousFormat)
 
 TEST_F(TireHoopPlatformTest, HoopHasItsHandlesAtItsLegs)
 {
-    auto hoop = Make(115);
+    auto hoop = Make(Kind::Hoop.typeId);
     EXPECT_EQ(hoop->GetHandle(0).x, -170);
     EXPECT_EQ(hoop->GetHandle(1).x, 170);
     m_course.SetJumpSettings(100, 300, 3);
@@ -202,7 +203,7 @@ TEST_F(TireHoopPlatformTest, HoopHasItsHandlesAtItsLegs)
 
 TEST_F(TireHoopPlatformTest, PlatformJumpHasTwelvePortals)
 {
-    const auto shape = Make(240);
+    const auto shape = Make(Kind::PlatformJump.typeId);
     const auto& platform = dynamic_cast<const CPlatformJump&>(*shape);
     EXPECT_EQ(shape->GetPortals().size(), 12u);
     struct CGate {
@@ -243,7 +244,7 @@ class PlatformPortalsDifferTest : public TireHoopPlatformTest, public testing::W
 
 TEST_P(PlatformPortalsDifferTest, OnlyTheMinusXPlatformsGatesCount)
 {
-    const auto shape = Make(240);
+    const auto shape = Make(Kind::PlatformJump.typeId);
     const auto& platform = dynamic_cast<const CPlatformJump&>(*shape);
     const CDifferCase& c = GetParam();
     const auto portal = [&](bool reverse, int number) -> const CPortal* {
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PlatformPortalsDifferTest,
 
 TEST_F(TireHoopPlatformTest, PlatformJumpRaisesOnlyItsBarWithTheJumpHeight)
 {
-    const auto shape = Make(240);
+    const auto shape = Make(Kind::PlatformJump.typeId);
     CArchiveWriter low;
     shape->AddDrawKey(low);
     const CPlacements at240 = Placed([&](CGraphics* g) { shape->Describe3D(g); });

@@ -5,6 +5,7 @@
 #include "ModelParts.h"
 #include "ObstacleFixtures.h"
 #include "course/Course.h"
+#include "rules/ShapeKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -43,21 +44,21 @@ TEST(TunnelDrawingsTest, ModelPartsStandWhereTheSizesPutThem)
         return CModelPart { name, colourPart, Around(extent), extent };
     };
     const std::vector<CRow> rows {
-        { 50, { "barrel", 30, { -476, -184, -120.1f, 120.1f, 3.9f, 244.1f }, { -475, -185, -120, 120, 4, 244 } } },
-        { 50, part("rim at the mouth", 7, { -480, -470, -125, 125, -1, 249 }) },
-        { 50, { "chute", 31, { -180.1f, 480.1f, -240.1f, 240.1f, -0.1f, 244.1f }, { -180, 480, -240, 240, 0, 244 } } },
-        { 50, part("dark inner end", 31, { -190, -190, -120, 120, 4, 244 }) },
-        { 50, part("stand's wide floor plate", 2, { -280, -230, -160, 160, 0, 2 }) },
-        { 50, part("turned stand's wide floor plate", 2, { -430, -380, -160, 160, 0, 2 }) },
-        { 400, part("mini chute's base", 8, { -192, 192, -180, 180, 1, 16 }) },
+        { Kind::CollapsedTunnel.typeId, { "barrel", 30, { -476, -184, -120.1f, 120.1f, 3.9f, 244.1f }, { -475, -185, -120, 120, 4, 244 } } },
+        { Kind::CollapsedTunnel.typeId, part("rim at the mouth", 7, { -480, -470, -125, 125, -1, 249 }) },
+        { Kind::CollapsedTunnel.typeId, { "chute", 31, { -180.1f, 480.1f, -240.1f, 240.1f, -0.1f, 244.1f }, { -180, 480, -240, 240, 0, 244 } } },
+        { Kind::CollapsedTunnel.typeId, part("dark inner end", 31, { -190, -190, -120, 120, 4, 244 }) },
+        { Kind::CollapsedTunnel.typeId, part("stand's wide floor plate", 2, { -280, -230, -160, 160, 0, 2 }) },
+        { Kind::CollapsedTunnel.typeId, part("turned stand's wide floor plate", 2, { -430, -380, -160, 160, 0, 2 }) },
+        { Kind::MiniChute.typeId, part("mini chute's base", 8, { -192, 192, -180, 180, 1, 16 }) },
         // The cloth's last row of x -193 and 191 given as they are.
-        { 400, part("mini chute's cloth over its base", 8, { -193, 192, -180, 180, 0, 360 }) },
+        { Kind::MiniChute.typeId, part("mini chute's cloth over its base", 8, { -193, 192, -180, 180, 0, 360 }) },
     };
     for (const CRow& row : rows) {
         CCourse course;
         auto shape = MakeObstacle<CShape>(course, row.typeId);
         ASSERT_NE(shape, nullptr);
-        if (row.typeId == 50)
+        if (row.typeId == Kind::CollapsedTunnel.typeId)
             ReadRecordInto(*shape, CollapsedRecord(960, 240), 4);
         CColouredFacets model;
         DrawModel(*shape, model);
@@ -78,7 +79,7 @@ TEST(TunnelDrawingsTest, MapPartsStandWhereTheSizesPutThem)
         CCourse course;
         auto shape = MakeObstacle<CShape>(course, row.typeId);
         ASSERT_NE(shape, nullptr);
-        if (row.typeId == 50)
+        if (row.typeId == Kind::CollapsedTunnel.typeId)
             ReadRecordInto(*shape, CollapsedRecord(960, 240), 4);
         CRecordingGraphics map;
         shape->PrepareDrawingStyle(&map);

@@ -14,6 +14,7 @@
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ protected:
 // portals out of the start and the end, reverse portals into them.
 TEST_F(TunnelTest, NewTunnelIsAnArcTunnelWithItsPortals)
 {
-    std::unique_ptr<CShape> shape = FindShapeType(340)->CreateShape();
+    std::unique_ptr<CShape> shape = FindShapeType(Kind::Tunnel.typeId)->CreateShape();
     auto& tunnel = dynamic_cast<CTunnel&>(*shape);
     EXPECT_EQ(tunnel.GetBody().GetKind(), TunnelBodyKind::Arc);
     EXPECT_EQ(tunnel.GetBody().GetLength(), 1800);
@@ -68,7 +69,7 @@ TEST_F(TunnelTest, NewTunnelIsAnArcTunnelWithItsPortals)
                                                             { CPortal::kLine, {}, { 10000, 0 } },
                                                             { CPortal::kReverse, {}, { 10000, 0 } },
                                                             { CPortal::kReverse, {}, { -10000, 0 } } }));
-    EXPECT_NE(dynamic_cast<CPipeTunnelDlg*>(FindShapeType(340)->CreatePropertiesDialog(&m_course, UiText::KindPipeTunnel).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CPipeTunnelDlg*>(FindShapeType(Kind::Tunnel.typeId)->CreatePropertiesDialog(&m_course, UiText::KindPipeTunnel).get()), nullptr);
 }
 
 TEST_F(TunnelTest, ExitPortalsFollowTheBody)
@@ -279,7 +280,7 @@ TEST_F(TunnelTest, CurrentRecordKeepsTheArcsWholeBend)
 TEST_F(TunnelTest, TunnelWithoutItsOutlineIsStraightInBothFormats)
 {
     CTunnel tunnel;
-    tunnel.Init(&m_course, FindShapeType(340), CTransform(), DisplayState::Normal);
+    tunnel.Init(&m_course, FindShapeType(Kind::Tunnel.typeId), CTransform(), DisplayState::Normal);
     const auto current = ReadTunnel(m_course, TunnelRecord(tunnel, 4), 4);
     EXPECT_EQ(current->GetCoordinatePoint(1), (CPoint { 1800, 0 }));
     const auto previous = ReadTunnel(m_course, TunnelRecord(tunnel, 3), 3);
@@ -293,7 +294,7 @@ TEST_F(TunnelTest, TunnelWithoutItsOutlineIsStraightInBothFormats)
 TEST_F(TunnelTest, TunnelWithoutItsOutlineKeepsItsOwnBoundsBesideTheTunnelItsRecordHolds)
 {
     CTunnel tunnel;
-    tunnel.Init(&m_course, FindShapeType(340), CTransform(), DisplayState::Normal);
+    tunnel.Init(&m_course, FindShapeType(Kind::Tunnel.typeId), CTransform(), DisplayState::Normal);
     const auto read = ReadTunnel(m_course, TunnelRecord(tunnel, 4), 4);
     read->Rebuild();
     ASSERT_FALSE(read->GetBounds2D().IsEmpty());

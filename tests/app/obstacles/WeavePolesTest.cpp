@@ -6,6 +6,7 @@
 #include "ObstacleFixtures.h"
 #include "dialogs/WeavePolesDlg.h"
 #include "obstacles/WeavePoles.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/Portal.h"
 
@@ -26,7 +27,7 @@ protected:
     std::unique_ptr<CWeavePoles> Make(int32_t count = 12, float spacing = 240, float channel = 0, bool wires = false,
                                       const CTransform& placement = {})
     {
-        auto weave = MakeObstacle<CWeavePoles>(m_course, 370, placement);
+        auto weave = MakeObstacle<CWeavePoles>(m_course, Kind::WeavePoles.typeId, placement);
         weave->SetPoleCount(count);
         weave->SetSpacing(spacing);
         weave->SetChannel(channel);
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(WeavePolesTest, DefaultsAndHandlesAtTheEndPoles)
 {
-    auto weave = MakeObstacle<CWeavePoles>(m_course, 370);
+    auto weave = MakeObstacle<CWeavePoles>(m_course, Kind::WeavePoles.typeId);
     EXPECT_EQ(weave->GetPoleCount(), 20);
     EXPECT_EQ(weave->GetSpacing(), 100);
     EXPECT_EQ(weave->GetChannel(), 0);
@@ -114,7 +115,7 @@ TEST_F(WeavePolesTest, RecordHoldsTheChannelFromVersion4On)
     EXPECT_TRUE(current->HasGuideWires());
     EXPECT_EQ(current->GetChannel(), 50);
 
-    auto previous = MakeObstacle<CWeavePoles>(m_course, 370);
+    auto previous = MakeObstacle<CWeavePoles>(m_course, Kind::WeavePoles.typeId);
     ReadRecordInto(*previous, Bytes({ 11, 0x2C, 0x01, 0 }), 3);
     EXPECT_EQ(previous->GetPoleCount(), 11);
     EXPECT_EQ(previous->GetSpacing(), 300);

@@ -9,6 +9,7 @@
 #include "TunnelFixtures.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseBody.h"
 #include "measure/AppTexts.h"
@@ -33,9 +34,9 @@
 
 namespace {
 
-constexpr uint32_t kJumpTypeId = 260;
-constexpr uint32_t kNumberTypeId = 190;
-constexpr uint32_t kEndLineTypeId = 110;
+constexpr uint32_t kJumpTypeId = Kind::SingleBarJump.typeId;
+constexpr uint32_t kNumberTypeId = Kind::ObstacleNumber.typeId;
+constexpr uint32_t kEndLineTypeId = Kind::EndLine.typeId;
 
 int32_t IndexInOwner(const CPortal& portal)
 {
@@ -454,7 +455,7 @@ TEST_F(DogPathTest, ANumberedRecordWhoseGroupNameStartsNoSeriesReadsAsAFittedPat
 // neither fails a check.
 TEST_F(DogPathTest, AStrokeThroughWeavePolesLinksThemOnlyTheRightWay)
 {
-    constexpr uint32_t kWeavePolesTypeId = 370;
+    constexpr uint32_t kWeavePolesTypeId = Kind::WeavePoles.typeId;
     const CShape& weaves = PlaceShape(m_course, *FindShapeType(kWeavePolesTypeId), { 5000, 3000 }, 0);
     for (const auto& [from, to] : { std::pair { CPoint { 1000, 3000 }, CPoint { 9000, 3000 } },
                                     std::pair { CPoint { 9000, 3000 }, CPoint { 1000, 3000 } } }) {
@@ -903,7 +904,7 @@ TEST_F(DogPathHintTest, TheCrossingWarningFiresOncePerRun)
 
 class DogPathContactHintTest : public DogPathHintTest {
 protected:
-    static constexpr uint32_t kAFrameTypeId = 10;
+    static constexpr uint32_t kAFrameTypeId = Kind::AFrame.typeId;
 
     void LookFromAbove(bool steep)
     {

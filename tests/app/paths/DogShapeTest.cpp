@@ -7,6 +7,7 @@
 #include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "paths/DogPose.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ protected:
 TEST_F(DogShapeTest, ThePaletteButtonPlacesADogFigure)
 {
     CDogShape& dog = NewDog();
-    EXPECT_EQ(dog.GetType()->GetTypeId(nullptr), 80u);
+    EXPECT_EQ(dog.GetType()->GetTypeId(nullptr), Kind::DogFigure.typeId);
     EXPECT_EQ(dog.GetCategory(), ShapeCategory::DogFigure);
     EXPECT_TRUE(dog.IsAnnotation());
     EXPECT_EQ(dog.GetEditLevel(), EditLevel::MoveAndRotate);

@@ -10,6 +10,7 @@
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"
 #include "paths/TextShape.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ protected:
 TEST_F(HumanShapeTest, ThePaletteButtonPlacesAPersonDrawnAfterTheDogs)
 {
     CHumanShape& human = NewHuman();
-    EXPECT_EQ(human.GetType()->GetTypeId(nullptr), 130u);
+    EXPECT_EQ(human.GetType()->GetTypeId(nullptr), Kind::HumanFigure.typeId);
     EXPECT_EQ(human.GetCategory(), ShapeCategory::HumanFigure);
     EXPECT_EQ(static_cast<int>(human.GetCategory()), 8);
     EXPECT_TRUE(human.IsAnnotation());

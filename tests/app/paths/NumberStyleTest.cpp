@@ -5,6 +5,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"
 #include "paths/ObsNumGroup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "paths/ObstacleNumber.h"
 
@@ -340,7 +341,7 @@ protected:
         return added;
     }
 
-    void AddDogPath() { AddShape(FindShapeType(90), {}); }
+    void AddDogPath() { AddShape(FindShapeType(Kind::DogPath.typeId), {}); }
 
     // A number joined to the group, standing at `at`, by a jump at `obstacle` that the dog
     // takes running down the course: the number finds the jump's portal as the nearest.

@@ -5,6 +5,7 @@
 #include "RecordedPaths.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
 #include "files/CourseText.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 // A bar jump: two portals, one each way through its bars.
-constexpr uint32_t kJumpTypeId = 260;
-constexpr uint32_t kWaterJumpTypeId = 360;
+constexpr uint32_t kJumpTypeId = Kind::SingleBarJump.typeId;
+constexpr uint32_t kWaterJumpTypeId = Kind::WaterJump.typeId;
 
 const CShapeType& LineType()
 {

@@ -23,6 +23,7 @@
 #include "dialogs/WeavePolesDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <gtest/gtest.h>
@@ -190,24 +191,31 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, ShapeKindTest, testing::ValuesIn(Kinds()),
 // A type registered under a key already taken leaves the first one found.
 TEST(ShapeTypeRegistryTest, KeepsTheFirstTypeOfAKey)
 {
-    const CShapeType* tunnel = FindShapeType(340);
+    const CShapeType* tunnel = FindShapeType(Kind::Tunnel.typeId);
     static CTestShapeType second(340);
     second.RegisterNameId(UiText::KindPipeTunnel);
     second.RegisterFileName("Tunnel");
-    EXPECT_EQ(FindShapeType(340), tunnel);
+    EXPECT_EQ(FindShapeType(Kind::Tunnel.typeId), tunnel);
     EXPECT_EQ(FindShapeTypeByNameId(UiText::KindPipeTunnel), tunnel);
     EXPECT_EQ(FindShapeTypeByFileName("Tunnel"), tunnel);
 }
+
+// Name ids for the test-only kinds below. No real kind is found under them (their texts are
+// no kind names), so the registries give them to the test kinds alone.
+constexpr CStringTable::Id kTestFamilyNameId = 2700;
+constexpr CStringTable::Id kTestOtherNameId = 2701;
+constexpr CStringTable::Id kNamelessKindNameId = 2702;
+constexpr CStringTable::Id kCreationKindNameId = 2703;
 
 // Test types live for the process, as the registries expect of every type.
 TEST(ShapeTypeTest, RegisteringANameSetsOnlyUnsetIds)
 {
     static CTestShapeType type(991);
-    type.RegisterNameId(2700);
-    type.RegisterNameId(2701);
-    EXPECT_EQ(type.GetFamilyNameId(), 2700);
-    EXPECT_EQ(type.GetDisplayNameId(), 2700);
-    EXPECT_EQ(FindShapeTypeByNameId(2701), &type);
+    type.RegisterNameId(kTestFamilyNameId);
+    type.RegisterNameId(kTestOtherNameId);
+    EXPECT_EQ(type.GetFamilyNameId(), kTestFamilyNameId);
+    EXPECT_EQ(type.GetDisplayNameId(), kTestFamilyNameId);
+    EXPECT_EQ(FindShapeTypeByNameId(kTestOtherNameId), &type);
     EXPECT_EQ(FindShapeType(991), &type);
 }
 
@@ -221,13 +229,13 @@ TEST(ShapeTypeTest, TypeWithoutIdReports)
     EXPECT_EQ(none.GetTypeId(nullptr), 0u);
     EXPECT_EQ(none.GetFamilyNameId(), CShapeType::kUnsetNameId);
     none.GetPrefPrefix();
-    none.RegisterNameId(2702);
+    none.RegisterNameId(kNamelessKindNameId);
     EXPECT_EQ(expected.GetCount(), 4);
 }
 
 TEST(ShapeTypeTest, EditOnCreateIsAPreferenceOfTheKind)
 {
-    const CShapeType* tunnel = FindShapeType(340);
+    const CShapeType* tunnel = FindShapeType(Kind::Tunnel.typeId);
     ASSERT_NE(tunnel, nullptr);
     EXPECT_TRUE(tunnel->GetEditOnCreate());
     tunnel->SetEditOnCreate(false);
@@ -239,7 +247,7 @@ TEST(ShapeTypeTest, EditOnCreateIsAPreferenceOfTheKind)
 
 TEST(ShapeTypeTest, TextAlwaysOpensItsDialog)
 {
-    const CShapeType* text = FindShapeType(310);
+    const CShapeType* text = FindShapeType(Kind::Text.typeId);
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->HasEditOnCreateChoice());
     SetPrefInt(L"310EditOnCreate", 0);
@@ -254,7 +262,7 @@ TEST(ShapeTypeTest, TextAlwaysOpensItsDialog)
 
 TEST(ShapeTypeTest, GenericDialogIsMadeForTheFamilyName)
 {
-    const CShapeType* table = FindShapeType(300);
+    const CShapeType* table = FindShapeType(Kind::Table.typeId);
     ASSERT_NE(table, nullptr);
     CCourse course;
     const std::unique_ptr<CShapeDialog> made = table->CreatePropertiesDialog(&course, 2000);
@@ -269,25 +277,25 @@ TEST(ShapeTypeTest, GenericDialogIsMadeForTheFamilyName)
 TEST(ShapeTypeTest, EachKindMakesItsOwnDialog)
 {
     const std::vector<std::pair<uint32_t, const std::type_info*>> cases {
-        { 10, &typeid(CAFrameDlg) },
-        { 25, &typeid(CShapePropertiesDlg) },
-        { 50, &typeid(CTunnelDlg) },
-        { 70, &typeid(CCrossoverDlg) },
-        { 80, &typeid(CDogShapeDlg) },
-        { 90, &typeid(CDogPathDlg) },
-        { 100, &typeid(CDogWalkDlg) },
-        { 110, &typeid(CStartFinishDlg) },
-        { 130, &typeid(CHumanShapeDlg) },
-        { 140, &typeid(CHumanPathDlg) },
-        { 190, &typeid(CObstacleNumberDlg) },
-        { 250, &typeid(CSeeSawDlg) },
-        { 270, &typeid(CStraightLineDlg) },
-        { 300, &typeid(CShapePropertiesDlg) },
-        { 310, &typeid(CTextDlg) },
-        { 340, &typeid(CPipeTunnelDlg) },
-        { 350, &typeid(CUnusableAreaDlg) },
-        { 370, &typeid(CWeavePolesDlg) },
-        { 400, &typeid(CShapePropertiesDlg) },
+        { Kind::AFrame.typeId, &typeid(CAFrameDlg) },
+        { Kind::Barrel.typeId, &typeid(CShapePropertiesDlg) },
+        { Kind::CollapsedTunnel.typeId, &typeid(CTunnelDlg) },
+        { Kind::Crossover.typeId, &typeid(CCrossoverDlg) },
+        { Kind::DogFigure.typeId, &typeid(CDogShapeDlg) },
+        { Kind::DogPath.typeId, &typeid(CDogPathDlg) },
+        { Kind::DogWalk.typeId, &typeid(CDogWalkDlg) },
+        { Kind::EndLine.typeId, &typeid(CStartFinishDlg) },
+        { Kind::HumanFigure.typeId, &typeid(CHumanShapeDlg) },
+        { Kind::HumanPath.typeId, &typeid(CHumanPathDlg) },
+        { Kind::ObstacleNumber.typeId, &typeid(CObstacleNumberDlg) },
+        { Kind::SeeSaw.typeId, &typeid(CSeeSawDlg) },
+        { Kind::StraightLine.typeId, &typeid(CStraightLineDlg) },
+        { Kind::Table.typeId, &typeid(CShapePropertiesDlg) },
+        { Kind::Text.typeId, &typeid(CTextDlg) },
+        { Kind::Tunnel.typeId, &typeid(CPipeTunnelDlg) },
+        { Kind::UnusableArea.typeId, &typeid(CUnusableAreaDlg) },
+        { Kind::WeavePoles.typeId, &typeid(CWeavePolesDlg) },
+        { Kind::MiniChute.typeId, &typeid(CShapePropertiesDlg) },
     };
     CCourse course;
     for (const auto& [typeId, dialogType] : cases) {
@@ -302,17 +310,17 @@ TEST(ShapeTypeTest, EachKindMakesItsOwnDialog)
 
 TEST(ShapeTypeTest, DisplayNameFollowsTheOrganisation)
 {
-    const CShapeType* tunnel = FindShapeType(340);
+    const CShapeType* tunnel = FindShapeType(Kind::Tunnel.typeId);
     ASSERT_NE(tunnel, nullptr);
     CCourse course;
     course.RestoreSpecList(1);
     EXPECT_EQ(tunnel->GetDisplayName(course), L"Open Tunnel");
 }
 
-// A kind with part 17 found under name id 2703.
+// A kind with part 17 found under its own name id.
 const CTestShapeType& CreationType()
 {
-    static const CTestShapeType type(992, 2703, { 17 });
+    static const CTestShapeType type(992, kCreationKindNameId, { 17 });
     return type;
 }
 
@@ -327,7 +335,7 @@ protected:
 
 TEST_F(ShapeCreationTest, AtAPlaceTakesDefaultsThenTheTemplate)
 {
-    CShapePropertiesDlg dialog(&m_course, 2703);
+    CShapePropertiesDlg dialog(&m_course, kCreationKindNameId);
     // The template's colours: the kind's own, with the line part chosen.
     dialog.GetColourSetInUse().SetColour(0, 44);
     dialog.GetColourSetInUse().Commit();

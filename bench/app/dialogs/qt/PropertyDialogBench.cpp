@@ -10,6 +10,7 @@
 #include "dialogs/ShapePropertiesDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 
@@ -38,9 +39,9 @@ namespace {
 
 constexpr int kShapes = 20;
 // The table: a kind whose shapes are built and whose dialog has the common rows only.
-constexpr uint32_t kTableTypeId = 300;
+constexpr uint32_t kTableTypeId = Kind::Table.typeId;
 // The single bar jump, and its winged palette entry.
-constexpr uint32_t kBarJumpTypeId = 200;
+constexpr uint32_t kBarJumpTypeId = Kind::OneBarJump.typeId;
 constexpr CStringTable::Id kWingedBarJumpNameId = UiText::KindWingedOneBar;
 
 // Once the modal window shows, `end` closes it; polled at every pass of the loop.

@@ -19,6 +19,7 @@
 #include "Scene.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
@@ -45,7 +46,7 @@ std::vector<const CShapeType*> JumpKinds()
 {
     std::vector<const CShapeType*> kinds;
     for (const CShapeKindRow& row : GetShapeKindRows())
-        if (row.jump || row.typeId == 240)
+        if (row.jump || row.typeId == Kind::PlatformJump.typeId)
             if (const CShapeType* type = FindShapeType(row.typeId); type && type->CreateShape())
                 kinds.push_back(type);
     return kinds;

@@ -11,6 +11,7 @@
 #include "dialogs/UKCFooterDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>
@@ -28,7 +29,7 @@ TEST_F(CompareSelectFooterDialogScreenshotTest, Compare)
     CCourse course;
     CCourse other;
     other.SetTitleAndPath(L"Jumpers", L"");
-    PlaceShape(other, *FindShapeType(340), { 3000, 3000 }, 0);
+    PlaceShape(other, *FindShapeType(Kind::Tunnel.typeId), { 3000, 3000 }, 0);
     course.LoadComparisonCourse(other, false, false);
     Shoot(*new CCompareDlg(&course, { &course, &other }), QStringLiteral("dialog-compare"));
     EXPECT_TRUE(ShowsLabel(GetString(UiText::CompareCompareCourse)));
@@ -38,8 +39,8 @@ TEST_F(CompareSelectFooterDialogScreenshotTest, SelectByKind)
 {
     CCourse course;
     for (const float x : { 1000.0f, 2500.0f, 4000.0f })
-        PlaceShape(course, *FindShapeType(260), { x, 3000 }, 0);
-    PlaceShape(course, *FindShapeType(340), { 6000, 3000 }, 0);
+        PlaceShape(course, *FindShapeType(Kind::SingleBarJump.typeId), { x, 3000 }, 0);
+    PlaceShape(course, *FindShapeType(Kind::Tunnel.typeId), { 6000, 3000 }, 0);
     const QImage shot = Shoot(*new CSelectDlg(&course), QStringLiteral("dialog-select-by-kind"));
     // The root over two kinds, one under another.
     EXPECT_GT(shot.height(), shot.width() / 3);

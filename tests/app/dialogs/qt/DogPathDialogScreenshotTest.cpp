@@ -17,6 +17,7 @@
 #include "paths/FreePathMode.h"
 #include "paths/NumberedPathMode.h"
 #include "paths/ObstacleNumber.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr uint32_t kJumpTypeId = 260;
+constexpr uint32_t kJumpTypeId = Kind::SingleBarJump.typeId;
 constexpr CStringTable::Id kOkLabel = UiText::AlertOK;
 constexpr CStringTable::Id kCancelLabel = UiText::AlertCancel;
 constexpr CStringTable::Id kFittedEntry = UiText::DogPathFittedThroughObstacles;

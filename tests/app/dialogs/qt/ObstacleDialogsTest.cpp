@@ -17,6 +17,7 @@
 #include "colours/PartColours.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/AFrameDlg.h"
 #include "dialogs/CrossoverDlg.h"
@@ -213,7 +214,7 @@ protected:
     CTunnel* AddPipeTunnel()
     {
         const CPipeTunnelDlg made(&m_course);
-        return Add<CTunnel>(340, &made);
+        return Add<CTunnel>(Kind::Tunnel.typeId, &made);
     }
 
     void Shoot(const QString& name)
@@ -242,8 +243,8 @@ const CJumpType* JumpTypeOf(uint32_t typeId)
 
 TEST_F(ObstacleDialogsTest, TwoBarTypesShowABlankTypeAndTheWingPanelAndKeepTheirTypes)
 {
-    CJump* first = Add<CJump>(200);
-    CJump* second = Add<CJump>(260);
+    CJump* first = Add<CJump>(Kind::OneBarJump.typeId);
+    CJump* second = Add<CJump>(Kind::SingleBarJump.typeId);
     std::vector<std::wstring> items;
     int32_t selection = -1;
     CJumpData::Kind shown = CJumpData::Kind::None;
@@ -259,14 +260,14 @@ TEST_F(ObstacleDialogsTest, TwoBarTypesShowABlankTypeAndTheWingPanelAndKeepTheir
     EXPECT_EQ(items.back(), L"");
     EXPECT_EQ(selection, static_cast<int32_t>(items.size()) - 1);
     EXPECT_EQ(shown, CJumpData::Kind::Wing);
-    EXPECT_EQ(first->GetType(), FindShapeType(200));
-    EXPECT_EQ(second->GetType(), FindShapeType(260));
+    EXPECT_EQ(first->GetType(), FindShapeType(Kind::OneBarJump.typeId));
+    EXPECT_EQ(second->GetType(), FindShapeType(Kind::SingleBarJump.typeId));
 }
 
 TEST_F(ObstacleDialogsTest, ABarAndATireShowTheEmptyPanelAndKeepTypeAndData)
 {
-    CJump* bar = Add<CJump>(200);
-    CJump* tire = Add<CJump>(320);
+    CJump* bar = Add<CJump>(Kind::OneBarJump.typeId);
+    CJump* tire = Add<CJump>(Kind::TireJump.typeId);
     const float postWidth = dynamic_cast<const CWingData&>(*bar->GetJumpData()).GetPostWidth();
     const float tireWidth = dynamic_cast<const CTireJumpData&>(*tire->GetJumpData()).GetWidth();
     CJumpData::Kind shown = CJumpData::Kind::Wing;
@@ -278,18 +279,18 @@ TEST_F(ObstacleDialogsTest, ABarAndATireShowTheEmptyPanelAndKeepTypeAndData)
         },
         QStringLiteral("dialog-jump-mixed-bar-and-tire")));
     EXPECT_EQ(shown, CJumpData::Kind::None);
-    EXPECT_EQ(bar->GetType(), FindShapeType(200));
-    EXPECT_EQ(tire->GetType(), FindShapeType(320));
+    EXPECT_EQ(bar->GetType(), FindShapeType(Kind::OneBarJump.typeId));
+    EXPECT_EQ(tire->GetType(), FindShapeType(Kind::TireJump.typeId));
     EXPECT_EQ(dynamic_cast<const CWingData&>(*bar->GetJumpData()).GetPostWidth(), postWidth);
     EXPECT_EQ(dynamic_cast<const CTireJumpData&>(*tire->GetJumpData()).GetWidth(), tireWidth);
 }
 
 TEST_F(ObstacleDialogsTest, ChoosingATypeChangesEveryJumpAndShowsItsPanel)
 {
-    CJump* first = Add<CJump>(200);
-    CJump* second = Add<CJump>(320);
+    CJump* first = Add<CJump>(Kind::OneBarJump.typeId);
+    CJump* second = Add<CJump>(Kind::TireJump.typeId);
     // The tire jump's remembered colours come with the type chosen.
-    CPartColours remembered = FindShapeType(320)->GetPartColours();
+    CPartColours remembered = FindShapeType(Kind::TireJump.typeId)->GetPartColours();
     ASSERT_FALSE(remembered.GetParts().empty());
     const int32_t part = remembered.GetParts().front().first;
     remembered.SetColourIndex(part, 77);
@@ -302,15 +303,15 @@ TEST_F(ObstacleDialogsTest, ChoosingATypeChangesEveryJumpAndShowsItsPanel)
         EXPECT_EQ(dialog.GetShownDataKind(), CJumpData::Kind::Tire);
         Press(dialog.GetDefaultButton());
     }));
-    EXPECT_EQ(first->GetType(), FindShapeType(320));
-    EXPECT_EQ(second->GetType(), FindShapeType(320));
+    EXPECT_EQ(first->GetType(), FindShapeType(Kind::TireJump.typeId));
+    EXPECT_EQ(second->GetType(), FindShapeType(Kind::TireJump.typeId));
     EXPECT_EQ(first->GetPartColours().GetColourIndex(part), 77);
     EXPECT_EQ(second->GetPartColours().GetColourIndex(part), 77);
 }
 
 TEST_F(ObstacleDialogsTest, ATireMustBeMoreThanEightInchesNarrowerThanItsFrame)
 {
-    CJump* tire = Add<CJump>(320);
+    CJump* tire = Add<CJump>(Kind::TireJump.typeId);
     int refusals = 0;
     EXPECT_TRUE(EditSelection<CJumpDlg>(
         [&](CJumpDlg& dialog, QWidget*) {
@@ -338,7 +339,7 @@ TEST_F(ObstacleDialogsTest, ATireMustBeMoreThanEightInchesNarrowerThanItsFrame)
 
 TEST_F(ObstacleDialogsTest, WingsAndPostWidthAreTypedAndRemembered)
 {
-    CJump* jump = Add<CJump>(200);
+    CJump* jump = Add<CJump>(Kind::OneBarJump.typeId);
     EXPECT_TRUE(EditSelection<CJumpDlg>(
         [&](CJumpDlg& dialog, QWidget*) {
             CWingPanel& panel = dialog.GetWingPanel();
@@ -358,7 +359,7 @@ TEST_F(ObstacleDialogsTest, WingsAndPostWidthAreTypedAndRemembered)
 
 TEST_F(ObstacleDialogsTest, SpreadJumpsShowTheAscendingChoice)
 {
-    Add<CJump>(180);
+    Add<CJump>(Kind::LongJump.typeId);
     Shoot(QStringLiteral("dialog-jump-ascending"));
     GetShownHints().clear();
     GetHintCounts().clear();
@@ -375,7 +376,7 @@ TEST_F(ObstacleDialogsTest, SpreadJumpsShowTheAscendingChoice)
 
 TEST_F(ObstacleDialogsTest, ADogWalkTooSteepIsRefusedWithTheFocusOnTheHeight)
 {
-    CDogWalk* walk = Add<CDogWalk>(100);
+    CDogWalk* walk = Add<CDogWalk>(Kind::DogWalk.typeId);
     walk->SetSize(1440, 480);
     bool focused = false;
     EXPECT_TRUE(EditSelection<CDogWalkDlg>(
@@ -405,7 +406,7 @@ TEST_F(ObstacleDialogsTest, ADogWalkOfAStandardSizeReopensOnItsButton)
     float plankLength = 0;
     float height = 0;
     list.GetDogWalkSize(list.GetDogWalkSizeCount() - 1, plankLength, height);
-    CDogWalk* walk = Add<CDogWalk>(100);
+    CDogWalk* walk = Add<CDogWalk>(Kind::DogWalk.typeId);
     walk->SetSize(plankLength, height);
     bool standardShown = false;
     EXPECT_FALSE(EditSelection<CDogWalkDlg>([&](CDogWalkDlg& dialog, QWidget*) {
@@ -417,8 +418,8 @@ TEST_F(ObstacleDialogsTest, ADogWalkOfAStandardSizeReopensOnItsButton)
 
 TEST_F(ObstacleDialogsTest, TwoDogWalksOfOneLengthWriteOnlyTheLength)
 {
-    CDogWalk* first = Add<CDogWalk>(100);
-    CDogWalk* second = Add<CDogWalk>(100);
+    CDogWalk* first = Add<CDogWalk>(Kind::DogWalk.typeId);
+    CDogWalk* second = Add<CDogWalk>(Kind::DogWalk.typeId);
     first->SetSize(1440, 480);
     second->SetSize(1440, 400);
     bool noneSelected = false;
@@ -458,8 +459,8 @@ class PlankRangeTest : public ObstacleDialogsTest, public testing::WithParamInte
 TEST_P(PlankRangeTest, ACustomSizeIsTakenOrRefused)
 {
     const CRangeCase& c = GetParam();
-    if (c.typeId == 250) {
-        CSeeSaw* seeSaw = Add<CSeeSaw>(250);
+    if (c.typeId == Kind::SeeSaw.typeId) {
+        CSeeSaw* seeSaw = Add<CSeeSaw>(Kind::SeeSaw.typeId);
         const float before = seeSaw->GetPlankLength();
         EditSelection<CSeeSawDlg>([&](CSeeSawDlg& dialog, QWidget*) {
             Click(dialog.GetCustomRadio());
@@ -468,7 +469,7 @@ TEST_P(PlankRangeTest, ACustomSizeIsTakenOrRefused)
         });
         EXPECT_EQ(seeSaw->GetPlankLength(), c.kept > 0 ? c.kept : before);
     } else {
-        CAFrame* frame = Add<CAFrame>(10);
+        CAFrame* frame = Add<CAFrame>(Kind::AFrame.typeId);
         const float before = frame->GetPlankLength();
         EditSelection<CAFrameDlg>([&](CAFrameDlg& dialog, QWidget*) {
             Click(dialog.GetCustomRadio());
@@ -488,18 +489,18 @@ TEST_P(PlankRangeTest, ACustomSizeIsTakenOrRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlankRangeTest,
-    testing::Values(CRangeCase { "AFrameUpToTwelveFeet", 10, "12 ft", "5 ft", 0, 1440 },
-                    CRangeCase { "AFrameNotThirteen", 10, "13 ft", "5 ft", UiText::MessagePleaseTypeValue, 0 },
-                    CRangeCase { "AFrameAsHighAsLongIsRefused", 10, "6 ft", "6 ft", UiText::MessagePlanksAFrameMust, 0 },
-                    CRangeCase { "AFrameJustLongerThanHigh", 10, "6 ft 1 in", "6 ft", 0, 730 },
-                    CRangeCase { "SeeSawUpToSixteenFeet", 250, "16 ft", "", 0, 1920 },
-                    CRangeCase { "SeeSawNotFiveFeet", 250, "5 ft", "", UiText::MessagePleaseTypeValue, 0 }),
+    testing::Values(CRangeCase { "AFrameUpToTwelveFeet", Kind::AFrame.typeId, "12 ft", "5 ft", 0, 1440 },
+                    CRangeCase { "AFrameNotThirteen", Kind::AFrame.typeId, "13 ft", "5 ft", UiText::MessagePleaseTypeValue, 0 },
+                    CRangeCase { "AFrameAsHighAsLongIsRefused", Kind::AFrame.typeId, "6 ft", "6 ft", UiText::MessagePlanksAFrameMust, 0 },
+                    CRangeCase { "AFrameJustLongerThanHigh", Kind::AFrame.typeId, "6 ft 1 in", "6 ft", 0, 730 },
+                    CRangeCase { "SeeSawUpToSixteenFeet", Kind::SeeSaw.typeId, "16 ft", "", 0, 1920 },
+                    CRangeCase { "SeeSawNotFiveFeet", Kind::SeeSaw.typeId, "5 ft", "", UiText::MessagePleaseTypeValue, 0 }),
     [](const testing::TestParamInfo<CRangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ObstacleDialogsTest, SeeSawsThatDifferTakeTheStandardPlankWhenChosen)
 {
-    CSeeSaw* first = Add<CSeeSaw>(250);
-    CSeeSaw* second = Add<CSeeSaw>(250);
+    CSeeSaw* first = Add<CSeeSaw>(Kind::SeeSaw.typeId);
+    CSeeSaw* second = Add<CSeeSaw>(Kind::SeeSaw.typeId);
     second->SetPlankLength(1200);
     second->SetMode(CSeeSaw::Mode::Flat);
     bool noneSelected = false;
@@ -606,7 +607,7 @@ TEST_F(ObstacleDialogsTest, AnUnchangedOkLeavesTheTunnelsAsTheyWere)
     CTunnelDlg collapsedSize(&m_course);
     collapsedSize.SetLength(960);
     collapsedSize.SetDiameter(120);
-    auto* collapsed = Add<CCollapsedTunnel>(50, &collapsedSize);
+    auto* collapsed = Add<CCollapsedTunnel>(Kind::CollapsedTunnel.typeId, &collapsedSize);
     EXPECT_TRUE(EditSelection<CTunnelDlg>([&](CTunnelDlg& dialog, QWidget*) {
         EXPECT_TRUE(dialog.GetCustomLengthRadio().IsSelected());
         EXPECT_TRUE(dialog.GetCustomDiameterRadio().IsSelected());
@@ -621,7 +622,7 @@ TEST_F(ObstacleDialogsTest, AnUnchangedOkLeavesTheTunnelsAsTheyWere)
     pipeSize.SetSections(2);
     pipeSize.SetLength(360);
     pipeSize.SetDiameter(120);
-    auto* pipe = Add<CTunnel>(340, &pipeSize);
+    auto* pipe = Add<CTunnel>(Kind::Tunnel.typeId, &pipeSize);
     EXPECT_TRUE(EditSelection<CPipeTunnelDlg>([&](CPipeTunnelDlg& dialog, QWidget*) {
         EXPECT_TRUE(dialog.GetCustomLengthRadio().IsSelected());
         EXPECT_TRUE(dialog.GetCustomDiameterRadio().IsSelected());
@@ -633,8 +634,8 @@ TEST_F(ObstacleDialogsTest, AnUnchangedOkLeavesTheTunnelsAsTheyWere)
 
 TEST_F(ObstacleDialogsTest, WeavePolesLeftMixedKeepTheirCountsAndATypedCountGoesToAll)
 {
-    CWeavePoles* twelve = Add<CWeavePoles>(370);
-    CWeavePoles* six = Add<CWeavePoles>(370);
+    CWeavePoles* twelve = Add<CWeavePoles>(Kind::WeavePoles.typeId);
+    CWeavePoles* six = Add<CWeavePoles>(Kind::WeavePoles.typeId);
     twelve->SetPoleCount(12);
     six->SetPoleCount(6);
     std::wstring shownCount = L"?";
@@ -661,7 +662,7 @@ TEST_F(ObstacleDialogsTest, WeavePolesLeftMixedKeepTheirCountsAndATypedCountGoes
 // A count past 32 bits is out of range, never read as the little number it would wrap to.
 TEST_F(ObstacleDialogsTest, ACountTooLargeForItsFieldIsOutOfRangeNotWrapped)
 {
-    CWeavePoles* weave = Add<CWeavePoles>(370);
+    CWeavePoles* weave = Add<CWeavePoles>(Kind::WeavePoles.typeId);
     weave->SetPoleCount(12);
     CTunnel* tunnel = AddPipeTunnel();
     DeselectAll();
@@ -687,7 +688,7 @@ TEST_F(ObstacleDialogsTest, ACountTooLargeForItsFieldIsOutOfRangeNotWrapped)
 
 TEST_F(ObstacleDialogsTest, ACrossoverOfTheStandardWidthReopensOnTheStandardButton)
 {
-    CCrossover* crossover = Add<CCrossover>(70);
+    CCrossover* crossover = Add<CCrossover>(Kind::Crossover.typeId);
     crossover->SetSize(360, 1080, 430);
     EXPECT_TRUE(EditSelection<CCrossoverDlg>(
         [&](CCrossoverDlg& dialog, QWidget*) {
@@ -710,8 +711,8 @@ TEST_F(ObstacleDialogsTest, ACrossoverOfTheStandardWidthReopensOnTheStandardButt
 
 TEST_F(ObstacleDialogsTest, CrossoversOfTwoLayoutsKeepThemUntilOneIsChosen)
 {
-    CCrossover* four = Add<CCrossover>(70);
-    CCrossover* two = Add<CCrossover>(70);
+    CCrossover* four = Add<CCrossover>(Kind::Crossover.typeId);
+    CCrossover* two = Add<CCrossover>(Kind::Crossover.typeId);
     two->SetLayout(CCrossover::Layout::TwoInLine);
     EXPECT_TRUE(EditSelection<CCrossoverDlg>(
         [&](CCrossoverDlg& dialog, QWidget*) { Press(dialog.GetDefaultButton()); },
@@ -723,7 +724,7 @@ TEST_F(ObstacleDialogsTest, CrossoversOfTwoLayoutsKeepThemUntilOneIsChosen)
 
 TEST_F(ObstacleDialogsTest, ACollapsedTunnelDiameterIsTheNextOnesUnderTheOrganisation)
 {
-    Add<CShape>(50);
+    Add<CShape>(Kind::CollapsedTunnel.typeId);
     EXPECT_TRUE(EditSelection<CTunnelDlg>(
         [&](CTunnelDlg& dialog, QWidget*) {
             Click(dialog.GetCustomDiameterRadio());
@@ -738,32 +739,32 @@ TEST_F(ObstacleDialogsTest, ACollapsedTunnelDiameterIsTheNextOnesUnderTheOrganis
 // Every dialog on a selection of two shapes that differ, for a look.
 TEST_F(ObstacleDialogsTest, MixedSelectionsOfTheOtherKinds)
 {
-    CAFrame* frame = Add<CAFrame>(10);
-    Add<CAFrame>(10);
+    CAFrame* frame = Add<CAFrame>(Kind::AFrame.typeId);
+    Add<CAFrame>(Kind::AFrame.typeId);
     frame->SetSize(1080, 600);
     Shoot(QStringLiteral("dialog-a-frame-mixed"));
     DeselectAll();
-    Add<CAFrame>(10);
+    Add<CAFrame>(Kind::AFrame.typeId);
     Shoot(QStringLiteral("dialog-a-frame"));
     DeselectAll();
-    Add<CSeeSaw>(250);
+    Add<CSeeSaw>(Kind::SeeSaw.typeId);
     Shoot(QStringLiteral("dialog-seesaw"));
     DeselectAll();
-    Add<CWeavePoles>(370);
+    Add<CWeavePoles>(Kind::WeavePoles.typeId);
     Shoot(QStringLiteral("dialog-weave-poles"));
     DeselectAll();
     CTunnelDlg shorter(&m_course);
     shorter.SetLength(960);
-    Add<CShape>(50);
-    Add<CShape>(50, &shorter);
+    Add<CShape>(Kind::CollapsedTunnel.typeId);
+    Add<CShape>(Kind::CollapsedTunnel.typeId, &shorter);
     Shoot(QStringLiteral("dialog-collapsed-tunnel-mixed"));
     DeselectAll();
-    Add<CJump>(320);
-    Add<CJump>(320);
+    Add<CJump>(Kind::TireJump.typeId);
+    Add<CJump>(Kind::TireJump.typeId);
     Shoot(QStringLiteral("dialog-jump-tire-pair"));
     DeselectAll();
-    Add<CJump>(180);
-    CJump* level = Add<CJump>(180);
+    Add<CJump>(Kind::LongJump.typeId);
+    CJump* level = Add<CJump>(Kind::LongJump.typeId);
     dynamic_cast<CAscendingJumpData&>(*level->GetJumpData()).SetAscending(false);
     Shoot(QStringLiteral("dialog-jump-ascending-mixed"));
 }

@@ -17,6 +17,7 @@
 #include "measure/DisplayPreferences.h"
 #include "measure/HouseMode.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 #include <QImage>
@@ -105,7 +106,7 @@ TEST_F(SettingsDialogScreenshotTest, HouseMode)
 TEST_F(SettingsDialogScreenshotTest, PropertiesOfAKindWithoutFieldsOfItsOwn)
 {
     CCourse course;
-    const CShapeType* table = FindShapeType(300);
+    const CShapeType* table = FindShapeType(Kind::Table.typeId);
     ASSERT_NE(table, nullptr);
     const std::unique_ptr<CShapeDialog> dialog = table->CreatePropertiesDialog(&course, UiText::Trevalle);
     Shoot(*dialog, QStringLiteral("dialog-shape-properties"));

@@ -10,6 +10,7 @@
 #include "dialogs/ShapePropertiesDlg.h"
 #include "dialogs/WeavePolesDlg.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
@@ -127,16 +128,16 @@ protected:
     {
         m_course.RestoreRingSize(12000, 7200);
         m_course.SetMargins({});
-        Add(100, { 2700, 1300 }, 0);
-        Add(10, { 6300, 1300 }, 0);
-        Add(280, { 9600, 1300 }, 0);
-        Add(70, { 1700, 4300 }, 0);
-        Add(250, { 4700, 3600 }, 0);
-        Add(290, { 7000, 3600 }, 90);
-        Add(220, { 9000, 3600 }, 0);
-        Add(370, { 6000, 6200 }, 0);
+        Add(Kind::DogWalk.typeId, { 2700, 1300 }, 0);
+        Add(Kind::AFrame.typeId, { 6300, 1300 }, 0);
+        Add(Kind::SwayBridge.typeId, { 9600, 1300 }, 0);
+        Add(Kind::Crossover.typeId, { 1700, 4300 }, 0);
+        Add(Kind::SeeSaw.typeId, { 4700, 3600 }, 0);
+        Add(Kind::SwingPlank.typeId, { 7000, 3600 }, 90);
+        Add(Kind::PauseBox.typeId, { 9000, 3600 }, 0);
+        Add(Kind::WeavePoles.typeId, { 6000, 6200 }, 0);
         // A second row of poles with a channel and guide wires.
-        CShape* channel = Add(370, { 10000, 6000 }, 30);
+        CShape* channel = Add(Kind::WeavePoles.typeId, { 10000, 6000 }, 30);
         CWeavePolesDlg dialog(&m_course);
         dialog.SetPoleCount(9);
         dialog.SetChannel(120);

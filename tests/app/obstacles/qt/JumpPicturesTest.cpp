@@ -9,6 +9,7 @@
 #include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "paths/TextLabel.h"
 #include "shapes/Shape.h"
@@ -79,7 +80,7 @@ std::vector<CKind> JumpKinds()
     std::vector<CKind> kinds;
     CCourse probe;
     for (const CShapeKindRow& row : GetShapeKindRows()) {
-        if (!row.jump && row.typeId != 240)
+        if (!row.jump && row.typeId != Kind::PlatformJump.typeId)
             continue;
         const CShapeType* type = FindShapeType(row.typeId);
         if (!type || !type->CreateShape())

@@ -7,6 +7,7 @@
 #include "QtBitmap.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
@@ -32,9 +33,9 @@ struct CCloseUp {
 TEST(ObstacleCloseUpTest, FramesCloseUpIn3D)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
-    for (const CCloseUp& view : { CCloseUp { 290, "swing-plank-3d.png", { 4000, 4000 }, 900 },
-                                  CCloseUp { 120, "hoop-tunnel-3d.png", { 4000, 4000 }, 1500 },
-                                  CCloseUp { 60, "crawl-tunnel-3d.png", { 4000, 4000 }, 1100 } }) {
+    for (const CCloseUp& view : { CCloseUp { Kind::SwingPlank.typeId, "swing-plank-3d.png", { 4000, 4000 }, 900 },
+                                  CCloseUp { Kind::HoopTunnel.typeId, "hoop-tunnel-3d.png", { 4000, 4000 }, 1500 },
+                                  CCloseUp { Kind::CrawlTunnel.typeId, "crawl-tunnel-3d.png", { 4000, 4000 }, 1100 } }) {
         CCourse course;
         course.RestoreRingSize(view.ring.width, view.ring.height);
         course.SetMargins({});

@@ -12,6 +12,7 @@
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/SectionTunnelBody.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
@@ -105,7 +106,7 @@ protected:
         }
         // The collapsed tunnel at a length it is used at.
         for (CShape* shape : m_course.GetShapes())
-            if (shape->GetType()->GetTypeId(nullptr) == 50) {
+            if (shape->GetType()->GetTypeId(nullptr) == Kind::CollapsedTunnel.typeId) {
                 CTunnelDlg dialog(&m_course);
                 dialog.SetLength(1500);
                 shape->PropertiesFromDialog(&dialog);

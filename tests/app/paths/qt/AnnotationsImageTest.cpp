@@ -10,6 +10,7 @@
 #include "paths/StraightLine.h"
 #include "paths/TextShape.h"
 #include "paths/UnusableArea.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
 
@@ -59,7 +60,7 @@ TEST(AnnotationsImageTest, ATitledCourseWithANoteALineAndAnUnusableArea)
     CCourse course;
     course.RestoreRingSize(4800, 2400);
     course.SetMargins({});
-    Place<CShape>(course, 260, { 2400, 1300 }, 90).Rebuild();
+    Place<CShape>(course, Kind::SingleBarJump.typeId, { 2400, 1300 }, 90).Rebuild();
 
     auto& title = Place<CTextShape>(course, CTextShape::kTypeId, { 2400, 0 });
     title.SetText(L"Agility Novice \U0001F415\nJudge: A. Nyman");

@@ -9,6 +9,7 @@
 #include "paths/EndLine.h"
 #include "paths/HumanPath.h"
 #include "paths/ObstacleNumber.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
 
@@ -94,9 +95,9 @@ TEST(PathsImageTest, ANumberedCourseWithItsLinesAndAHandlersPath)
     CCourse course;
     course.RestoreRingSize(4800, 2400);
     course.SetMargins({});
-    Place(course, 300, { 1400, 1200 }).Rebuild();
-    Place(course, 410, { 2500, 1200 }, 90).Rebuild();
-    Place(course, 25, { 3500, 1200 }).Rebuild();
+    Place(course, Kind::Table.typeId, { 1400, 1200 }).Rebuild();
+    Place(course, Kind::TangoMat.typeId, { 2500, 1200 }, 90).Rebuild();
+    Place(course, Kind::Barrel.typeId, { 3500, 1200 }).Rebuild();
     Number(course, { 1400, 700 }, 0, false, L"1");
     Number(course, { 2500, 600 }, 1, false, L"2");
     Number(course, { 3500, 700 }, 0, true, L"3");

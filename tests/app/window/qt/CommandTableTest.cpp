@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -102,23 +103,108 @@ QAction* ActionOf(CMenu& bar, CommandId menuId, CommandId id)
     return nullptr;
 }
 
+// A layout as Dump writes it, spelled with the texts' names: an item, an item with its
+// shortcut, a separator and a submenu.
+std::string Layout(std::initializer_list<std::string> words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::string Id(CommandId id)
+{
+    return std::to_string(id);
+}
+
+std::string Key(CommandId id, const char* shortcut)
+{
+    return Id(id) + ":" + shortcut;
+}
+
+std::string Sub(CommandId id, const std::string& items)
+{
+    return Id(id) + "[" + items + "]";
+}
+
+const std::string kGap = "|";
+
+// The items with consecutive ids from `first` to `last`.
+std::string Run(CommandId first, CommandId last)
+{
+    std::string text;
+    for (CommandId id = first; id <= last; ++id)
+        text += (text.empty() ? "" : " ") + Id(id);
+    return text;
+}
+
 // The tables of the File, Edit, View, Window and Help menus: Quit at the end of File, About at
 // the end of Help, Redo on Ctrl+Shift+Z, Delete on its key, Help on F1.
-const char* const kFileMenu = "2060:Ctrl+N 2062 2064 | 2066:Ctrl+O "
-                              "2068[2085 2086 2087 2088 2089 2090 2091 2092 2093 2094 2095 2096 2097 2098 2099 2100] | "
-                              "2070:Ctrl+W | 2073:Ctrl+S 2075:Ctrl+Shift+S 2077 | 2079 | 2081:Ctrl+P 2083:Ctrl+Q";
-const char* const kEditMenu = "2104:Ctrl+Z 2107:Ctrl+Shift+Z | 2110:Ctrl+X 2112:Ctrl+C 2114 2116 2118 2120:Ctrl+V "
-                              "2122:Del | 2124:Ctrl+A 2126 | 2128 2132:Ctrl+L | 2134 2136 2138 | 2140 2142 2144 | 2146";
-const char* const kViewMenu = "2150 2152 2154 | 2156 | 2162 2168 2170 2176 2172 2174 | 2166 2180 | 2182 2184 | "
-                              "2178 2186 | 2158";
-const char* const kWebMenu = "2192 2194 2196 2198 2200 | 2202 2204 2206";
-const char* const kWindowMenu = "2209 2211 | 2219 2220 2221 2222 2223 2224 2225 2226 2227 2229";
-const char* const kHelpMenu = "2233:F1 2235 | 2239";
-const char* const kToolbar = "2060 2066 2073 2077 | 2081 | 2104 2107 | 2110 2112 2120 2122 | 2146 | 2150 2152 2154 | "
-                             "2162 2168 2170 2176 2174 | 2182 2184 | 2233";
-const char* const kContextMenu = "2110:Ctrl+X 2112:Ctrl+C 2114 2120:Ctrl+V 2122:Del | 2128 2132:Ctrl+L | "
-                                 "2134 2136 2138 | 2150 2152 2154 | "
-                                 "2162 2168 2170 2176 2172 2166 | 2178";
+const std::string kFileMenu = Layout({ Key(UiText::FileMenuNew, "Ctrl+N"), Id(UiText::FileMenuNewTemplate),
+                                       Id(UiText::FileMenuSetUpCopy), kGap, Key(UiText::FileMenuOpen, "Ctrl+O"),
+                                       Sub(UiText::FileMenuOpenRecent,
+                                           Run(UiText::FileMenuRecentCourse1, UiText::FileMenuRecentCourse16)),
+                                       kGap, Key(UiText::FileMenuClose, "Ctrl+W"), kGap, Key(UiText::FileMenuSave, "Ctrl+S"),
+                                       Key(UiText::FileMenuSave2, "Ctrl+Shift+S"), Id(UiText::FileMenuSaveAll), kGap,
+                                       Id(UiText::FileMenuSaveTemplate), kGap, Key(UiText::FileMenuPrint, "Ctrl+P"),
+                                       Key(UiText::FileMenuQuit, "Ctrl+Q") });
+const std::string kEditMenu = Layout({ Key(UiText::EditMenuUndo, "Ctrl+Z"), Key(UiText::EditMenuRedo, "Ctrl+Shift+Z"),
+                                       kGap, Key(UiText::EditMenuCut, "Ctrl+X"), Key(UiText::EditMenuCopy, "Ctrl+C"),
+                                       Id(UiText::EditMenuCopyPicture), Id(UiText::EditMenuCopySummary),
+                                       Id(UiText::EditMenuCopyPreviousFormat), Key(UiText::EditMenuPaste, "Ctrl+V"),
+                                       Key(UiText::EditMenuDelete, "Del"), kGap,
+                                       Key(UiText::EditMenuSelectAll, "Ctrl+A"), Id(UiText::EditMenuSelectKind), kGap,
+                                       Id(UiText::EditMenuProperties), Key(UiText::EditMenuColors, "Ctrl+L"), kGap,
+                                       Id(UiText::EditMenuCourseSize), Id(UiText::EditMenuCourseMargins),
+                                       Id(UiText::EditMenuJumpSettings), kGap, Id(UiText::EditMenuFlipHorizontally),
+                                       Id(UiText::EditMenuFlipVertically), Id(UiText::EditMenuReverseCourse), kGap,
+                                       Id(UiText::EditMenuPreferences) });
+const std::string kViewMenu = Layout({ Id(UiText::ViewMenu3DView), Id(UiText::ViewMenuMap), Id(UiText::ViewMenu3DMap),
+                                       kGap, Id(UiText::ViewMenuCamera), kGap, Id(UiText::ViewMenuShowPaths),
+                                       Id(UiText::ViewMenuShowObstacleNumbers), Id(UiText::ViewMenuShowHidableText),
+                                       Id(UiText::ViewMenuShowObstacleCoordinates), Id(UiText::ViewMenuShowGrass),
+                                       Id(UiText::ViewMenuShowApproachSafetyZones), kGap,
+                                       Id(UiText::ViewMenuUKCScoreSheet), Id(UiText::ViewMenuCompareCourses), kGap,
+                                       Id(UiText::ViewMenuPinPlace), Id(UiText::ViewMenuAutomaticPathFitting), kGap,
+                                       Id(UiText::ViewMenuCoordinatesGrid), Id(UiText::ViewMenuMetricUnits), kGap,
+                                       Id(UiText::ViewMenuShowToolbar) });
+const std::string kWebMenu = Layout({ Id(UiText::WebMenuCheckUpdates), Id(UiText::WebMenuTrevalleHomePage),
+                                      Id(UiText::WebMenuTrevalleSocialMedia), Id(UiText::WebMenuTrevalleBlog),
+                                      Id(UiText::WebMenuContactUs), kGap, Id(UiText::WebMenuRulesPage1),
+                                      Id(UiText::WebMenuRulesPage2), Id(UiText::WebMenuRulesPage3) });
+const std::string kWindowMenu = Layout({ Id(UiText::WindowMenuTile), Id(UiText::WindowMenuCascade), kGap,
+                                         Id(UiText::WindowMenuWindow1), Id(UiText::WindowMenuWindow2),
+                                         Id(UiText::WindowMenuWindow3), Id(UiText::WindowMenuWindow4),
+                                         Id(UiText::WindowMenuWindow5), Id(UiText::WindowMenuWindow6),
+                                         Id(UiText::WindowMenuWindow7), Id(UiText::WindowMenuWindow8),
+                                         Id(UiText::WindowMenuWindow9), Id(UiText::WindowMenuMoreWindows) });
+const std::string kHelpMenu = Layout({ Key(UiText::HelpMenuTrevalleHelp, "F1"), Id(UiText::HelpMenuHelpIndex), kGap,
+                                       Id(UiText::HelpMenuAboutTrevalle) });
+const std::string kToolbar = Layout({ Id(UiText::FileMenuNew), Id(UiText::FileMenuOpen), Id(UiText::FileMenuSave),
+                                      Id(UiText::FileMenuSaveAll), kGap, Id(UiText::FileMenuPrint), kGap,
+                                      Id(UiText::EditMenuUndo), Id(UiText::EditMenuRedo), kGap,
+                                      Id(UiText::EditMenuCut), Id(UiText::EditMenuCopy), Id(UiText::EditMenuPaste),
+                                      Id(UiText::EditMenuDelete), kGap, Id(UiText::EditMenuPreferences), kGap,
+                                      Id(UiText::ViewMenu3DView), Id(UiText::ViewMenuMap), Id(UiText::ViewMenu3DMap),
+                                      kGap, Id(UiText::ViewMenuShowPaths), Id(UiText::ViewMenuShowObstacleNumbers),
+                                      Id(UiText::ViewMenuShowHidableText),
+                                      Id(UiText::ViewMenuShowObstacleCoordinates),
+                                      Id(UiText::ViewMenuShowApproachSafetyZones), kGap, Id(UiText::ViewMenuPinPlace),
+                                      Id(UiText::ViewMenuAutomaticPathFitting), kGap,
+                                      Id(UiText::HelpMenuTrevalleHelp) });
+const std::string kContextMenu = Layout({ Key(UiText::EditMenuCut, "Ctrl+X"), Key(UiText::EditMenuCopy, "Ctrl+C"),
+                                          Id(UiText::EditMenuCopyPicture), Key(UiText::EditMenuPaste, "Ctrl+V"),
+                                          Key(UiText::EditMenuDelete, "Del"), kGap, Id(UiText::EditMenuProperties),
+                                          Key(UiText::EditMenuColors, "Ctrl+L"), kGap, Id(UiText::EditMenuCourseSize),
+                                          Id(UiText::EditMenuCourseMargins), Id(UiText::EditMenuJumpSettings), kGap,
+                                          Id(UiText::ViewMenu3DView), Id(UiText::ViewMenuMap),
+                                          Id(UiText::ViewMenu3DMap), kGap, Id(UiText::ViewMenuShowPaths),
+                                          Id(UiText::ViewMenuShowObstacleNumbers),
+                                          Id(UiText::ViewMenuShowHidableText),
+                                          Id(UiText::ViewMenuShowObstacleCoordinates), Id(UiText::ViewMenuShowGrass),
+                                          Id(UiText::ViewMenuUKCScoreSheet), kGap,
+                                          Id(UiText::ViewMenuCoordinatesGrid) });
 
 class CommandTableTest : public ShellTest {};
 
@@ -149,12 +235,12 @@ TEST_F(CommandTableTest, OfflineThereIsNoWebMenuAndWithoutAHelpProgramNoHelp)
     CCourseWindow* window = OpenUntitled();
     CMenu& bar = window->GetMenuBar();
     EXPECT_EQ(Submenu(bar, kWeb), nullptr);
-    EXPECT_EQ(Dump(*Submenu(bar, kHelp)), "2239");
+    EXPECT_EQ(Dump(*Submenu(bar, kHelp)), Id(UiText::HelpMenuAboutTrevalle));
     {
         const CExpectedCheck noButton("Toolbar");
         EXPECT_EQ(window->GetToolbar().FindButton(UiText::HelpMenuTrevalleHelp), nullptr);
     }
-    EXPECT_EQ(Dump(window->GetToolbar()).find("2233"), std::string::npos);
+    EXPECT_EQ(Dump(window->GetToolbar()).find(Id(UiText::HelpMenuTrevalleHelp)), std::string::npos);
     // F1 reaches no help item.
     for (QAction* action : GetQMenu(*dynamic_cast<CMenu*>(bar.FindCommand(kHelp)))->actions())
         EXPECT_NE(action->shortcut(), QKeySequence(Qt::Key_F1));
@@ -184,7 +270,8 @@ TEST_F(CommandTableTest, WebItemsShowOnlyWithTheirAddresses)
     CCourseWindow* window = OpenUntitled();
     CMenu& web = *dynamic_cast<CMenu*>(window->GetMenuBar().FindCommand(kWeb));
     web.UpdateEnabled();
-    EXPECT_EQ(Dump(web, true), "2198 | 2202 2204 2206");
+    EXPECT_EQ(Dump(web, true), Layout({ Id(UiText::WebMenuTrevalleBlog), kGap, Id(UiText::WebMenuRulesPage1),
+                                        Id(UiText::WebMenuRulesPage2), Id(UiText::WebMenuRulesPage3) }));
     EXPECT_TRUE(Item(web, UiText::WebMenuTrevalleBlog)->IsEnabled());
 }
 
@@ -195,7 +282,9 @@ TEST_F(CommandTableTest, TheUpdateFlagShowsInWindowsBuiltWhileTheNoticeIsDue)
     ASSERT_TRUE(OnVersionReply(L"4.35.0-R_4.35.0-B_0.0.0-B_e17"));
     CCourseWindow* after = OpenUntitled();
     const std::string withFlag = Dump(after->GetToolbar());
-    EXPECT_EQ(withFlag.substr(withFlag.size() - 16), "2184 | 2192 2233");
+    const std::string flagAtTheEnd = Layout({ Id(UiText::ViewMenuAutomaticPathFitting), kGap, Id(UiText::WebMenuCheckUpdates),
+                                              Id(UiText::HelpMenuTrevalleHelp) });
+    EXPECT_EQ(withFlag.substr(withFlag.size() - flagAtTheEnd.size()), flagAtTheEnd);
     EXPECT_EQ(Dump(before->GetToolbar()), kToolbar);
     SetVersionCheckEnabled(false);
     EXPECT_EQ(Dump(OpenUntitled()->GetToolbar()), kToolbar);
@@ -239,7 +328,8 @@ TEST_F(CommandTableTest, TenWindowsShowNineItemsAndMoreWindows)
     CCourseWindow* second = OpenUntitled();
     CMenu& fewer = *dynamic_cast<CMenu*>(second->GetMenuBar().FindCommand(kWindow));
     fewer.UpdateEnabled();
-    EXPECT_EQ(Dump(fewer, true), "2209 2211 | 2219 2220");
+    EXPECT_EQ(Dump(fewer, true), Layout({ Id(UiText::WindowMenuTile), Id(UiText::WindowMenuCascade), kGap,
+                                          Id(UiText::WindowMenuWindow1), Id(UiText::WindowMenuWindow2) }));
 }
 
 TEST_F(CommandTableTest, ShortcutsReachTheirCommands)

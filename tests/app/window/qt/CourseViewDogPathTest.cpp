@@ -15,6 +15,7 @@
 #include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ViewCamera.h"
 #include "paths/DogPath.h"
 #include "paths/FittedPathMode.h"
@@ -41,8 +42,8 @@ namespace {
 
 constexpr CStringTable::Id kDogPathButton = UiText::KindDogPath;
 constexpr CStringTable::Id kOkLabel = UiText::AlertOK;
-constexpr uint32_t kJumpTypeId = 260;
-constexpr uint32_t kWeavePolesTypeId = 370;
+constexpr uint32_t kJumpTypeId = Kind::SingleBarJump.typeId;
+constexpr uint32_t kWeavePolesTypeId = Kind::WeavePoles.typeId;
 constexpr float kLine = 2500;
 
 QPoint Pixel(CPoint point)

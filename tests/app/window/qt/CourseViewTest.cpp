@@ -18,6 +18,7 @@
 #include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
 #include "rules/SpecList.h"
@@ -743,7 +744,7 @@ TEST_F(CourseViewMouseTest, TheRubberBandSelectsWhatItEncloses)
 // ends hold on the ring's edges and the other end's coordinates: the drag ends far from them.)
 TEST_F(CourseViewMouseTest, AHandleDragMovesThatHandleOnly)
 {
-    CShape& line = PlaceShape(*m_course, *FindShapeType(270), { 800, 800 }, 0);
+    CShape& line = PlaceShape(*m_course, *FindShapeType(Kind::StraightLine.typeId), { 800, 800 }, 0);
     GiveData(line, { 800, 800 });
     SelectOnly(line);
     ASSERT_GE(line.GetHandleCount(), 2);
@@ -906,7 +907,7 @@ TEST_F(CourseViewMouseTest, TheDragPlaneStays110BelowTheEye)
 TEST_F(CourseViewMouseTest, TheCursorSaysWhatAPressWouldDo)
 {
     CShape& tire = Put(kTireType, { 1000, 1000 });
-    CShape& line = PlaceShape(*m_course, *FindShapeType(270), { 1800, 600 }, 0);
+    CShape& line = PlaceShape(*m_course, *FindShapeType(Kind::StraightLine.typeId), { 1800, 600 }, 0);
     GiveData(line, { 1800, 600 });
     Show();
     EXPECT_EQ(CursorOver({ 300, 300 }).shape(), Qt::ArrowCursor);
@@ -1019,7 +1020,7 @@ TEST_F(CourseViewQtMapTest, ADragStepRepaintsItsPartAsAWholeRepaintWould)
         PlaceShape(course, *FindShapeType(kWallType), { 1400, 1000 }, 0);
         CShape& tire = PlaceShape(course, *FindShapeType(kTireType), { 800, 1000 }, 0);
         CShape& turned = PlaceShape(course, *FindShapeType(kTireType), { 2400, 600 }, 0);
-        CShape& line = PlaceShape(course, *FindShapeType(270), { 600, 1600 }, 0);
+        CShape& line = PlaceShape(course, *FindShapeType(Kind::StraightLine.typeId), { 600, 1600 }, 0);
         GiveData(line, { 800, 300 });
         show();
         struct CDrag {

@@ -17,6 +17,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/CourseListener.h"
 #include "shapes/ShellServices.h"
 #include "files/CourseText.h"
@@ -702,7 +703,7 @@ protected:
     {
         auto course = std::make_unique<CCourse>(L"Ring.2.agl", std::wstring());
         course->RestoreRingSize(12000, 9600);
-        PlaceShape(*course, *FindShapeType(20), { 3000, 6000 }, 30).SetSelected(true);
+        PlaceShape(*course, *FindShapeType(Kind::AscendingDoubleJump.typeId), { 3000, 6000 }, 30).SetSelected(true);
         course->ResetModified(true);
         return CCourseWindow::Open(std::move(course));
     }
