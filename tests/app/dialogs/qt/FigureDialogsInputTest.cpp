@@ -284,8 +284,14 @@ TEST_F(FigureDialogsInputTest, DraggingAHandleOntoAPresetSelectsItAndOkPosesTheD
         const QPoint from = PixelIn(editPane, dialog.GetPose().GetHandlePosition(kTailLiftHandle));
         const QPoint to = PixelIn(editPane, jumping.GetHandlePosition(kTailLiftHandle));
         EXPECT_NE(from, to);
-        MoveMouse(pane, from);
-        pointingOverHandle = pane->cursor().shape() == Qt::PointingHandCursor;
+        // Qt drops a move to where the pointer already is, and an event of the display's own
+        // pointer may come between a synthetic move and the cursor it sets: the pointer comes
+        // again from the pixel beside until the cursor shows the hover.
+        pointingOverHandle = QTest::qWaitFor([&] {
+            MoveMouse(pane, from + QPoint(1, 1));
+            MoveMouse(pane, from);
+            return pane->cursor().shape() == Qt::PointingHandCursor;
+        }, 2000);
         QTest::mousePress(pane, Qt::LeftButton, {}, from);
         EXPECT_TRUE(editPane.IsDragging());
         closedWhileDragging = pane->cursor().shape() == Qt::ClosedHandCursor;
