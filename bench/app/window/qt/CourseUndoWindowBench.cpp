@@ -48,8 +48,6 @@ constexpr CommandId kUndoCommand = UiText::EditMenuUndo;
 constexpr CommandId kRedoCommand = UiText::EditMenuRedo;
 constexpr CommandId kView3DCommand = UiText::ViewMenu3DView;
 
-enum class ViewKind { Map, ThreeD };
-
 // Runs the step in a turn of an event loop of its own, as a key press does, then waits until
 // a frame came; false when none came within 5 seconds or, on a surface, it drew nothing.
 bool StepToFrame(const CViewFrames& frames, const std::function<void()>& step)
@@ -153,25 +151,12 @@ void RepaintFloor(benchmark::State& state, ViewKind kind)
     const CViewCamera record = window->GetCourse()->GetViewSettings();
     CloseWindow(window);
 
-    const std::wstring& file = CourseFileOf(shapeCount);
-    CCourse course(L"Course.agl", file);
-    if (!ReadCourseFile(course, file, {})) {
+    CCourse course(L"Course.agl", CourseFileOf(shapeCount));
+    if (!ReadFloorCourse(course, shapeCount, kind, record)) {
         state.SkipWithError("the course file could not be read");
         return;
     }
-    if (kind == ViewKind::ThreeD) {
-        CCourseSettings settings = course.GetSettings();
-        settings.show3D = true;
-        settings.camera3D = true;
-        course.SetSettings(settings);
-    }
-    course.SetViewSettings(record);
-    std::unique_ptr<CCourseScene> scene;
-    if (kind == ViewKind::Map)
-        scene = std::make_unique<CMapScene>(course);
-    else
-        scene = std::make_unique<CPerspectiveScene>(course);
-    scene->SetProjection(false);
+    const std::unique_ptr<CCourseScene> scene = FloorSceneOf(course, kind);
     CBareCourseWidget widget(*scene);
     widget.resize(size);
     widget.show();

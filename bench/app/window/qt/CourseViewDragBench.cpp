@@ -58,8 +58,6 @@ constexpr CommandId kView3DCommand = UiText::ViewMenu3DView;
 constexpr int32_t kShapeLayer = 2;
 constexpr int32_t kSelectionLayer = 4;
 
-enum class ViewKind { Map, ThreeD };
-
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -296,28 +294,15 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
         return;
     }
 
-    const std::wstring& file = CourseFileOf(shapeCount);
-    CCourse course(L"Course.agl", file);
-    if (!ReadCourseFile(course, file, {})) {
+    CCourse course(L"Course.agl", CourseFileOf(shapeCount));
+    if (!ReadFloorCourse(course, shapeCount, kind, record)) {
         state.SkipWithError("the course file could not be read");
         return;
     }
-    if (kind == ViewKind::ThreeD) {
-        CCourseSettings settings = course.GetSettings();
-        settings.show3D = true;
-        settings.camera3D = true;
-        course.SetSettings(settings);
-    }
-    course.SetViewSettings(record);
     CShape& shape = *NthShape(course, grip->shape);
     shape.SetSelected(true);
-    std::unique_ptr<CCourseScene> scene;
-    if (kind == ViewKind::Map)
-        scene = std::make_unique<CMapScene>(course);
-    else
-        scene = std::make_unique<CPerspectiveScene>(course);
+    const std::unique_ptr<CCourseScene> scene = FloorSceneOf(course, kind);
     scene->ShowSelection(true);
-    scene->SetProjection(false);
 
     CBareDragWidget widget(*scene, shape, grip->step);
     widget.resize(size);

@@ -74,6 +74,37 @@ inline const std::wstring& CourseFileOf(int shapeCount)
 }
 
 // The system the course view draws with: the accelerated one where there is one.
+// The view a window benchmark times.
+enum class ViewKind { Map, ThreeD };
+
+// A floor's course: the benchmark's file read afresh and shown as the window showed it. False
+// when the file does not read.
+inline bool ReadFloorCourse(CCourse& course, int shapeCount, ViewKind kind, const CViewCamera& record)
+{
+    if (!ReadCourseFile(course, CourseFileOf(shapeCount), {}))
+        return false;
+    if (kind == ViewKind::ThreeD) {
+        CCourseSettings settings = course.GetSettings();
+        settings.show3D = true;
+        settings.camera3D = true;
+        course.SetSettings(settings);
+    }
+    course.SetViewSettings(record);
+    return true;
+}
+
+// The scene a floor's bare widget draws its course through.
+inline std::unique_ptr<CCourseScene> FloorSceneOf(CCourse& course, ViewKind kind)
+{
+    std::unique_ptr<CCourseScene> scene;
+    if (kind == ViewKind::Map)
+        scene = std::make_unique<CMapScene>(course);
+    else
+        scene = std::make_unique<CPerspectiveScene>(course);
+    scene->SetProjection(false);
+    return scene;
+}
+
 inline CGraphicsSystem* ViewGraphics()
 {
     return GetGraphicsSystem(!HasAcceleratedSystem());
