@@ -15,6 +15,9 @@ public:
     void Clear();
     // Appends one data byte, escaped when it is 0x1E or 0x1F.
     void PutByte(uint8_t byte);
+    // Floats and points go whole from now on, not rounded as a file holds them: a drawing's
+    // key must tell apart values that a file rounds together.
+    void WriteFloatsWhole() { m_floatsWhole = true; }
 
     bool IsReading() const override { return false; }
     void EndRecord() override;
@@ -33,4 +36,7 @@ public:
 private:
     void PutLittleEndian(uint32_t value, int byteCount);
     void PutWideChar(uint32_t c);
+    void PutWholeFloat(float value);
+
+    bool m_floatsWhole { false };
 };

@@ -8,6 +8,7 @@
 void SetRecordKeyVersion(CArchiveWriter& key)
 {
     key.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    key.WriteFloatsWhole();
 }
 
 void CShapeBase::UpdateKey()

@@ -10,7 +10,8 @@ class CShape;
 
 // Makes the key go on with a shape's record as the current format writes it: a record written
 // at no version leaves out what only the current format stores, and two drawings that differ
-// there would share one key.
+// there would share one key. Its floats go whole, for the same reason: a shape's drawing may
+// hold values between those its record stores.
 void SetRecordKeyVersion(CArchiveWriter& key);
 
 class CShapeBase : public CSubshape {

@@ -1,5 +1,7 @@
 #include "ArchiveWriter.h"
 
+#include <bit>
+
 CArchiveWriter::CArchiveWriter(size_t capacity)
 {
     m_data.reserve(capacity);
@@ -79,18 +81,27 @@ void CArchiveWriter::SerializeInt32(int32_t& value)
 
 void CArchiveWriter::SerializeFloat16(float& value)
 {
+    if (m_floatsWhole)
+        return PutWholeFloat(value);
     int32_t rounded = RoundToInt(value);
     SerializeInt16(rounded);
 }
 
 void CArchiveWriter::SerializeFloat24(float& value)
 {
+    if (m_floatsWhole)
+        return PutWholeFloat(value);
     int32_t rounded = RoundToInt(value);
     SerializeInt24(rounded);
 }
 
 void CArchiveWriter::SerializePointCoordinates(float& x, float& y)
 {
+    if (m_floatsWhole) {
+        PutWholeFloat(x);
+        PutWholeFloat(y);
+        return;
+    }
     const int32_t roundedX = RoundToInt(x);
     const int32_t roundedY = RoundToInt(y);
     // Only the low 16 bits of each difference are stored.
@@ -100,6 +111,11 @@ void CArchiveWriter::SerializePointCoordinates(float& x, float& y)
     SerializeInt16(dy);
     m_runningX = static_cast<float>(roundedX);
     m_runningY = static_cast<float>(roundedY);
+}
+
+void CArchiveWriter::PutWholeFloat(float value)
+{
+    PutLittleEndian(std::bit_cast<uint32_t>(value), 4);
 }
 
 void CArchiveWriter::PutLittleEndian(uint32_t value, int byteCount)

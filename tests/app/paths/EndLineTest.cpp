@@ -2,6 +2,7 @@
 #include "ArchiveWriter.h"
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
+#include "MeasureGraphics.h"
 #include "RecordingGraphics.h"
 #include "StringTable.h"
 #include "course/Course.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -202,6 +204,31 @@ TEST_F(EndLineTest, TheRecordRoundTrips)
     EXPECT_EQ(copy.GetEndA(), (CPoint { 0, -1700 }));
     EXPECT_EQ(copy.GetEndB(), (CPoint { 0, 1700 }));
     EXPECT_FALSE(copy.IsCreating());
+}
+
+// A drawn line's ends lie off whole units (pushed out beyond the dragged ends) and its record
+// holds them rounded: the line read back draws a hair apart and must not be measured as the
+// drawn one was.
+TEST_F(EndLineTest, ALineReadBackFromItsRecordIsMeasuredByItsOwnEnds)
+{
+    CEndLine& drawn = Draw({ 0, 0 }, { 1786, 1320 });
+    ASSERT_NE(drawn.GetEndA().x, std::round(drawn.GetEndA().x));
+    CArchiveWriter writer;
+    writer.SetVersion(4, 34);
+    drawn.SerializeExtra(writer);
+
+    auto read = std::unique_ptr<CShape>(LineType().CreateShape());
+    read->Init(&m_course, &LineType(), drawn.GetPlacement(), DisplayState::Normal);
+    CArchiveReader reader(writer.GetData());
+    reader.SetVersion(4, 34);
+    read->SerializeExtra(reader);
+    read->Rebuild();
+
+    const CBox fresh = CMeasureGraphics::GetObject().MeasureAfresh(&read->GetFace2D()).GetFixed();
+    const CBox measured = read->GetBounds2D().GetFixed();
+    EXPECT_FLOAT_EQ(measured.xmax, fresh.xmax);
+    EXPECT_FLOAT_EQ(measured.ymax, fresh.ymax);
+    EXPECT_NE(measured.xmax, drawn.GetBounds2D().GetFixed().xmax);
 }
 
 // A record may hold ends off the line's origin, as no edit leaves them: the line is drawn

@@ -358,6 +358,34 @@ TEST(ArchiveWriter, ClearEmptiesTheDataAndTheRunningPoint)
     EXPECT_EQ(writer.GetVersionMinor(), 34);
 }
 
+// A key's writer keeps apart what a file rounds together: 892.84 and 893 as a float of either
+// width and as a point.
+TEST(ArchiveWriter, WholeFloatsTellApartValuesAFileRoundsTogether)
+{
+    const std::function<void(CArchiveWriter&, float)> writes[] = {
+        [](CArchiveWriter& w, float v) { w.SerializeFloat16(v); },
+        [](CArchiveWriter& w, float v) { w.SerializeFloat24(v); },
+        [](CArchiveWriter& w, float v) {
+            CPoint p { v, 659.87f };
+            w.SerializePoint(p);
+        },
+    };
+    for (const auto& write : writes) {
+        std::string bytes[2][2];
+        for (int whole = 0; whole < 2; ++whole) {
+            for (int i = 0; i < 2; ++i) {
+                CArchiveWriter writer;
+                if (whole)
+                    writer.WriteFloatsWhole();
+                write(writer, i == 0 ? 892.84f : 893.0f);
+                bytes[whole][i] = writer.GetData();
+            }
+        }
+        EXPECT_EQ(bytes[0][0], bytes[0][1]);
+        EXPECT_NE(bytes[1][0], bytes[1][1]);
+    }
+}
+
 // A stream without a sub-version says so with a negative one, which is what a new archive
 // has; the sub-version never changes the bytes.
 TEST(Archive, SubVersionIsNegativeWhenTheStreamHasNone)
