@@ -436,6 +436,9 @@ TEST_F(PanelTest, APressInAScrolledViewGivesTheScenePointUnderIt)
 
 TEST_F(PanelTest, SceneViewChangesMoveTheHoverWithTheScene)
 {
+    // The display's own pointer enters the new window where it stands, and Qt drops a move
+    // to where an earlier test's window left the pointer: come from the pixel beside.
+    MoveInto({ 31, 30 });
     MoveInto({ 30, 30 });
     m_panel.m_log.clear();
     CTransform moved;
