@@ -9,7 +9,7 @@
 #include "PathUtils.h"
 #include "course/Course.h"
 #include "dialogs/SetUpDlg.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"

@@ -13,8 +13,8 @@
 #include "shapes/ColorSet.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
-#include "files/CourseBody.h"
-#include "files/OldCourseText.h"
+#include "course/CourseBody.h"
+#include "course/OldCourseText.h"
 #include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>

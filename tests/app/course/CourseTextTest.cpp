@@ -12,7 +12,7 @@
 #include "TestShape.h"
 #include "UnreadableFiles.h"
 #include "course/Course.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/ShapeKinds.h"

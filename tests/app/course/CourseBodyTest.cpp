@@ -4,7 +4,7 @@
 #include "GeometryPrint.h"
 #include "TestShape.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"

@@ -1,4 +1,4 @@
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 
 #include "Base64.h"
 #include "Check.h"
@@ -8,8 +8,8 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
-#include "files/OldCourseText.h"
+#include "course/CourseBody.h"
+#include "course/OldCourseText.h"
 #include "measure/AppTexts.h"
 
 #include <algorithm>

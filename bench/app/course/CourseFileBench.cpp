@@ -15,8 +15,8 @@
 #include "StringTable.h"
 #include "Transform.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
-#include "files/CourseText.h"
+#include "course/CourseBody.h"
+#include "course/CourseText.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 

@@ -1,9 +1,9 @@
-#include "files/OldCourseText.h"
+#include "course/OldCourseText.h"
 
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "course/Course.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "measure/StorableRange.h"
 #include "obstacles/ShapeTypeLookup.h"

@@ -1,6 +1,6 @@
 #include "TestShape.h"
 #include "course/Course.h"
-#include "files/OldCourseText.h"
+#include "course/OldCourseText.h"
 #include "measure/AppTexts.h"
 
 #include "MessageBox.h"

@@ -1,4 +1,4 @@
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
