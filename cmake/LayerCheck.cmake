@@ -9,7 +9,7 @@ cmake_policy(SET CMP0057 NEW)
 
 # Lowest first.
 set(FRAMEWORK_LAYERS base geometry graphics scene text toolkit)
-set(APP_LAYERS measure colours rules shapes figures paths obstacles course dialogs window)
+set(APP_LAYERS measure colours rules shapes figures paths obstacles course dialogs coursedialogs window)
 
 # "header:layer" for each framework header without a unit of its own (the platform layer
 # defines what those of the higher layers declare).

@@ -8,7 +8,7 @@
 #include "MessageBox.h"
 #include "PathUtils.h"
 #include "course/Course.h"
-#include "dialogs/SetUpDlg.h"
+#include "coursedialogs/SetUpDlg.h"
 #include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"

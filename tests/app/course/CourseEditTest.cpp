@@ -11,7 +11,7 @@
 #include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ColorSet.h"
-#include "dialogs/SelectDlg.h"
+#include "coursedialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
 #include "course/CourseBody.h"
 #include "course/OldCourseText.h"

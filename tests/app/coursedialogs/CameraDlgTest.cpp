@@ -7,7 +7,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "shapes/ViewCamera.h"
-#include "dialogs/CameraDlg.h"
+#include "coursedialogs/CameraDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
-#include "dialogs/SelectDlg.h"
+#include "coursedialogs/SelectDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"

@@ -1,14 +1,14 @@
 // The comparison, select-by-kind, score-sheet footer and class dialogs as the user sees them,
 // shown modally and written to the test output folder for a look.
 
-#include "DialogScreenshotTest.h"
+#include "../../dialogs/qt/DialogScreenshotTest.h"
 
 #include "CourseSamples.h"
 #include "course/Course.h"
-#include "dialogs/CompareDlg.h"
-#include "dialogs/SelectDlg.h"
-#include "dialogs/UKCClassDlg.h"
-#include "dialogs/UKCFooterDlg.h"
+#include "coursedialogs/CompareDlg.h"
+#include "coursedialogs/SelectDlg.h"
+#include "coursedialogs/UKCClassDlg.h"
+#include "coursedialogs/UKCFooterDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/ShapeKinds.h"

@@ -1,4 +1,4 @@
-#include "dialogs/CourseMarginsDlg.h"
+#include "coursedialogs/CourseMarginsDlg.h"
 
 #include "LayoutItem.h"
 #include "StringTable.h"

@@ -1,4 +1,4 @@
-#include "dialogs/CompareDlg.h"
+#include "coursedialogs/CompareDlg.h"
 
 #include "Check.h"
 #include "LayoutItem.h"

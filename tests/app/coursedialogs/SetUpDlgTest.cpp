@@ -6,7 +6,7 @@
 #include "GeometryPrint.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "dialogs/SetUpDlg.h"
+#include "coursedialogs/SetUpDlg.h"
 #include "rules/SpecList.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "dialogs/HouseModeDlg.h"
+#include "coursedialogs/HouseModeDlg.h"
 
 #include "Preferences.h"
 #include "measure/HouseMode.h"

@@ -1,4 +1,4 @@
-#include "dialogs/UKCClassDlg.h"
+#include "coursedialogs/UKCClassDlg.h"
 
 #include "Check.h"
 #include "LayoutItem.h"

@@ -1,4 +1,4 @@
-#include "dialogs/SetUpDlg.h"
+#include "coursedialogs/SetUpDlg.h"
 
 #include "LayoutItem.h"
 #include "Preferences.h"

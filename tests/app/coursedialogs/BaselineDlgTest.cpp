@@ -6,7 +6,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "course/Course.h"
-#include "dialogs/BaselineDlg.h"
+#include "coursedialogs/BaselineDlg.h"
 #include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "dialogs/JumpSettingsDlg.h"
+#include "coursedialogs/JumpSettingsDlg.h"
 
 #include "LayoutItem.h"
 #include "MessageBox.h"

@@ -5,7 +5,7 @@
 #include "ExpectedCheck.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "dialogs/UKCFooterDlg.h"
+#include "coursedialogs/UKCFooterDlg.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"

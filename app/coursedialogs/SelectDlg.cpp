@@ -1,4 +1,4 @@
-#include "dialogs/SelectDlg.h"
+#include "coursedialogs/SelectDlg.h"
 
 #include "Check.h"
 #include "LayoutItem.h"

@@ -1,4 +1,4 @@
-#include "dialogs/UKCFooterDlg.h"
+#include "coursedialogs/UKCFooterDlg.h"
 
 #include "Check.h"
 #include "LayoutItem.h"

@@ -1,10 +1,10 @@
 // The coordinates and grid dialog as the user sees it, in a course in feet and in a metric
 // course with coordinate points, written to the test output folder for a look.
 
-#include "DialogScreenshotTest.h"
+#include "../../dialogs/qt/DialogScreenshotTest.h"
 
 #include "course/Course.h"
-#include "dialogs/BaselineDlg.h"
+#include "coursedialogs/BaselineDlg.h"
 #include "measure/AppTexts.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "dialogs/TroubleshootDlg.h"
+#include "coursedialogs/TroubleshootDlg.h"
 
 #include "Check.h"
 #include "LayoutItem.h"

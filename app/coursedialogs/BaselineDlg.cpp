@@ -1,4 +1,4 @@
-#include "dialogs/BaselineDlg.h"
+#include "coursedialogs/BaselineDlg.h"
 
 #include "GeometryMath.h"
 #include "LayoutItem.h"

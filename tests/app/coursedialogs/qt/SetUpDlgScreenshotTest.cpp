@@ -1,10 +1,10 @@
 // The set-up copy dialog as the user sees it, shown modally and written to the test output
 // folder for a look.
 
-#include "DialogScreenshotTest.h"
+#include "../../dialogs/qt/DialogScreenshotTest.h"
 
 #include "course/Course.h"
-#include "dialogs/SetUpDlg.h"
+#include "coursedialogs/SetUpDlg.h"
 #include "measure/AppTexts.h"
 
 #include <QImage>

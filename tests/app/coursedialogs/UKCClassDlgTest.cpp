@@ -2,7 +2,7 @@
 
 #include "CourseDialogRun.h"
 #include "ExpectedCheck.h"
-#include "dialogs/UKCClassDlg.h"
+#include "coursedialogs/UKCClassDlg.h"
 
 #include <gtest/gtest.h>
 

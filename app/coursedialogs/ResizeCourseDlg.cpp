@@ -1,4 +1,4 @@
-#include "dialogs/ResizeCourseDlg.h"
+#include "coursedialogs/ResizeCourseDlg.h"
 
 #include "LayoutItem.h"
 #include "StringTable.h"

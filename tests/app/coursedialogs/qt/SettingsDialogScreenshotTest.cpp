@@ -1,18 +1,18 @@
 // Each settings dialog, and the camera dialog, as the user sees it, shown modally and written
 // to the test output folder for a look; each checked for the labels and boxes it shows.
 
-#include "DialogScreenshotTest.h"
+#include "../../dialogs/qt/DialogScreenshotTest.h"
 
 #include "Preferences.h"
 #include "course/Course.h"
-#include "dialogs/CameraDlg.h"
-#include "dialogs/CourseMarginsDlg.h"
-#include "dialogs/HouseModeDlg.h"
-#include "dialogs/JumpSettingsDlg.h"
-#include "dialogs/PreferencesDlg.h"
-#include "dialogs/ResizeCourseDlg.h"
+#include "coursedialogs/CameraDlg.h"
+#include "coursedialogs/CourseMarginsDlg.h"
+#include "coursedialogs/HouseModeDlg.h"
+#include "coursedialogs/JumpSettingsDlg.h"
+#include "coursedialogs/PreferencesDlg.h"
+#include "coursedialogs/ResizeCourseDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
-#include "dialogs/TroubleshootDlg.h"
+#include "coursedialogs/TroubleshootDlg.h"
 #include "measure/AppTexts.h"
 #include "measure/DisplayPreferences.h"
 #include "measure/HouseMode.h"

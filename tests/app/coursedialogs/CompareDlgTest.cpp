@@ -4,7 +4,7 @@
 #include "CourseSamples.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "dialogs/CompareDlg.h"
+#include "coursedialogs/CompareDlg.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"

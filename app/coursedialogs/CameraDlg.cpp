@@ -1,4 +1,4 @@
-#include "dialogs/CameraDlg.h"
+#include "coursedialogs/CameraDlg.h"
 
 #include "LayoutItem.h"
 #include "StringTable.h"

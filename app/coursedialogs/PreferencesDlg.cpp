@@ -1,4 +1,4 @@
-#include "dialogs/PreferencesDlg.h"
+#include "coursedialogs/PreferencesDlg.h"
 
 #include "LayoutItem.h"
 #include "Preferences.h"
