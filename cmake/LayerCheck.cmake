@@ -9,7 +9,7 @@ cmake_policy(SET CMP0057 NEW)
 
 # Lowest first.
 set(FRAMEWORK_LAYERS base geometry graphics scene text toolkit)
-set(APP_LAYERS measure colours rules shapes figures paths obstacles course files dialogs window)
+set(APP_LAYERS measure colours rules shapes figures paths obstacles course dialogs coursedialogs window)
 
 # "header:layer" for each framework header without a unit of its own (the platform layer
 # defines what those of the higher layers declare).
@@ -23,7 +23,6 @@ set(FRAMEWORK_HEADER_LAYERS
 set(FRAMEWORK_UPWARD
   base>toolkit)        # the error report and the web access show a message box
 set(APP_UPWARD
-  course>files         # undo writes the body, a picture's copy reads it back
   obstacles>dialogs    # an obstacle moves its values into its dialog
   paths>dialogs)       # a number, line or path moves its values into its dialog; a built kind makes its dialog
 

@@ -7,7 +7,7 @@
 #include "Check.h"
 #include "GeometryMath.h"
 #include "Graphics.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "measure/FreeSpaceFinder.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"

@@ -3,8 +3,8 @@
 #include "course/Course.h"
 
 #include "Check.h"
-#include "files/CourseBody.h"
-#include "files/CourseText.h"
+#include "course/CourseBody.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 
 #include <ostream>

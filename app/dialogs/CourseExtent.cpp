@@ -2,9 +2,9 @@
 
 #include "MessageBox.h"
 #include "StringTable.h"
-#include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
+#include "shapes/ShapeCourse.h"
 
 #include <string>
 
@@ -21,9 +21,9 @@ constexpr int kCriticalBox = 0;
 bool CheckCourseExtent(bool metric, float totalWidth, float totalHeight)
 {
     const std::wstring limit = metric ? FormatLength(LengthUnit::kMetres, true, kMetricLimit)
-                                      : FormatLength(LengthUnit::kFeet, true, CCourse::kMaxExtent);
+                                      : FormatLength(LengthUnit::kFeet, true, CShapeCourse::kMaxExtent);
     // A total that is no number is no ring that fits.
-    const auto fits = [](float total) { return total <= CCourse::kMaxExtent; };
+    const auto fits = [](float total) { return total <= CShapeCourse::kMaxExtent; };
     if (!fits(totalWidth)) {
         CMessageBox::Show(GetString(kTooWide, limit), kCriticalBox, {});
         return false;

@@ -8,7 +8,7 @@
 #include "SkinnedModel.h"
 #include "shapes/ViewCamera.h"
 #include "dialogs/MixedValue.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "measure/AppTexts.h"
 #include "measure/HouseMode.h"
 #include "paths/JointTable.h"

@@ -2,7 +2,7 @@
 
 #include "Pasteboard.h"
 #include "course/CourseSummary.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 
 #include <algorithm>
 #include <sstream>

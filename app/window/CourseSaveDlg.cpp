@@ -9,7 +9,7 @@
 #include "course/Course.h"
 #include "course/CourseSummary.h"
 #include "shapes/ShellServices.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"
 

@@ -4,7 +4,7 @@
 #include "ErrorLog.h"
 #include "Preferences.h"
 #include "course/Course.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 

@@ -5,7 +5,7 @@
 
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "window/CourseClipboard.h"
 

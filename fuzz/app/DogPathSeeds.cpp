@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "GeometryMath.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPath.h"
 #include "paths/EndLine.h"

@@ -5,7 +5,7 @@
 #include "colours/PartColours.h"
 #include "course/Course.h"
 #include "dialogs/PipeTunnelDlg.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "obstacles/BendTunnelBody.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"

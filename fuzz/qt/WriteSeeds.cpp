@@ -23,8 +23,8 @@
 #include "app/FigureSeeds.h"
 #include "app/TunnelSeeds.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
-#include "files/CourseText.h"
+#include "course/CourseBody.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 

@@ -9,7 +9,7 @@
 #include "GeometryMath.h"
 #include "GeometryPrint.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "rules/SpecList.h"

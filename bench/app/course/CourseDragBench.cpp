@@ -11,7 +11,7 @@
 #include "PlatformApp.h"
 #include "Transform.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"
 

@@ -11,10 +11,10 @@
 #include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ColorSet.h"
-#include "dialogs/SelectDlg.h"
+#include "coursedialogs/SelectDlg.h"
 #include "dialogs/ShapePropertiesDlg.h"
-#include "files/CourseBody.h"
-#include "files/OldCourseText.h"
+#include "course/CourseBody.h"
+#include "course/OldCourseText.h"
 #include "measure/AppTexts.h"
 
 #include <gtest/gtest.h>

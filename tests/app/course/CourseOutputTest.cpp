@@ -4,7 +4,7 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "course/CourseSummary.h"
-#include "dialogs/SetUpDlg.h"
+#include "coursedialogs/SetUpDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/NumberStyle.h"

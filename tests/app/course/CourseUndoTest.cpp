@@ -7,8 +7,8 @@
 #include "TestShape.h"
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
-#include "files/CourseBody.h"
-#include "files/CourseText.h"
+#include "course/CourseBody.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "shapes/Portal.h"
 

@@ -11,7 +11,7 @@
 #include "course/Course.h"
 #include "dialogs/DogShapeDlg.h"
 #include "dialogs/HumanShapeDlg.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/DogPose.h"

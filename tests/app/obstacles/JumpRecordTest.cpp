@@ -5,8 +5,8 @@
 
 #include "RecordingGraphics.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
-#include "files/CourseText.h"
+#include "course/CourseBody.h"
+#include "course/CourseText.h"
 #include "obstacles/Jump.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/WingData.h"

@@ -2,7 +2,7 @@
 #include "GeometryPrint.h"
 #include "RecordingGraphics.h"
 #include "course/Course.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "obstacles/MiniChute.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/ShapeKinds.h"

@@ -5,7 +5,7 @@
 #include "MessageBox.h"
 #include "ObstacleFixtures.h"
 #include "StringTable.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "measure/AppTexts.h"
 #include "obstacles/CylinderPart.h"
 #include "obstacles/PauseBox.h"

@@ -7,7 +7,7 @@
 #include "GeometryPrint.h"
 #include "Preferences.h"
 #include "TunnelFixtures.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/ArcTunnelBody.h"

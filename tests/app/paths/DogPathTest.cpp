@@ -11,7 +11,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
-#include "files/CourseBody.h"
+#include "course/CourseBody.h"
 #include "measure/AppTexts.h"
 #include "measure/LineLength.h"
 #include "paths/NumberStyle.h"

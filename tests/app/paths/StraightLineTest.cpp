@@ -8,7 +8,7 @@
 #include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/StraightLineDlg.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "paths/StraightLine.h"
 #include "shapes/Portal.h"

@@ -11,7 +11,7 @@
 #include "StringTable.h"
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "window/CourseImageDlg.h"
 #include "window/CourseSaveDlg.h"

@@ -16,7 +16,7 @@
 #include "GraphicsSystems.h"
 #include "QtPanelView.h"
 #include "course/Course.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"

@@ -24,7 +24,7 @@
 #include "QtPanelView.h"
 #include "course/Course.h"
 #include "shapes/ViewCamera.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"

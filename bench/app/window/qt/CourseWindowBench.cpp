@@ -16,7 +16,7 @@
 #include "QtPanelView.h"
 #include "course/Course.h"
 #include "shapes/ViewCamera.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "shapes/Shape.h"
 #include "window/CourseScene.h"
 #include "window/CourseWindow.h"

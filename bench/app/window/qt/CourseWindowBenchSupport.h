@@ -12,7 +12,7 @@
 #include "QtViewHost.h"
 #include "ViewRenderer.h"
 #include "course/Course.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "window/CourseScene.h"
 
 #include "BenchReporter.h"

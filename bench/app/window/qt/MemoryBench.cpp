@@ -9,7 +9,7 @@
 #include "MessageBox.h"
 #include "PlatformApp.h"
 #include "course/Course.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "window/AppStartup.h"
 #include "window/CourseWindow.h"
 

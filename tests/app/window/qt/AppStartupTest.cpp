@@ -9,7 +9,7 @@
 #include "PrivateHome.h"
 #include "RecentFiles.h"
 #include "Toolbar.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 

@@ -20,7 +20,7 @@
 #include "rules/ShapeKinds.h"
 #include "shapes/CourseListener.h"
 #include "shapes/ShellServices.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"

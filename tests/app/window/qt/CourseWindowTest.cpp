@@ -19,7 +19,7 @@
 #include "course/Course.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "window/AppStartup.h"
 #include "window/CameraBar.h"

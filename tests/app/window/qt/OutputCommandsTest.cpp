@@ -11,7 +11,7 @@
 #include "Menu.h"
 #include "QtMenu.h"
 #include "course/Course.h"
-#include "files/CourseText.h"
+#include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "window/CommandTable.h"
 #include "window/ShapePalette.h"

@@ -1,0 +1,717 @@
+#include "course/CourseBody.h"
+
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
+#include "Check.h"
+#include "MessageBox.h"
+#include "Preferences.h"
+#include "StringTable.h"
+#include "course/Course.h"
+#include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
+#include "paths/ObstacleNumber.h"
+#include "rules/SpecList.h"
+#include "shapes/ShellServices.h"
+#include "shapes/ViewCamera.h"
+#include "shapes/Shape.h"
+#include "rules/ShapeKinds.h"
+#include "shapes/ShapeType.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// Record tags; type ids are below 1000.
+constexpr int32_t kPointsTag = 1000;
+constexpr int32_t kComparisonTag = 1010;
+constexpr int32_t kComparisonEndTag = 1011;
+constexpr int32_t kCourseTag = 1020;
+constexpr int32_t kEndTag = 1021;
+
+// The format versions of the bodies this program writes; a reader newer than the current
+// one is needed from minor 35.
+
+// The feature levels: what an older 4.x reader cannot show.
+constexpr int32_t kPlainNumberLevel = 31;
+constexpr int32_t kBarrelOrGateLevel = 15;
+constexpr uint32_t kBarrelTypeId = Kind::Barrel.typeId;
+constexpr uint32_t kGateTypeId = Kind::Gate.typeId;
+
+// The UKC list shows its score-sheet footer under the ring.
+constexpr int32_t kUKCSpecListIndex = 5;
+// The fitted 3D view shows the drawing area with this border.
+constexpr float kViewBorder = 10;
+
+constexpr float kMinRing = 1200;
+constexpr float kMaxRing = 30000;
+
+constexpr CStringTable::Id kNewerVersionMessage = UiText::MessageCourseWasMadeNewerVersionTrevalleCannot;
+constexpr CStringTable::Id kNewerFeaturesMessage = UiText::MessageCourseWasMadeNewerVersionTrevalleWas;
+constexpr CStringTable::Id kKindsLeftOutMessage = UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot;
+constexpr CStringTable::Id kKindsAndLaterShapesLeftOutMessage = UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot2;
+constexpr int kCriticalBox = 0;
+constexpr int kWarningBox = 3;
+
+// 16-bit fields store the nearest value they can hold.
+int32_t Saturate16(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
+}
+
+float Saturate16(float value)
+{
+    return std::clamp(value, static_cast<float>(std::numeric_limits<int16_t>::min()),
+                      static_cast<float>(std::numeric_limits<int16_t>::max()));
+}
+
+void Int16(CArchive& archive, int32_t& value)
+{
+    if (!archive.IsReading())
+        value = Saturate16(int64_t { value });
+    archive.SerializeInt16(value);
+}
+
+void Float16(CArchive& archive, float& value)
+{
+    if (!archive.IsReading())
+        value = Saturate16(value);
+    archive.SerializeFloat16(value);
+}
+
+void Point(CArchive& archive, CPoint& point)
+{
+    if (!archive.IsReading())
+        point = { Saturate16(point.x), Saturate16(point.y) };
+    archive.SerializePoint(point);
+}
+
+void WriteTag(CArchive& archive, int32_t tag)
+{
+    archive.SerializeInt16(tag);
+}
+
+void WriteInt8(CArchive& archive, int32_t value)
+{
+    archive.SerializeInt8(value);
+}
+
+bool IsPlainNumber(const CShape& shape)
+{
+    const auto* number = dynamic_cast<const CObstacleNumber*>(&shape);
+    return number && number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Plain;
+}
+
+// The main shapes in the set's order and the feature level they need, from one walk over the
+// set: for a large course the walk itself costs more than what is done at each shape.
+struct CMainShapes {
+    std::vector<CShape*> shapes;
+    int32_t featureLevel { 0 };
+};
+
+CMainShapes ListMainShapes(const CCourse& course)
+{
+    CMainShapes main;
+    main.shapes.reserve(course.GetShapes().size());
+    bool plainNumber = false;
+    bool barrelOrGate = false;
+    for (CShape* shape : course.GetShapes()) {
+        main.shapes.push_back(shape);
+        // The category first: a cast for every shape would cost more than the rest.
+        plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
+        const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
+        barrelOrGate = barrelOrGate || typeId == kBarrelTypeId || typeId == kGateTypeId;
+    }
+    main.featureLevel = plainNumber ? kPlainNumberLevel : barrelOrGate ? kBarrelOrGateLevel : 0;
+    return main;
+}
+
+// Version 3 knows the lists 0 to 8 and the restricted list, which it stores as 3.
+int32_t PreviousSpecListIndex(int32_t index)
+{
+    if (index == 10)
+        return 3;
+    return index >= 0 && index <= 8 ? index : 0;
+}
+
+// Index 3 of a version-3 body is the restricted list for a user who works to it.
+int32_t SpecListIndexFromPrevious(int32_t index)
+{
+    if (index == 3 && GetPrefInt(L"SpecList", DefaultSpecListIndex()) == 10)
+        return 10;
+    return index;
+}
+
+CBodyDimensions DimensionsOf(const CCourse& course)
+{
+    const CMargins& margins = course.GetMargins();
+    return { course.GetWidth(),      course.GetHeight(),         margins.top,
+             margins.bottom,         margins.left,               margins.right,
+             course.GetJumpHeight(), course.GetLongJumpLength(), course.GetLongJumpPlanks() };
+}
+
+// What a read body may hold: the ring within its bounds, no negative length.
+void ClampDimensions(CBodyDimensions& d)
+{
+    d.width = std::clamp(d.width, kMinRing, kMaxRing);
+    d.height = std::clamp(d.height, kMinRing, kMaxRing);
+    for (float* length : { &d.top, &d.bottom, &d.left, &d.right, &d.jumpHeight, &d.longJumpLength })
+        *length = std::max(*length, 0.0f);
+    d.longJumpPlanks = std::max(d.longJumpPlanks, 0);
+}
+
+// The area a fitted 3D view shows: the drawing area with its border and the UKC footer.
+CRect FittedViewRect(const CCourse& course)
+{
+    CRect area = course.GetDrawingArea();
+    area = CRect(area.x0 - kViewBorder, area.y0 - kViewBorder, area.x1 + kViewBorder, area.y1 + kViewBorder);
+    if (course.GetSpecList().GetIndex() == kUKCSpecListIndex && course.GetSettings().showUKCFooter)
+        area.y1 += UKCFooterHeight(course.GetWidth());
+    return area;
+}
+
+// A camera read from a file fits the course as it is now, and a small stored viewport is
+// scaled up to near 10000 units.
+void FitReadCamera(const CCourse& course, CViewCamera& camera)
+{
+    if (camera.GetMode() == CViewCamera::Mode::ZoomToFit)
+        return;
+    camera.SetViewRect(FittedViewRect(course));
+    const CSize size = camera.GetViewportSize();
+    if (!(size.width > 0 && size.height > 0))
+        return;
+    const int64_t k = std::min(static_cast<int64_t>(10000 / size.width), static_cast<int64_t>(10000 / size.height));
+    if (k >= 2)
+        camera.SetViewportSize({ static_cast<float>(k) * size.width, static_cast<float>(k) * size.height });
+}
+
+// How many bytes a writer holds or a reader read.
+size_t ArchivePosition(const CArchive& archive)
+{
+    if (archive.IsReading())
+        return static_cast<size_t>(static_cast<const CArchiveReader&>(archive).GetPosition());
+    return static_cast<const CArchiveWriter&>(archive).GetData().size();
+}
+
+// Where the parts of a body lie: the map view record of an undo state and each main shape's
+// record, in the set's order.
+struct CBodyLayout {
+    CByteSpan view;
+    std::vector<CByteSpan> mainRecords;
+};
+
+// The bytes before `end` without the view record: what a state's shapes are drawn against.
+std::string HeadOf(const std::string& body, const CByteSpan& view, size_t end)
+{
+    std::string head(body, 0, std::min(view.start, end));
+    if (view.end < end)
+        head.append(body, view.end, end - view.end);
+    return head;
+}
+
+void ShowMessage(CStringTable::Id id, int kind)
+{
+    CMessageBox::Show(GetString(id), kind, {});
+}
+
+void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous,
+               CBodyLayout* layout)
+{
+    const CMainShapes main = ListMainShapes(course);
+    if (previous) {
+        WriteInt8(writer, kPreviousFormatMajor);
+        WriteInt8(writer, PreviousSpecListIndex(course.GetSpecList().GetIndex()));
+        WriteInt8(writer, kPreviousFormatMinor);
+    } else {
+        for (int32_t value : { kCourseFormatMajor, kCourseFormatMinor, kCourseFormatMajor, 0, kCourseFormatMajor, main.featureLevel })
+            WriteInt8(writer, value);
+        writer.EndRecord();
+        SerializeFileStamp(writer);
+        writer.EndRecord();
+        WriteTag(writer, kCourseTag);
+        WriteInt8(writer, course.GetSpecList().GetIndex());
+    }
+    CBodyDimensions dimensions = DimensionsOf(course);
+    SerializeDimensions(writer, dimensions);
+    course.SetSavedJumpHeight(course.GetJumpHeight());
+    SerializeSettings(course, writer, options.forUndo, layout ? &layout->view : nullptr);
+    writer.EndRecord();
+    if (previous) {
+        SerializeFileStamp(writer);
+        writer.EndRecord();
+    }
+
+    const std::vector<CPoint>& points = course.GetCoordinatePoints();
+    if (!points.empty()) {
+        WriteTag(writer, kPointsTag);
+        int32_t count = Saturate16(static_cast<int64_t>(points.size()));
+        writer.SerializeInt16(count);
+        for (int32_t i = 0; i < count; ++i) {
+            CPoint point = points[static_cast<size_t>(i)];
+            Point(writer, point);
+        }
+        writer.EndRecord();
+    }
+
+    if (!options.selectedOnly && !course.GetComparisonShapes().empty()) {
+        WriteTag(writer, kComparisonTag);
+        writer.EndRecord();
+        for (CShape* shape : course.GetComparisonShapes())
+            WriteShapeRecord(writer, *shape);
+        WriteTag(writer, kComparisonEndTag);
+        writer.EndRecord();
+    }
+
+    for (CShape* shape : main.shapes) {
+        if (options.selectedOnly && !shape->IsSelected())
+            continue;
+        const size_t start = writer.GetData().size();
+        WriteShapeRecord(writer, *shape);
+        if (layout)
+            layout->mainRecords.push_back({ start, writer.GetData().size() });
+    }
+
+    if (!previous) {
+        WriteTag(writer, kEndTag);
+        writer.EndRecord();
+    }
+}
+
+// After a paste the pasted shapes and the margins make room unless the course would grow
+// past its largest extent.
+void FitPaste(CCourse& course, const CBodyDimensions& body)
+{
+    const CMargins& margins = course.GetMargins();
+    const float across = std::max(body.right, margins.right) + std::max(body.left, margins.left) + course.GetWidth();
+    const float down = std::max(body.bottom, margins.bottom) + std::max(body.top, margins.top) + course.GetHeight();
+    if (across > CCourse::kMaxExtent || down > CCourse::kMaxExtent)
+        return;
+    // The pasted shapes are the selected ones; those outside the ring of their body keep their
+    // place against the nearest edges of this course's ring.
+    const CRingSides sides = course.KeepShapesInRing({ body.width, body.height }, true);
+    CMargins raised = margins;
+    if (sides.top)
+        raised.top = std::max(raised.top, body.top);
+    if (sides.bottom)
+        raised.bottom = std::max(raised.bottom, body.bottom);
+    if (sides.left)
+        raised.left = std::max(raised.left, body.left);
+    if (sides.right)
+        raised.right = std::max(raised.right, body.right);
+    if (!(raised == margins))
+        course.SetMargins(raised);
+}
+
+// `portallessObstacles` tells whether the course holds an obstacle without portals of its
+// own; it is kept up to date here, so that the course is not asked again at every record.
+void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bool& portallessObstacles,
+                  bool taken)
+{
+    shape->SetSelected(merge);
+    // Obstacles without portals of their own learn of one another.
+    if (portallessObstacles)
+        shape->AfterObstacleAdded();
+    if (shape->GetPortals().empty() && shape->GetCategory() == ShapeCategory::Obstacle) {
+        course.RemoveShapesWhere([](CShape& other) { return other.AfterObstacleAdded(); });
+        portallessObstacles = true;
+    }
+    CShape* added = shape.release();
+    course.InsertIntoShapeSet(added);
+    if (!taken)
+        added->Rebuild();
+}
+
+// Byte-identical placements: the matrices, the scale and the angle.
+bool SamePlacement(const CTransform& a, const CTransform& b)
+{
+    return std::memcmp(a.GetMatrix(), b.GetMatrix(), 16 * sizeof(float)) == 0 && a.GetScale() == b.GetScale()
+        && a.GetRotation() == b.GetRotation();
+}
+
+// The kept shape of a record equal to that of the shape read, placed exactly where it is
+// (a placement between whole units writes the same record): it holds what the shape read
+// holds but its caches, and takes its place after the shapes read before it.
+std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, const CShape& read, uint32_t& lastSerial)
+{
+    const auto found = kept.byRecord.find(record);
+    if (found == kept.byRecord.end() || found->second.empty()
+        || !SamePlacement(found->second.back()->GetPlacement(), read.GetPlacement()))
+        return nullptr;
+    std::unique_ptr<CShape> shape = std::move(found->second.back());
+    found->second.pop_back();
+    shape->SetLocked(false);
+    shape->SetWasSelected(false);
+    if (shape->GetSerial() < lastSerial)
+        shape->RenewSerialOutsideSet();
+    lastSerial = shape->GetSerial();
+    return shape;
+}
+
+// A record of a kind whose shapes are not built, its frame already read, keeps a version-3
+// chain of points in step with the writer only when it ends with its frame: it holds no
+// points whatever its kind (a mini chute is stored under the window jump's id with nothing of
+// its own). False for a kind whose record holds points this reader cannot count.
+bool ReadPastUnbuiltRecord(CArchiveReader& archive)
+{
+    return archive.AtRecordEnd();
+}
+
+}
+
+namespace {
+
+// With `layout`, where the parts of the body lie.
+std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bool& previous, CBodyLayout* layout)
+{
+    // An undo state holds the whole course, which the previous version cannot.
+    previous = options.previousVersion || (course.WritesPreviousVersion() && !options.forUndo);
+    CArchiveWriter writer(course.GetBodySizeHint() + 100);
+    if (previous) {
+        writer.SetVersion(kPreviousFormatMajor, kPreviousFormatMinor);
+        writer.SetContinuousPoints(true);
+    } else {
+        writer.SetVersion(kCourseFormatMajor, kCourseFormatMinor);
+    }
+    WriteBody(course, writer, options, previous, layout);
+    course.NoteBodySize(writer.GetData().size());
+    return writer.GetData();
+}
+
+}
+
+std::string WriteCourseBody(CCourse& course, const CBodyWriteOptions& options)
+{
+    bool previous = false;
+    return WriteBodyBytes(course, options, previous, nullptr);
+}
+
+CUndoBody WriteUndoBody(CCourse& course)
+{
+    CUndoBody body;
+    CBodyLayout layout;
+    body.state = WriteBodyBytes(course, { .forUndo = true }, body.previousVersion, &layout);
+    const CByteSpan& view = layout.view;
+    // The view record holds no points, so nothing after it depends on its bytes.
+    body.fileBody.reserve(body.state.size() - (view.end - view.start));
+    body.fileBody.append(body.state, 0, view.start).append(body.state, view.end);
+    return body;
+}
+
+CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape&)>& keep)
+{
+    bool previous = false;
+    CBodyLayout layout;
+    const std::string state = WriteBodyBytes(course, { .forUndo = true }, previous, &layout);
+    const std::vector<CShape*> shapes(course.GetShapes().begin(), course.GetShapes().end());
+    CKeptShapes kept;
+    if (previous || shapes.size() != layout.mainRecords.size())
+        return kept;
+    kept.head = HeadOf(state, layout.view, layout.mainRecords.empty() ? state.size() : layout.mainRecords.front().start);
+    for (size_t i = shapes.size(); i-- > 0;) {
+        if (!keep(*shapes[i]))
+            continue;
+        const CByteSpan& record = layout.mainRecords[i];
+        course.RemoveFromShapeSet(shapes[i]);
+        kept.byRecord[state.substr(record.start, record.end - record.start)].emplace_back(shapes[i]);
+    }
+    return kept;
+}
+
+bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOptions& options)
+{
+    // Reading is no motion of its own.
+    course.SetMotion(Motion::None);
+    course.NoteBodySize(body.size());
+    CArchiveReader reader(body);
+
+    // The version, and for version 3 the organisation.
+    int32_t major = 0;
+    reader.SerializeInt8(major);
+    const bool previous = major == kPreviousFormatMajor;
+    int32_t specListIndex = course.GetSpecList().GetIndex();
+    // A version-3 body stores no jump settings: the course keeps its own.
+    const float jumpHeight = course.GetJumpHeight();
+    const float longJumpLength = course.GetLongJumpLength();
+    const int32_t longJumpPlanks = course.GetLongJumpPlanks();
+    if (previous) {
+        reader.SetContinuousPoints(true);
+        // The course now stands for a file of the previous version; a paste brings in shapes,
+        // not the file's version.
+        if ((course.IsReadFromFile() || course.HasMoved()) && !options.merge)
+            course.SetReadPreviousVersion(true);
+        course.SetSavedJumpHeight(jumpHeight);
+        reader.SerializeInt8(specListIndex);
+        specListIndex = SpecListIndexFromPrevious(specListIndex);
+    }
+    int32_t minor = 0;
+    reader.SerializeInt8(minor);
+    reader.SetVersion(static_cast<uint32_t>(std::max(major, 0)), minor);
+
+    // The oldest reader the body asks for.
+    bool newerFeatures = false;
+    if (!previous) {
+        int32_t needed[4] = {};
+        for (int32_t& value : needed)
+            reader.SerializeInt8(value);
+        const auto newer = [](int32_t a, int32_t b) { return a > kCourseFormatMajor || (a == kCourseFormatMajor && b > kCourseFormatMinor); };
+        if (newer(needed[0], needed[1])) {
+            if (options.showMessages)
+                ShowMessage(kNewerVersionMessage, kCriticalBox);
+            return false;
+        }
+        newerFeatures = newer(needed[2], needed[3]);
+        if (newerFeatures && options.showMessages)
+            ShowMessage(kNewerFeaturesMessage, kWarningBox);
+        reader.EndRecord();
+        SerializeFileStamp(reader);
+        reader.EndRecord();
+    }
+
+    // The records.
+    CBodyDimensions dimensions = DimensionsOf(course);
+    bool comparison = false;
+    bool firstRecord = true;
+    bool portallessObstacles = course.HasObstacleWithoutPortals();
+    // Records of kinds this version cannot show are left out; in a version-3 body one whose
+    // points cannot be counted puts every later point out of step, so the read stops there.
+    bool kindsLeftOut = false;
+    bool pointsInStep = true;
+    bool shapesLeftOut = false;
+    // Undo: the kept shapes, once the state's head is known to be theirs.
+    CKeptShapes* kept = options.forUndo ? options.kept : nullptr;
+    bool headCompared = false;
+    CByteSpan view;
+    uint32_t lastSerial = 0;
+    while (pointsInStep && !reader.AtEnd()) {
+        const size_t recordStart = ArchivePosition(reader);
+        // A main shape read whole, added once its record's end is known.
+        std::unique_ptr<CShape> mainShape;
+        int32_t tag = kCourseTag;
+        if (!(previous && firstRecord))
+            reader.SerializeInt16(tag);
+        firstRecord = false;
+        if (tag == kEndTag)
+            break;
+        switch (tag) {
+        case kCourseTag:
+            if (!previous)
+                reader.SerializeInt8(specListIndex);
+            SerializeDimensions(reader, dimensions);
+            ClampDimensions(dimensions);
+            if (!options.merge) {
+                course.RestoreSpecList(specListIndex);
+                course.RestoreRingSize(dimensions.width, dimensions.height);
+                course.SetMargins({ dimensions.top, dimensions.bottom, dimensions.left, dimensions.right });
+                if (!previous)
+                    course.SetJumpSettings(dimensions.jumpHeight, dimensions.longJumpLength, dimensions.longJumpPlanks);
+                SerializeSettings(course, reader, options.forUndo, &view);
+            }
+            if (previous) {
+                reader.EndRecord();
+                SerializeFileStamp(reader);
+            }
+            break;
+        case kPointsTag: {
+            int32_t count = 0;
+            reader.SerializeInt16(count);
+            // The course keeps its points whether it shows coordinates or not; a paste reads
+            // and drops them. A count that runs past the record ends with the record.
+            for (int32_t i = 0; i < count && !reader.AtRecordEnd(); ++i) {
+                CPoint point;
+                reader.SerializePoint(point);
+                if (!options.merge)
+                    course.AddCoordinatePoint(point);
+            }
+            break;
+        }
+        case kComparisonTag:
+            comparison = true;
+            break;
+        case kComparisonEndTag:
+            comparison = false;
+            break;
+        default: {
+            // A paste drops the comparison shapes, but reads their records for their points.
+            std::unique_ptr<CShape> shape = ReadShapeRecord(course, static_cast<uint32_t>(tag), reader, comparison);
+            if (!shape) {
+                kindsLeftOut = kindsLeftOut || !(options.merge && comparison);
+                pointsInStep = !previous || ReadPastUnbuiltRecord(reader);
+            } else if (comparison) {
+                if (!options.merge)
+                    course.AddComparisonShape(std::move(shape));
+            } else if (!course.HasRoomForShape()) {
+                // Read whole all the same, so that the points after it stay in step.
+                shapesLeftOut = true;
+            } else {
+                mainShape = std::move(shape);
+            }
+            break;
+        }
+        }
+        reader.EndRecord();
+        if (!mainShape)
+            continue;
+        if (kept && !std::exchange(headCompared, true) && HeadOf(body, view, recordStart) != kept->head)
+            kept = nullptr;
+        std::unique_ptr<CShape> taken;
+        if (kept)
+            taken = TakeBack(*kept, std::string_view(body).substr(recordStart, ArchivePosition(reader) - recordStart), *mainShape,
+                             lastSerial);
+        if (taken) {
+            AddMainShape(course, std::move(taken), options.merge, portallessObstacles, true);
+        } else {
+            lastSerial = mainShape->GetSerial();
+            AddMainShape(course, std::move(mainShape), options.merge, portallessObstacles, false);
+        }
+    }
+
+    // A paste makes room; an old file's dog path may bring its jump height.
+    if (options.merge)
+        FitPaste(course, dimensions);
+    else if (previous)
+        // A dog path of the old file may have brought the height it was drawn for.
+        course.SetJumpSettings(course.GetSavedJumpHeight(), longJumpLength, longJumpPlanks);
+
+    course.AfterLoad(options.merge);
+    // What was left out, unless the warning of a newer writer said so already.
+    if (kindsLeftOut && !newerFeatures && options.showMessages)
+        ShowMessage(pointsInStep ? kKindsLeftOutMessage : kKindsAndLaterShapesLeftOutMessage, kWarningBox);
+    if (shapesLeftOut && options.showMessages)
+        CCourse::ShowShapeLimitMessage();
+    return true;
+}
+
+void WriteShapeRecord(CArchive& archive, CShape& shape)
+{
+    int32_t typeId = static_cast<int32_t>(shape.GetType()->GetTypeId(&archive));
+    archive.SerializeInt16(typeId);
+    shape.GetPartColours().Serialize(archive);
+    float angle = -shape.GetPlacement().GetRotation();
+    Float16(archive, angle);
+    CPoint position = shape.GetPlacement().GetTranslation2D();
+    Point(archive, position);
+    shape.Serialize(archive);
+    archive.EndRecord();
+}
+
+std::unique_ptr<CShape> ReadShapeRecord(CCourse& course, uint32_t typeId, CArchive& archive, bool comparison)
+{
+    // The colours are read for every record, so that an unknown one is consumed alike.
+    const CShapeType* type = FindShapeType(typeId);
+    CPartColours colours = type ? type->GetPartColours() : CPartColours();
+    colours.Serialize(archive);
+    float angle = 0;
+    archive.SerializeFloat16(angle);
+    CPoint position;
+    archive.SerializePoint(position);
+    if (!type)
+        return nullptr;
+    // A kind whose shape class is not built reads as an unknown one.
+    std::unique_ptr<CShape> shape = type->CreateShape();
+    if (!shape)
+        return nullptr;
+    CTransform placement;
+    placement.SetTranslation2D(position);
+    placement.RotateZ(-angle);
+    shape->Init(&course, type, placement, comparison ? DisplayState::Comparison : DisplayState::Normal);
+    shape->Serialize(archive);
+    shape->GetPartColours() = colours;
+    return shape;
+}
+
+void SerializeDimensions(CArchive& archive, CBodyDimensions& d)
+{
+    for (float* length : { &d.width, &d.height, &d.top, &d.bottom, &d.left, &d.right })
+        Float16(archive, *length);
+    if (archive.GetVersionMajor() == kPreviousFormatMajor)
+        return;
+    Float16(archive, d.jumpHeight);
+    Float16(archive, d.longJumpLength);
+    archive.SerializeInt8(d.longJumpPlanks);
+}
+
+void SerializeSettings(CCourse& course, CArchive& archive, bool forUndo, CByteSpan* viewRecord)
+{
+    const bool previous = archive.GetVersionMajor() == kPreviousFormatMajor;
+    CCourseSettings s = course.GetSettings();
+    archive.SerializeInt8(s.ukcClass);
+    archive.Serialize(s.showUKCFooter);
+    if (previous) {
+        bool ignored = true;
+        archive.Serialize(ignored);
+    }
+    archive.Serialize(s.showPaths);
+    archive.Serialize(s.showObsCoords);
+    archive.Serialize(s.showNumbers);
+    archive.Serialize(s.showHidableText);
+    archive.SerializeInt8(s.background);
+    Int16(archive, s.metricGridSpacing);
+    Int16(archive, s.usGridSpacing);
+    archive.SerializeInt8(s.displayOriginX);
+    archive.SerializeInt8(s.displayOriginY);
+    archive.Serialize(s.metric);
+    archive.Serialize(s.baselineCoordFirst);
+    archive.SerializeInt8(s.usCoordUnitsX);
+    archive.SerializeInt8(s.usCoordUnitsY);
+    if (previous) {
+        bool ignoredFlag = false;
+        int32_t ignoredValue = 100;
+        archive.Serialize(ignoredFlag);
+        archive.SerializeInt8(ignoredValue);
+        s.show3D = false;
+        s.camera3D = false;
+        s.hideGrass = false;
+    } else {
+        archive.Serialize(s.show3D);
+        course.GetCamera3D().Serialize(archive);
+        archive.Serialize(s.camera3D);
+        if (forUndo) {
+            const size_t start = ArchivePosition(archive);
+            course.GetMapView().Serialize(archive);
+            if (viewRecord)
+                *viewRecord = { start, ArchivePosition(archive) };
+        }
+        archive.Serialize(s.hideGrass);
+    }
+    if (!archive.IsReading())
+        return;
+
+    // What the settings of another program or a damaged file may hold.
+    if (!Is3DAvailable()) {
+        s.show3D = false;
+        s.camera3D = false;
+    }
+    if (s.displayOriginX < 0 || s.displayOriginX >= 3)
+        s.displayOriginX = 0;
+    if (s.displayOriginY < 0 || s.displayOriginY >= 3)
+        s.displayOriginY = 2;
+    for (int32_t* units : { &s.usCoordUnitsX, &s.usCoordUnitsY })
+        if (*units != 2 && *units != 3 && *units != 5)
+            *units = 3;
+    course.SetSettings(s);
+    course.ApplyHouseModeDefaults();
+    if (!previous && !forUndo)
+        FitReadCamera(course, course.GetCamera3D());
+}
+
+void SerializeFileStamp(CArchive& archive)
+{
+    int32_t value = 0;
+    archive.SerializeInt32(value);
+    archive.SerializeInt32(value);
+    archive.SerializeInt8(value);
+    archive.SerializeInt32(value);
+    if (archive.GetVersionMajor() == kPreviousFormatMajor) {
+        // The writer's own version, 4.34.
+        int32_t major = kCourseFormatMajor;
+        int32_t minor = kCourseFormatMinor;
+        archive.SerializeInt8(major);
+        archive.SerializeInt8(minor);
+    }
+    archive.SerializeInt16(value);
+    archive.SerializeInt8(value);
+}

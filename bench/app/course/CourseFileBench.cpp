@@ -1,0 +1,522 @@
+// What the user waits for with a course's file and history, on courses of the built kinds:
+// - save: the course text made and the file replaced (a new file beside it, written,
+//   synchronised and moved into place), against bare zlib, base64 and the same file calls;
+// - open: the file read into a new course that becomes its history's base, the course's
+//   construction and destruction included, for an empty course and for 1,000 and 10,000
+//   shapes of each built kind; beside it a parse-only floor per kind (the file read, base64
+//   decoded, inflated and cut into records, no shape built);
+// - an edit's undo step at 100, 1,000 and 10,000 shapes, against bare zlib deflating the new
+//   state against the previous one in the history's pieces;
+// - undo and redo at the same sizes, beside the bare zlib work of crossing the step.
+// The files live in a folder of the working directory, so that synchronising reaches a disk.
+
+#include "Base64.h"
+#include "PlatformApp.h"
+#include "StringTable.h"
+#include "Transform.h"
+#include "course/Course.h"
+#include "course/CourseBody.h"
+#include "course/CourseText.h"
+#include "shapes/Shape.h"
+#include "shapes/ShapeType.h"
+
+#include "BenchReporter.h"
+#include "app/course/HundredShapeCourse.h"
+
+#include <benchmark/benchmark.h>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kSizes[] = { 100, 1000, 10000 };
+constexpr int kKindSizes[] = { 1000, 10000 };
+constexpr const char* kLineEnd = " \r\n";
+
+std::filesystem::path FilesFolder()
+{
+    static const std::filesystem::path folder = std::filesystem::current_path() / "course-file-bench";
+    return folder;
+}
+
+std::string FileNamed(const std::string& name)
+{
+    return (FilesFolder() / name).string();
+}
+
+std::wstring Wide(const std::string& s)
+{
+    return { s.begin(), s.end() };
+}
+
+// The kind's name for the summary, in ASCII.
+std::string KindName(const CShapeType& kind)
+{
+    std::string name;
+    for (wchar_t c : GetString(kind.GetDisplayNameId()))
+        name += c > 0 && c < 0x7F ? static_cast<char>(c) : '?';
+    return name;
+}
+
+std::string KindLabel(const CShapeType* kind)
+{
+    return kind ? std::to_string(kind->GetTypeId(nullptr)) : "all";
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+// Bare POSIX: a new file beside the target, written, synchronised, closed and moved into place.
+bool ReplaceFile(const std::string& target, const std::string& text)
+{
+    std::string partial = target + ".XXXXXX";
+    const int fd = mkstemp(partial.data());
+    if (fd < 0)
+        return false;
+    bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    return ok && std::rename(partial.c_str(), target.c_str()) == 0;
+}
+
+// Deflates at the best level through one kept stream, behind the block's three length bytes.
+class CDeflater {
+public:
+    CDeflater() { deflateInit(&m_stream, Z_BEST_COMPRESSION); }
+    ~CDeflater() { deflateEnd(&m_stream); }
+    CDeflater(const CDeflater&) = delete;
+    CDeflater& operator=(const CDeflater&) = delete;
+
+    std::string Block(const std::string& body)
+    {
+        deflateReset(&m_stream);
+        std::string out(3 + deflateBound(&m_stream, static_cast<uLong>(body.size())), '\0');
+        for (int i = 0; i < 3; ++i)
+            out[static_cast<size_t>(i)] = static_cast<char>((body.size() >> (16 - 8 * i)) & 0xFF);
+        m_stream.next_in = reinterpret_cast<const Bytef*>(body.data());
+        m_stream.avail_in = static_cast<uInt>(body.size());
+        m_stream.next_out = reinterpret_cast<Bytef*>(out.data() + 3);
+        m_stream.avail_out = static_cast<uInt>(out.size() - 3);
+        deflate(&m_stream, Z_FINISH);
+        out.resize(3 + m_stream.total_out);
+        return out;
+    }
+
+private:
+    z_stream m_stream {};
+};
+
+// The envelope around the body, with the text's own lines (the viewer address left empty).
+std::string EnvelopeOf(CDeflater& deflater, const std::string& body)
+{
+    const std::string data = std::string(3, '\0') + deflater.Block(body);
+    std::string text;
+    for (const char* line : { "", "", "Begin Trevalle", "Version 4", "For a free viewer, go to " })
+        text.append(line).append(kLineEnd);
+    text.append(CBase64::Encode(data.data(), data.size(), 64)).append(kLineEnd);
+    text.append("End Trevalle").append(kLineEnd).append(kLineEnd);
+    return text;
+}
+
+// Save.
+
+void SaveCourseFile(benchmark::State& state)
+{
+    const std::unique_ptr<CCourse> course = MakeBenchCourse({ .shapeCount = static_cast<int>(state.range(0)) });
+    const std::string path = FileNamed("saved.agl");
+    for (auto _ : state)
+        if (!WriteCourseFile(*course, Wide(path), {}))
+            state.SkipWithError("the course was not saved");
+    state.counters["shapes"] = static_cast<double>(course->GetShapes().size());
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
+void SaveFloor(benchmark::State& state)
+{
+    const std::unique_ptr<CCourse> course = MakeBenchCourse({ .shapeCount = static_cast<int>(state.range(0)) });
+    const std::string body = WriteCourseBody(*course, {});
+    const std::string path = FileNamed("floor.agl");
+    CDeflater deflater;
+    for (auto _ : state)
+        if (!ReplaceFile(path, EnvelopeOf(deflater, body)))
+            state.SkipWithError("the file was not written");
+}
+
+// Open.
+
+// The file of a course of that many shapes, of one kind or of all in turn; made once.
+std::string CourseFile(const CShapeType* kind, int shapeCount)
+{
+    const std::string path = FileNamed("open-" + KindLabel(kind) + "-" + std::to_string(shapeCount) + ".agl");
+    if (!std::filesystem::exists(path)) {
+        const std::unique_ptr<CCourse> course = MakeBenchCourse({ .shapeCount = shapeCount, .kind = kind });
+        WriteCourseFile(*course, Wide(path), {});
+    }
+    return path;
+}
+
+// Timed by hand from the course's construction to its new base; its destruction, which
+// belongs to closing, falls outside.
+void OpenCourseFile(benchmark::State& state, const CShapeType* kind, int shapeCount)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::string path = CourseFile(kind, shapeCount);
+    size_t shapes = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        CCourse course(L"Bench", Wide(path));
+        std::ifstream in(path, std::ios::binary);
+        if (!ReadCourseText(course, in, { .showMessages = true }))
+            state.SkipWithError("the course did not read");
+        course.ResetModified(true);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        shapes = course.GetShapes().size();
+    }
+    state.counters["shapes"] = static_cast<double>(shapes);
+}
+
+// The records of a body: a lone 0x1F ends one, 0x1E escapes the byte after it.
+size_t CountRecords(const std::string& body)
+{
+    size_t records = 0;
+    for (size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\x1E')
+            ++i;
+        else if (body[i] == '\x1F')
+            ++records;
+    }
+    return records;
+}
+
+// Bare zlib and the base64 decoder: the file read, its data found and decoded, the block
+// inflated and its body cut into records.
+void OpenParseFloor(benchmark::State& state, const CShapeType* kind, int shapeCount)
+{
+    const std::string path = CourseFile(kind, shapeCount);
+    std::string body;
+    size_t records = 0;
+    for (auto _ : state) {
+        const std::string text = ReadWholeFile(path);
+        const size_t start = text.find('\n', text.find("viewer")) + 1;
+        const size_t end = text.find("End Trevalle", start);
+        const std::string data = CBase64::Decode(text.substr(start, end - start));
+        if (data.size() < 6) {
+            state.SkipWithError("no data");
+            break;
+        }
+        const auto* block = reinterpret_cast<const unsigned char*>(data.data() + 3);
+        body.resize((size_t { block[0] } << 16) | (size_t { block[1] } << 8) | block[2]);
+        uLongf size = static_cast<uLongf>(body.size());
+        if (uncompress(reinterpret_cast<Bytef*>(body.data()), &size, block + 3, static_cast<uLong>(data.size() - 6))
+            != Z_OK)
+            state.SkipWithError("the block did not inflate");
+        records = CountRecords(body);
+        benchmark::DoNotOptimize(records);
+    }
+    state.counters["records"] = static_cast<double>(records);
+}
+
+// Undo steps.
+
+// The middle shape moved by a foot and back, each move one step.
+void UndoStep(benchmark::State& state)
+{
+    const std::unique_ptr<CCourse> course = MakeBenchCourse({ .shapeCount = static_cast<int>(state.range(0)) });
+    CShape* shape = NthShape(*course, course->GetShapes().size() / 2);
+    const CTransform home = shape->GetPlacement();
+    CTransform moved = home;
+    moved.SetTranslation2D(home.GetTranslation2D() + CPoint { 120, 0 });
+    bool forth = true;
+    for (auto _ : state) {
+        shape->SetPlacement(forth ? moved : home);
+        course->CheckpointUndo(L"Move");
+        forth = !forth;
+    }
+    course->ResetModified(true);
+    const size_t stateSize = WriteCourseBody(*course, { .forUndo = true }).size();
+    shape->SetPlacement(moved);
+    course->CheckpointUndo(L"Move");
+    const size_t stepSize = course->GetUndoHistory().GetStepsSize();
+    state.counters["state_bytes"] = static_cast<double>(stateSize);
+    state.counters["step_pct"] = 100.0 * static_cast<double>(stepSize) / static_cast<double>(stateSize);
+}
+
+// The course's states for undo before and after the middle shape moved by a foot.
+std::pair<std::string, std::string> StatesAroundAMove(CCourse& course)
+{
+    const std::string before = WriteCourseBody(course, { .forUndo = true });
+    CShape* shape = NthShape(course, course.GetShapes().size() / 2);
+    CTransform moved = shape->GetPlacement();
+    moved.SetTranslation2D(moved.GetTranslation2D() + CPoint { 120, 0 });
+    shape->SetPlacement(moved);
+    return { before, WriteCourseBody(course, { .forUndo = true }) };
+}
+
+void UndoStepFloor(benchmark::State& state)
+{
+    const std::unique_ptr<CCourse> course = MakeBenchCourse({ .shapeCount = static_cast<int>(state.range(0)) });
+    const auto [before, after] = StatesAroundAMove(*course);
+    DeflateAgainstNeighbour(state, before, after);
+}
+
+// Undo and redo of the middle shape's move; the other direction is not timed.
+void UndoOrRedo(benchmark::State& state, bool undo)
+{
+    const std::unique_ptr<CCourse> course = MakeBenchCourse({ .shapeCount = static_cast<int>(state.range(0)) });
+    CShape* shape = NthShape(*course, course->GetShapes().size() / 2);
+    CTransform moved = shape->GetPlacement();
+    moved.SetTranslation2D(moved.GetTranslation2D() + CPoint { 120, 0 });
+    shape->SetPlacement(moved);
+    course->CheckpointUndo(L"Move");
+    if (!undo)
+        course->Undo();
+    for (auto _ : state) {
+        undo ? course->Undo() : course->Redo();
+        state.PauseTiming();
+        undo ? course->Redo() : course->Undo();
+        state.ResumeTiming();
+    }
+    if (!(undo ? course->CanUndo() : course->CanRedo()) || course->GetShapes().size() != static_cast<size_t>(state.range(0)))
+        state.SkipWithError("the step was lost");
+    state.counters["shapes"] = static_cast<double>(course->GetShapes().size());
+}
+
+void Undo(benchmark::State& state)
+{
+    UndoOrRedo(state, true);
+}
+
+void Redo(benchmark::State& state)
+{
+    UndoOrRedo(state, false);
+}
+
+// Bare zlib: what crossing the step asks of the history. The far state is inflated against
+// the near one, then the near state deflated against the far one, piece by piece.
+void CrossStepFloor(benchmark::State& state)
+{
+    const std::unique_ptr<CCourse> course = MakeBenchCourse({ .shapeCount = static_cast<int>(state.range(0)) });
+    const auto [far, near] = StatesAroundAMove(*course);
+    const auto bytes = [](const std::string& s, size_t at) { return reinterpret_cast<const Bytef*>(s.data() + at); };
+    const std::vector<CUndoPiece> pieces = UndoPiecesOf(far.size(), near.size());
+
+    // The step as the history holds it: the far state's pieces against the near state.
+    z_stream deflater {};
+    deflateInit(&deflater, Z_DEFAULT_COMPRESSION);
+    std::vector<std::string> step;
+    std::vector<Bytef> out(deflateBound(&deflater, static_cast<uLong>(far.size())) + 64);
+    const auto deflatePiece = [&](const std::string& current, const std::string& next, const CUndoPiece& piece) {
+        deflateReset(&deflater);
+        deflateSetDictionary(&deflater, bytes(next, piece.m_dictionaryStart), static_cast<uInt>(piece.m_dictionarySize));
+        deflater.next_in = bytes(current, piece.m_offset);
+        deflater.avail_in = static_cast<uInt>(piece.m_size);
+        deflater.next_out = out.data();
+        deflater.avail_out = static_cast<uInt>(out.size());
+        deflate(&deflater, Z_FINISH);
+        return std::string(reinterpret_cast<const char*>(out.data()), deflater.total_out);
+    };
+    for (const CUndoPiece& piece : pieces)
+        step.push_back(deflatePiece(far, near, piece));
+
+    z_stream inflater {};
+    inflateInit(&inflater);
+    std::string inflated(far.size(), '\0');
+    const std::vector<CUndoPiece> back = UndoPiecesOf(near.size(), far.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            inflateReset(&inflater);
+            inflater.next_in = bytes(step[i], 0);
+            inflater.avail_in = static_cast<uInt>(step[i].size());
+            inflater.next_out = reinterpret_cast<Bytef*>(inflated.data() + pieces[i].m_offset);
+            inflater.avail_out = static_cast<uInt>(pieces[i].m_size);
+            if (inflate(&inflater, Z_FINISH) == Z_NEED_DICT)
+                inflateSetDictionary(&inflater, bytes(near, pieces[i].m_dictionaryStart),
+                                     static_cast<uInt>(pieces[i].m_dictionarySize));
+            if (inflate(&inflater, Z_FINISH) != Z_STREAM_END)
+                state.SkipWithError("inflate did not finish");
+        }
+        for (const CUndoPiece& piece : back)
+            benchmark::DoNotOptimize(deflatePiece(near, inflated, piece));
+    }
+    inflateEnd(&inflater);
+    deflateEnd(&deflater);
+    if (inflated != far)
+        state.SkipWithError("the floor inflated another state");
+}
+
+// Every figure is the best of a few runs: the machine's other work only ever adds time, and
+// these figures, bound by memory, feel it most.
+double Best(const std::vector<double>& runs)
+{
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+// The runs' count and length are defaults of the program's (see main), so that the names
+// stay plain.
+template <typename... Args>
+benchmark::internal::Benchmark* Register(const std::string& name, Args&&... args)
+{
+    return benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("best", Best);
+}
+
+void RegisterBenchmarks()
+{
+    for (int size : kSizes) {
+        Register("SaveCourseFile", SaveCourseFile)->Arg(size);
+        Register("SaveFloor", SaveFloor)->Arg(size);
+    }
+    Register("Open/empty", OpenCourseFile, nullptr, 0)->UseManualTime();
+    Register("OpenParseFloor/empty", OpenParseFloor, nullptr, 0);
+    Register("Open/all/100", OpenCourseFile, nullptr, 100)->UseManualTime();
+    Register("OpenParseFloor/all/100", OpenParseFloor, nullptr, 100);
+    for (const CShapeType* kind : BuiltKinds()) {
+        for (int size : kKindSizes) {
+            const std::string name = KindLabel(kind) + "/" + std::to_string(size);
+            Register("Open/" + name, OpenCourseFile, kind, size)->UseManualTime();
+            Register("OpenParseFloor/" + name, OpenParseFloor, kind, size);
+        }
+    }
+    for (int size : kSizes) {
+        Register("UndoStep", UndoStep)->Arg(size);
+        Register("UndoStepFloor", UndoStepFloor)->Arg(size);
+    }
+    for (int size : kSizes) {
+        Register("Undo", Undo)->Arg(size);
+        Register("Redo", Redo)->Arg(size);
+        Register("CrossStepFloor", CrossStepFloor)->Arg(size);
+    }
+}
+
+// The best run of that name.
+const benchmark::BenchmarkReporter::Run* FindBest(const CRecordingReporter& reporter, const std::string& name)
+{
+    return reporter.Find(name + "_best");
+}
+
+double BestTime(const CRecordingReporter& reporter, const std::string& name)
+{
+    return reporter.TimeOf(name + "_best");
+}
+
+std::string Sized(const std::string& name, int size)
+{
+    return name + "/" + std::to_string(size);
+}
+
+void PrintSaveAndSteps(const CRecordingReporter& reporter)
+{
+    std::printf("course of the %zu built kinds in turn:\n", BuiltKinds().size());
+    for (int size : kSizes) {
+        const auto* save = FindBest(reporter, Sized("SaveCourseFile", size));
+        if (!save)
+            continue;
+        const double us = save->GetAdjustedRealTime();
+        std::printf("  save %5d shapes (%.0f bytes): %8.1f us, %.2fx bare zlib + base64 + replacing write\n", size,
+                    save->counters.at("file_bytes").value, us, Ratio(us, BestTime(reporter, Sized("SaveFloor", size))));
+    }
+    for (int size : kSizes) {
+        const auto* step = FindBest(reporter, Sized("UndoStep", size));
+        if (!step)
+            continue;
+        const double us = step->GetAdjustedRealTime();
+        std::printf("  undo step %5d shapes: %8.1f us, %.2fx bare deflate of the same pieces (goal <= 3x at 100 and "
+                    "10000); step %.2f%% of the %.0f-byte state\n",
+                    size, us, Ratio(us, BestTime(reporter, Sized("UndoStepFloor", size))),
+                    step->counters.at("step_pct").value, step->counters.at("state_bytes").value);
+    }
+    for (int size : kSizes) {
+        if (!FindBest(reporter, Sized("Undo", size)))
+            continue;
+        std::printf("  undo %5d shapes: %9.1f us, redo %9.1f us (goal < 16700 us at 1000); bare zlib crossing the "
+                    "step %.1f us\n",
+                    size, BestTime(reporter, Sized("Undo", size)), BestTime(reporter, Sized("Redo", size)),
+                    BestTime(reporter, Sized("CrossStepFloor", size)));
+    }
+}
+
+// An open's time; its runs are timed by hand.
+double OpenTime(const CRecordingReporter& reporter, const std::string& name)
+{
+    return BestTime(reporter, name + "/manual_time");
+}
+
+// Per shape: the time above the empty course's, over the shapes.
+double PerShape(double time, int size, double fixed)
+{
+    return (time - fixed) / size;
+}
+
+void PrintOpen(const CRecordingReporter& reporter)
+{
+    const double fixed = OpenTime(reporter, "Open/empty");
+    const double floorFixed = BestTime(reporter, "OpenParseFloor/empty");
+    if (fixed <= 0 || !FindBest(reporter, "Open/all/100/manual_time"))
+        return;
+    std::printf("open: empty course %.1f us fixed (goal <= 100 us), parse-only floor %.1f us\n", fixed, floorFixed);
+    std::printf("open: 100 shapes of the built kinds in turn %.1f us, parse-only floor %.1f us\n",
+                OpenTime(reporter, "Open/all/100"), BestTime(reporter, "OpenParseFloor/all/100"));
+    std::printf("open per shape above the empty course (goal <= 25 us each kind, <= 10 us on average, 10000 within "
+                "1.25x of 1000):\n");
+    double sum = 0;
+    int kinds = 0;
+    for (const CShapeType* kind : BuiltKinds()) {
+        const std::string label = KindLabel(kind);
+        if (!FindBest(reporter, "Open/" + label + "/10000/manual_time"))
+            continue;
+        const double at1000 = PerShape(OpenTime(reporter, "Open/" + label + "/1000"), 1000, fixed);
+        const double at10000 = PerShape(OpenTime(reporter, "Open/" + label + "/10000"), 10000, fixed);
+        const double floor = PerShape(BestTime(reporter, "OpenParseFloor/" + label + "/10000"), 10000, floorFixed);
+        std::printf("  %-4s %-28s %6.2f us at 1000, %6.2f us at 10000 (%.2fx); parse-only floor %.3f us\n",
+                    label.c_str(), KindName(*kind).c_str(), at1000, at10000, Ratio(at10000, at1000), floor);
+        sum += at10000;
+        ++kinds;
+    }
+    if (kinds > 0)
+        std::printf("  average over the %d built kinds: %.2f us a shape at 10000\n", kinds, sum / kinds);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    // Jumps load their textures through the platform, which needs no display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PlatformInit(argc, argv);
+    std::filesystem::create_directories(FilesFolder());
+    RegisterBenchmarks();
+    // Three runs of at least 0.2 s each unless the command line says otherwise.
+    std::vector<char*> arguments { argv[0] };
+    for (const char* option : { "--benchmark_repetitions=3", "--benchmark_min_time=0.2",
+                                "--benchmark_report_aggregates_only=true" })
+        arguments.push_back(const_cast<char*>(option));
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    const int result = RunBenchmarks(count, arguments.data(), [](const CRecordingReporter& reporter) {
+        PrintSaveAndSteps(reporter);
+        PrintOpen(reporter);
+    });
+    std::filesystem::remove_all(FilesFolder());
+    return result;
+}
