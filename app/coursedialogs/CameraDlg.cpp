@@ -193,9 +193,10 @@ void CCameraDlg::OnPitchChanged(CSpinEdit*)
     int32_t pitch = 0;
     if (m_pitch.GetText().empty() || !m_pitch.GetValue(pitch, false))
         return;
+    const bool level = pitch == 0;
     m_camera.SetPitch(pitch);
     if (entry == kZoomToFit)
-        m_camera.ZoomToFit(pitch == 0);
+        m_camera.ZoomToFit(level);
     UpdatePositionFields(false);
 }
 
