@@ -204,5 +204,6 @@ private:
     std::map<const CBitmap*, std::unique_ptr<CTexture>> m_textures;
     CCache m_cache;
     std::vector<CRunStep> m_run;
+    CRunKey m_runKey;
     std::map<CRunKey, CRunBatch> m_runBatches;
 };

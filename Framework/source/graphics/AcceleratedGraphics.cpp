@@ -329,28 +329,33 @@ void CAcceleratedGraphics::DrawRun()
 {
     if (m_run.empty())
         return;
-    const std::vector<CRunStep> run = std::exchange(m_run, {});
-    if (run.size() > 1) {
-        CRunKey key;
-        key.reserve(run.size());
-        for (const CRunStep& step : run)
-            key.emplace_back(step.m_node, MatrixOf(step.m_transform));
-        CRunBatch& batch = m_runBatches[std::move(key)];
+    // Drawing the run records nothing, so the run cannot grow meanwhile. The key keeps its
+    // room from frame to frame: a run seen before allocates nothing.
+    CRunBatch* batch = nullptr;
+    if (m_run.size() > 1) {
+        m_runKey.clear();
+        for (const CRunStep& step : m_run)
+            m_runKey.emplace_back(step.m_node, MatrixOf(step.m_transform));
+        auto found = m_runBatches.find(m_runKey);
+        if (found == m_runBatches.end())
+            found = m_runBatches.emplace(m_runKey, CRunBatch {}).first;
+        batch = &found->second;
         // Counted once a frame, however often the frame draws it.
-        if (!std::exchange(batch.m_used, true))
-            ++batch.m_frames;
-        if (batch.m_state == CSceneNode::Batch::kUntried && batch.m_frames >= kRunFramesBeforeBatch) {
-            batch.m_meshes = MakeBatch(run);
-            batch.m_state = batch.m_meshes.empty() ? CSceneNode::Batch::kUnbatched : CSceneNode::Batch::kBatched;
-        }
-        if (batch.m_state == CSceneNode::Batch::kBatched) {
-            for (const std::unique_ptr<CMesh>& mesh : batch.m_meshes)
-                mesh->Draw(m_baseTransform);
-            return;
+        if (!std::exchange(batch->m_used, true))
+            ++batch->m_frames;
+        if (batch->m_state == CSceneNode::Batch::kUntried && batch->m_frames >= kRunFramesBeforeBatch) {
+            batch->m_meshes = MakeBatch(m_run);
+            batch->m_state = batch->m_meshes.empty() ? CSceneNode::Batch::kUnbatched : CSceneNode::Batch::kBatched;
         }
     }
-    for (const CRunStep& step : run)
-        step.m_node->Draw(GetCamera(), CTransform(m_baseTransform, step.m_transform), false, true);
+    if (batch && batch->m_state == CSceneNode::Batch::kBatched) {
+        for (const std::unique_ptr<CMesh>& mesh : batch->m_meshes)
+            mesh->Draw(m_baseTransform);
+    } else {
+        for (const CRunStep& step : m_run)
+            step.m_node->Draw(GetCamera(), CTransform(m_baseTransform, step.m_transform), false, true);
+    }
+    m_run.clear();
 }
 
 void CAcceleratedGraphics::SweepRuns()
@@ -471,6 +476,7 @@ void CAcceleratedGraphics::AddVertex(float x, float y, float z)
 void CAcceleratedGraphics::ClearCaches()
 {
     m_run.clear();
+    m_runKey.clear();
     m_runBatches.clear();
     m_cache.clear();
     m_textures.clear();
