@@ -14,10 +14,12 @@
 #include "Transform.h"
 #include "ViewRenderer.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CBitmap;
@@ -69,6 +71,10 @@ public:
     // 0.5 where pixel alignment puts points on pixel centres, else 0: the last path's or text's.
     float GetPixelOffset() const { return m_pixelOffset; }
 
+    // A run of replayed nodes is batched only once it came unchanged in this many frames: a
+    // drag changes the run at every step.
+    static constexpr int kRunFramesBeforeBatch = 3;
+
 protected:
     void BeginPathImpl(bool stroke, bool fill) override;
     void MoveToImpl(CPoint p) override;
@@ -91,6 +97,21 @@ private:
         kInCurve = 5,
     };
     struct CTextLayout;
+    // A replayed node that a recording in a 3D layer draws, with its transform into the frame
+    // of the recording.
+    struct CRunStep {
+        const CSceneNode* m_node { nullptr };
+        CTransform m_transform;
+    };
+    // What tells two runs of replayed nodes apart: each node and its transform's matrix.
+    using CRunKey = std::vector<std::pair<const CSceneNode*, std::array<float, 16>>>;
+    // The meshes that draw a run made in the same way in enough frames.
+    struct CRunBatch {
+        int m_frames { 0 };
+        bool m_used { false };
+        CSceneNode::Batch m_state { CSceneNode::Batch::kUntried };
+        std::vector<std::unique_ptr<CMesh>> m_meshes;
+    };
 
     // The cache.
     // Records the drawable in its own frame, lit by the light, drawing it on the way.
@@ -101,8 +122,15 @@ private:
     // A replayed node of a 3D layer is drawn from now on as the batch of its tree, when its
     // tree draws more than one mesh and can be batched.
     void BatchNode(CSceneNode& node);
-    // The tree's kept triangles in its frame, in meshes; none when it cannot be batched.
-    std::vector<std::unique_ptr<CMesh>> MakeBatch(const CSceneNode& node);
+    // The kept triangles of the trees, each placed by its transform, in meshes; none when one
+    // cannot be batched.
+    std::vector<std::unique_ptr<CMesh>> MakeBatch(const std::vector<CRunStep>& trees);
+    // The replayed nodes that a recording in a 3D layer draws one after another are held back
+    // and drawn together before anything else is drawn: shape by shape, or once the same run
+    // came in kRunFramesBeforeBatch frames, as one batch of them all.
+    void DrawRun();
+    // The runs no frame drew since the last sweep go.
+    void SweepRuns();
     void MarkViewDependent();
     // Where a drawing facing the view stands on screen; no pixels where it does not project.
     CScreenPlace MeasureScreenPlace(const CTransform& localToView) const;
@@ -175,4 +203,7 @@ private:
     CTexture* m_currentTexture { nullptr };
     std::map<const CBitmap*, std::unique_ptr<CTexture>> m_textures;
     CCache m_cache;
+    std::vector<CRunStep> m_run;
+    CRunKey m_runKey;
+    std::map<CRunKey, CRunBatch> m_runBatches;
 };

@@ -88,6 +88,8 @@ public:
     // with the transform from their node's frame to this one. False, part way, at a node that
     // keeps none or depends on the view: such a tree cannot be batched.
     bool VisitTriangles(const CVisit& visit) const { return VisitTriangles(visit, CTransform()); }
+    // The same with the transform from this node's frame to the one the visit works in.
+    bool VisitTriangles(const CVisit& visit, const CTransform& toNode) const;
     // How many meshes the node and everything below it draw.
     size_t CountTreeMeshes() const;
     // The meshes drawn in place of the tree; none marks the tree as not batched.
@@ -122,7 +124,6 @@ private:
     using CItem = std::variant<CMeshItem, CChild>;
 
     void IncludeBox(const CBox& box);
-    bool VisitTriangles(const CVisit& visit, const CTransform& toNode) const;
 
     std::vector<CItem> m_items;
     bool m_keepsTriangles { false };

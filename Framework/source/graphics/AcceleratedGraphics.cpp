@@ -105,11 +105,14 @@ CAcceleratedGraphics::~CAcceleratedGraphics()
 {
     // A hardware device's meshes and textures are freed through its context, and the derived
     // device is gone by now: what was left behind is let go rather than freed through it.
-    if (!ZCHECK(m_cache.empty() && m_textures.empty())) {
+    if (!ZCHECK(m_cache.empty() && m_textures.empty() && m_runBatches.empty())) {
         for (auto& entry : m_cache)
             static_cast<void>(entry.second.release());
         for (auto& entry : m_textures)
             static_cast<void>(entry.second.release());
+        for (auto& entry : m_runBatches)
+            for (std::unique_ptr<CMesh>& mesh : entry.second.m_meshes)
+                static_cast<void>(mesh.release());
     }
 }
 
@@ -131,6 +134,8 @@ void CAcceleratedGraphics::RenderScene()
         || devicePixelRatio != m_devicePixelRatio) {
         m_lastViewSize = viewSize;
         m_devicePixelRatio = devicePixelRatio;
+        // Runs name the nodes they hold.
+        m_runBatches.clear();
         std::erase_if(m_cache, [](const auto& entry) { return entry.second->IsViewDependent(); });
     }
 
@@ -152,7 +157,9 @@ void CAcceleratedGraphics::RenderScene()
             DepthOff();
     }
 
-    // What the frame did not reach goes; the rest starts the next frame unmarked.
+    // What the frame did not reach goes; the rest starts the next frame unmarked. A run that
+    // the frame drew holds only nodes it reached.
+    SweepRuns();
     std::erase_if(m_cache, [](const auto& entry) { return !entry.second->IsUsed(); });
     for (auto& entry : m_cache)
         entry.second->ClearUsed();
@@ -200,6 +207,7 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
     CSceneNode* node = nullptr;
     if (found == m_cache.end()) {
         // A miss records the drawable in its own frame, drawing it on the way.
+        DrawRun();
         std::unique_ptr<CSceneNode> recorded = RecordNode(drawable, light, localToView);
         if (!recorded->IsViewDependent())
             key.m_matrix = {};
@@ -215,7 +223,12 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
         }
         if (m_layer3D && node->GetBatch() == CSceneNode::Batch::kUntried)
             BatchNode(*node);
-        node->Draw(GetCamera(), localToView, false, m_layer3D);
+        if (m_target && m_layer3D && mode == kAsDrawn && !node->IsViewDependent()) {
+            m_run.push_back({ node, GetTransform() });
+        } else {
+            DrawRun();
+            node->Draw(GetCamera(), localToView, false, m_layer3D);
+        }
     }
 
     // The enclosing drawing holds it, and depends on the view when it does.
@@ -243,6 +256,7 @@ std::unique_ptr<CSceneNode> CAcceleratedGraphics::RecordNode(const CSubshape* dr
 
     drawable->Draw(this);
     FlushTriangles();
+    DrawRun();
 
     m_target = savedTarget;
     m_baseTransform = savedBase;
@@ -297,6 +311,8 @@ void CAcceleratedGraphics::DrawMesh(CMeshData& triangles)
     triangles = {};
     if (!mesh)
         return;
+    // What was held back came first.
+    DrawRun();
     mesh->Draw(m_baseTransform);
     if (ZCHECK(m_target))
         m_target->AddMesh(std::move(mesh), box, std::move(source));
@@ -305,10 +321,51 @@ void CAcceleratedGraphics::DrawMesh(CMeshData& triangles)
 void CAcceleratedGraphics::BatchNode(CSceneNode& node)
 {
     // A tree of one mesh draws as well as it is.
-    node.SetBatch(node.CountTreeMeshes() > 1 ? MakeBatch(node) : std::vector<std::unique_ptr<CMesh>> {});
+    node.SetBatch(node.CountTreeMeshes() > 1 ? MakeBatch({ { &node, CTransform() } })
+                                             : std::vector<std::unique_ptr<CMesh>> {});
 }
 
-std::vector<std::unique_ptr<CMesh>> CAcceleratedGraphics::MakeBatch(const CSceneNode& node)
+void CAcceleratedGraphics::DrawRun()
+{
+    if (m_run.empty())
+        return;
+    // Drawing the run records nothing, so the run cannot grow meanwhile. The key keeps its
+    // room from frame to frame: a run seen before allocates nothing.
+    CRunBatch* batch = nullptr;
+    if (m_run.size() > 1) {
+        m_runKey.clear();
+        for (const CRunStep& step : m_run)
+            m_runKey.emplace_back(step.m_node, MatrixOf(step.m_transform));
+        auto found = m_runBatches.find(m_runKey);
+        if (found == m_runBatches.end())
+            found = m_runBatches.emplace(m_runKey, CRunBatch {}).first;
+        batch = &found->second;
+        // Counted once a frame, however often the frame draws it.
+        if (!std::exchange(batch->m_used, true))
+            ++batch->m_frames;
+        if (batch->m_state == CSceneNode::Batch::kUntried && batch->m_frames >= kRunFramesBeforeBatch) {
+            batch->m_meshes = MakeBatch(m_run);
+            batch->m_state = batch->m_meshes.empty() ? CSceneNode::Batch::kUnbatched : CSceneNode::Batch::kBatched;
+        }
+    }
+    if (batch && batch->m_state == CSceneNode::Batch::kBatched) {
+        for (const std::unique_ptr<CMesh>& mesh : batch->m_meshes)
+            mesh->Draw(m_baseTransform);
+    } else {
+        for (const CRunStep& step : m_run)
+            step.m_node->Draw(GetCamera(), CTransform(m_baseTransform, step.m_transform), false, true);
+    }
+    m_run.clear();
+}
+
+void CAcceleratedGraphics::SweepRuns()
+{
+    std::erase_if(m_runBatches, [](const auto& entry) { return !entry.second.m_used; });
+    for (auto& entry : m_runBatches)
+        entry.second.m_used = false;
+}
+
+std::vector<std::unique_ptr<CMesh>> CAcceleratedGraphics::MakeBatch(const std::vector<CRunStep>& trees)
 {
     // Opaque triangles are depth-tested in any order: one group per texture, drawn first.
     // Blended ones keep their order after them, a group per run of one texture.
@@ -325,7 +382,7 @@ std::vector<std::unique_ptr<CMesh>> CAcceleratedGraphics::MakeBatch(const CScene
         }
         group.m_triangles = {};
     };
-    const bool whole = node.VisitTriangles([&](const CMeshSource& source, const CTransform& toNode) {
+    const CSceneNode::CVisit visit = [&](const CMeshSource& source, const CTransform& toNode) {
         CBatchGroup* group = &blended;
         std::vector<std::unique_ptr<CMesh>>* meshes = &blendedMeshes;
         if (source.m_opaque) {
@@ -340,7 +397,9 @@ std::vector<std::unique_ptr<CMesh>> CAcceleratedGraphics::MakeBatch(const CScene
         if (group->m_triangles.m_vertices.size() + source.m_triangles.m_vertices.size() > CMeshData::kMaxVertices)
             close(*group, *meshes);
         AppendTriangles(group->m_triangles, source.m_triangles, toNode);
-    });
+    };
+    const bool whole = std::ranges::all_of(
+        trees, [&](const CRunStep& tree) { return tree.m_node->VisitTriangles(visit, tree.m_transform); });
     if (!whole)
         return {};
     for (CBatchGroup& group : opaqueGroups)
@@ -416,6 +475,9 @@ void CAcceleratedGraphics::AddVertex(float x, float y, float z)
 
 void CAcceleratedGraphics::ClearCaches()
 {
+    m_run.clear();
+    m_runKey.clear();
+    m_runBatches.clear();
     m_cache.clear();
     m_textures.clear();
     m_currentImage = nullptr;

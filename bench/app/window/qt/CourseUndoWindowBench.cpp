@@ -131,6 +131,8 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
         state.SkipWithError("no frame came after the step, or it drew nothing");
     else if (!(undo ? course.CanUndo() : course.CanRedo()) || course.GetShapes().size() != static_cast<size_t>(shapeCount))
         state.SkipWithError("the step was lost");
+    else if (course.GetSettings().show3D != (kind == ViewKind::ThreeD))
+        state.SkipWithError("the steps left the view they were timed on");
     state.counters["surface"] = frames.OnSurface();
     CloseWindow(window);
 }

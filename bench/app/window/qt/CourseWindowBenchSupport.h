@@ -13,6 +13,7 @@
 #include "ViewRenderer.h"
 #include "course/Course.h"
 #include "course/CourseText.h"
+#include "shapes/ShellServices.h"
 #include "window/CourseScene.h"
 
 #include "BenchReporter.h"
@@ -184,6 +185,9 @@ template <typename Summary>
 int RunCourseWindowBenchmarks(int argc, char** argv, Summary printSummary)
 {
     PlatformInit(argc, argv);
+    // As the application notes at start: without it a course read, as undo reads one, turns
+    // the 3D view off.
+    Note3DAvailable(HasAcceleratedSystem());
     CDocWindow::SetTerminator([] {});
     CMessageBox::SetPresenter([](const std::wstring&, CMessageBox::Style, const std::vector<CMessageBox::CButtonSpec>&) {
         return CMessageBox::OK;

@@ -466,6 +466,79 @@ TEST(AcceleratedGraphicsTest, TreesThatCannotBeBatchedReplayTheirMeshes)
     }
 }
 
+// A layer holding a drawing that faces the view is recorded anew as the view turns; the shapes
+// it replays one after another draw as one batch once the run came unchanged in enough frames,
+// in their place between what the layer draws before and after them.
+TEST(AcceleratedGraphicsTest, ShapesARecordingReplaysInARowDrawAsOneBatchOnceTheRunStays)
+{
+    const struct {
+        const char* name;
+        bool moveAShapeEachFrame;
+    } rows[] = {
+        { "an orbit", false },
+        // A drag step changes the run: nothing is made for it.
+        { "a drag while orbiting", true },
+    };
+    for (const auto& row : rows) {
+        CFakeView view;
+        CDrawnShape label([](CGraphics& g) { FillRect(g, { 0.3f, 0.3f, 20.7f, 10.2f }, 1); });
+        CDrawnShape first([](CGraphics& g) { FillRect(g, { 0, 0, 10, 10 }); });
+        CDrawnShape second([](CGraphics& g) { FillRect(g, { 0, 0, 5, 5 }); });
+        CDrawnShape glass([](CGraphics& g) {
+            g.SetFillColor(0x800000FF);
+            FillRect(g, { 0, 0, 10, 10 });
+        });
+        float moved = 0;
+        CDrawnShape layer([&](CGraphics& g) {
+            g.GetTransform().SetTranslation(60, -70, 0);
+            g.Subshape(&label, kFacingViewPerPixel, 0);
+            g.GetTransform().SetTranslation(20 + moved, -100, 0);
+            g.Subshape(&first, kAsDrawn, 0);
+            g.GetTransform().SetTranslation(40, -100, 0);
+            g.Subshape(&glass, kAsDrawn, 0);
+            g.GetTransform().SetTranslation(60, -100, 0);
+            g.Subshape(&second, kAsDrawn, 0);
+            g.GetTransform().SetTranslation(100, -100, 0);
+            FillRect(g, { 0, 0, 1, 1 });
+        });
+        view.m_scene.m_layers[0] = &layer;
+        view.m_scene.m_layer3D[0] = true;
+
+        // A first frame to record the shapes, then the frames that see their run.
+        for (int frame = 0; frame <= CAcceleratedGraphics::kRunFramesBeforeBatch; ++frame) {
+            CTransform orbit;
+            orbit.SetTranslation(100, -100, 0);
+            orbit.RotateZ(static_cast<float>(3 * frame));
+            orbit.TranslateLocal({ -100, 100, 0 });
+            view.m_scene.m_viewTransform = orbit;
+            if (row.moveAShapeEachFrame)
+                moved += 1;
+            const size_t meshesBefore = view.m_device.m_meshes.size();
+            view.Render();
+            const std::vector<CFakeMeshRecord>& meshes = view.m_device.m_meshes;
+            const CDraws drawn = view.m_device.DrawnMeshes();
+            ASSERT_GE(drawn.size(), 3u) << row.name;
+            // The layer's own square comes last.
+            EXPECT_EQ(XSpan(meshes[drawn.back()]), (std::pair { 100.0f, 101.0f })) << row.name;
+            if (frame == 0)
+                continue;
+            const bool batched = !row.moveAShapeEachFrame && frame == CAcceleratedGraphics::kRunFramesBeforeBatch;
+            const size_t made = meshes.size() - meshesBefore;
+            // The label, then the shapes: shape by shape, or the opaque two in one mesh and
+            // the translucent one blended over them.
+            EXPECT_EQ(drawn.size(), batched ? 4u : 5u) << row.name << ", frame " << frame;
+            EXPECT_EQ(made, batched ? 3u : 1u) << row.name << ", frame " << frame;
+            if (batched) {
+                const CFakeMeshRecord& opaque = meshes[drawn[1]];
+                EXPECT_TRUE(opaque.m_opaque);
+                EXPECT_EQ(XSpan(opaque), (std::pair { 20.0f, 65.0f }));
+                EXPECT_FALSE(meshes[drawn[2]].m_opaque);
+                EXPECT_EQ(XSpan(meshes[drawn[2]]), (std::pair { 40.0f, 50.0f }));
+            }
+        }
+    }
+}
+
 TEST(AcceleratedGraphicsTest, ADrawingFacingTheViewIn3DIsKeptAsTheViewTurnsAndStillFacesIt)
 {
     enum class Step { Orbit, ZoomIn };
