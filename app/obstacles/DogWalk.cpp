@@ -7,7 +7,6 @@
 #include "shapes/ShapeCourse.h"
 #include "dialogs/DogWalkDlg.h"
 #include "measure/AppTexts.h"
-#include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"
 #include "obstacles/PlankSize.h"
@@ -43,6 +42,8 @@ constexpr long long kLegacyDefault24Feet = 274;
 
 }
 
+CDogWalk::CDogWalk() : CPlankObstacle(1440, 480, kDetailId, 0) {}
+
 bool CDogWalk::IsOwnDialog(const CShapeDialog* dialog) const
 {
     return ZCHECK(dynamic_cast<const CDogWalkDlg*>(dialog) != nullptr);
@@ -67,17 +68,6 @@ float CDogWalk::GetHalfLength() const
     return m_plankLength / 2 + ::LegLength(m_plankLength, m_height);
 }
 
-CPoint CDogWalk::GetHandle(int handle) const
-{
-    return { static_cast<float>(2 * handle - 1) * GetHalfLength(), 0 };
-}
-
-std::wstring CDogWalk::GetDetailText() const
-{
-    const LengthUnit unit = GetCourse()->IsMetric() ? LengthUnit::kCentimetres : LengthUnit::kFeetInches;
-    return GetString(kDetailId, FormatLength(unit, true, m_plankLength));
-}
-
 void CDogWalk::ReadLegacyText(const std::string& fileName, std::istream& line)
 {
     const long long fallback = fileName == "DogWalk24Feet" ? kLegacyDefault24Feet : kLegacyDefault;
@@ -92,13 +82,6 @@ void CDogWalk::AddDrawKey(CArchiveWriter& key) const
     float width = 0;
     GetCourse()->GetSpecList().GetDogWalkSafetyZone(distance, width);
     KeyApproachZone(key, distance, width);
-}
-
-void CDogWalk::RebuildDerived()
-{
-    const float e = GetHalfLength();
-    m_entry.Place({ -e, 0 }, { -10000, 0 });
-    m_exit.Place({ e, 0 }, { 10000, 0 });
 }
 
 void CDogWalk::Describe2D(CGraphics* graphics) const
