@@ -24,8 +24,6 @@ constexpr int32_t kFramePart = 2;
 constexpr int32_t kContactPart = 6;
 constexpr int32_t kBracePart = 4;
 
-constexpr CStringTable::Id kDetailId = UiText::SummaryPlanks;
-
 constexpr float kNarrowPlankLength = 800;
 constexpr float kNarrowWidth = 300;
 constexpr float kWidth = 360;
@@ -61,7 +59,7 @@ CLegacySize LegacySize(const std::string& word, const std::string& fileName)
 
 }
 
-CAFrame::CAFrame() : CPlankObstacle(960, 590, kDetailId, 180) {}
+CAFrame::CAFrame() : CPlankObstacle(960, 590, UiText::SummaryPlanks, 180) {}
 
 bool CAFrame::IsOwnDialog(const CShapeDialog* dialog) const
 {

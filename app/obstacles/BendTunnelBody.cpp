@@ -28,9 +28,7 @@ constexpr float kArcCost = 100;
 constexpr float kAngleSnapStep = 45;
 constexpr float kLengthSnapMaxWidth = 480;
 
-// The drag-order hint and the hint for an even bend.
-constexpr CStringTable::Id kOrderHintId = UiText::TipBendTunnelStarting;
-constexpr CStringTable::Id kUniformBendHintId = UiText::TipEvenlyCurvedTunnel;
+// The help topic of the bend's hints.
 const std::wstring kHintTopic = L"OpenTunnel";
 
 // A bend that the curved style would draw as well.
@@ -196,9 +194,9 @@ void CBendTunnelBody::EndHandleDrag()
     m_angleSnap.Clear();
     m_lengthSnap.Clear();
     if (m_showOrderHint)
-        ShowHint(kOrderHintId, kHintTopic, 1);
+        ShowHint(UiText::TipBendTunnelStarting, kHintTopic, 1);
     if (IsUniformBend())
-        ShowHint(kUniformBendHintId, kHintTopic, 1);
+        ShowHint(UiText::TipEvenlyCurvedTunnel, kHintTopic, 1);
 }
 
 bool CBendTunnelBody::IsUniformBend() const

@@ -24,8 +24,6 @@ constexpr int32_t kFramePart = 2;
 constexpr int32_t kContactPart = 6;
 constexpr int32_t kBracePart = 4;
 
-constexpr CStringTable::Id kDetailId = UiText::SummaryPlanks2;
-
 constexpr float kPlankHalfWidth = 60;
 constexpr float kThickness = 15;
 // The map's contact zones: the last 370 of each ramp's run.
@@ -42,7 +40,7 @@ constexpr long long kLegacyDefault24Feet = 274;
 
 }
 
-CDogWalk::CDogWalk() : CPlankObstacle(1440, 480, kDetailId, 0) {}
+CDogWalk::CDogWalk() : CPlankObstacle(1440, 480, UiText::SummaryPlanks2, 0) {}
 
 bool CDogWalk::IsOwnDialog(const CShapeDialog* dialog) const
 {

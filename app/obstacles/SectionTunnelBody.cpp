@@ -32,8 +32,6 @@ constexpr float kSpacingShare = 1.25f;
 constexpr int32_t kMaxSections = 8;
 constexpr int32_t kMarker = -1;
 
-constexpr CStringTable::Id kLanguageId = UiText::En;
-constexpr CStringTable::Id kRoundedCurveHintId = UiText::Tip3DViewTunnel;
 const std::wstring kHintTopic = L"OpenTunnel";
 
 // The sum of the lengths of the smooth curve's segments through the points.
@@ -220,8 +218,8 @@ void CSectionTunnelBody::Mirror()
 
 void CSectionTunnelBody::EndHandleDrag()
 {
-    if (m_owner->GetCourse()->GetSettings().show3D && GetString(kLanguageId) == L"en")
-        ShowHint(kRoundedCurveHintId, kHintTopic, 1);
+    if (m_owner->GetCourse()->GetSettings().show3D && GetString(UiText::En) == L"en")
+        ShowHint(UiText::Tip3DViewTunnel, kHintTopic, 1);
 }
 
 int CSectionTunnelBody::Bend(int handle, CPoint point)

@@ -20,7 +20,6 @@ constexpr float kHintDistance = 120;
 // A drag shorter than this leaves the default square.
 constexpr float kClickDistance = 30;
 constexpr float kDefaultHalfSide = 120;
-constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 constexpr float kUnitsPerInch = 10;
 constexpr int32_t kFull = 100;
 // The part of its size by which an old rectangle rounded fully is pulled in at each side, so
@@ -147,7 +146,7 @@ void CUnusableArea::EndMove()
     Normalize();
     const float span = Length2D(m_corners[0] - m_corners[2]);
     if (span < kHintDistance)
-        ShowHint(kDragHint, L"Unusable", 1);
+        ShowHint(UiText::TipDragDrawShape, L"Unusable", 1);
     if (span < kClickDistance) {
         const float h = kDefaultHalfSide;
         m_corners = { CPoint { -h, -h }, CPoint { h, -h }, CPoint { h, h }, CPoint { -h, h } };
