@@ -41,7 +41,6 @@ bool PrefFlag(const wchar_t* key, bool fallback)
 }
 
 constexpr CStringTable::Id kShapeLimitMessage = UiText::MessageCourseHoldsMost;
-constexpr int kWarningBox = 3;
 
 // The largest plank count an 8-bit field holds.
 constexpr int32_t kMaxPlanks = 127;
@@ -238,7 +237,7 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
 
 void CCourse::ShowShapeLimitMessage()
 {
-    CMessageBox::Show(GetString(kShapeLimitMessage, static_cast<int>(kMaxShapes)), kWarningBox, {});
+    CMessageBox::Show(GetString(kShapeLimitMessage, static_cast<int>(kMaxShapes)), CMessageBox::kWarning, {});
 }
 
 void CCourse::RemoveFromShapeSet(CShape* shape)

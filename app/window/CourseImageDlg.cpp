@@ -25,7 +25,6 @@ namespace {
 
 constexpr CStringTable::Id kTitle = UiText::PicturePictureSize;
 constexpr CStringTable::Id kSaveFailed = UiText::MessageCourseCouldSaved;
-constexpr int kCriticalBox = 0;
 constexpr int32_t kRasterStep = 20;
 constexpr int32_t kVectorStep = 12;
 // The remembered scale's defaults: 750 pixels for 100 feet.
@@ -240,7 +239,7 @@ void CCourseImageDlg::OnDefault()
         // A file names its path; a render that failed for the clipboard was the graphics
         // system's to report.
         if (m_saveDlg) {
-            CMessageBox::Show(GetString(kSaveFailed, m_path), kCriticalBox, {});
+            CMessageBox::Show(GetString(kSaveFailed, m_path), CMessageBox::kCritical, {});
             m_saveDlg->OnPictureFailed();
         }
         m_saveDlg = nullptr;

@@ -24,7 +24,6 @@ constexpr CStringTable::Id kWholeMapFormat = UiText::ImageWholeMap;
 constexpr CStringTable::Id kSummaryFormat = UiText::CourseSummaryText;
 constexpr CStringTable::Id kSaveFailed = UiText::MessageCourseCouldSaved;
 constexpr CStringTable::Id kPreviousFormatHint = UiText::TipCourseWasSavedFormatTrevalle3Which;
-constexpr int kCriticalBox = 0;
 
 // The picture types the panel offers: those that lose nothing.
 bool IsOffered(const CImageFileType& type)
@@ -172,7 +171,7 @@ void CCourseSaveDlg::ExportPicture(const CImageFileType* type)
 
 void CCourseSaveDlg::ShowWriteFailure() const
 {
-    CMessageBox::Show(GetString(kSaveFailed, m_path), kCriticalBox, {});
+    CMessageBox::Show(GetString(kSaveFailed, m_path), CMessageBox::kCritical, {});
 }
 
 void CCourseSaveDlg::Report(SaveResult result)

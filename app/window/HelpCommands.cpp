@@ -111,7 +111,7 @@ void OpenHelpTopic(const std::wstring& topic)
         return;
     }
     if (!error.empty())
-        CMessageBox::Show(error, 0, {});
+        CMessageBox::Show(error, CMessageBox::kCritical, {});
 }
 
 void OpenWebPage(const std::wstring& address)
