@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = CTransform::kDegreesPerRadian;
-
 // Samples of each segment's sides, an eighth of the segment apart.
 constexpr int kSideSamples = 8;
 constexpr float kOutlineTolerance = 10;
@@ -314,7 +312,7 @@ void CSectionTunnelBody::Reanchor()
         const CPoint tangent = curve.GetTangent(0);
         // Points on top of each other give no direction: the tunnel keeps its own.
         if (Length2D(tangent) > 0) {
-            const double angle = std::atan2(tangent.y, tangent.x) * kDegreesPerRadian;
+            const double angle = std::atan2(tangent.y, tangent.x) * CTransform::kDegreesPerRadian;
             placement.SetRotationZ(-static_cast<float>(std::floor(angle + 0.5)));
         }
     }
