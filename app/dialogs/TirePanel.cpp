@@ -8,11 +8,11 @@
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 namespace {
 
-constexpr uint32_t kTireTypeId = 320;
 constexpr CStringTable::Id kTireTooWide = UiText::MessageTireMustMore;
 // The tire must leave more than 8 inches of the frame's width.
 constexpr double kLeastMargin = 80;
@@ -76,7 +76,7 @@ float CTirePanel::GetTireDiameter() const
 
 std::wstring CTirePanel::Key(const std::wstring& word) const
 {
-    return PrefPrefix(FindShapeType(kTireTypeId)) + word;
+    return PrefPrefix(FindShapeType(Kind::TireJump.typeId)) + word;
 }
 
 void CTirePanel::LoadDefaults(const CJumpType*)
