@@ -18,8 +18,14 @@ public:
         bool isEscape { false };
     };
 
-    // Shows the alert and returns when it is dismissed; kind 2 informational, 3 a warning,
-    // 4 a warning with three buttons, any other kind critical.
+    // The kinds of alert Show takes; any other kind is critical too.
+    static constexpr int kCritical = 0;
+    static constexpr int kInformational = 2;
+    static constexpr int kWarning = 3;
+    // A warning that asks whether to save: Save, Don't Save and Cancel.
+    static constexpr int kSavePrompt = 4;
+
+    // Shows the alert of a kind and returns when it is dismissed.
     static void Show(const std::wstring& text, int kind, const CEvent<Button>& result);
 
     // The buttons and style of a kind, in the order they are added.

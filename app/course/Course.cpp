@@ -40,9 +40,6 @@ bool PrefFlag(const wchar_t* key, bool fallback)
     return GetPrefInt(key, fallback ? 1 : 0) != 0;
 }
 
-constexpr CStringTable::Id kShapeLimitMessage = UiText::MessageCourseHoldsMost;
-constexpr int kWarningBox = 3;
-
 // The largest plank count an 8-bit field holds.
 constexpr int32_t kMaxPlanks = 127;
 
@@ -238,7 +235,8 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
 
 void CCourse::ShowShapeLimitMessage()
 {
-    CMessageBox::Show(GetString(kShapeLimitMessage, static_cast<int>(kMaxShapes)), kWarningBox, {});
+    CMessageBox::Show(GetString(UiText::MessageCourseHoldsMost, static_cast<int>(kMaxShapes)), CMessageBox::kWarning,
+                      {});
 }
 
 void CCourse::RemoveFromShapeSet(CShape* shape)

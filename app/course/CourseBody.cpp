@@ -53,8 +53,6 @@ constexpr CStringTable::Id kNewerVersionMessage = UiText::MessageCourseWasMadeNe
 constexpr CStringTable::Id kNewerFeaturesMessage = UiText::MessageCourseWasMadeNewerVersionTrevalleWas;
 constexpr CStringTable::Id kKindsLeftOutMessage = UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot;
 constexpr CStringTable::Id kKindsAndLaterShapesLeftOutMessage = UiText::MessageCourseHoldsShapesKindsVersionTrevalleCannot2;
-constexpr int kCriticalBox = 0;
-constexpr int kWarningBox = 3;
 
 // 16-bit fields store the nearest value they can hold.
 int32_t Saturate16(int64_t value)
@@ -460,12 +458,12 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         const auto newer = [](int32_t a, int32_t b) { return a > kCourseFormatMajor || (a == kCourseFormatMajor && b > kCourseFormatMinor); };
         if (newer(needed[0], needed[1])) {
             if (options.showMessages)
-                ShowMessage(kNewerVersionMessage, kCriticalBox);
+                ShowMessage(kNewerVersionMessage, CMessageBox::kCritical);
             return false;
         }
         newerFeatures = newer(needed[2], needed[3]);
         if (newerFeatures && options.showMessages)
-            ShowMessage(kNewerFeaturesMessage, kWarningBox);
+            ShowMessage(kNewerFeaturesMessage, CMessageBox::kWarning);
         reader.EndRecord();
         SerializeFileStamp(reader);
         reader.EndRecord();
@@ -579,7 +577,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     course.AfterLoad(options.merge);
     // What was left out, unless the warning of a newer writer said so already.
     if (kindsLeftOut && !newerFeatures && options.showMessages)
-        ShowMessage(pointsInStep ? kKindsLeftOutMessage : kKindsAndLaterShapesLeftOutMessage, kWarningBox);
+        ShowMessage(pointsInStep ? kKindsLeftOutMessage : kKindsAndLaterShapesLeftOutMessage, CMessageBox::kWarning);
     if (shapesLeftOut && options.showMessages)
         CCourse::ShowShapeLimitMessage();
     return true;

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr uint32_t kUnusableAreaTypeId = Kind::UnusableArea.typeId;
 constexpr uint32_t kPickKindMask = 3;
 constexpr uint32_t kPickShape = 1;
 constexpr uint32_t kPickHandle = 2;
@@ -34,8 +33,6 @@ constexpr uint32_t kPickIndexMask = 0x7FFF;
 constexpr int kPickHandleShift = 17;
 // The label of an applied property dialog, with the kind's name.
 constexpr CStringTable::Id kPropertiesLabel = UiText::EditMenuProperties3;
-constexpr CStringTable::Id kSamePropertiesHint = UiText::TipChangeSeveralShapes;
-constexpr CStringTable::Id kDeletedOutsideHint = UiText::TipShapesWhoseCenter;
 // The rotation snap holds every 45 degrees, eight steps each way.
 constexpr int32_t kSnapStep = 45;
 constexpr int32_t kSnapSteps = 8;
@@ -91,7 +88,7 @@ void CCourse::RefreshLocks()
 {
     const bool pinned = IsPinInPlace();
     for (CShape* shape : m_shapes)
-        shape->SetLocked(pinned && TypeIdOf(*shape) == kUnusableAreaTypeId);
+        shape->SetLocked(pinned && TypeIdOf(*shape) == Kind::UnusableArea.typeId);
 }
 
 int32_t CCourse::CountSelectedEditable() const
@@ -485,9 +482,9 @@ void CCourse::ApplyToSelection(CShapeDialog& dialog)
     const std::wstring labelBefore = GetUndoLabel();
     CheckpointUndo(GetString(kPropertiesLabel, kindName));
     if (GetUndoLabel() == labelBefore)
-        ShowHint(kSamePropertiesHint, L"Edit", 2);
+        ShowHint(UiText::TipChangeSeveralShapes, L"Edit", 2);
     else
-        GetHintCounts()[kSamePropertiesHint] = 0;
+        GetHintCounts()[UiText::TipChangeSeveralShapes] = 0;
 }
 
 void CCourse::KeepOrUseCreationTemplate()
@@ -802,7 +799,7 @@ void CCourse::DeleteShapesOutsideDrawingArea(bool keepCurrent)
     }
     if (anyOutside) {
         DeleteSelected(false);
-        ShowHint(kDeletedOutsideHint, L"", 1);
+        ShowHint(UiText::TipShapesWhoseCenter, L"", 1);
     }
     for (CShape* shape : m_shapes)
         shape->SetSelected(wasSelected[shape]);

@@ -25,8 +25,6 @@ constexpr size_t kEnvelopeReserve = 2048;
 constexpr CStringTable::Id kUnreadableCourse = UiText::MessageCourseCouldRead;
 constexpr CStringTable::Id kOpenFailed = UiText::MessageCouldOpenedError;
 constexpr CStringTable::Id kNoCourseFound = UiText::MessageNoCourseWas;
-// The message box kind of a critical alert.
-constexpr int kCriticalBox = 0;
 
 bool IsLineBreak(int c)
 {
@@ -97,7 +95,7 @@ bool StartsData(std::string_view token)
 
 void ShowCritical(CStringTable::Id message)
 {
-    CMessageBox::Show(GetString(message), kCriticalBox, {});
+    CMessageBox::Show(GetString(message), CMessageBox::kCritical, {});
 }
 
 std::string ViewerLine()
@@ -183,7 +181,7 @@ bool ReadCourseFile(CCourse& course, const std::wstring& path, const CCourseText
     std::string text;
     if (const std::error_code error = ReadRegularFile(path, text)) {
         if (options.showMessages)
-            CMessageBox::Show(GetString(kOpenFailed, path, std::to_wstring(error.value())), kCriticalBox, {});
+            CMessageBox::Show(GetString(kOpenFailed, path, std::to_wstring(error.value())), CMessageBox::kCritical, {});
         return false;
     }
     if (!options.merge)

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kWarningBox = 3;
 constexpr CStringTable::Id kUnreadLinesMessage = UiText::MessageSomeLinesCourse;
 // Ten units to the inch; the ring is 10 to 250 feet each way.
 constexpr double kUnitsPerInch = 10;
@@ -184,7 +183,7 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
 
     // What could not be read.
     if (!complete && showMessages)
-        CMessageBox::Show(GetString(kUnreadLinesMessage), kWarningBox, {});
+        CMessageBox::Show(GetString(kUnreadLinesMessage), CMessageBox::kWarning, {});
     if (shapesLeftOut && showMessages)
         CCourse::ShowShapeLimitMessage();
     return complete && !shapesLeftOut;

@@ -22,7 +22,6 @@ constexpr CStringTable::Id kFirstBackground = UiText::GridRingNumberedGrid;
 constexpr CStringTable::Id kShowLabel = UiText::GridShow;
 constexpr CStringTable::Id kNotWholeFeet = UiText::MessageGridSpacingMustWholeNumberFeet;
 constexpr CStringTable::Id kNotWholeMetres = UiText::MessageGridSpacingMustWholeNumberMeters;
-constexpr int kCriticalBox = 0;
 constexpr int32_t kOrigins = 3;
 constexpr int32_t kBackgrounds = 4;
 // The middle of the width as x origin, and of the length as y origin.
@@ -191,7 +190,7 @@ bool CBaselineDlg::ApplySpacing()
     if (m_course->IsMetric()) {
         const int32_t centimetres = DivRound(units * 254, 1000);
         if (centimetres % kCentimetresPerMetre != 0) {
-            CMessageBox::Show(GetString(kNotWholeMetres), kCriticalBox, {});
+            CMessageBox::Show(GetString(kNotWholeMetres), CMessageBox::kCritical, {});
             m_spacing.Focus();
             return false;
         }
@@ -199,7 +198,7 @@ bool CBaselineDlg::ApplySpacing()
         return true;
     }
     if (units % kUnitsPerFoot != 0) {
-        CMessageBox::Show(GetString(kNotWholeFeet), kCriticalBox, {});
+        CMessageBox::Show(GetString(kNotWholeFeet), CMessageBox::kCritical, {});
         m_spacing.Focus();
         return false;
     }

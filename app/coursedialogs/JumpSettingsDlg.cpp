@@ -16,7 +16,6 @@ namespace {
 constexpr CStringTable::Id kCommand = UiText::EditMenuJumpSettings;
 constexpr CStringTable::Id kTitle = UiText::JumpSettingsJumpSettings;
 constexpr CStringTable::Id kTooShort = UiText::MessageLongJumpToo;
-constexpr int kCriticalBox = 0;
 // A long jump of 6 inches to 6 feet, stepped by 4 inches or 10 centimetres, of 1 to 5 planks.
 constexpr int32_t kMinLengthInches = 6;
 constexpr int32_t kMaxLengthInches = 72;
@@ -95,7 +94,7 @@ void CJumpSettingsDlg::OnDefault()
     if (!m_length.GetEditedValue(length, true) || !m_planks.GetValue(planks, true))
         return;
     if (static_cast<float>(planks) * kUnitsPerPlank - 1 > length) {
-        CMessageBox::Show(GetString(kTooShort), kCriticalBox, {});
+        CMessageBox::Show(GetString(kTooShort), CMessageBox::kCritical, {});
         return;
     }
     m_course->SetJumpHeight(HeightOfEntry(m_heights.GetSelection()));

@@ -6,13 +6,14 @@
 #include "StringTable.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
 namespace {
 
 // The spread jumps share one remembered flag, kept under this kind's prefix.
-constexpr uint32_t kRememberingTypeId = 180;
+constexpr uint32_t kRememberingTypeId = Kind::LongJump.typeId;
 
 }
 

@@ -14,7 +14,6 @@ constexpr CStringTable::Id kTooWide = UiText::MessageRingLeftRight;
 constexpr CStringTable::Id kTooLong = UiText::MessageRingTopBottom;
 // The limit as a metric course shows it: 76 metres, the most whole metres inside it.
 constexpr float kMetricLimit = 29921;
-constexpr int kCriticalBox = 0;
 
 }
 
@@ -25,11 +24,11 @@ bool CheckCourseExtent(bool metric, float totalWidth, float totalHeight)
     // A total that is no number is no ring that fits.
     const auto fits = [](float total) { return total <= CShapeCourse::kMaxExtent; };
     if (!fits(totalWidth)) {
-        CMessageBox::Show(GetString(kTooWide, limit), kCriticalBox, {});
+        CMessageBox::Show(GetString(kTooWide, limit), CMessageBox::kCritical, {});
         return false;
     }
     if (!fits(totalHeight)) {
-        CMessageBox::Show(GetString(kTooLong, limit), kCriticalBox, {});
+        CMessageBox::Show(GetString(kTooLong, limit), CMessageBox::kCritical, {});
         return false;
     }
     return true;

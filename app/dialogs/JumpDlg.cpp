@@ -7,6 +7,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
 #include "obstacles/JumpType.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 #include "shapes/ShapeType.h"
 
@@ -21,11 +22,17 @@ constexpr CStringTable::Id kJumpHint = UiText::TipJumpHeightSame;
 constexpr CStringTable::Id kLongJumpHint = UiText::TipLongJumpLength;
 constexpr int32_t kHintDelayMs = 100;
 // The type bound while laying out, so that the edit-on-create box has its place.
-constexpr uint32_t kLayoutTypeId = 260;
+constexpr uint32_t kLayoutTypeId = Kind::SingleBarJump.typeId;
 
 // The jump types offered, in the pop-up's order.
-constexpr std::array<uint32_t, 17> kOfferedTypeIds { 200, 260, 150, 20, 330, 30, 40, 170, 180,
-                                                     210, 230, 320, 353, 357, 360, 380, 390 };
+constexpr std::array<uint32_t, 17> kOfferedTypeIds {
+    Kind::OneBarJump.typeId, Kind::SingleBarJump.typeId, Kind::LevelDoubleJump.typeId,
+    Kind::AscendingDoubleJump.typeId, Kind::TripleJump.typeId, Kind::BarrelJump.typeId,
+    Kind::BrushJump.typeId, Kind::LogJump.typeId, Kind::LongJump.typeId,
+    Kind::PanelJump.typeId, Kind::PicketFenceJump.typeId, Kind::TireJump.typeId,
+    Kind::Viaduct.typeId, Kind::WallJump.typeId, Kind::WaterJump.typeId,
+    Kind::WindowJump.typeId, Kind::WishingWell.typeId,
+};
 
 }
 

@@ -17,8 +17,6 @@ namespace {
 constexpr CStringTable::Id kNotALength = UiText::MessageLengthTypeNumber;
 constexpr CStringTable::Id kOutOfRange = UiText::MessagePleaseTypeValue;
 constexpr CStringTable::Id kAmbiguous = UiText::MessageNumberCouldMean;
-// The message box kind that warns with one button.
-constexpr int kWarningBox = 3;
 
 // Hundredths of a millimetre in an inch, and tenths of an inch in a centimetre times 254.
 constexpr int64_t kHundredthsMmPerInch = 2540;
@@ -194,7 +192,7 @@ bool CLengthEdit::ParseValue(int64_t& length, bool tellUser, LengthUnit& unit, b
 bool CLengthEdit::Refuse(bool tellUser, const std::wstring& message)
 {
     if (tellUser) {
-        CMessageBox::Show(message, kWarningBox, {});
+        CMessageBox::Show(message, CMessageBox::kWarning, {});
         Focus();
     }
     return false;

@@ -10,12 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kCriticalBox = 0;
-
-}
-
 std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CCourse* course, SizeCount count, SizeAt at)
 {
     std::vector<CSize> sizes;
@@ -137,7 +131,7 @@ void CPlankObstacleDlg::OnDefault()
         if (!m_plankLengthEdit.GetEditedValue(plankLength, true) || !m_heightEdit.GetEditedValue(height, true))
             return;
         if (!IsBuildable(plankLength, height)) {
-            CMessageBox::Show(GetString(GetUnbuildableMessage()), kCriticalBox, {});
+            CMessageBox::Show(GetString(GetUnbuildableMessage()), CMessageBox::kCritical, {});
             m_heightEdit.Focus();
             return;
         }

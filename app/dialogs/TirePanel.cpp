@@ -8,15 +8,14 @@
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/ShapeType.h"
 
 namespace {
 
-constexpr uint32_t kTireTypeId = 320;
 constexpr CStringTable::Id kTireTooWide = UiText::MessageTireMustMore;
 // The tire must leave more than 8 inches of the frame's width.
 constexpr double kLeastMargin = 80;
-constexpr int kWarningBox = 3;
 
 std::wstring SizeText(bool metric, LengthUnit usUnit, float length)
 {
@@ -77,7 +76,7 @@ float CTirePanel::GetTireDiameter() const
 
 std::wstring CTirePanel::Key(const std::wstring& word) const
 {
-    return PrefPrefix(FindShapeType(kTireTypeId)) + word;
+    return PrefPrefix(FindShapeType(Kind::TireJump.typeId)) + word;
 }
 
 void CTirePanel::LoadDefaults(const CJumpType*)
@@ -116,7 +115,7 @@ bool CTirePanel::Validate()
     if (!m_widthGroup.Read(width, kStandardWidth) || !m_diameterGroup.Read(diameter, kStandardDiameter))
         return false;
     if (width > 0 && diameter > 0 && static_cast<double>(diameter) + kLeastMargin >= width) {
-        CMessageBox::Show(GetString(kTireTooWide), kWarningBox, {});
+        CMessageBox::Show(GetString(kTireTooWide), CMessageBox::kWarning, {});
         return false;
     }
     m_width = width;

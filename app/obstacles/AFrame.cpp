@@ -7,7 +7,6 @@
 #include "shapes/ShapeCourse.h"
 #include "dialogs/AFrameDlg.h"
 #include "measure/AppTexts.h"
-#include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"
 #include "obstacles/PlankSize.h"
@@ -24,8 +23,6 @@ constexpr int32_t kSurfacePart = 16;
 constexpr int32_t kFramePart = 2;
 constexpr int32_t kContactPart = 6;
 constexpr int32_t kBracePart = 4;
-
-constexpr CStringTable::Id kDetailId = UiText::SummaryPlanks;
 
 constexpr float kNarrowPlankLength = 800;
 constexpr float kNarrowWidth = 300;
@@ -62,6 +59,8 @@ CLegacySize LegacySize(const std::string& word, const std::string& fileName)
 
 }
 
+CAFrame::CAFrame() : CPlankObstacle(960, 590, UiText::SummaryPlanks, 180) {}
+
 bool CAFrame::IsOwnDialog(const CShapeDialog* dialog) const
 {
     return ZCHECK(dynamic_cast<const CAFrameDlg*>(dialog) != nullptr);
@@ -92,17 +91,6 @@ float CAFrame::GetSlope() const
     return SafeAsin(std::max((static_cast<double>(m_height) - kApexDrop) / m_plankLength, 0.0));
 }
 
-CPoint CAFrame::GetHandle(int handle) const
-{
-    return { static_cast<float>(2 * handle - 1) * GetHalfLength(), 0 };
-}
-
-std::wstring CAFrame::GetDetailText() const
-{
-    const LengthUnit unit = GetCourse()->IsMetric() ? LengthUnit::kCentimetres : LengthUnit::kFeetInches;
-    return GetString(kDetailId, FormatLength(unit, true, m_plankLength));
-}
-
 void CAFrame::ReadLegacyText(const std::string& fileName, std::istream& line)
 {
     const CLegacySize size = LegacySize(ReadLegacyWord(line), fileName);
@@ -115,13 +103,6 @@ void CAFrame::AddDrawKey(CArchiveWriter& key) const
     float width = 0;
     GetCourse()->GetSpecList().GetAFrameSafetyZone(distance, width);
     KeyApproachZone(key, distance, width);
-}
-
-void CAFrame::RebuildDerived()
-{
-    const float e = GetHalfLength();
-    m_entry.Place({ -e, 0 }, { -10000, 0 });
-    m_exit.Place({ e, 0 }, { 10000, 0 });
 }
 
 void CAFrame::Describe2D(CGraphics* graphics) const

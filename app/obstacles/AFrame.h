@@ -5,7 +5,6 @@
 
 #include "MemberSubshape.h"
 #include "obstacles/PlankObstacle.h"
-#include "obstacles/PortalPair.h"
 
 class CAFrame final : public CPlankObstacle {
 public:
@@ -16,15 +15,8 @@ public:
     static constexpr float kHighest = 960;
 
     // Planks of 960 at 590, the dialog's own size.
-    CAFrame() : CPlankObstacle(960, 590) {}
+    CAFrame();
 
-    EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
-    ShapeCategory GetCategory() const override { return ShapeCategory::Contact; }
-    int GetHandleCount() const override { return 2; }
-    // The two feet, (-e, 0) and (e, 0).
-    CPoint GetHandle(int handle) const override;
-    // The plank length, in feet and inches or in centimetres on a metric course.
-    std::wstring GetDetailText() const override;
     // One word, then the size from the word or the kind's name: "T" or "AFrameFCI" 1000 at
     // 710, "AFrameAKC9Feet" 1080 at 660, "AFrameUSDAA" 1080 at 750, "AFrameUKC" 800 at 500,
     // any other 960 at 590.
@@ -33,8 +25,6 @@ public:
     void AddDrawKey(CArchiveWriter& key) const override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
-    // The gates at the two feet.
-    void RebuildDerived() override;
 
     float GetWidth() const { return m_width; }
     // Each kept within what the shape can draw: L from 1 unit, H from 1 unit to L; the width
@@ -44,7 +34,7 @@ public:
     // high as the planks are long stands the feet together.
     void SetSizeAsRead(float plankLength, float height) override;
     // How far the feet lie from the centre, e.
-    float GetHalfLength() const;
+    float GetHalfLength() const override;
     // The ramps' slope in 3D, in radians.
     float GetSlope() const;
 
@@ -58,6 +48,4 @@ private:
     void DrawRamp(CGraphics* graphics) const;
 
     float m_width { 360 };
-    CPortalPair m_entry { this, {}, { -10000, 0 }, 180 };
-    CPortalPair m_exit { this, {}, { 10000, 0 }, 180 };
 };

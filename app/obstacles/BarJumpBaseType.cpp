@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr float kBarDiameter = 15;
+
 // The bar jumps: bars, one-bar, one-way, older kind, wingless and winged shift.
 const std::map<uint32_t, CBarJumpBaseType::CLayout>& Layouts()
 {
@@ -280,6 +282,17 @@ void CBarJumpBaseType::Describe2D(CGraphics* graphics, const CJump& jump) const
         const COneBar digit(jump);
         graphics->Subshape(&digit, kUprightInScene, 0);
     }
+}
+
+void CBarJumpBaseType::Describe3D(CGraphics* graphics, const CJump& jump) const
+{
+    const CWingData* wings = WingDataOf(jump);
+    if (!wings)
+        return;
+    const int32_t colour = jump.GetPartColourIndex(kUprightPart);
+    const CModel3D model { *wings, jump.GetCourse()->GetJumpHeight(), colour,
+                           CBandedPart(colour, jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(), kBarDiameter) };
+    DescribeModel3D(graphics, jump, model);
 }
 
 void CBarJumpBaseType::DrawSideFrames(CGraphics* graphics, const CJump& jump, const CWingData& wings,

@@ -4,6 +4,7 @@
 // a one-way spread, the older kind an old text file may mean by it, and how far such a file's
 // placement is off. It draws the map symbol of its bars; each kind draws its own model.
 
+#include "obstacles/BandedPart.h"
 #include "obstacles/BarJumpType.h"
 
 #include <initializer_list>
@@ -35,6 +36,8 @@ public:
     void ReadLegacyText(CJump& jump, const std::string& fileName, std::istream& line) const override;
     // The wings, the bars and, for the one-bar kind, its "1" upright on the screen.
     void Describe2D(CGraphics* graphics, const CJump& jump) const override;
+    // A jump with wing data draws its kind's model from the bars' shared parts.
+    void Describe3D(CGraphics* graphics, const CJump& jump) const final;
     // 60 deep per bar.
     int GetPortalDepthUnits(const CJump& /*jump*/) const override { return m_layout.barCount; }
     bool HasExitPortal(const CJump& /*jump*/) const override { return !m_layout.oneWay; }
@@ -51,9 +54,23 @@ public:
     CStringTable::Id GetWingedNameId() const;
 
 protected:
+    // What every bar jump's model is built from.
+    struct CModel3D {
+        const CWingData& wings;
+        // The course's jump height.
+        float height;
+        // The uprights' colour.
+        int32_t colour;
+        // A bar across the posts in the jump's band colours.
+        CBandedPart bar;
+    };
+
     // The kind's layout comes from the table of the bar jumps by its type id.
     explicit CBarJumpBaseType(const CShapeKindRow& row);
     ~CBarJumpBaseType() = default;
+
+    // The kind's own model: its uprights and where its bars lie.
+    virtual void DescribeModel3D(CGraphics* graphics, const CJump& jump, const CModel3D& model) const = 0;
 
     // The model's side frames of a jump of several bars: one at each end of the bars joining
     // the uprights listed for it (the right one turned to face the left), and the plain wings

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = CTransform::kDegreesPerRadian;
-
 // Polylines sample a spine or a curve every 60 units.
 constexpr float kSampleStep = 60;
 // No arc of a bend is shorter than its share of the length, nor than this.
@@ -28,9 +26,7 @@ constexpr float kArcCost = 100;
 constexpr float kAngleSnapStep = 45;
 constexpr float kLengthSnapMaxWidth = 480;
 
-// The drag-order hint and the hint for an even bend.
-constexpr CStringTable::Id kOrderHintId = UiText::TipBendTunnelStarting;
-constexpr CStringTable::Id kUniformBendHintId = UiText::TipEvenlyCurvedTunnel;
+// The help topic of the bend's hints.
 const std::wstring kHintTopic = L"OpenTunnel";
 
 // A bend that the curved style would draw as well.
@@ -196,9 +192,9 @@ void CBendTunnelBody::EndHandleDrag()
     m_angleSnap.Clear();
     m_lengthSnap.Clear();
     if (m_showOrderHint)
-        ShowHint(kOrderHintId, kHintTopic, 1);
+        ShowHint(UiText::TipBendTunnelStarting, kHintTopic, 1);
     if (IsUniformBend())
-        ShowHint(kUniformBendHintId, kHintTopic, 1);
+        ShowHint(UiText::TipEvenlyCurvedTunnel, kHintTopic, 1);
 }
 
 bool CBendTunnelBody::IsUniformBend() const
@@ -283,7 +279,7 @@ void CBendTunnelBody::BendTo(int k, CPoint point)
                 const float cap = m_length - (before + reserve);
                 length = std::min(length, cap);
                 angle = std::min(angle, length / m_minBendRadius);
-                turn = std::max(m_angleSnap.Map(static_cast<float>(angle * kDegreesPerRadian)), 0.0f);
+                turn = std::max(m_angleSnap.Map(static_cast<float>(angle * CTransform::kDegreesPerRadian)), 0.0f);
                 // Snapping never takes the arc past what the length leaves it.
                 length = std::min(m_lengthSnap.Map(length), cap);
             } else {
@@ -296,7 +292,7 @@ void CBendTunnelBody::BendTo(int k, CPoint point)
             }
             // Whole units and whole degrees, never tighter than the bend limit.
             length = std::max(std::floor(length + 0.5f), 1.0f);
-            const float limit = static_cast<float>(length / m_minBendRadius * kDegreesPerRadian);
+            const float limit = static_cast<float>(length / m_minBendRadius * CTransform::kDegreesPerRadian);
             arc.SetLength(length);
             arc.SetAngle(std::floor(std::min(limit, turn + 0.5f)) * sign);
         }

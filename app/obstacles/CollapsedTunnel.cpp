@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr CStringTable::Id kDetailId = UiText::SummaryLong;
-
 // Colour parts: the barrel and the stand's upper band; the chute and the barrel's inner end;
 // the stand and the rim at the chute's end; the rim at the mouth.
 constexpr int32_t kBarrelPart = 30;
@@ -77,7 +75,7 @@ CPoint CCollapsedTunnel::GetHandle(int handle) const
 std::wstring CCollapsedTunnel::GetDetailText() const
 {
     const bool metric = GetCourse()->IsMetric();
-    return GetString(kDetailId,
+    return GetString(UiText::SummaryLong,
                      FormatLength(metric ? LengthUnit::kCentimetres : LengthUnit::kFeetInches, true, m_length));
 }
 

@@ -7,7 +7,6 @@
 #include "shapes/ShapeCourse.h"
 #include "dialogs/DogWalkDlg.h"
 #include "measure/AppTexts.h"
-#include "measure/Length.h"
 #include "obstacles/ApproachZone.h"
 #include "obstacles/LegacyFields.h"
 #include "obstacles/PlankSize.h"
@@ -25,8 +24,6 @@ constexpr int32_t kFramePart = 2;
 constexpr int32_t kContactPart = 6;
 constexpr int32_t kBracePart = 4;
 
-constexpr CStringTable::Id kDetailId = UiText::SummaryPlanks2;
-
 constexpr float kPlankHalfWidth = 60;
 constexpr float kThickness = 15;
 // The map's contact zones: the last 370 of each ramp's run.
@@ -42,6 +39,8 @@ constexpr long long kLegacyDefault = 416;
 constexpr long long kLegacyDefault24Feet = 274;
 
 }
+
+CDogWalk::CDogWalk() : CPlankObstacle(1440, 480, UiText::SummaryPlanks2, 0) {}
 
 bool CDogWalk::IsOwnDialog(const CShapeDialog* dialog) const
 {
@@ -67,17 +66,6 @@ float CDogWalk::GetHalfLength() const
     return m_plankLength / 2 + ::LegLength(m_plankLength, m_height);
 }
 
-CPoint CDogWalk::GetHandle(int handle) const
-{
-    return { static_cast<float>(2 * handle - 1) * GetHalfLength(), 0 };
-}
-
-std::wstring CDogWalk::GetDetailText() const
-{
-    const LengthUnit unit = GetCourse()->IsMetric() ? LengthUnit::kCentimetres : LengthUnit::kFeetInches;
-    return GetString(kDetailId, FormatLength(unit, true, m_plankLength));
-}
-
 void CDogWalk::ReadLegacyText(const std::string& fileName, std::istream& line)
 {
     const long long fallback = fileName == "DogWalk24Feet" ? kLegacyDefault24Feet : kLegacyDefault;
@@ -92,13 +80,6 @@ void CDogWalk::AddDrawKey(CArchiveWriter& key) const
     float width = 0;
     GetCourse()->GetSpecList().GetDogWalkSafetyZone(distance, width);
     KeyApproachZone(key, distance, width);
-}
-
-void CDogWalk::RebuildDerived()
-{
-    const float e = GetHalfLength();
-    m_entry.Place({ -e, 0 }, { -10000, 0 });
-    m_exit.Place({ e, 0 }, { 10000, 0 });
 }
 
 void CDogWalk::Describe2D(CGraphics* graphics) const

@@ -5,7 +5,6 @@
 
 #include "MemberSubshape.h"
 #include "obstacles/PlankObstacle.h"
-#include "obstacles/PortalPair.h"
 
 class CDogWalk final : public CPlankObstacle {
 public:
@@ -16,15 +15,8 @@ public:
     static constexpr float kHighest = 720;
 
     // Planks of 1440 at 480, the dialog's own size.
-    CDogWalk() : CPlankObstacle(1440, 480) {}
+    CDogWalk();
 
-    EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
-    ShapeCategory GetCategory() const override { return ShapeCategory::Contact; }
-    int GetHandleCount() const override { return 2; }
-    // The two ends, (-e, 0) and (e, 0).
-    CPoint GetHandle(int handle) const override;
-    // The plank length, in feet and inches or in centimetres on a metric course.
-    std::wstring GetDetailText() const override;
     // One number v: L = (48v + 480) / 14.2 and H = (12v + 1824) / 14.2, in whole units, held
     // to the dialog's sizes. A line without one stands for v = 416 (274 for "DogWalk24Feet").
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
@@ -32,8 +24,6 @@ public:
     void AddDrawKey(CArchiveWriter& key) const override;
     void Describe2D(CGraphics* graphics) const override;
     void Describe3D(CGraphics* graphics) const override;
-    // The gates at the two ends.
-    void RebuildDerived() override;
 
     // Each kept within what the shape can draw: L from 1 unit, H from 1 unit to L.
     void SetSize(float plankLength, float height) override;
@@ -41,7 +31,7 @@ public:
     // frames' feet, 0.577 H out from 40 inside the top plank's ends, meet short of its middle.
     void SetSizeAsRead(float plankLength, float height) override;
     // Half the obstacle's length, e.
-    float GetHalfLength() const;
+    float GetHalfLength() const override;
 
 protected:
     bool IsOwnDialog(const CShapeDialog* dialog) const override;
@@ -51,7 +41,4 @@ private:
 
     // One leg frame at the top plank's end, its foot on the ground below the ramp.
     void DrawLegFrame(CGraphics* graphics) const;
-
-    CPortalPair m_entry { this, {}, { -10000, 0 }, 0 };
-    CPortalPair m_exit { this, {}, { 10000, 0 }, 0 };
 };

@@ -4,12 +4,10 @@
 #include "obstacles/BandedPart.h"
 #include "obstacles/HeightMarksPart.h"
 #include "obstacles/Jump.h"
-#include "obstacles/WingData.h"
 #include "rules/SpecList.h"
 
 namespace {
 
-constexpr float kBarDiameter = 15;
 // The diagonal bar of the plain layout rests this much below the top bar.
 constexpr float kDiagonalDrop = 40;
 // The sloped layout: its top bar leans back by half its height, over a bar this much lower.
@@ -18,34 +16,28 @@ constexpr float kLowerBarDrop = 40;
 
 }
 
-void CDoubleBarJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
+void CDoubleBarJumpType::DescribeModel3D(CGraphics* graphics, const CJump& jump, const CModel3D& model) const
 {
-    const CWingData* wings = WingDataOf(jump);
-    if (!wings)
-        return;
     const CSpecList& list = jump.GetCourse()->GetSpecList();
-    const float height = jump.GetCourse()->GetJumpHeight();
-    const int32_t colour = jump.GetPartColourIndex(kUprightPart);
-    const CBandedPart bar(colour, jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(), kBarDiameter);
-    const CHeightMarksPart vertical(colour, 0, 1, 0);
+    const CHeightMarksPart vertical(model.colour, 0, 1, 0);
 
     if (list.UsesDoubleJumpAltLayout()) {
-        const CHeightMarksPart sloped(colour, kSlope, 1, 0);
-        const CHeightMarksPart slopedRight(colour, -kSlope, 1, 0);
-        DrawSideFrames(graphics, jump, *wings, { &sloped, &vertical }, { &slopedRight, &vertical });
-        sloped.PlaceAtHeight(graphics, bar, false, false, height);
-        vertical.PlaceAtHeight(graphics, bar, false, false, height - kLowerBarDrop);
-        sloped.PlaceSlopedBar(graphics, bar, false, false, height);
+        const CHeightMarksPart sloped(model.colour, kSlope, 1, 0);
+        const CHeightMarksPart slopedRight(model.colour, -kSlope, 1, 0);
+        DrawSideFrames(graphics, jump, model.wings, { &sloped, &vertical }, { &slopedRight, &vertical });
+        sloped.PlaceAtHeight(graphics, model.bar, false, false, model.height);
+        vertical.PlaceAtHeight(graphics, model.bar, false, false, model.height - kLowerBarDrop);
+        sloped.PlaceSlopedBar(graphics, model.bar, false, false, model.height);
         return;
     }
 
     const float factor = list.GetDoubleJumpMarkRatio();
     const float drop = list.GetDoubleJumpMarkDrop();
-    const CHeightMarksPart front(colour, -factor, 1, drop);
-    const CHeightMarksPart frontRight(colour, factor, 1, drop);
-    DrawSideFrames(graphics, jump, *wings, { &front, &vertical }, { &frontRight, &vertical });
-    front.PlaceAtHeight(graphics, bar, false, false, height);
-    vertical.PlaceAtHeight(graphics, bar, false, false, height);
+    const CHeightMarksPart front(model.colour, -factor, 1, drop);
+    const CHeightMarksPart frontRight(model.colour, factor, 1, drop);
+    DrawSideFrames(graphics, jump, model.wings, { &front, &vertical }, { &frontRight, &vertical });
+    front.PlaceAtHeight(graphics, model.bar, false, false, model.height);
+    vertical.PlaceAtHeight(graphics, model.bar, false, false, model.height);
     if (list.UsesDoubleJumpExtraMarks())
-        vertical.PlaceSlopedBar(graphics, bar, false, false, height - kDiagonalDrop);
+        vertical.PlaceSlopedBar(graphics, model.bar, false, false, model.height - kDiagonalDrop);
 }

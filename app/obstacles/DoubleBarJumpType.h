@@ -10,5 +10,5 @@ class CDoubleBarJumpType final : public CBarJumpBaseType {
 public:
     explicit CDoubleBarJumpType(const CShapeKindRow& row) : CBarJumpBaseType(row) {}
 
-    void Describe3D(CGraphics* graphics, const CJump& jump) const override;
+    void DescribeModel3D(CGraphics* graphics, const CJump& jump, const CModel3D& model) const override;
 };

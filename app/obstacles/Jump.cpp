@@ -16,10 +16,6 @@ namespace {
 constexpr float kDepthUnit = 60;
 constexpr float kOpeningMargin = 60;
 
-// The kind that shows in the dialog for the old triple bar.
-constexpr uint32_t kTripleBarTypeId = Kind::TripleBarJump.typeId;
-constexpr uint32_t kTripleJumpTypeId = Kind::TripleJump.typeId;
-
 }
 
 CJump::CJump() = default;
@@ -95,8 +91,9 @@ void CJump::PropertiesToDialog(CShapeDialog* dialog) const
     if (!ZCHECK(jumpDialog) || !type)
         return;
     const CJumpType* shown = type;
-    if (type->GetTypeId(nullptr) == kTripleBarTypeId) {
-        shown = dynamic_cast<const CJumpType*>(FindShapeType(kTripleJumpTypeId));
+    // The old triple bar shows as the triple jump.
+    if (type->GetTypeId(nullptr) == Kind::TripleBarJump.typeId) {
+        shown = dynamic_cast<const CJumpType*>(FindShapeType(Kind::TripleJump.typeId));
         if (!ZCHECK(shown))
             return;
     }

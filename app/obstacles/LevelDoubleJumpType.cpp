@@ -1,33 +1,23 @@
 #include "obstacles/LevelDoubleJumpType.h"
 
-#include "shapes/ShapeCourse.h"
 #include "obstacles/BandedPart.h"
 #include "obstacles/HeightMarksPart.h"
-#include "obstacles/Jump.h"
-#include "obstacles/WingData.h"
 
 namespace {
 
-constexpr float kBarDiameter = 15;
 // A cup at height h lies h/4 ahead or behind.
 constexpr float kLean = 0.25f;
 
 }
 
-void CLevelDoubleJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
+void CLevelDoubleJumpType::DescribeModel3D(CGraphics* graphics, const CJump& jump, const CModel3D& model) const
 {
-    const CWingData* wings = WingDataOf(jump);
-    if (!wings)
-        return;
-    const float height = jump.GetCourse()->GetJumpHeight();
-    const int32_t colour = jump.GetPartColourIndex(kUprightPart);
-    const CBandedPart bar(colour, jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(), kBarDiameter);
-    const CHeightMarksPart front(colour, -kLean, 1, 0);
-    const CHeightMarksPart back(colour, kLean, 1, 0);
-    DrawSideFrames(graphics, jump, *wings, { &front, &back }, { &front, &back });
-    // A bar at the jump height on each upright, and a sloped one under each.
-    front.PlaceAtHeight(graphics, bar, false, false, height);
-    back.PlaceAtHeight(graphics, bar, false, false, height);
-    front.PlaceSlopedBar(graphics, bar, false, false, height);
-    back.PlaceSlopedBar(graphics, bar, true, false, height);
+    const CHeightMarksPart front(model.colour, -kLean, 1, 0);
+    const CHeightMarksPart back(model.colour, kLean, 1, 0);
+    DrawSideFrames(graphics, jump, model.wings, { &front, &back }, { &front, &back });
+    // A model.bar at the jump model.height on each upright, and a sloped one under each.
+    front.PlaceAtHeight(graphics, model.bar, false, false, model.height);
+    back.PlaceAtHeight(graphics, model.bar, false, false, model.height);
+    front.PlaceSlopedBar(graphics, model.bar, false, false, model.height);
+    back.PlaceSlopedBar(graphics, model.bar, true, false, model.height);
 }

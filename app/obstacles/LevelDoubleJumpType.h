@@ -9,5 +9,5 @@ class CLevelDoubleJumpType final : public CBarJumpBaseType {
 public:
     explicit CLevelDoubleJumpType(const CShapeKindRow& row) : CBarJumpBaseType(row) {}
 
-    void Describe3D(CGraphics* graphics, const CJump& jump) const override;
+    void DescribeModel3D(CGraphics* graphics, const CJump& jump, const CModel3D& model) const override;
 };

@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::array<CPoint, 4> kHandles { { { -240, -240 }, { -240, 240 }, { 240, -240 }, { 240, 240 } } };
 
-constexpr CStringTable::Id kLabelId = UiText::LetterP;
-
 // The bands of the four sides, then the frame.
 constexpr std::array<int32_t, 4> kBandParts { 21, 22, 23, 24 };
 constexpr int32_t kFramePart = 17;
@@ -84,7 +82,7 @@ void CPauseBox::Describe2D(CGraphics* graphics) const
     graphics->Subshape(&square, kAsDrawn, 0);
 
     CTextLabel label(false);
-    label.SetText(GetString(kLabelId));
+    label.SetText(GetString(UiText::LetterP));
     label.SetFace(CTextLabel::Face::Map);
     label.SetFramed(false);
     label.SetFromShape(*this, false);

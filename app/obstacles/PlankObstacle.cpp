@@ -3,6 +3,26 @@
 #include "Archive.h"
 #include "Check.h"
 #include "dialogs/PlankObstacleDlg.h"
+#include "measure/Length.h"
+#include "shapes/ShapeCourse.h"
+
+CPoint CPlankObstacle::GetHandle(int handle) const
+{
+    return { static_cast<float>(2 * handle - 1) * GetHalfLength(), 0 };
+}
+
+std::wstring CPlankObstacle::GetDetailText() const
+{
+    const LengthUnit unit = GetCourse()->IsMetric() ? LengthUnit::kCentimetres : LengthUnit::kFeetInches;
+    return GetString(m_detailId, FormatLength(unit, true, m_plankLength));
+}
+
+void CPlankObstacle::RebuildDerived()
+{
+    const float e = GetHalfLength();
+    m_entry.Place({ -e, 0 }, { -10000, 0 });
+    m_exit.Place({ e, 0 }, { 10000, 0 });
+}
 
 void CPlankObstacle::SerializeExtra(CArchive& archive)
 {

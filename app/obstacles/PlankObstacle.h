@@ -2,10 +2,24 @@
 // A contact obstacle sized by its plank length and its height (the dog walk, the A-frame):
 // both stored in 16 bits and exchanged with the plank dialog.
 
+#include "StringTable.h"
+#include "obstacles/PortalPair.h"
 #include "shapes/Shape.h"
 
 class CPlankObstacle : public CShape {
 public:
+    EditLevel GetEditLevel() const override { return EditLevel::MoveAndRotate; }
+    ShapeCategory GetCategory() const override { return ShapeCategory::Contact; }
+    int GetHandleCount() const override { return 2; }
+    // The two ends, (-e, 0) and (e, 0).
+    CPoint GetHandle(int handle) const override;
+    // The plank length, in feet and inches or in centimetres on a metric course.
+    std::wstring GetDetailText() const override;
+    // The gates at the two ends.
+    void RebuildDerived() override;
+
+    // How far the ends lie from the centre, e.
+    virtual float GetHalfLength() const = 0;
     float GetPlankLength() const { return m_plankLength; }
     float GetHeight() const { return m_height; }
     // Each kept within what the shape can draw.
@@ -20,12 +34,22 @@ public:
     void PropertiesFromDialog(const CShapeDialog* dialog) override;
 
 protected:
-    // A new shape's size, one its dialog allows, so that a file holds it as it is.
-    CPlankObstacle(float plankLength, float height) : m_plankLength(plankLength), m_height(height) {}
+    // A new shape's size, one its dialog allows, so that a file holds it as it is; the kind's
+    // detail text, and the half-width of its gates.
+    CPlankObstacle(float plankLength, float height, CStringTable::Id detailId, float gateHalfWidth)
+        : m_plankLength(plankLength), m_height(height), m_detailId(detailId),
+          m_entry(this, {}, { -10000, 0 }, gateHalfWidth), m_exit(this, {}, { 10000, 0 }, gateHalfWidth)
+    {
+    }
 
     // Whether the dialog is this kind's own; another fails a check in the kind's unit.
     virtual bool IsOwnDialog(const CShapeDialog* dialog) const = 0;
 
     float m_plankLength;
     float m_height;
+
+private:
+    CStringTable::Id m_detailId;
+    CPortalPair m_entry;
+    CPortalPair m_exit;
 };

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = CTransform::kDegreesPerRadian;
-
 // Samples of each segment's sides, an eighth of the segment apart.
 constexpr int kSideSamples = 8;
 constexpr float kOutlineTolerance = 10;
@@ -32,8 +30,6 @@ constexpr float kSpacingShare = 1.25f;
 constexpr int32_t kMaxSections = 8;
 constexpr int32_t kMarker = -1;
 
-constexpr CStringTable::Id kLanguageId = UiText::En;
-constexpr CStringTable::Id kRoundedCurveHintId = UiText::Tip3DViewTunnel;
 const std::wstring kHintTopic = L"OpenTunnel";
 
 // The sum of the lengths of the smooth curve's segments through the points.
@@ -220,8 +216,8 @@ void CSectionTunnelBody::Mirror()
 
 void CSectionTunnelBody::EndHandleDrag()
 {
-    if (m_owner->GetCourse()->GetSettings().show3D && GetString(kLanguageId) == L"en")
-        ShowHint(kRoundedCurveHintId, kHintTopic, 1);
+    if (m_owner->GetCourse()->GetSettings().show3D && GetString(UiText::En) == L"en")
+        ShowHint(UiText::Tip3DViewTunnel, kHintTopic, 1);
 }
 
 int CSectionTunnelBody::Bend(int handle, CPoint point)
@@ -316,7 +312,7 @@ void CSectionTunnelBody::Reanchor()
         const CPoint tangent = curve.GetTangent(0);
         // Points on top of each other give no direction: the tunnel keeps its own.
         if (Length2D(tangent) > 0) {
-            const double angle = std::atan2(tangent.y, tangent.x) * kDegreesPerRadian;
+            const double angle = std::atan2(tangent.y, tangent.x) * CTransform::kDegreesPerRadian;
             placement.SetRotationZ(-static_cast<float>(std::floor(angle + 0.5)));
         }
     }

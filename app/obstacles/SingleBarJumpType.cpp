@@ -9,29 +9,22 @@
 
 namespace {
 
-constexpr float kBarDiameter = 15;
 // A diagonal lower bar only above this height.
 constexpr float kLowestDiagonal = 40;
 
 }
 
-void CSingleBarJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
+void CSingleBarJumpType::DescribeModel3D(CGraphics* graphics, const CJump& jump, const CModel3D& model) const
 {
-    const CWingData* wings = WingDataOf(jump);
-    if (!wings)
-        return;
-    const float height = jump.GetCourse()->GetJumpHeight();
-    const CBandedPart bar(jump.GetPartColourIndex(kUprightPart), jump.GetPartColourIndex(kBandPart), wings->GetPostWidth(),
-                          kBarDiameter);
     Draw3DUprights(graphics, jump);
     const CHeightMarksPart line(0, 0, 1, 0);
-    // The top bar.
-    line.PlaceAtHeight(graphics, bar, false, false, height);
-    // The lower bar.
+    // The top model.bar.
+    line.PlaceAtHeight(graphics, model.bar, false, false, model.height);
+    // The lower model.bar.
     if (GetLayout().oneBar)
         return;
-    if (height > kLowestDiagonal && jump.GetCourse()->GetSpecList().UsesSingleJumpMarkVariant())
-        line.PlaceSlopedBar(graphics, bar, false, true, height);
+    if (model.height > kLowestDiagonal && jump.GetCourse()->GetSpecList().UsesSingleJumpMarkVariant())
+        line.PlaceSlopedBar(graphics, model.bar, false, true, model.height);
     else
-        line.PlaceAtHeight(graphics, bar, true, wings->GetWingWidth() == 0, height);
+        line.PlaceAtHeight(graphics, model.bar, true, model.wings.GetWingWidth() == 0, model.height);
 }

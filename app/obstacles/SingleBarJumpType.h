@@ -11,7 +11,7 @@ public:
     // The uprights or wings and the top bar at the jump height; below it the single bar
     // jump's second bar at half the height (on the ground when that is too low), or leaning
     // from the ground when the organisation asks for a diagonal one and the jump is above 40.
-    void Describe3D(CGraphics* graphics, const CJump& jump) const override;
+    void DescribeModel3D(CGraphics* graphics, const CJump& jump, const CModel3D& model) const override;
     // The handles stand at the wings' ends.
     float GetHandleMargin() const override { return 0; }
 };

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = CTransform::kDegreesPerRadian;
 // Below this a length or a turn counts as none.
 constexpr float kTiny = 0.0001f;
 constexpr float kHalfTurn = 180;
@@ -29,7 +28,7 @@ void CSpineArc::SetAngle(float angle)
 
 float CSpineArc::GetAngleRadians() const
 {
-    return static_cast<float>(m_angle / kDegreesPerRadian);
+    return static_cast<float>(m_angle / CTransform::kDegreesPerRadian);
 }
 
 void CSpineArc::UpdateInset()
@@ -42,8 +41,8 @@ CPoint CSpineArc::GetChord(float t) const
     if (t == 0)
         return {};
     // The chord points half way round the part of the turn passed.
-    const float x = t == 1 ? static_cast<float>(m_halfAngle / kDegreesPerRadian)
-                           : static_cast<float>(m_angle * t * 0.5f / kDegreesPerRadian);
+    const float x = t == 1 ? static_cast<float>(m_halfAngle / CTransform::kDegreesPerRadian)
+                           : static_cast<float>(m_angle * t * 0.5f / CTransform::kDegreesPerRadian);
     const float length = GetCentrelineLength() * t * Sinc(x);
     return { length * std::cos(x), length * std::sin(x) };
 }

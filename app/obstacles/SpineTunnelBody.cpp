@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = CTransform::kDegreesPerRadian;
-
 // The rings of the 3D tube have 32 sides; a row repeats its first vertex to close.
 constexpr int kRingSides = 32;
 constexpr int kRingRow = kRingSides + 1;
@@ -63,7 +61,8 @@ void CSpineTunnelBody::SetDiameter(float diameter)
 
 float CSpineTunnelBody::GetBendLimit(float length) const
 {
-    return static_cast<float>(std::floor(static_cast<double>(length) / m_minBendRadius * kDegreesPerRadian));
+    return static_cast<float>(
+        std::floor(static_cast<double>(length) / m_minBendRadius * CTransform::kDegreesPerRadian));
 }
 
 void CSpineTunnelBody::EnsureSpine()

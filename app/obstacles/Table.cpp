@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::array<CPoint, 4> kHandles { { { -180, -180 }, { -180, 180 }, { 180, -180 }, { 180, 180 } } };
 
-constexpr CStringTable::Id kLabelId = UiText::LetterT;
-
 // Colour parts of the 3D table.
 constexpr int32_t kTopPart = 6;
 constexpr int32_t kSkirtPart = 16;
@@ -52,7 +50,7 @@ void CTable::Describe2D(CGraphics* graphics) const
     const CSquarePart square(*this, 2 * kHalfSide);
     graphics->Subshape(&square, kAsDrawn, 0);
     CTextLabel label(false);
-    label.SetText(GetString(kLabelId));
+    label.SetText(GetString(UiText::LetterT));
     label.SetFromShape(*this, false);
     label.DrawInto(graphics, 1.0f);
 }

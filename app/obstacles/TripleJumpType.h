@@ -8,5 +8,5 @@ class CTripleJumpType final : public CBarJumpBaseType {
 public:
     explicit CTripleJumpType(const CShapeKindRow& row) : CBarJumpBaseType(row) {}
 
-    void Describe3D(CGraphics* graphics, const CJump& jump) const override;
+    void DescribeModel3D(CGraphics* graphics, const CJump& jump, const CModel3D& model) const override;
 };

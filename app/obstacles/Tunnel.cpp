@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr CStringTable::Id kDetailId = UiText::SummaryLong2;
-
 std::unique_ptr<CTunnelBody> MakeBody(TunnelBodyKind kind, CTunnel* owner)
 {
     switch (kind) {
@@ -68,8 +66,8 @@ CPoint CTunnel::GetPosition() const
 std::wstring CTunnel::GetDetailText() const
 {
     const bool metric = GetCourse()->IsMetric();
-    return GetString(kDetailId, FormatLength(metric ? LengthUnit::kCentimetres : LengthUnit::kFeetInches, true,
-                                             m_body->GetLength()));
+    return GetString(UiText::SummaryLong2,
+                     FormatLength(metric ? LengthUnit::kCentimetres : LengthUnit::kFeetInches, true, m_body->GetLength()));
 }
 
 CPortal* CTunnel::FindPortal(const CPortal* portal, bool& reversed) const

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kViaductTypeId = Kind::Viaduct.typeId;
-constexpr uint32_t kWallTypeId = Kind::WallJump.typeId;
 constexpr int32_t kBrickPart = 1;
 
 constexpr float kWingHeight = 360;
@@ -53,9 +51,10 @@ float RepeatsUp(float height)
 
 }
 
-CWallJumpType::CWallJumpType(const CShapeKindRow& row) : CBarJumpType(row), m_viaduct(row.typeId == kViaductTypeId)
+CWallJumpType::CWallJumpType(const CShapeKindRow& row)
+    : CBarJumpType(row), m_viaduct(row.typeId == Kind::Viaduct.typeId)
 {
-    ZCHECK(row.typeId == kViaductTypeId || row.typeId == kWallTypeId);
+    ZCHECK(row.typeId == Kind::Viaduct.typeId || row.typeId == Kind::WallJump.typeId);
 }
 
 void CWallJumpType::ReadLegacyText(CJump& /*jump*/, const std::string& /*fileName*/, std::istream& /*line*/) const

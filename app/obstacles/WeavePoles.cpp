@@ -23,8 +23,6 @@ constexpr int32_t kBasePart = 2;
 constexpr int32_t kPolePart = 17;
 constexpr int32_t kWirePart = 4;
 
-constexpr CStringTable::Id kDetailId = UiText::SummaryPolesApart;
-
 constexpr float kPoleRadius2D = 30;
 constexpr float kBackgroundMargin = 30;
 constexpr float kBackgroundHalfWidth = 60;
@@ -89,7 +87,7 @@ CPoint CWeavePoles::GetHandle(int handle) const
 std::wstring CWeavePoles::GetDetailText() const
 {
     const LengthUnit unit = GetCourse()->IsMetric() ? LengthUnit::kCentimetres : LengthUnit::kInches;
-    return GetString(kDetailId, std::to_wstring(m_poleCount), FormatLength(unit, true, m_spacing));
+    return GetString(UiText::SummaryPolesApart, std::to_wstring(m_poleCount), FormatLength(unit, true, m_spacing));
 }
 
 void CWeavePoles::ReadLegacyText(const std::string& /*fileName*/, std::istream& line)

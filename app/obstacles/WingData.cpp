@@ -15,9 +15,6 @@ namespace {
 // The house style's one wing width.
 constexpr float kHouseWingWidth = 240;
 
-constexpr CStringTable::Id kWingedNameId = UiText::SummaryWinged;
-constexpr CStringTable::Id kWinglessNameId = UiText::SummaryWingless;
-
 float NarrowWingAsNone(float wingWidth)
 {
     return wingWidth < CWingData::kLeastWingWidth ? 0 : wingWidth;
@@ -60,7 +57,7 @@ void CWingData::FromDialog(const CJumpDlg& dialog, const CJumpType* type)
 
 std::wstring CWingData::GetName() const
 {
-    return GetString(m_wingWidth == 0 ? kWinglessNameId : kWingedNameId);
+    return GetString(m_wingWidth == 0 ? UiText::SummaryWingless : UiText::SummaryWinged);
 }
 
 void CWingData::Serialize(CArchive& archive)

@@ -59,7 +59,6 @@ constexpr float kLabelAlongCurve = 0.2f;
 // The organisation list whose spacing arcs add the outer arc.
 constexpr int32_t kOuterArcList = 1;
 constexpr float kCrossingStep = 60;
-constexpr CStringTable::Id kCrossingHint = UiText::TipPathLineRuns;
 
 bool IsUnitKind(int32_t units)
 {
@@ -973,7 +972,7 @@ void CDogPath::UpdateMarks()
 void CDogPath::CheckCrossings() const
 {
     const CShapeCourse* course = GetCourse();
-    if (!course || GetShownHints().contains(kCrossingHint))
+    if (!course || GetShownHints().contains(UiText::TipPathLineRuns))
         return;
     std::set<const CShape*> owners;
     for (const CDogPathPoint& point : m_points) {
@@ -991,7 +990,7 @@ void CDogPath::CheckCrossings() const
             const CPortal* portal = course->FindPortalNear({ std::floor(at.x), std::floor(at.y) }, kAllPortals,
                                                            PortalDirection::TowardPoint, direction, kPortalRadius);
             if (portal && !owners.contains(portal->GetOwner())) {
-                ShowHint(kCrossingHint, L"DogPath", 1);
+                ShowHint(UiText::TipPathLineRuns, L"DogPath", 1);
                 return;
             }
         }

@@ -30,10 +30,6 @@ constexpr float kLightGridCircleScale = 0.75f;
 // Old text coordinates are inches.
 constexpr float kUnitsPerInch = 10;
 
-constexpr CStringTable::Id kStartLetter = UiText::LetterS;
-constexpr CStringTable::Id kFinishLetter = UiText::LetterF;
-constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
-
 CPoint RoundPoint(CPoint p)
 {
     return { std::floor(p.x + 0.5f), std::floor(p.y + 0.5f) };
@@ -118,7 +114,7 @@ void CEndLine::EndMove()
     m_endB = m_endB + inset;
     m_creating = false;
     if (!m_movedFar)
-        ShowHint(kDragHint, L"StartFinish", 1);
+        ShowHint(UiText::TipDragDrawShape, L"StartFinish", 1);
 }
 
 void CEndLine::ApplyRotationOffset()
@@ -298,8 +294,8 @@ void CEndLine::Describe2D(CGraphics* graphics) const
     AddDrawKey(key);
 
     CEndCircle circles[2];
-    const CStringTable::Id letters[2] = { IsKind(LineKind::Finish) ? kFinishLetter : kStartLetter,
-                                          IsKind(LineKind::Start) ? kStartLetter : kFinishLetter };
+    const CStringTable::Id letters[2] = { IsKind(LineKind::Finish) ? UiText::LetterF : UiText::LetterS,
+                                          IsKind(LineKind::Start) ? UiText::LetterS : UiText::LetterF };
     const CPoint ends[2] = { GetDrawnEndA(), GetDrawnEndB() };
     for (int i = 0; i < 2; ++i) {
         circles[i].SetText(GetString(letters[i]));

@@ -19,7 +19,6 @@ constexpr float kPortalRadius = 180;
 constexpr uint32_t kAllPortals = 31;
 constexpr int32_t kSteepPitch = 45;
 constexpr float kContactClearance = 360;
-constexpr CStringTable::Id kContactHint = UiText::TipTakeDogOver;
 
 bool SamePosition(CPoint a, CPoint b)
 {
@@ -189,7 +188,7 @@ void CFittedPathMode::NoteGate(CWalk& walk, const CPortal& portal)
         walk.mode.m_armedOwner = 0;
     else if (IsKind(&portal, CPortal::kLine) && walk.mode.m_armedOwner != 0
              && portal.GetOwner()->GetSerial() == walk.mode.m_armedOwner)
-        ShowHint(kContactHint, L"DogPath", 1);
+        ShowHint(UiText::TipTakeDogOver, L"DogPath", 1);
 }
 
 void CFittedPathMode::ArmAtContactLeftByItsEntry(CWalk& walk, CPoint s)

@@ -35,12 +35,10 @@ CNumberFields FieldsOf(const CObstacleNumber* number)
     return ParseNumberText(number->GetNumberText());
 }
 
-constexpr uint32_t kDogPathTypeId = Kind::DogPath.typeId;
-
 bool HasDogPath(const CShapeCourse& course)
 {
     return std::ranges::any_of(course.GetShapes(), [](const CShape* shape) {
-        return shape->GetType() && shape->GetType()->GetTypeId(nullptr) == kDogPathTypeId;
+        return shape->GetType() && shape->GetType()->GetTypeId(nullptr) == Kind::DogPath.typeId;
     });
 }
 

@@ -23,9 +23,6 @@ constexpr float kArrowSize = 150;
 // Old text coordinates are inches.
 constexpr float kUnitsPerInch = 10;
 
-constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
-constexpr uint32_t kDogPathTypeId = Kind::DogPath.typeId;
-
 bool ReadPoint(std::istream& line, CPoint& point)
 {
     int x = 0;
@@ -69,8 +66,8 @@ void CPath::EndMove()
     if (m_samples.size() <= 1)
         m_samples.push_back(kClickEnd);
     if (!m_movedFar) {
-        const bool dogPath = GetType() && GetType()->GetTypeId(nullptr) == kDogPathTypeId;
-        ShowHint(kDragHint, dogPath ? L"DogPath" : L"HumanPath", 1);
+        const bool dogPath = GetType() && GetType()->GetTypeId(nullptr) == Kind::DogPath.typeId;
+        ShowHint(UiText::TipDragDrawShape, dogPath ? L"DogPath" : L"HumanPath", 1);
     }
     const float tolerance = GetFitTolerance();
     if (tolerance >= 0) {

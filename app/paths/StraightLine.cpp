@@ -41,8 +41,6 @@ constexpr float kLineZ = 0.1f;
 constexpr float kBandZ = 0;
 constexpr float kFillZ = 0.2f;
 constexpr float kUnitsPerInch = 10;
-constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
-constexpr CStringTable::Id kCrossingHint = UiText::TipPathLineRuns;
 constexpr int32_t kChoices = CStraightLineDlg::kChoices;
 // Feet, as a new line shows its length.
 constexpr int32_t kDefaultUnits = 3;
@@ -155,7 +153,7 @@ void CStraightLine::CheckCrossings() const
         const bool linked = (m_links[0] && SamePoint(at, m_links[0]->GetWorldPosition()))
             || (m_links[1] && SamePoint(at, m_links[1]->GetWorldPosition()));
         if (!linked) {
-            ShowHint(kCrossingHint, L"StraightLine", 1);
+            ShowHint(UiText::TipPathLineRuns, L"StraightLine", 1);
             return;
         }
     }
@@ -204,7 +202,7 @@ void CStraightLine::EndMove()
         m_ends[1].x += kClickHalfLength;
     }
     if (!m_dragged)
-        ShowHint(kDragHint, L"StraightLine", 1);
+        ShowHint(UiText::TipDragDrawShape, L"StraightLine", 1);
 }
 
 void CStraightLine::ApplyRotationOffset()

@@ -20,7 +20,6 @@ constexpr float kHintDistance = 120;
 // A drag shorter than this leaves the default square.
 constexpr float kClickDistance = 30;
 constexpr float kDefaultHalfSide = 120;
-constexpr CStringTable::Id kDragHint = UiText::TipDragDrawShape;
 constexpr float kUnitsPerInch = 10;
 constexpr int32_t kFull = 100;
 // The part of its size by which an old rectangle rounded fully is pulled in at each side, so
@@ -85,6 +84,14 @@ CPoint CUnusableArea::WorldCorner(int i) const
     return RoundPoint(GetPlacement().Apply2D(GetCorner(i)));
 }
 
+CRect CUnusableArea::CornerBounds() const
+{
+    CRect bounds(m_corners[0].x, m_corners[0].y, m_corners[0].x, m_corners[0].y);
+    for (const CPoint& corner : m_corners)
+        bounds.Include(corner);
+    return bounds;
+}
+
 void CUnusableArea::Normalize()
 {
     CTransform placement = GetPlacement();
@@ -94,14 +101,8 @@ void CUnusableArea::Normalize()
             corner = RoundPoint(placement.Apply2D(corner));
         translation = {};
     }
-    float x0 = m_corners[0].x, x1 = x0, y0 = m_corners[0].y, y1 = y0;
-    for (const CPoint& corner : m_corners) {
-        x0 = std::min(x0, corner.x);
-        x1 = std::max(x1, corner.x);
-        y0 = std::min(y0, corner.y);
-        y1 = std::max(y1, corner.y);
-    }
-    const CPoint centre { Round((x0 + x1) / 2), Round((y0 + y1) / 2) };
+    const CRect bounds = CornerBounds();
+    const CPoint centre { Round((bounds.x0 + bounds.x1) / 2), Round((bounds.y0 + bounds.y1) / 2) };
     for (CPoint& corner : m_corners)
         corner = corner - centre;
     CTransform moved;
@@ -145,7 +146,7 @@ void CUnusableArea::EndMove()
     Normalize();
     const float span = Length2D(m_corners[0] - m_corners[2]);
     if (span < kHintDistance)
-        ShowHint(kDragHint, L"Unusable", 1);
+        ShowHint(UiText::TipDragDrawShape, L"Unusable", 1);
     if (span < kClickDistance) {
         const float h = kDefaultHalfSide;
         m_corners = { CPoint { -h, -h }, CPoint { h, -h }, CPoint { h, h }, CPoint { -h, h } };
@@ -163,18 +164,12 @@ void CUnusableArea::BeginDrag()
 {
     Normalize();
     Rebuild();
-    float x0 = m_corners[0].x, x1 = x0, y0 = m_corners[0].y, y1 = y0;
-    for (const CPoint& corner : m_corners) {
-        x0 = std::min(x0, corner.x);
-        x1 = std::max(x1, corner.x);
-        y0 = std::min(y0, corner.y);
-        y1 = std::max(y1, corner.y);
-    }
+    const CRect bounds = CornerBounds();
     const CShapeCourse& course = *GetCourse();
-    GetStickyX().AddValue(-x0);
-    GetStickyX().AddValue(course.GetWidth() - x1);
-    GetStickyY().AddValue(-y0);
-    GetStickyY().AddValue(course.GetHeight() - y1);
+    GetStickyX().AddValue(-bounds.x0);
+    GetStickyX().AddValue(course.GetWidth() - bounds.x1);
+    GetStickyY().AddValue(-bounds.y0);
+    GetStickyY().AddValue(course.GetHeight() - bounds.y1);
     const CPoint at = GetPlacement().GetTranslation2D();
     GetStickyX().SetOffset(at.x);
     GetStickyY().SetOffset(at.y);

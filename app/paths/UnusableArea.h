@@ -57,6 +57,8 @@ private:
     // Whole-unit corners about the middle of their bounds; the placement a translation there.
     void Normalize();
     CPoint WorldCorner(int i) const;
+    // The smallest rectangle holding the corners, in the shape's own frame.
+    CRect CornerBounds() const;
     // The hatched outline in the foreground colour.
     void DrawArea(CGraphics* graphics) const;
     void ClearSticky();

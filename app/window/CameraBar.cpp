@@ -19,8 +19,7 @@ constexpr float kSpeedHeight = 600;
 // Degrees per 33 ms of turning or tilting.
 constexpr int32_t kDegreesPerStep = 3;
 
-// The camera hint: ten releases of one button within 5 seconds.
-constexpr CStringTable::Id kCameraHint = UiText::TipHoldCameraButton;
+// The camera hint follows ten releases of one button within 5 seconds.
 constexpr double kHintSeconds = 5;
 constexpr int32_t kHintReleases = 10;
 
@@ -247,7 +246,7 @@ void CCameraBar::CountReleaseForHint(const CToolbarButton* button)
         stopwatch.Restart();
         count = 1;
     } else if (++count >= kHintReleases) {
-        ShowHint(kCameraHint, L"Camera", 1);
+        ShowHint(UiText::TipHoldCameraButton, L"Camera", 1);
     }
     last = button;
 }

@@ -20,32 +20,16 @@ CCourseWindow* gCommandTargetWindow = nullptr;
 
 namespace {
 
-constexpr CommandId kFileMenu = UiText::FileMenuFile;
-constexpr CommandId kRecentMenu = UiText::FileMenuOpenRecent;
-constexpr CommandId kEditMenu = UiText::EditMenuEdit;
-constexpr CommandId kViewMenu = UiText::ViewMenuView;
-constexpr CommandId kWebMenu = UiText::WebMenuWeb;
-constexpr CommandId kWindowMenu = UiText::WindowMenuWindow;
-constexpr CommandId kHelpMenu = UiText::HelpMenuHelp;
-constexpr CommandId kRedo = UiText::EditMenuRedo;
-constexpr CommandId kCheckForUpdates = UiText::WebMenuCheckUpdates;
 constexpr CommandId kFirstRecentFile = UiText::FileMenuRecentCourse1;
-constexpr CommandId kRecentFileToolTip = UiText::FileMenuOpenCourseAgain;
 constexpr CommandId kFirstWindowItem = UiText::WindowMenuWindow1;
 constexpr int32_t kWindowItems = 9;
-constexpr CommandId kWindowItemToolTip = UiText::WindowMenuBringWindowFront;
-constexpr CommandId kMoreWindows = UiText::WindowMenuMoreWindows;
-constexpr CommandId kHelpContents = UiText::HelpMenuTrevalleHelp;
-constexpr CommandId kHelpIndex = UiText::HelpMenuHelpIndex;
-constexpr CommandId kGraphicsSystem = UiText::HelpMenuGraphicsSystem;
-constexpr CommandId kAbout = UiText::HelpMenuAboutTrevalle;
 constexpr int32_t kRecentFileItems = 16;
 constexpr const wchar_t* kAutoPathFitPreference = L"PrefAutoPathFit";
 
 // The commands this platform does not show: the application menu's Hide, Hide Others and
 // Show All, Customize Toolbar and the choice of graphics system.
 constexpr CommandId kDroppedCommands[] = { UiText::AppMenuHideTrevalle, UiText::AppMenuHideOthers, UiText::AppMenuShowAll,
-                                           UiText::ViewMenuCustomizeToolbar, kGraphicsSystem };
+                                           UiText::ViewMenuCustomizeToolbar, UiText::HelpMenuGraphicsSystem };
 
 // What follows a row: separators requested in the menu, the context menu and the toolbar.
 enum After : uint8_t {
@@ -112,7 +96,7 @@ const CRow kFileRowsAfterRecent[] = {
 
 const CRow kEditRows[] = {
     { UiText::EditMenuUndo, UiText::EditMenuUndoLastChange, kCtrl, U'Z', L"EditUndo.png", false, &CCourseWindow::OnUndo, Update::Window, &CCourseWindow::UpdateUndo, kNothing, false },
-    { kRedo, UiText::EditMenuRedoLastChange, kCtrl, U'Y', L"EditRedo.png", false, &CCourseWindow::OnRedo, Update::Window, &CCourseWindow::UpdateRedo, kMenuSeparator | kToolbarSeparator, false },
+    { UiText::EditMenuRedo, UiText::EditMenuRedoLastChange, kCtrl, U'Y', L"EditRedo.png", false, &CCourseWindow::OnRedo, Update::Window, &CCourseWindow::UpdateRedo, kMenuSeparator | kToolbarSeparator, false },
     { UiText::EditMenuCut, UiText::EditMenuCopySelectedShapesClipboard, kCtrl, U'X', L"EditCut.png", kContext, &CCourseWindow::OnCut, Update::Window, &CCourseWindow::UpdateHasSelection, kNothing, false },
     { UiText::EditMenuCopy, UiText::EditMenuCopySelectedShapesWhole, kCtrl, U'C', L"EditCopy.png", kContext, &CCourseWindow::OnCopy, Update::AlwaysEnabled, nullptr, kNothing, false },
     { UiText::EditMenuCopyPicture, UiText::EditMenuCopyPictureCourse, kNone, 0, nullptr, kContext, &CCourseWindow::OnCopyPicture, Update::AlwaysEnabled, nullptr, kNothing, false },
@@ -221,15 +205,15 @@ CCommandItem PlainItem(CommandId id, CommandId toolTipId, void (*handler)(Comman
 
 void BuildFileMenu(CMenu& bar, CToolbar* toolbar)
 {
-    CMenu* file = AddSubmenu(bar, kFileMenu, UiText::FileMenuCreateOpenSave, CMenu::Kind::Menu);
+    CMenu* file = AddSubmenu(bar, UiText::FileMenuFile, UiText::FileMenuCreateOpenSave, CMenu::Kind::Menu);
     const CBuild build { file, toolbar, nullptr };
     AddRows(build, kFileRows);
 
-    CMenu* recent = AddSubmenu(*file, kRecentMenu, UiText::FileMenuOpenCourseUsed, CMenu::Kind::Submenu);
+    CMenu* recent = AddSubmenu(*file, UiText::FileMenuOpenRecent, UiText::FileMenuOpenCourseUsed, CMenu::Kind::Submenu);
     for (int32_t i = 0; i < kRecentFileItems; ++i) {
         AddCommandItem(recent, nullptr, nullptr,
                        { .id = kFirstRecentFile + i,
-                         .toolTipId = kRecentFileToolTip,
+                         .toolTipId = UiText::FileMenuOpenCourseAgain,
                          .handler = MakeCommandHandler(&CCourseWindow::OnOpenRecent),
                          .updater = MakeCommandUpdater(&CCourseWindow::UpdateRecentFileItem) });
     }
@@ -245,11 +229,11 @@ void BuildFileMenu(CMenu& bar, CToolbar* toolbar)
 
 void BuildWebMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
 {
-    CMenu* menu = AddSubmenu(bar, kWebMenu, UiText::WebMenuVisitTrevalleWeb, CMenu::Kind::Menu);
+    CMenu* menu = AddSubmenu(bar, UiText::WebMenuWeb, UiText::WebMenuVisitTrevalleWeb, CMenu::Kind::Menu);
 
     // The update flag shows in the toolbar only while the notice is due as the table is built.
     const bool showsFlag = web.m_web && IsVersionNoticeDue(kProgramVersionMajor, kProgramVersionMinor, false);
-    CCommandItem check = PlainItem(kCheckForUpdates, UiText::WebMenuFindOutWhether, OnCheckForUpdates, MakeStaticEvent<CCommand*>(UpdateCheckForUpdates));
+    CCommandItem check = PlainItem(UiText::WebMenuCheckUpdates, UiText::WebMenuFindOutWhether, OnCheckForUpdates, MakeStaticEvent<CCommand*>(UpdateCheckForUpdates));
     check.image = L"UpdateFlag.png";
     AddCommandItem(menu, showsFlag ? toolbar : nullptr, nullptr, check);
     AddCommandItem(menu, nullptr, nullptr, PlainItem(UiText::WebMenuTrevalleHomePage, UiText::WebMenuOpenTrevalleHome, OnWebHomePage, MakeStaticEvent<CCommand*>(UpdateWebSiteCommand)));
@@ -268,7 +252,7 @@ void BuildWebMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
 
 void BuildWindowMenu(CMenu& bar)
 {
-    CMenu* menu = AddSubmenu(bar, kWindowMenu, kNoToolTip, CMenu::Kind::Menu);
+    CMenu* menu = AddSubmenu(bar, UiText::WindowMenuWindow, kNoToolTip, CMenu::Kind::Menu);
     for (const auto& [id, handler] : { std::pair { UiText::WindowMenuTile, &CCourseWindow::OnTile }, std::pair { UiText::WindowMenuCascade, &CCourseWindow::OnArrange } }) {
         AddCommandItem(menu, nullptr, nullptr,
                        { .id = id, .toolTipId = id + 1, .handler = MakeCommandHandler(handler), .updater = MakeCommandUpdater(AlwaysEnabled) });
@@ -276,32 +260,32 @@ void BuildWindowMenu(CMenu& bar)
     menu->AddSeparator();
     for (int32_t i = 0; i < kWindowItems; ++i) {
         AddCommandItem(menu, nullptr, nullptr,
-                       PlainItem(kFirstWindowItem + i, kWindowItemToolTip, OnSelectWindow,
+                       PlainItem(kFirstWindowItem + i, UiText::WindowMenuBringWindowFront, OnSelectWindow,
                                  MakeStaticEvent<CCommand*>(UpdateWindowListItem)));
     }
     AddCommandItem(menu, nullptr, nullptr,
-                   PlainItem(kMoreWindows, UiText::WindowMenuChooseOneOpen, OnMoreWindows, MakeStaticEvent<CCommand*>(UpdateMoreWindows)));
+                   PlainItem(UiText::WindowMenuMoreWindows, UiText::WindowMenuChooseOneOpen, OnMoreWindows, MakeStaticEvent<CCommand*>(UpdateMoreWindows)));
 }
 
 void BuildHelpMenu(CMenu& bar, CToolbar* toolbar, const CWebAccess& web)
 {
-    CMenu* menu = AddSubmenu(bar, kHelpMenu, UiText::HelpMenuReadTrevalleHelp, CMenu::Kind::Menu);
+    CMenu* menu = AddSubmenu(bar, UiText::HelpMenuHelp, UiText::HelpMenuReadTrevalleHelp, CMenu::Kind::Menu);
     if (web.m_help) {
-        CCommandItem contents = PlainItem(kHelpContents, UiText::HelpMenuOpenContentsTrevalle, OnHelpCommand);
+        CCommandItem contents = PlainItem(UiText::HelpMenuTrevalleHelp, UiText::HelpMenuOpenContentsTrevalle, OnHelpCommand);
         contents.image = L"HelpContents.png";
         contents.accelType = AccelType::Key;
         contents.key = kHelpKey;
         AddCommandItem(menu, toolbar, nullptr, contents);
-        AddCommandItem(menu, nullptr, nullptr, PlainItem(kHelpIndex, UiText::HelpMenuOpenIndexTrevalle, OnHelpCommand));
+        AddCommandItem(menu, nullptr, nullptr, PlainItem(UiText::HelpMenuHelpIndex, UiText::HelpMenuOpenIndexTrevalle, OnHelpCommand));
         menu->AddSeparator();
         if (toolbar)
             toolbar->AddSeparator();
     }
     if (GetPrefInt(L"GraphicsSystemMenuItemVisible", 0) != 0) {
-        AddCommandItem(menu, nullptr, nullptr, PlainItem(kGraphicsSystem, UiText::HelpMenuChooseGraphicsSystem, [](CommandId) {}));
+        AddCommandItem(menu, nullptr, nullptr, PlainItem(UiText::HelpMenuGraphicsSystem, UiText::HelpMenuChooseGraphicsSystem, [](CommandId) {}));
         menu->AddSeparator();
     }
-    AddCommandItem(menu, nullptr, nullptr, PlainItem(kAbout, UiText::HelpMenuShowVersionTrevalle, OnAbout));
+    AddCommandItem(menu, nullptr, nullptr, PlainItem(UiText::HelpMenuAboutTrevalle, UiText::HelpMenuShowVersionTrevalle, OnAbout));
 }
 
 bool IsDropped(CommandId id)
@@ -385,7 +369,7 @@ void AddCommandItem(CMenu* menu, CToolbar* toolbar, CMenu* contextMenu, const CC
         return;
     AccelType accelType = item.accelType;
     char32_t key = item.key;
-    if (item.id == kRedo) {
+    if (item.id == UiText::EditMenuRedo) {
         accelType = AccelType::ShiftCommand;
         key = U'Z';
     }
@@ -422,8 +406,8 @@ void BuildMenus(CCourseWindow* window, CMenu& menuBar, CToolbar* toolbar, CMenu*
     const CWebAccess& web = CWebAccess::GetObject();
 
     BuildFileMenu(menuBar, toolbar);
-    AddRows({ AddSubmenu(menuBar, kEditMenu, UiText::EditMenuUndoChangesCopy, CMenu::Kind::Menu), toolbar, contextMenu }, kEditRows);
-    AddRows({ AddSubmenu(menuBar, kViewMenu, UiText::ViewMenuChooseHowCourse, CMenu::Kind::Menu), toolbar, contextMenu }, kViewRows);
+    AddRows({ AddSubmenu(menuBar, UiText::EditMenuEdit, UiText::EditMenuUndoChangesCopy, CMenu::Kind::Menu), toolbar, contextMenu }, kEditRows);
+    AddRows({ AddSubmenu(menuBar, UiText::ViewMenuView, UiText::ViewMenuChooseHowCourse, CMenu::Kind::Menu), toolbar, contextMenu }, kViewRows);
     if (web.m_web || web.m_mail)
         BuildWebMenu(menuBar, toolbar, web);
     BuildWindowMenu(menuBar);

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = UiText::PicturePictureSize;
-constexpr CStringTable::Id kSaveFailed = UiText::MessageCourseCouldSaved;
-constexpr int kCriticalBox = 0;
 constexpr int32_t kRasterStep = 20;
 constexpr int32_t kVectorStep = 12;
 // The remembered scale's defaults: 750 pixels for 100 feet.
@@ -60,8 +57,8 @@ int32_t CCourseImageDlg::GetMaxImageSize()
 
 CCourseImageDlg::CCourseImageDlg(const std::wstring& prefix, CCourse& course, CSize viewSize, CCourseSaveDlg* saveDlg,
                                  const std::wstring& path, const CImageFileType* type)
-    : CDialog(kTitle), m_prefix(prefix), m_course(course), m_viewSize(viewSize), m_saveDlg(saveDlg), m_path(path),
-      m_imageType(saveDlg ? type : nullptr), m_vector(saveDlg && !type),
+    : CDialog(UiText::PicturePictureSize), m_prefix(prefix), m_course(course), m_viewSize(viewSize), m_saveDlg(saveDlg),
+      m_path(path), m_imageType(saveDlg ? type : nullptr), m_vector(saveDlg && !type),
       m_extentSize(SizeOf(course.GetDrawingBounds({ .grow10 = true, .withFooter = true }))),
       m_viewRecordSize(course.GetViewSettings().GetViewportSize()), m_areaHeading(GetString(UiText::PictureArea)),
       m_wholeMap(&m_areaGrid, GetString(UiText::PictureWholeMap), true), m_currentView(&m_areaGrid, GetString(UiText::PictureCurrentView), false),
@@ -240,7 +237,7 @@ void CCourseImageDlg::OnDefault()
         // A file names its path; a render that failed for the clipboard was the graphics
         // system's to report.
         if (m_saveDlg) {
-            CMessageBox::Show(GetString(kSaveFailed, m_path), kCriticalBox, {});
+            CMessageBox::Show(GetString(UiText::MessageCourseCouldSaved, m_path), CMessageBox::kCritical, {});
             m_saveDlg->OnPictureFailed();
         }
         m_saveDlg = nullptr;

@@ -17,14 +17,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kCurrentFormat = UiText::TrevalleCourseAgl;
-constexpr CStringTable::Id kPreviousFormat = UiText::Trevalle3Course;
-constexpr CStringTable::Id kImageFormat = UiText::Image;
-constexpr CStringTable::Id kWholeMapFormat = UiText::ImageWholeMap;
-constexpr CStringTable::Id kSummaryFormat = UiText::CourseSummaryText;
-constexpr CStringTable::Id kSaveFailed = UiText::MessageCourseCouldSaved;
 constexpr CStringTable::Id kPreviousFormatHint = UiText::TipCourseWasSavedFormatTrevalle3Which;
-constexpr int kCriticalBox = 0;
 
 // The picture types the panel offers: those that lose nothing.
 bool IsOffered(const CImageFileType& type)
@@ -34,7 +27,8 @@ bool IsOffered(const CImageFileType& type)
 
 std::wstring FormatName(const CImageFileType& type)
 {
-    const CStringTable::Id id = type.GetPaletteMode() == CImageFileType::kPaletteRequired ? kWholeMapFormat : kImageFormat;
+    const CStringTable::Id id
+        = type.GetPaletteMode() == CImageFileType::kPaletteRequired ? UiText::ImageWholeMap : UiText::Image;
     return GetString(id, type.GetShortDesc(), type.GetSuffixLower());
 }
 
@@ -71,18 +65,18 @@ CCourseSaveDlg::CCourseSaveDlg(CSaveDialogOwner& owner, CCourse& course, CSize v
     // The course's own format first, so that the panel starts with it.
     const bool previousFirst = course.WritesPreviousVersion();
     (previousFirst ? m_previousIndex : m_currentIndex)
-        = AddFormat(L"agl", GetString(previousFirst ? kPreviousFormat : kCurrentFormat));
+        = AddFormat(L"agl", GetString(previousFirst ? UiText::Trevalle3Course : UiText::TrevalleCourseAgl));
     // The pictures, EPS and the summary.
     for (int i = 0; i < kImageFileTypeCount; ++i) {
         const CImageFileType* type = GetImageFileType(i);
         if (type && IsOffered(*type))
             m_imageTypes[AddFormat(type->GetSuffixLower(), FormatName(*type))] = type;
     }
-    m_epsIndex = AddFormat(L"eps", GetString(kWholeMapFormat, L"EPS", L"eps"));
-    m_summaryIndex = AddFormat(L"txt", GetString(kSummaryFormat));
+    m_epsIndex = AddFormat(L"eps", GetString(UiText::ImageWholeMap, L"EPS", L"eps"));
+    m_summaryIndex = AddFormat(L"txt", GetString(UiText::CourseSummaryText));
     // The other course format last.
     (previousFirst ? m_currentIndex : m_previousIndex)
-        = AddFormat(L"agl", GetString(previousFirst ? kCurrentFormat : kPreviousFormat));
+        = AddFormat(L"agl", GetString(previousFirst ? UiText::TrevalleCourseAgl : UiText::Trevalle3Course));
 }
 
 CCourseSaveDlg::~CCourseSaveDlg() = default;
@@ -172,7 +166,7 @@ void CCourseSaveDlg::ExportPicture(const CImageFileType* type)
 
 void CCourseSaveDlg::ShowWriteFailure() const
 {
-    CMessageBox::Show(GetString(kSaveFailed, m_path), kCriticalBox, {});
+    CMessageBox::Show(GetString(UiText::MessageCourseCouldSaved, m_path), CMessageBox::kCritical, {});
 }
 
 void CCourseSaveDlg::Report(SaveResult result)

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr CStringTable::Id kPropertiesLabel = UiText::EditMenuProperties2;
-constexpr CStringTable::Id kColoursLabel = UiText::EditMenuColors;
 constexpr int32_t kSpecListCount = 19;
 constexpr int32_t kMaxWindows = 40;
 constexpr int32_t kRecentFileCount = 16;
@@ -52,7 +51,7 @@ CCourseWindow::CCourseWindow(std::unique_ptr<CCourse> course)
       m_perspectiveScene(*m_course),
       m_currentScene(m_course->GetSettings().show3D ? static_cast<CCourseScene*>(&m_perspectiveScene) : &m_mapScene),
       m_contextMenu(kNoToolTip, kNoToolTip, nullptr, CMenu::Kind::ContextMenu),
-      m_propertiesButton(GetString(kPropertiesLabel), false), m_coloursButton(GetString(kColoursLabel), false),
+      m_propertiesButton(GetString(kPropertiesLabel), false), m_coloursButton(GetString(UiText::EditMenuColors), false),
       m_cameraBar(*m_course), m_panelStrip(m_specLists, m_palette, m_propertiesButton, m_coloursButton, m_cameraBar),
       m_view(*m_currentScene, m_contextMenu, m_palette, m_cameraBar), m_scroller(m_view), m_splitter(m_panelStrip, m_viewGrid)
 {
@@ -243,7 +242,7 @@ void CCourseWindow::OnPropertiesButton(CButton*)
 
 void CCourseWindow::OnColoursButton(CButton*)
 {
-    OnColours(kColoursLabel);
+    OnColours(UiText::EditMenuColors);
 }
 
 void CCourseWindow::OnSpecListMenuClosed(CPopupList*)

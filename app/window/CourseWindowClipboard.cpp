@@ -15,8 +15,6 @@ namespace {
 
 constexpr CommandId kCopy = UiText::EditMenuCopy;
 constexpr CommandId kPaste = UiText::EditMenuPaste;
-constexpr CStringTable::Id kCopiedHint = UiText::TipCourseWasCopied;
-constexpr CStringTable::Id kPastedOnTopHint = UiText::TipPastedShapesLie;
 const wchar_t* const kClipboardTopic = L"Clipboard";
 
 }
@@ -26,7 +24,7 @@ void CCourseWindow::OnCopy(CommandId commandId)
     CopyCourseToClipboard(*m_course, m_course->HasSelection(), false);
     // Cut copies too, and says nothing.
     if (commandId == kCopy)
-        ShowHint(kCopiedHint, kClipboardTopic, 1);
+        ShowHint(UiText::TipCourseWasCopied, kClipboardTopic, 1);
 }
 
 void CCourseWindow::OnCopySummary(CommandId)
@@ -53,7 +51,7 @@ void CCourseWindow::OnPaste(CommandId)
         m_course->CheckpointUndoById(kPaste);
     m_course->StateChanged();
     if (read && m_course->SelectionCoincidesWithCopy())
-        ShowHint(kPastedOnTopHint, kClipboardTopic, 1);
+        ShowHint(UiText::TipPastedShapesLie, kClipboardTopic, 1);
 }
 
 void CCourseWindow::UpdatePaste(CCommand* command)

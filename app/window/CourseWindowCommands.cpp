@@ -29,11 +29,8 @@
 
 namespace {
 
-constexpr CStringTable::Id kUndo = UiText::EditMenuUndo;
 constexpr CStringTable::Id kUndoNamed = UiText::EditMenuUndo2;
-constexpr CStringTable::Id kRedo = UiText::EditMenuRedo;
 constexpr CStringTable::Id kRedoNamed = UiText::EditMenuRedo2;
-constexpr CStringTable::Id kProperties = UiText::EditMenuProperties;
 constexpr CStringTable::Id kPropertiesNamed = UiText::EditMenuProperties3;
 constexpr CommandId kFlipHorizontal = UiText::EditMenuFlipHorizontally;
 constexpr int32_t kFooterListIndex = 5;
@@ -327,14 +324,14 @@ void CCourseWindow::UpdateUndo(CCommand* command)
 {
     const bool can = m_course->CanUndo();
     command->SetEnabled(can);
-    command->SetLabelText(can ? GetString(kUndoNamed, m_course->GetUndoLabel()) : GetString(kUndo));
+    command->SetLabelText(can ? GetString(kUndoNamed, m_course->GetUndoLabel()) : GetString(UiText::EditMenuUndo));
 }
 
 void CCourseWindow::UpdateRedo(CCommand* command)
 {
     const bool can = m_course->CanRedo();
     command->SetEnabled(can);
-    command->SetLabelText(can ? GetString(kRedoNamed, m_course->GetRedoLabel()) : GetString(kRedo));
+    command->SetLabelText(can ? GetString(kRedoNamed, m_course->GetRedoLabel()) : GetString(UiText::EditMenuRedo));
 }
 
 void CCourseWindow::UpdateHasSelection(CCommand* command)
@@ -351,7 +348,7 @@ void CCourseWindow::UpdateProperties(CCommand* command)
 {
     const std::wstring name = GetPropertiesKindName();
     const bool found = !name.empty();
-    command->SetLabelText(found ? GetString(kPropertiesNamed, name) : GetString(kProperties));
+    command->SetLabelText(found ? GetString(kPropertiesNamed, name) : GetString(UiText::EditMenuProperties));
     command->SetEnabled(found);
     m_propertiesButton.SetEnabled(found);
     // With a kind chosen the colours are the creation dialog's to set.

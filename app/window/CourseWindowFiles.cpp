@@ -20,12 +20,7 @@
 
 namespace {
 
-constexpr CStringTable::Id kSetUpTitle = UiText::SetUp;
-constexpr CStringTable::Id kSaveFailed = UiText::MessageCourseCouldSaved;
-constexpr CStringTable::Id kSavePrompt = UiText::MessageDoWantSave;
-constexpr CStringTable::Id kPathOpenElsewhere = UiText::MessageFileOpenAnother;
 constexpr CStringTable::Id kPreviousFormatLosses = UiText::TipCourseWasSavedFormatTrevalle3S;
-constexpr int kInformationBox = 2;
 constexpr CommandId kFirstRecentFile = UiText::FileMenuRecentCourse1;
 constexpr CommandId kNewFromTemplate = UiText::FileMenuNewTemplate;
 constexpr CommandId kSaveAs = UiText::FileMenuSave2;
@@ -79,7 +74,7 @@ void CCourseWindow::CloseWithSavePrompt()
     }
     BringToFront();
     m_course->DeselectAll();
-    CMessageBox::Show(GetString(kSavePrompt, m_course->GetTitle()), 4,
+    CMessageBox::Show(GetString(UiText::MessageDoWantSave, m_course->GetTitle()), CMessageBox::kSavePrompt,
                       MakeMemberEvent<CMessageBox::Button>(this, &CCourseWindow::OnSavePromptAnswer));
 }
 
@@ -169,7 +164,7 @@ bool CCourseWindow::IsPathOpenElsewhere(const std::wstring& path)
 {
     for (const CCourseWindow* window : OpenCourseWindows()) {
         if (window != this && NamesSameFile(window->GetCourse()->GetPath(), path)) {
-            CMessageBox::Show(GetString(kPathOpenElsewhere), 0, {});
+            CMessageBox::Show(GetString(UiText::MessageFileOpenAnother), CMessageBox::kCritical, {});
             return false;
         }
     }
@@ -182,14 +177,14 @@ bool CCourseWindow::SaveCourseToFile()
     const std::wstring& path = m_course->GetPath();
     const bool previousFormat = m_course->WritesPreviousVersion();
     if (!WriteCourseFile(*m_course, path, { .previousVersion = previousFormat })) {
-        CMessageBox::Show(GetString(kSaveFailed, path), 0, {});
+        CMessageBox::Show(GetString(UiText::MessageCourseCouldSaved, path), CMessageBox::kCritical, {});
         return false;
     }
     // Once for the window, and not as a hint: a hint the user has seen or turned off would say
     // nothing, and the course is marked saved without what the format dropped.
     if (previousFormat && !m_toldPreviousFormatLosses) {
         m_toldPreviousFormatLosses = true;
-        CMessageBox::Show(GetString(kPreviousFormatLosses), kInformationBox, {});
+        CMessageBox::Show(GetString(kPreviousFormatLosses), CMessageBox::kInformational, {});
     }
     return true;
 }
@@ -202,7 +197,7 @@ void CCourseWindow::OpenSetUpCopy(const CSetUpDlg& dialog)
         name.erase(dot);
 
     // A copy of the whole course.
-    auto copy = std::make_unique<CCourse>(GetString(kSetUpTitle, name), std::wstring());
+    auto copy = std::make_unique<CCourse>(GetString(UiText::SetUp, name), std::wstring());
     std::istringstream text(CourseText(*m_course, {}));
     if (!ReadCourseText(*copy, text, {}))
         return;

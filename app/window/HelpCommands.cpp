@@ -16,8 +16,6 @@
 namespace {
 
 constexpr CStringTable::Id kLanguageCode = UiText::En;
-constexpr CStringTable::Id kHelpContents = UiText::HelpMenuTrevalleHelp;
-constexpr CStringTable::Id kHelpIndex = UiText::HelpMenuHelpIndex;
 constexpr const wchar_t* kContentsTopic = L"Contents";
 
 // Opens through the one web access.
@@ -111,7 +109,7 @@ void OpenHelpTopic(const std::wstring& topic)
         return;
     }
     if (!error.empty())
-        CMessageBox::Show(error, 0, {});
+        CMessageBox::Show(error, CMessageBox::kCritical, {});
 }
 
 void OpenWebPage(const std::wstring& address)
@@ -123,11 +121,11 @@ void OpenWebPage(const std::wstring& address)
 
 void OnHelpCommand(CStringTable::Id commandId)
 {
-    if (commandId == kHelpIndex) {
+    if (commandId == UiText::HelpMenuHelpIndex) {
         OpenHelpTopic(L"Index");
         return;
     }
-    if (commandId != kHelpContents)
+    if (commandId != UiText::HelpMenuTrevalleHelp)
         ZFAIL();
     OpenHelpTopic(kContentsTopic);
 }

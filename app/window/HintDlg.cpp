@@ -7,14 +7,12 @@
 
 namespace {
 
-constexpr CStringTable::Id kTitle = UiText::TipDlgTip;
-constexpr CStringTable::Id kNeverShowLabel = UiText::TipDlgDontShowTip;
 constexpr int32_t kTextWidthChars = 50;
 
 }
 
 CHintDlg::CHintDlg(CStringTable::Id hintId, const std::wstring& helpTopic)
-    : CDialog(kTitle), m_hintId(hintId), m_neverShow(GetString(kNeverShowLabel), false, false),
+    : CDialog(UiText::TipDlgTip), m_hintId(hintId), m_neverShow(GetString(UiText::TipDlgDontShowTip), false, false),
       m_text(GetString(hintId), kTextWidthChars)
 {
     // The text, a gap, the stretching cell and the check box.

@@ -6,13 +6,7 @@
 
 #include <deque>
 
-namespace {
-
-constexpr CStringTable::Id kTitle = UiText::SelectChooseWindow;
-
-}
-
-CSelWinDlg::CSelWinDlg() : CDialog(kTitle)
+CSelWinDlg::CSelWinDlg() : CDialog(UiText::SelectChooseWindow)
 {
     int32_t visible = 0;
     for (CDocWindow* window : CDocWindow::GetWindowList(visible)) {

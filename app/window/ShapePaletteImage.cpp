@@ -37,7 +37,6 @@ constexpr float kCloseUpRatio = 13;
 constexpr float kCloseUpWidths = 6;
 // Room around the shape's bounds where the first picture looks for what the shape draws.
 constexpr float kSearchRoom = 0.5f;
-constexpr CStringTable::Id kObstacleNumberId = UiText::KindObstacleNumber;
 // What a text's picture reads: a text placed from the palette starts empty.
 constexpr const wchar_t* kPictureText = L"Abc";
 // How far the placing drag goes, diagonally.
@@ -52,7 +51,7 @@ constexpr float kDragLength = 600;
 const CShape* PlaceShape(const CPaletteEntry& entry, CCourse& course, float angle)
 {
     const bool built = IsPaletteKindBuilt(entry);
-    const CStringTable::Id nameId = built ? entry.titleId : kObstacleNumberId;
+    const CStringTable::Id nameId = built ? entry.titleId : UiText::KindObstacleNumber;
     const CShapeType* type = FindShapeTypeByNameId(nameId);
     if (!type)
         return nullptr;

@@ -155,7 +155,8 @@ void CErrorLog::ShowErrorBox(int severity)
     wide += L" [v" + std::to_wstring(m_versionMajor) + L"." + std::to_wstring(m_versionMinor) + L"."
         + std::to_wstring(m_versionBuild) + L"]";
 
-    CMessageBox::Show(GetString(UiText::MessageTrevalleHasRun, wide), 1, CEvent<CMessageBox::Button>());
+    CMessageBox::Show(GetString(UiText::MessageTrevalleHasRun, wide), CMessageBox::kCritical,
+                      CEvent<CMessageBox::Button>());
 }
 
 void CErrorLog::ReleaseReserve()

@@ -73,7 +73,8 @@ void CWebAccess::OpenURL(const std::string& url)
         return;
     const int32_t status = OpenUrlInDefaultProgram(url);
     if (status != 0)
-        CMessageBox::Show(GetString(UiText::MessageCouldOpenedError, CUtf8::Decode(url), std::to_wstring(status)), 0, {});
+        CMessageBox::Show(GetString(UiText::MessageCouldOpenedError, CUtf8::Decode(url), std::to_wstring(status)),
+                          CMessageBox::kCritical, {});
 }
 
 void CWebAccess::OpenMail(const std::string& url)
@@ -84,7 +85,8 @@ void CWebAccess::OpenMail(const std::string& url)
         return;
     const int32_t status = OpenUrlInDefaultProgram(url);
     if (status != 0)
-        CMessageBox::Show(GetString(UiText::MessageMailProgramCould, std::to_wstring(status)), 0, {});
+        CMessageBox::Show(GetString(UiText::MessageMailProgramCould, std::to_wstring(status)), CMessageBox::kCritical,
+                          {});
 }
 
 void CWebAccess::HttpGet(const std::string& url, const CEvent<const std::wstring&>& handler)

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr CStringTable::Id kPageUpName = UiText::KeyPageUp;
-constexpr CStringTable::Id kPageDownName = UiText::KeyPageDown;
-
 // Stores the flag; whether that changed it.
 bool ChangeFlag(bool& stored, bool value)
 {
@@ -37,9 +34,9 @@ std::wstring KeyName(KeyCode code)
     case KeyCode::ForwardDelete:
         return L"Del";
     case KeyCode::PageUp:
-        return GetString(kPageUpName);
+        return GetString(UiText::KeyPageUp);
     case KeyCode::PageDown:
-        return GetString(kPageDownName);
+        return GetString(UiText::KeyPageDown);
     case KeyCode::Plus:
         return L"+";
     case KeyCode::Minus:

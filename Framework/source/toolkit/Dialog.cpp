@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr CStringTable::Id kCancelLabel = UiText::AlertCancel;
-constexpr CStringTable::Id kHelpLabel = UiText::AlertHelp;
-constexpr CStringTable::Id kDefaultLabel = UiText::AlertOK;
 constexpr int32_t kHelpMnemonicPriority = 10;
 
 float Width(const CRect& r) { return r.x1 - r.x0; }
@@ -30,8 +27,8 @@ public:
 }
 
 CDialog::CDialog(const std::wstring& title)
-    : CWindow(NativeWindowKind::Dialog, false), m_title(title), m_defaultButton(GetString(kDefaultLabel), true),
-      m_helpButton(GetString(kHelpLabel), false), m_cancelButton(GetString(kCancelLabel), false)
+    : CWindow(NativeWindowKind::Dialog, false), m_title(title), m_defaultButton(GetString(UiText::AlertOK), true),
+      m_helpButton(GetString(UiText::AlertHelp), false), m_cancelButton(GetString(UiText::AlertCancel), false)
 {
     m_defaultButton.SetWantsMnemonic(false);
     m_helpButton.SetPriority(kHelpMnemonicPriority);

@@ -13,8 +13,6 @@ constexpr wchar_t kFullWidthFirst = 0xFF01;
 constexpr wchar_t kFullWidthLast = 0xFF5E;
 constexpr wchar_t kFullWidthOffset = 0xFEE0;
 
-// The message box kind that warns with one button.
-constexpr int kWarningKind = 3;
 }
 
 std::optional<int64_t> ParseIntegerText(const std::wstring& text)
@@ -58,7 +56,7 @@ bool CIntegerEdit::GetValue(int32_t& value, bool tellUser)
     if (tellUser) {
         const std::wstring message = number ? GetString(UiText::MessagePleaseTypeValue, std::to_wstring(m_min), std::to_wstring(m_max))
                                             : GetString(UiText::MessageWholeNumberPlease, GetText());
-        CMessageBox::Show(message, kWarningKind, {});
+        CMessageBox::Show(message, CMessageBox::kWarning, {});
         Focus();
     }
     return false;

@@ -17,10 +17,10 @@ void CMessageBox::SetPresenter(Presenter presenter)
 CMessageBox::Style CMessageBox::GetStyle(int kind)
 {
     switch (kind) {
-    case 2:
+    case kInformational:
         return Informational;
-    case 3:
-    case 4:
+    case kWarning:
+    case kSavePrompt:
         return Warning;
     default:
         return Critical;
@@ -29,7 +29,7 @@ CMessageBox::Style CMessageBox::GetStyle(int kind)
 
 std::vector<CMessageBox::CButtonSpec> CMessageBox::GetButtons(int kind)
 {
-    if (kind == 4) {
+    if (kind == kSavePrompt) {
         return {
             { GetString(UiText::AlertSave), FirstChoice, true, false },
             { GetString(UiText::AlertDontSave), SecondChoice, false, false },
