@@ -144,12 +144,12 @@ public:
 
     // The obstacle-number groups, owned, in CompareGroups order (groups that compare equal in
     // the order they were added).
-    const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const { return m_obsNumGroups; }
+    const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const override { return m_obsNumGroups; }
     CObsNumGroup& AddObsNumGroup(std::unique_ptr<CObsNumGroup> group);
     // Deletes the group when the course holds it and it holds no number; otherwise nothing.
     // The group is found by its address alone, so a group the course no longer has is safe
     // to name.
-    void RemoveEmptyObsNumGroup(const CObsNumGroup* group);
+    void RemoveEmptyObsNumGroup(const CObsNumGroup* group) override;
 
     // Points that belong to the course itself rather than to a shape (a set-up sheet's
     // obstacle positions), in course coordinates, each held to what a body stores
@@ -354,7 +354,7 @@ public:
     void CollectSelectionColours(CColorSet& set) const;
     // Every part of `colours` replaces that part's colour in each selected shape. No undo
     // step.
-    void ApplyColoursToSelection(const CPartColours& colours);
+    void ApplyColoursToSelection(const CPartColours& colours) override;
     // Deletes every selected shape and, with withLocked, every locked one, telling every
     // shape before and after. No undo step: the delete command records it.
     void DeleteSelected(bool withLocked);
@@ -388,9 +388,9 @@ public:
     void SetShowUKCFooter(bool show);
     void SetShowObsCoords(bool show);
     // The three display switches that are no preferences.
-    void SetShowPaths(bool show);
-    void SetShowNumbers(bool show);
-    void SetShowHidableText(bool show);
+    void SetShowPaths(bool show) override;
+    void SetShowNumbers(bool show) override;
+    void SetShowHidableText(bool show) override;
     void SetShowGrass(bool show);
     void Set3D(bool on);
     void Set3DCamera(bool on);
@@ -453,7 +453,7 @@ public:
     // first "&" dropped; a trailing "..." dropped from a label of four or more characters).
     // A motion still open is a failed check; the step is recorded all the same.
     void CheckpointUndo(const std::wstring& label);
-    void CheckpointUndoById(CStringTable::Id stringId);
+    void CheckpointUndoById(CStringTable::Id stringId) override;
     // An open motion counts as a step to undo, unless the history keeps no steps.
     bool CanUndo() const;
     bool CanRedo() const;

@@ -4,9 +4,9 @@
 #include "LayoutItem.h"
 #include "MessageBox.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeCourse.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ constexpr int kCriticalBox = 0;
 
 }
 
-std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CCourse* course, SizeCount count, SizeAt at)
+std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CShapeCourse* course, SizeCount count, SizeAt at)
 {
     std::vector<CSize> sizes;
     if (!course)
@@ -30,7 +30,7 @@ std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CCo
     return sizes;
 }
 
-CPlankObstacleDlg::CPlankObstacleDlg(CCourse* course, const CKindSpec& spec, const std::vector<CSize>& sizes)
+CPlankObstacleDlg::CPlankObstacleDlg(CShapeCourse* course, const CKindSpec& spec, const std::vector<CSize>& sizes)
     : CShapePropertiesDlg(course, spec.nameId), m_customRadio(&m_presetColumn, GetString(spec.customLabel), false),
       m_plankLengthLabel(GetString(spec.plankLengthLabel)),
       m_plankLengthEdit(spec.plankMinInches, spec.plankMaxInches, spec.plankUsStep, spec.plankMetricStep,
