@@ -87,6 +87,8 @@ public:
     explicit CCourse(const std::wstring& title = {}, const std::wstring& path = {});
     // Deletes every shape and comparison shape; listeners are not told.
     ~CCourse();
+    // A new course from the preferences, untitled.
+    std::shared_ptr<CShapeCourse> MakeSampleCourse() const override { return std::make_shared<CCourse>(); }
     CCourse(const CCourse&) = delete;
     CCourse& operator=(const CCourse&) = delete;
 
@@ -229,7 +231,7 @@ public:
     void SelectAllOfKind(uint32_t typeId);
     // Selects every shape but those of the type id with that variant, which are deselected;
     // locks are not consulted.
-    void SelectAllButKindVariant(uint32_t typeId, int32_t variant);
+    void SelectAllButKindVariant(uint32_t typeId, int32_t variant) override;
     // Each shape remembers its selected flag, which a rubber band starts from.
     void SaveSelectionState();
     // The rubber band: refreshes the locks and closes the open motion; an unlocked shape whose
@@ -357,7 +359,7 @@ public:
     void ApplyColoursToSelection(const CPartColours& colours) override;
     // Deletes every selected shape and, with withLocked, every locked one, telling every
     // shape before and after. No undo step: the delete command records it.
-    void DeleteSelected(bool withLocked);
+    void DeleteSelected(bool withLocked) override;
     // Deletes the shapes whose bounds centre lies outside the drawing area with the footer
     // (the current shape spared with keepCurrent) and then shows hint UiText::TipShapesWhoseCenter;
     // the others keep their selection. No undo step.
@@ -510,7 +512,7 @@ public:
     // face, and unless keysOnly draws each visible one at its placement: main shapes with
     // pick code (index x 4) & 0x1FFFC | 1 by their index in drawing order, comparison
     // shapes with 0.
-    void DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const;
+    void DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const override;
     // Every leader first (pick code 0), then every text, so that texts lie above leaders;
     // each text restyled for the face.
     void DrawCoordinateLabels(CGraphics* graphics, CShape::FaceMode face) const;

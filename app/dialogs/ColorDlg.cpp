@@ -51,7 +51,7 @@ CColorDlg::CColorDlg(CShapeCourse* course, CColorSet& colours, bool applyToSelec
     : CDialog(kTitle), m_course(course), m_colorSet(colours), m_applyToSelection(applyToSelection),
       m_pickerButton(new CToolbarButton(kPickerCommand, kNoToolTip, L"PaintPicker.png")),
       m_bucketButton(new CToolbarButton(kBucketCommand, kNoToolTip, L"PaintBucket.png")),
-      m_partsStrip(colours, *this), m_mapSample(CColorSampleView::kMap, colours, this),
+      m_partsStrip(colours, *this), m_mapSample(CColorSampleView::kMap, colours, this, course),
       m_instructions(GetString(kBucketInstructions)), m_paletteLabel(GetString(kPaletteLabel)),
       m_redLabel(GetString(kRedLabel)), m_greenLabel(GetString(kGreenLabel)), m_blueLabel(GetString(kBlueLabel)),
       m_red(L""), m_green(L""), m_blue(L""), m_makeDefaultBox(MakeDefaultLabel(colours, course), false, false)
@@ -59,7 +59,7 @@ CColorDlg::CColorDlg(CShapeCourse* course, CColorSet& colours, bool applyToSelec
     ZCHECK(m_course);
     SetHelpKey(kHelpTopic);
     if (HasAcceleratedSystem())
-        m_3dSample = std::make_unique<CColorSampleView>(CColorSampleView::k3D, colours, this);
+        m_3dSample = std::make_unique<CColorSampleView>(CColorSampleView::k3D, colours, this, course);
     m_showsMakeDefault = colours.IsAllOfOneKind() && colours.GetReferenceKind();
 
     for (CToolbarButton* button : { m_bucketButton, m_pickerButton }) {

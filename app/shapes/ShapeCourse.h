@@ -2,13 +2,14 @@
 // What a shape may ask of the course it lies on, and what number groups, the course's own
 // drawables and the dialogs a shape makes ask of it too: the ring and its margins, the
 // organisation and jump settings, the display settings and the view record, the shape set,
-// the number groups, the portal search, the listener's notifications and the colour edit of
-// the selection. CCourse implements it; the layers below the course include this rather than
-// the whole course. Main thread only.
+// the number groups, the portal search, the listener's notifications, the colour edit of the
+// selection and the colour dialog's samples. CCourse implements it; the layers below the
+// course include this rather than the whole course. Main thread only.
 
 #include "Geometry.h"
 #include "StringTable.h"
 #include "shapes/CourseListener.h"
+#include "shapes/Shape.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CArchive;
+class CGraphics;
 class CNumberStyle;
 class CObsNumGroup;
 class CPartColours;
@@ -194,6 +196,19 @@ public:
     // selected shape (no undo step), then one undo step labelled with the UI text.
     virtual void ApplyColoursToSelection(const CPartColours& colours) = 0;
     virtual void CheckpointUndoById(CStringTable::Id stringId) = 0;
+
+    // Samples drawn apart from every document (the colour dialog's): a new course made as a
+    // new document is (from the preferences), shown in no window. It goes with its last owner.
+    virtual std::shared_ptr<CShapeCourse> MakeSampleCourse() const = 0;
+    // Selects every shape but those of the type id with that variant, which are deselected;
+    // locks are not consulted.
+    virtual void SelectAllButKindVariant(uint32_t typeId, int32_t variant) = 0;
+    // Deletes every selected shape and, with withLocked, every locked one, telling every
+    // shape before and after. No undo step.
+    virtual void DeleteSelected(bool withLocked) = 0;
+    // Brings the faces of the main shapes (or the comparison shapes) up to date for the
+    // face, and unless keysOnly draws each visible one at its placement.
+    virtual void DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const = 0;
 
 protected:
     // A course is never deleted through this interface.

@@ -39,6 +39,7 @@ protected:
         }
     }
 
+    CCourse m_course;
     CColorSet m_colours { HasAcceleratedSystem() };
     CIdleChooser m_chooser;
 };
@@ -47,7 +48,7 @@ protected:
 // is drawn in to be found.
 TEST_F(ColorSampleViewTest, APartOfSeveralColoursHandsItsFirstColour)
 {
-    CColorSampleView sample(CColorSampleView::kMap, m_colours, &m_chooser);
+    CColorSampleView sample(CColorSampleView::kMap, m_colours, &m_chooser, &m_course);
     EXPECT_EQ(sample.TakenColour(0), kBlack);
     sample.SetPartColour(0, kRed);
     EXPECT_EQ(sample.TakenColour(0), kRed);
@@ -55,10 +56,10 @@ TEST_F(ColorSampleViewTest, APartOfSeveralColoursHandsItsFirstColour)
 
 TEST_F(ColorSampleViewTest, ShowsOnlyTheShapesOfTheKindPaintedAsAsked)
 {
-    CColorSampleView sample(CColorSampleView::kMap, m_colours, &m_chooser);
-    ASSERT_FALSE(sample.GetSampleCourse().GetShapes().empty());
+    CColorSampleView sample(CColorSampleView::kMap, m_colours, &m_chooser, &m_course);
+    ASSERT_FALSE(sample.GetSampleShapes().empty());
     sample.SetPartColour(0, kRed);
-    for (const CShape* shape : sample.GetSampleCourse().GetShapes()) {
+    for (const CShape* shape : sample.GetSampleShapes()) {
         EXPECT_EQ(shape->GetType(), FindShapeType(kBarJump));
         EXPECT_EQ(shape->GetPartColours().GetColourIndex(CPartColours::kLinePart), kRed);
     }
