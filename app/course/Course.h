@@ -87,8 +87,8 @@ public:
     explicit CCourse(const std::wstring& title = {}, const std::wstring& path = {});
     // Deletes every shape and comparison shape; listeners are not told.
     ~CCourse();
-    // A new course from the preferences, untitled.
-    std::shared_ptr<CShapeCourse> MakeSampleCourse() const override { return std::make_shared<CCourse>(); }
+    // A new course from the preferences, titled as this one so that it takes no untitled number.
+    std::shared_ptr<CShapeCourse> MakeSampleCourse() const override { return std::make_shared<CCourse>(m_title); }
     CCourse(const CCourse&) = delete;
     CCourse& operator=(const CCourse&) = delete;
 

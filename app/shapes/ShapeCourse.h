@@ -198,7 +198,8 @@ public:
     virtual void CheckpointUndoById(CStringTable::Id stringId) = 0;
 
     // Samples drawn apart from every document (the colour dialog's): a new course made as a
-    // new document is (from the preferences), shown in no window. It goes with its last owner.
+    // new document is (from the preferences), shown in no window and taking no untitled
+    // number from the documents. It goes with its last owner.
     virtual std::shared_ptr<CShapeCourse> MakeSampleCourse() const = 0;
     // Selects every shape but those of the type id with that variant, which are deselected;
     // locks are not consulted.

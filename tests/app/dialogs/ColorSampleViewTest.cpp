@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr uint32_t kBarJump = 260;
@@ -52,6 +54,23 @@ TEST_F(ColorSampleViewTest, APartOfSeveralColoursHandsItsFirstColour)
     EXPECT_EQ(sample.TakenColour(0), kBlack);
     sample.SetPartColour(0, kRed);
     EXPECT_EQ(sample.TakenColour(0), kRed);
+}
+
+// The samples' courses are no documents: the next course the user makes takes the next
+// untitled number all the same.
+TEST_F(ColorSampleViewTest, TakesNoUntitledNumber)
+{
+    const auto numberOf = [](const CCourse& course) {
+        const std::wstring& title = course.GetTitle();
+        return std::stoi(title.substr(title.rfind(L' ') + 1));
+    };
+    const CCourse before;
+    {
+        const CColorSampleView map(CColorSampleView::kMap, m_colours, &m_chooser, &m_course);
+        const CColorSampleView scene(CColorSampleView::k3D, m_colours, &m_chooser, &m_course);
+    }
+    const CCourse after;
+    EXPECT_EQ(numberOf(after), numberOf(before) + 1);
 }
 
 TEST_F(ColorSampleViewTest, ShowsOnlyTheShapesOfTheKindPaintedAsAsked)
