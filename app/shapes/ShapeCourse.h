@@ -24,7 +24,6 @@ class CNumberStyle;
 class CObsNumGroup;
 class CPartColours;
 class CPortal;
-class CShape;
 class CSpecList;
 class CStickyValue;
 class CViewCamera;
