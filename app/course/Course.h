@@ -87,6 +87,8 @@ public:
     explicit CCourse(const std::wstring& title = {}, const std::wstring& path = {});
     // Deletes every shape and comparison shape; listeners are not told.
     ~CCourse();
+    // A new course from the preferences, titled as this one so that it takes no untitled number.
+    std::shared_ptr<CShapeCourse> MakeSampleCourse() const override { return std::make_shared<CCourse>(m_title); }
     CCourse(const CCourse&) = delete;
     CCourse& operator=(const CCourse&) = delete;
 
@@ -144,12 +146,12 @@ public:
 
     // The obstacle-number groups, owned, in CompareGroups order (groups that compare equal in
     // the order they were added).
-    const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const { return m_obsNumGroups; }
+    const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const override { return m_obsNumGroups; }
     CObsNumGroup& AddObsNumGroup(std::unique_ptr<CObsNumGroup> group);
     // Deletes the group when the course holds it and it holds no number; otherwise nothing.
     // The group is found by its address alone, so a group the course no longer has is safe
     // to name.
-    void RemoveEmptyObsNumGroup(const CObsNumGroup* group);
+    void RemoveEmptyObsNumGroup(const CObsNumGroup* group) override;
 
     // Points that belong to the course itself rather than to a shape (a set-up sheet's
     // obstacle positions), in course coordinates, each held to what a body stores
@@ -229,7 +231,7 @@ public:
     void SelectAllOfKind(uint32_t typeId);
     // Selects every shape but those of the type id with that variant, which are deselected;
     // locks are not consulted.
-    void SelectAllButKindVariant(uint32_t typeId, int32_t variant);
+    void SelectAllButKindVariant(uint32_t typeId, int32_t variant) override;
     // Each shape remembers its selected flag, which a rubber band starts from.
     void SaveSelectionState();
     // The rubber band: refreshes the locks and closes the open motion; an unlocked shape whose
@@ -354,10 +356,10 @@ public:
     void CollectSelectionColours(CColorSet& set) const;
     // Every part of `colours` replaces that part's colour in each selected shape. No undo
     // step.
-    void ApplyColoursToSelection(const CPartColours& colours);
+    void ApplyColoursToSelection(const CPartColours& colours) override;
     // Deletes every selected shape and, with withLocked, every locked one, telling every
     // shape before and after. No undo step: the delete command records it.
-    void DeleteSelected(bool withLocked);
+    void DeleteSelected(bool withLocked) override;
     // Deletes the shapes whose bounds centre lies outside the drawing area with the footer
     // (the current shape spared with keepCurrent) and then shows hint UiText::TipShapesWhoseCenter;
     // the others keep their selection. No undo step.
@@ -388,9 +390,9 @@ public:
     void SetShowUKCFooter(bool show);
     void SetShowObsCoords(bool show);
     // The three display switches that are no preferences.
-    void SetShowPaths(bool show);
-    void SetShowNumbers(bool show);
-    void SetShowHidableText(bool show);
+    void SetShowPaths(bool show) override;
+    void SetShowNumbers(bool show) override;
+    void SetShowHidableText(bool show) override;
     void SetShowGrass(bool show);
     void Set3D(bool on);
     void Set3DCamera(bool on);
@@ -453,7 +455,7 @@ public:
     // first "&" dropped; a trailing "..." dropped from a label of four or more characters).
     // A motion still open is a failed check; the step is recorded all the same.
     void CheckpointUndo(const std::wstring& label);
-    void CheckpointUndoById(CStringTable::Id stringId);
+    void CheckpointUndoById(CStringTable::Id stringId) override;
     // An open motion counts as a step to undo, unless the history keeps no steps.
     bool CanUndo() const;
     bool CanRedo() const;
@@ -510,7 +512,7 @@ public:
     // face, and unless keysOnly draws each visible one at its placement: main shapes with
     // pick code (index x 4) & 0x1FFFC | 1 by their index in drawing order, comparison
     // shapes with 0.
-    void DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const;
+    void DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const override;
     // Every leader first (pick code 0), then every text, so that texts lie above leaders;
     // each text restyled for the face.
     void DrawCoordinateLabels(CGraphics* graphics, CShape::FaceMode face) const;

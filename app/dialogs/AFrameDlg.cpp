@@ -3,7 +3,7 @@
 #include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
-CAFrameDlg::CAFrameDlg(CCourse* course)
+CAFrameDlg::CAFrameDlg(CShapeCourse* course)
     : CPlankObstacleDlg(course,
                         { kNameId, UiText::AFramePlanksApex, UiText::AFrameCustomSize, UiText::AFramePlankLength,
                           UiText::AFrameApexHeight, 48, 144, 1, 5, 24, 96, 960, 590 },

@@ -10,7 +10,7 @@ public:
     static constexpr CStringTable::Id kNameId = UiText::KindAFrame;
 
     // The course is not owned and must outlive the dialog.
-    explicit CAFrameDlg(CCourse* course);
+    explicit CAFrameDlg(CShapeCourse* course);
 
 protected:
     bool IsBuildable(float plankLength, float height) const override;

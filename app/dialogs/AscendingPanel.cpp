@@ -17,7 +17,7 @@ constexpr uint32_t kRememberingTypeId = Kind::LongJump.typeId;
 
 }
 
-CAscendingPanel::CAscendingPanel(const CCourse* course)
+CAscendingPanel::CAscendingPanel(const CShapeCourse* course)
     : CJumpDataPanel(course), m_ascendingRadio(this, GetString(UiText::LongJumpAscendingJumpedOne), false), m_levelRadio(this, GetString(UiText::LongJumpHighestMiddleJumped), false)
 {
     Append(&m_ascendingRadio);

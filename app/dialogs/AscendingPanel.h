@@ -8,7 +8,7 @@
 class CAscendingPanel final : public CJumpDataPanel {
 public:
     // The course is not owned and must outlive the panel.
-    explicit CAscendingPanel(const CCourse* course);
+    explicit CAscendingPanel(const CShapeCourse* course);
 
     // The first flag fed is taken, a later different one makes it mixed; once the dialog is
     // initialised a flag that is not mixed is replaced.

@@ -5,7 +5,7 @@
 #include "Preferences.h"
 #include "StringTable.h"
 #include "colours/Palette.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "measure/AppTexts.h"
 #include "shapes/ColorSet.h"
 #include "shapes/ShellServices.h"
@@ -31,7 +31,7 @@ constexpr const wchar_t* kHelpTopic = L"Color";
 // The parts that show apart in the map and in 3D: a kind made only of them tells the user so.
 constexpr std::array<int32_t, 4> kSplitParts { 10, 15, 25, 26 };
 
-std::wstring MakeDefaultLabel(const CColorSet& colours, const CCourse* course)
+std::wstring MakeDefaultLabel(const CColorSet& colours, const CShapeCourse* course)
 {
     const CShapeType* kind = colours.GetReferenceKind();
     return GetString(kMakeDefaultLabel, kind && course ? kind->GetDisplayName(*course) : std::wstring());
@@ -47,11 +47,11 @@ bool HasOnlySplitParts(const CShapeType* kind)
 
 }
 
-CColorDlg::CColorDlg(CCourse* course, CColorSet& colours, bool applyToSelection)
+CColorDlg::CColorDlg(CShapeCourse* course, CColorSet& colours, bool applyToSelection)
     : CDialog(kTitle), m_course(course), m_colorSet(colours), m_applyToSelection(applyToSelection),
       m_pickerButton(new CToolbarButton(kPickerCommand, kNoToolTip, L"PaintPicker.png")),
       m_bucketButton(new CToolbarButton(kBucketCommand, kNoToolTip, L"PaintBucket.png")),
-      m_partsStrip(colours, *this), m_mapSample(CColorSampleView::kMap, colours, this),
+      m_partsStrip(colours, *this), m_mapSample(CColorSampleView::kMap, colours, this, course),
       m_instructions(GetString(kBucketInstructions)), m_paletteLabel(GetString(kPaletteLabel)),
       m_redLabel(GetString(kRedLabel)), m_greenLabel(GetString(kGreenLabel)), m_blueLabel(GetString(kBlueLabel)),
       m_red(L""), m_green(L""), m_blue(L""), m_makeDefaultBox(MakeDefaultLabel(colours, course), false, false)
@@ -59,7 +59,7 @@ CColorDlg::CColorDlg(CCourse* course, CColorSet& colours, bool applyToSelection)
     ZCHECK(m_course);
     SetHelpKey(kHelpTopic);
     if (HasAcceleratedSystem())
-        m_3dSample = std::make_unique<CColorSampleView>(CColorSampleView::k3D, colours, this);
+        m_3dSample = std::make_unique<CColorSampleView>(CColorSampleView::k3D, colours, this, course);
     m_showsMakeDefault = colours.IsAllOfOneKind() && colours.GetReferenceKind();
 
     for (CToolbarButton* button : { m_bucketButton, m_pickerButton }) {

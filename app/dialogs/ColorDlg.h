@@ -22,7 +22,7 @@
 #include <memory>
 
 class CColorSet;
-class CCourse;
+class CShapeCourse;
 
 class CColorDlg final : public CDialog, public CColourChooser {
 public:
@@ -33,7 +33,7 @@ public:
     static constexpr const wchar_t* kSelectedColourKey = L"SelectedColorIndex";
 
     // Neither is owned; both must outlive the dialog. The bucket is on, the colour cycle runs.
-    CColorDlg(CCourse* course, CColorSet& colours, bool applyToSelection);
+    CColorDlg(CShapeCourse* course, CColorSet& colours, bool applyToSelection);
 
     // CColourChooser: a click on a part of the strip or a sample. An index below 0 is no
     // colour: the picker ignores it, the bucket paints with the palette's colour all the same.
@@ -75,7 +75,7 @@ private:
     void ShowValues();
     void ShowInSamples(int32_t part, int32_t colourIndex);
 
-    CCourse* m_course;
+    CShapeCourse* m_course;
     CColorSet& m_colorSet;
     bool m_applyToSelection;
     CTimer m_cycleTimer;

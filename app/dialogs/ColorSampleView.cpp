@@ -26,11 +26,11 @@ constexpr float kLeastEyeDistance = 1.37638f;
 constexpr float kMapDepth = 10000;
 constexpr float kPickTolerance = 0.6f;
 
-CRect ShapesBounds(const CCourse& course)
+CRect ShapesBounds(const CShapeCourse::ShapeSet& shapes)
 {
     CRect bounds { 0, 0, 0, 0 };
     bool first = true;
-    for (const CShape* shape : course.GetShapes()) {
+    for (const CShape* shape : shapes) {
         const CRect b = shape->GetBounds();
         bounds = first ? b : CRect { std::min(bounds.x0, b.x0), std::min(bounds.y0, b.y0), std::max(bounds.x1, b.x1), std::max(bounds.y1, b.y1) };
         first = false;
@@ -60,18 +60,23 @@ int32_t PickColourIndex(int32_t k)
 
 }
 
-CColorSampleView::CColorSampleView(int32_t mode, const CColorSet& colours, CColourChooser* dialog)
+CColorSampleView::CColorSampleView(int32_t mode, const CColorSet& colours, CColourChooser* dialog,
+                                   const CShapeCourse* course)
     : CScenePane({ kWidth, kHeight }, Overlay::Flat, false), m_mode(mode), m_colours(colours), m_dialog(dialog),
       m_overrides(static_cast<size_t>(colours.GetShownCount()), -1)
 {
     ZCHECK(mode == kMap || mode == k3D);
     ZCHECK(dialog);
-    ReadSample(m_course);
-    ReadSample(m_pickCourse);
-    const CPartColours pickColours = PickColours();
-    for (CShape* shape : m_pickCourse.GetShapes()) {
-        shape->GetPartColours().CopyFrom(pickColours);
-        shape->Rebuild();
+    if (course) {
+        m_course = course->MakeSampleCourse();
+        m_pickCourse = course->MakeSampleCourse();
+        ReadSample(*m_course);
+        ReadSample(*m_pickCourse);
+        const CPartColours pickColours = PickColours();
+        for (CShape* shape : m_pickCourse->GetShapes()) {
+            shape->GetPartColours().CopyFrom(pickColours);
+            shape->Rebuild();
+        }
     }
     m_layers[1] = &m_shapes;
     SetAcceptsFocus(true);
@@ -88,7 +93,13 @@ CColorSampleView::CColorSampleView(int32_t mode, const CColorSet& colours, CColo
     FrameShapes();
 }
 
-void CColorSampleView::ReadSample(CCourse& course) const
+const CShapeCourse::ShapeSet& CColorSampleView::GetSampleShapes() const
+{
+    static const CShapeCourse::ShapeSet none;
+    return m_course ? m_course->GetShapes() : none;
+}
+
+void CColorSampleView::ReadSample(CShapeCourse& course) const
 {
     FillColourSampleCourse(course);
     if (const CShapeType* kind = m_colours.GetReferenceKind()) {
@@ -99,7 +110,7 @@ void CColorSampleView::ReadSample(CCourse& course) const
 
 void CColorSampleView::FrameShapes()
 {
-    const CRect bounds = ShapesBounds(m_course);
+    const CRect bounds = ShapesBounds(GetSampleShapes());
     const float width = bounds.x1 - bounds.x0;
     const float height = bounds.y1 - bounds.y0;
     if (m_mode == kMap) {
@@ -113,7 +124,11 @@ void CColorSampleView::FrameShapes()
         return;
     }
     // A person's eye in front of the near edge, far enough back to see the bounds across.
-    CViewCamera camera = m_course.GetViewSettings();
+    CViewCamera camera;
+    if (m_course) {
+        camera = m_course->GetViewRecord();
+        camera.SetViewRect(m_course->GetDrawingBounds({ .grow10 = true, .withFooter = true }));
+    }
     camera.SetViewportSize({ kWidth, kHeight });
     camera.SetEyeLevelView(false);
     camera.SetHeading(0);
@@ -125,12 +140,14 @@ void CColorSampleView::FrameShapes()
 
 void CColorSampleView::DrawShapes(CGraphics* graphics) const
 {
-    m_course.DrawShapes(graphics, false, m_mode == kMap ? CShape::FaceMode::Map : CShape::FaceMode::Scene3D, false);
+    if (m_course)
+        m_course->DrawShapes(graphics, false, m_mode == kMap ? CShape::FaceMode::Map : CShape::FaceMode::Scene3D, false);
 }
 
 void CColorSampleView::DrawPickShapes(CGraphics* graphics) const
 {
-    m_pickCourse.DrawShapes(graphics, false, m_mode == kMap ? CShape::FaceMode::Map : CShape::FaceMode::Scene3D, false);
+    if (m_pickCourse)
+        m_pickCourse->DrawShapes(graphics, false, m_mode == kMap ? CShape::FaceMode::Map : CShape::FaceMode::Scene3D, false);
 }
 
 CPartColours CColorSampleView::ShownColours() const
@@ -159,7 +176,7 @@ void CColorSampleView::SetPartColour(int32_t part, int32_t colourIndex)
 
 void CColorSampleView::ApplyColours(const CPartColours& colours)
 {
-    for (CShape* shape : m_course.GetShapes()) {
+    for (CShape* shape : GetSampleShapes()) {
         shape->GetPartColours().CopyFrom(colours);
         shape->Rebuild();
     }

@@ -5,10 +5,11 @@
 // what lies under the pointer is found in a second copy of the shapes, each offered part in a
 // colour of its own, picked unlit so that the colour found is the one given.
 
-#include "course/Course.h"
 #include "dialogs/ScenePane.h"
+#include "shapes/ShapeCourse.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CColorSet;
@@ -21,8 +22,9 @@ public:
     static constexpr float kWidth = 284;
     static constexpr float kHeight = 213;
 
-    // Another mode, or no dialog, fails a check. Neither is owned.
-    CColorSampleView(int32_t mode, const CColorSet& colours, CColourChooser* dialog);
+    // The samples lie on new courses that the course makes (none without a course). Another
+    // mode, or no dialog, fails a check. None is owned.
+    CColorSampleView(int32_t mode, const CColorSet& colours, CColourChooser* dialog, const CShapeCourse* course);
 
     // Offered part `part` shows the palette index, which becomes its override; every other
     // offered part its single colour, else its override when it has one; the kind's default
@@ -34,7 +36,7 @@ public:
     // else its first one (never a pick colour).
     int32_t TakenColour(int32_t part) const;
 
-    const CCourse& GetSampleCourse() const { return m_course; }
+    const CShapeCourse::ShapeSet& GetSampleShapes() const;
 
     const CCursor* CursorAt(const CPanelEvent& event) override;
 
@@ -51,15 +53,16 @@ private:
     void DrawPickShapes(CGraphics* graphics) const;
     void FrameShapes();
     void ApplyColours(const CPartColours& colours);
-    void ReadSample(CCourse& course) const;
+    void ReadSample(CShapeCourse& course) const;
     CPartColours PickColours() const;
     CPartColours ShownColours() const;
 
     int32_t m_mode;
     const CColorSet& m_colours;
     CColourChooser* m_dialog;
-    CCourse m_course;
-    CCourse m_pickCourse;
+    // Both null without a course.
+    std::shared_ptr<CShapeCourse> m_course;
+    std::shared_ptr<CShapeCourse> m_pickCourse;
     std::vector<int32_t> m_overrides;
     CMemberSubshape<CColorSampleView> m_shapes { this, &CColorSampleView::DrawShapes };
     CMemberSubshape<CColorSampleView> m_pickShapes { this, &CColorSampleView::DrawPickShapes };

@@ -1,10 +1,10 @@
 #include "dialogs/ColourSampleCourse.h"
 
-#include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/TextShape.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeCourse.h"
 #include "shapes/ShapeKindTable.h"
 #include "shapes/ShapeType.h"
 #include "Transform.h"
@@ -27,7 +27,7 @@ bool IsDrawnByDrag(const CShape& shape)
 // A shape of the kind in the variant, given what the user gives it: a line, a path or an area
 // is dragged across the cell, a number and a text get their text.
 // The shape added, or null when the kind makes none.
-const CShape* AddSample(CCourse& course, const CShapeType& type, int32_t variant, int cell)
+const CShape* AddSample(CShapeCourse& course, const CShapeType& type, int32_t variant, int cell)
 {
     const CPoint corner { kCellSide * static_cast<float>(cell % kColumns),
                           kCellSide * static_cast<float>(cell / kColumns) };
@@ -56,7 +56,7 @@ const CShape* AddSample(CCourse& course, const CShapeType& type, int32_t variant
 
 }
 
-void FillColourSampleCourse(CCourse& course)
+void FillColourSampleCourse(CShapeCourse& course)
 {
     int cell = 0;
     for (const CShapeKindRow& row : GetShapeKindRows()) {
@@ -69,5 +69,6 @@ void FillColourSampleCourse(CCourse& course)
         for (int32_t variant = 1; variant < variants; ++variant)
             AddSample(course, *type, variant, cell++);
     }
-    course.DeselectAll({ .noTidy = true });
+    for (CShape* shape : course.GetShapes())
+        shape->SetSelected(false);
 }

@@ -3,7 +3,7 @@
 // colour variant of it, each in a cell of its own, so that a kind added to the registry is in
 // it without an edit here.
 
-class CCourse;
+class CShapeCourse;
 
 // Adds the shapes to the course, none selected.
-void FillColourSampleCourse(CCourse& course);
+void FillColourSampleCourse(CShapeCourse& course);

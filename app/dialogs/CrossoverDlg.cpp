@@ -3,10 +3,10 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
+#include "shapes/ShapeCourse.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ float Checked(float value)
 
 }
 
-CCrossoverDlg::CCrossoverDlg(CCourse* course)
+CCrossoverDlg::CCrossoverDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_planksHeading(GetString(UiText::CrossoverPlanks)),
       m_planksRadios { CRadioButton(&m_planksColumn, GetString(UiText::CrossoverFourPlanks), false),
                        CRadioButton(&m_planksColumn, GetString(UiText::CrossoverThreePlanks), false),

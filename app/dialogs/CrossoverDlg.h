@@ -25,7 +25,7 @@ public:
 
     // The remembered layout and sizes, else four planks of the standard sizes. The course is
     // not owned and must outlive the dialog.
-    explicit CCrossoverDlg(CCourse* course);
+    explicit CCrossoverDlg(CShapeCourse* course);
 
     // The first shape's value stands and is shown; a later different one gives 0 (the
     // layout: mixed).

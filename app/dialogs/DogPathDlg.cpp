@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
@@ -68,7 +68,7 @@ CStringTable::Id SeriesName(NumberClass series)
 
 }
 
-CDogPathDlg::CDogPathDlg(CCourse* course)
+CDogPathDlg::CDogPathDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_metric(IsMetricCourse(course)),
       m_panel(1, m_metric ? kMetricCells : kUsCells), m_heading(GetString(kHeading)),
       m_fitNowBox(GetString(kFitNowLabel), false, false), m_arrowsLabel(GetString(kArrowsLabel)),

@@ -36,7 +36,7 @@ public:
     // Starts from the remembered values and shows the course's paths while it is used. The
     // usable groups are taken now and not refreshed. The course is not owned and must outlive
     // the dialog; so must its groups.
-    explicit CDogPathDlg(CCourse* course);
+    explicit CDogPathDlg(CShapeCourse* course);
 
     // The path's mode (0 free, 1 fitted, 2 numbered) and, in mode 2, its group. A mode outside
     // these, or a group that is not usable, fails a check and selects the fitted entry.

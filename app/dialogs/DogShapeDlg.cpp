@@ -28,7 +28,7 @@ constexpr CFigureDlg::CFigureSetup kDogSetup { .houseScale = 120,
 
 }
 
-CDogShapeDlg::CDogShapeDlg(CCourse* course)
+CDogShapeDlg::CDogShapeDlg(CShapeCourse* course)
     : CFigureDlg(course, kNameId), m_model(MakeDogModel()), m_pose(m_model.get()),
       m_heightHeading(GetString(kHeightHeading)), m_groundButton(&m_heightGrid, GetString(kGroundLabel), false),
       m_jumpHeightButton(&m_heightGrid, GetString(kJumpHeightLabel), false),

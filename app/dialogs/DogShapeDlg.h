@@ -25,7 +25,7 @@ public:
     static constexpr float kAtJumpHeight = -1;
 
     // The course is not owned and must outlive the dialog.
-    explicit CDogShapeDlg(CCourse* course);
+    explicit CDogShapeDlg(CShapeCourse* course);
     ~CDogShapeDlg() override;
 
     // The first dog's pose is shown; a later dog whose joint values differ makes the pose

@@ -3,7 +3,7 @@
 #include "measure/AppTexts.h"
 #include "rules/SpecList.h"
 
-CDogWalkDlg::CDogWalkDlg(CCourse* course)
+CDogWalkDlg::CDogWalkDlg(CShapeCourse* course)
     : CPlankObstacleDlg(course,
                         { kNameId, UiText::DogWalkPlanksHigh, UiText::DogWalkCustomSize, UiText::DogWalkPlankLength,
                           UiText::DogWalkHeight, 48, 192, 6, 10, 12, 72, 1440, 480 },

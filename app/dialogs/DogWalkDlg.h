@@ -10,7 +10,7 @@ public:
     static constexpr CStringTable::Id kNameId = UiText::KindDogWalk;
 
     // The course is not owned and must outlive the dialog.
-    explicit CDogWalkDlg(CCourse* course);
+    explicit CDogWalkDlg(CShapeCourse* course);
 
 protected:
     // The plank must be longer than 2 (0.577 height + 40): a ramp rises at most 30 degrees to

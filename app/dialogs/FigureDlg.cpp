@@ -8,8 +8,8 @@
 #include "SkinnedModel.h"
 #include "shapes/ViewCamera.h"
 #include "dialogs/MixedValue.h"
-#include "course/CourseBody.h"
 #include "measure/AppTexts.h"
+#include "measure/CourseFormatVersion.h"
 #include "measure/HouseMode.h"
 #include "paths/JointTable.h"
 
@@ -37,7 +37,7 @@ std::wstring ScaleKey(const std::wstring& prefix)
 
 }
 
-CFigureDlg::CFigureDlg(CCourse* course, CStringTable::Id nameId)
+CFigureDlg::CFigureDlg(CShapeCourse* course, CStringTable::Id nameId)
     : CShapePropertiesDlg(course, nameId), m_poseLabel(GetString(kPoseLabel)), m_scaleLabel(GetString(kScaleLabel))
 {
     m_scale = GetPrefInt(ScaleKey(GetPrefPrefix(false)), kDefaultScale, { kMinScale, kMaxScale });

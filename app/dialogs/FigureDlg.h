@@ -82,7 +82,7 @@ public:
     CIntegerEdit& GetScaleField() { return m_scaleField; }
 
 protected:
-    CFigureDlg(CCourse* course, CStringTable::Id nameId);
+    CFigureDlg(CShapeCourse* course, CStringTable::Id nameId);
 
     // Takes the pose and the remembered one, sets up the panes and lays the dialog out.
     void InitFigure(const CFigureSetup& setup);

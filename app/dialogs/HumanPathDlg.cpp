@@ -3,9 +3,9 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
+#include "shapes/ShapeCourse.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int32_t kUsCells = 7;
 
 }
 
-CHumanPathDlg::CHumanPathDlg(CCourse* course)
+CHumanPathDlg::CHumanPathDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_metric(IsMetricCourse(course)),
       m_panel(1, m_metric ? kMetricCells : kUsCells), m_dottedButton(&m_panel, GetString(kDottedLabel), false),
       m_dashedButton(&m_panel, GetString(kDashedLabel), false),

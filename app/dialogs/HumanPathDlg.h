@@ -23,7 +23,7 @@ public:
 
     // Starts from the remembered values, and shows the course's paths while it is used. The
     // course is not owned and must outlive the dialog.
-    explicit CHumanPathDlg(CCourse* course);
+    explicit CHumanPathDlg(CShapeCourse* course);
 
     // The first shape's value is shown; a later different one makes the field mixed.
     void SetPenType(int32_t pen);

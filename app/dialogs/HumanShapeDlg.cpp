@@ -36,7 +36,7 @@ void FillHandList(CPopupList& list)
 
 }
 
-CHumanShapeDlg::CHumanShapeDlg(CCourse* course)
+CHumanShapeDlg::CHumanShapeDlg(CShapeCourse* course)
     : CFigureDlg(course, kNameId), m_model(NewDialogHumanModel()), m_pose(m_model.get()),
       m_firstHandLabel(GetString(kFirstHandLabel)), m_secondHandLabel(GetString(kSecondHandLabel))
 {

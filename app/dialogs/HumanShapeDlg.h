@@ -21,7 +21,7 @@ public:
     static constexpr int32_t kHandShapeCount = 3;
 
     // The course is not owned and must outlive the dialog.
-    explicit CHumanShapeDlg(CCourse* course);
+    explicit CHumanShapeDlg(CShapeCourse* course);
     ~CHumanShapeDlg() override;
 
     // The first figure's pose and hands are shown; a later figure whose joint values differ

@@ -1,9 +1,9 @@
 #include "dialogs/JumpDataPanel.h"
 
-#include "course/Course.h"
 #include "dialogs/ShapePropertiesDlg.h"
+#include "shapes/ShapeCourse.h"
 
-CJumpDataPanel::CJumpDataPanel(const CCourse* course) : CGrid(GridGrowth::Down), m_course(course) {}
+CJumpDataPanel::CJumpDataPanel(const CShapeCourse* course) : CGrid(GridGrowth::Down), m_course(course) {}
 
 std::wstring CJumpDataPanel::PrefPrefix(const CShapeType* type) const
 {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-class CCourse;
+class CShapeCourse;
 class CJumpType;
 class CShapeType;
 class CSpecList;
@@ -17,7 +17,7 @@ class CSpecList;
 class CJumpDataPanel : public CGrid {
 public:
     // One column that grows downwards. The course is not owned and must outlive the panel.
-    explicit CJumpDataPanel(const CCourse* course);
+    explicit CJumpDataPanel(const CShapeCourse* course);
 
     virtual CJumpData::Kind GetDataKind() const = 0;
     // The remembered defaults of that type for the course's organisation.
@@ -46,7 +46,7 @@ protected:
     const CSpecList* GetSpecList() const;
 
 private:
-    const CCourse* m_course { nullptr };
+    const CShapeCourse* m_course { nullptr };
     int32_t m_count { 0 };
     bool m_initialised { false };
 };

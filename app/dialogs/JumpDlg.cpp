@@ -2,7 +2,7 @@
 
 #include "Check.h"
 #include "LayoutItem.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "shapes/ShellServices.h"
@@ -36,7 +36,7 @@ constexpr std::array<uint32_t, 17> kOfferedTypeIds {
 
 }
 
-CJumpDlg::CJumpDlg(CCourse* course)
+CJumpDlg::CJumpDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kJumpNameId), m_typeLabel(GetString(kTypeLabel)), m_wingPanel(course),
       m_ascendingPanel(course), m_tirePanel(course), m_noDataPanel(course)
 {

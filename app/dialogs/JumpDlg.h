@@ -25,7 +25,7 @@ class CJumpDlg final : public CShapePropertiesDlg {
 public:
     // Offers the organisation's jump types. The course is not owned and must outlive the
     // dialog.
-    explicit CJumpDlg(CCourse* course);
+    explicit CJumpDlg(CShapeCourse* course);
 
     // Called once per jump fed (and once for a creation template) with its type, before its
     // data fills the panel, and by a choice in the open dialog. The first type is chosen and

@@ -6,7 +6,7 @@
 
 class CNoJumpDataPanel final : public CJumpDataPanel {
 public:
-    explicit CNoJumpDataPanel(const CCourse* course) : CJumpDataPanel(course) { AppendSpacer(); }
+    explicit CNoJumpDataPanel(const CShapeCourse* course) : CJumpDataPanel(course) { AppendSpacer(); }
 
     CJumpData::Kind GetDataKind() const override { return CJumpData::Kind::None; }
     void LoadDefaults(const CJumpType*) override {}

@@ -2,11 +2,11 @@
 
 #include "Check.h"
 #include "LayoutItem.h"
-#include "course/Course.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
 #include "paths/NumberStyle.h"
 #include "paths/ObsNumGroup.h"
+#include "shapes/ShapeCourse.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,7 +23,7 @@ constexpr int32_t kBox = 1;
 
 }
 
-CObstacleNumberDlg::CObstacleNumberDlg(CCourse* course)
+CObstacleNumberDlg::CObstacleNumberDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_styleLabel(GetString(kStyleLabel)),
       m_numberLabel(GetString(kNumberLabel)), m_autoNumberBox(GetString(kAutoNumberLabel), false, false)
 {
@@ -66,7 +66,7 @@ CObstacleNumberDlg::~CObstacleNumberDlg()
     RemoveAddedGroups(nullptr);
 }
 
-CObsNumGroup& CObstacleNumberDlg::FindOrAddGroup(CCourse& course, const CNumberStyle* style, std::optional<bool> flag,
+CObsNumGroup& CObstacleNumberDlg::FindOrAddGroup(CShapeCourse& course, const CNumberStyle* style, std::optional<bool> flag,
                                                  const std::wstring* text)
 {
     const size_t before = course.GetObsNumGroups().size();
@@ -81,7 +81,7 @@ void CObstacleNumberDlg::RemoveAddedGroups(const CObsNumGroup* kept)
     // Only a dialog with a course has added groups.
     if (m_addedGroups.empty())
         return;
-    CCourse* course = GetCourse();
+    CShapeCourse* course = GetCourse();
     for (const CObsNumGroup* group : std::exchange(m_addedGroups, {})) {
         if (group != kept)
             course->RemoveEmptyObsNumGroup(group);
@@ -167,7 +167,7 @@ bool CObstacleNumberDlg::CanApplyText() const
 {
     if (GetShapeCount() < 2)
         return true;
-    if (const CCourse* course = GetCourse()) {
+    if (const CShapeCourse* course = GetCourse()) {
         for (const std::unique_ptr<CObsNumGroup>& group : course->GetObsNumGroups()) {
             if (!group->IsAutoNumber())
                 continue;
@@ -213,7 +213,7 @@ void CObstacleNumberDlg::ShowGroupAutoNumber()
 
 void CObstacleNumberDlg::UpdateGroup(bool fromStyle)
 {
-    CCourse* course = GetCourse();
+    CShapeCourse* course = GetCourse();
     if (GetShapeCount() >= 2 || !course)
         return;
     const CNumberStyle& style = ShownStyle();

@@ -44,7 +44,7 @@ public:
     // Shows the course's most recently used group (made when the course has none: oval, not
     // inverted, digits) and its next number, and shows the course's numbers while it is used.
     // The course is not owned and must outlive the dialog.
-    explicit CObstacleNumberDlg(CCourse* course);
+    explicit CObstacleNumberDlg(CShapeCourse* course);
     ~CObstacleNumberDlg() override;
 
     // The first number's value is shown; a later different one makes the style mixed. A style
@@ -106,7 +106,7 @@ private:
     // follow the group.
     void UpdateGroup(bool fromStyle);
     // The course's group, written down when the look-up added it.
-    CObsNumGroup& FindOrAddGroup(CCourse& course, const CNumberStyle* style, std::optional<bool> flag,
+    CObsNumGroup& FindOrAddGroup(CShapeCourse& course, const CNumberStyle* style, std::optional<bool> flag,
                                  const std::wstring* text);
     // Takes the groups written down out of the course, but the kept one and those with numbers.
     void RemoveAddedGroups(const CObsNumGroup* kept);

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
@@ -19,12 +19,12 @@ constexpr CStringTable::Id kBendHint = UiText::TipBendTunnelDrag;
 // The bend style's sections are dragged on the map from this count on.
 constexpr int32_t kHintedSections = 3;
 
-float StandardLength(const CCourse* course)
+float StandardLength(const CShapeCourse* course)
 {
     return course ? course->GetSpecList().GetTunnelLength() : 1800;
 }
 
-float StandardDiameter(const CCourse* course)
+float StandardDiameter(const CShapeCourse* course)
 {
     return course ? course->GetSpecList().GetTunnelDiameter() : 240;
 }
@@ -39,7 +39,7 @@ void SetStartValue(Field& field, Value value)
 
 }
 
-CPipeTunnelDlg::CPipeTunnelDlg(CCourse* course)
+CPipeTunnelDlg::CPipeTunnelDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_standardLength(StandardLength(course)),
       m_standardDiameter(StandardDiameter(course)), m_styleHeading(GetString(UiText::TunnelShape)),
       m_arcRadio(&m_styleColumn, GetString(UiText::TunnelCurvedBendAngle), false), m_sectionsStyleRadio(&m_styleColumn, GetString(UiText::TunnelSmoothCurveThrough), false),

@@ -29,7 +29,7 @@ public:
     // The remembered values, else the section style, no bend, that style's default section
     // count and the organisation's length and diameter. The course is not owned and must
     // outlive the dialog.
-    explicit CPipeTunnelDlg(CCourse* course);
+    explicit CPipeTunnelDlg(CShapeCourse* course);
 
     // 2 for the bend style, 1 for the arc and 4 for the sections; any other style fails a
     // check and gives 2.

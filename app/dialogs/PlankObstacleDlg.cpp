@@ -4,13 +4,13 @@
 #include "LayoutItem.h"
 #include "MessageBox.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeCourse.h"
 
 #include <algorithm>
 
-std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CCourse* course, SizeCount count, SizeAt at)
+std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CShapeCourse* course, SizeCount count, SizeAt at)
 {
     std::vector<CSize> sizes;
     if (!course)
@@ -24,7 +24,7 @@ std::vector<CPlankObstacleDlg::CSize> CPlankObstacleDlg::StandardSizes(const CCo
     return sizes;
 }
 
-CPlankObstacleDlg::CPlankObstacleDlg(CCourse* course, const CKindSpec& spec, const std::vector<CSize>& sizes)
+CPlankObstacleDlg::CPlankObstacleDlg(CShapeCourse* course, const CKindSpec& spec, const std::vector<CSize>& sizes)
     : CShapePropertiesDlg(course, spec.nameId), m_customRadio(&m_presetColumn, GetString(spec.customLabel), false),
       m_plankLengthLabel(GetString(spec.plankLengthLabel)),
       m_plankLengthEdit(spec.plankMinInches, spec.plankMaxInches, spec.plankUsStep, spec.plankMetricStep,

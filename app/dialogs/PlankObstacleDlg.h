@@ -56,13 +56,13 @@ public:
 protected:
     // The remembered size for the organisation, else its first standard size, else the
     // kind's own. The course is not owned and must outlive the dialog.
-    CPlankObstacleDlg(CCourse* course, const CKindSpec& spec, const std::vector<CSize>& sizes);
+    CPlankObstacleDlg(CShapeCourse* course, const CKindSpec& spec, const std::vector<CSize>& sizes);
 
     // The course's organisation's standard sizes of the kind, read through the list's count and
     // getter of them; none without a course.
     using SizeCount = int32_t (CSpecList::*)() const;
     using SizeAt = void (CSpecList::*)(int32_t, float&, float&) const;
-    static std::vector<CSize> StandardSizes(const CCourse* course, SizeCount count, SizeAt at);
+    static std::vector<CSize> StandardSizes(const CShapeCourse* course, SizeCount count, SizeAt at);
 
     // Whether a custom size is one the kind can be built with; the dialog tells the user the
     // kind's message when it is not.

@@ -3,11 +3,11 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
+#include "shapes/ShapeCourse.h"
 
-CSeeSawDlg::CSeeSawDlg(CCourse* course)
+CSeeSawDlg::CSeeSawDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId),
       m_plankGroup(GetString(UiText::SeesawStandard, LengthText(course, LengthUnit::kFeetInches, kStandardPlankLength)), GetString(UiText::SeesawCustomPlankLength),
                    72, 192, 12, 10, IsMetricCourse(course)),

@@ -15,7 +15,7 @@ public:
 
     // The remembered plank and flat choice, else the standard plank, not flat. The course is
     // not owned and must outlive the dialog.
-    explicit CSeeSawDlg(CCourse* course);
+    explicit CSeeSawDlg(CShapeCourse* course);
 
     // The first shape's value stands and is shown; a later different one gives 0, or makes
     // the box mixed over the remembered flat choice.

@@ -4,12 +4,12 @@
 #include "GraphicsSystems.h"
 #include "LayoutItem.h"
 #include "PopupList.h"
-#include "course/Course.h"
 #include "dialogs/ColorDlg.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeCourse.h"
 #include "shapes/ShapeType.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr CStringTable::Id kEditOnCreateLabel = UiText::PropertyShowDialogWhen;
 constexpr CStringTable::Id kColorsLabel = UiText::PropertyColors;
 constexpr int32_t kCommonRowsPriority = 5;
 
-std::wstring TitleFor(const CCourse* course, CStringTable::Id nameId)
+std::wstring TitleFor(const CShapeCourse* course, CStringTable::Id nameId)
 {
     const std::wstring name = course ? GetObstacleName(course->GetSpecList(), nameId) : GetString(nameId);
     return GetString(kTitle, name);
@@ -27,7 +27,7 @@ std::wstring TitleFor(const CCourse* course, CStringTable::Id nameId)
 
 }
 
-CShapePropertiesDlg::CShapePropertiesDlg(CCourse* course, CStringTable::Id nameId)
+CShapePropertiesDlg::CShapePropertiesDlg(CShapeCourse* course, CStringTable::Id nameId)
     : CShapeDialog(TitleFor(course, nameId)), m_course(course), m_shapeColours(HasAcceleratedSystem()),
       m_kindColours(HasAcceleratedSystem()), m_colorsButton(GetString(kColorsLabel), false),
       m_editOnCreateBox(L"", false, false)
@@ -65,7 +65,7 @@ void CShapePropertiesDlg::OnColorsButton(CButton*)
     (new CColorDlg(m_course, GetColourSetInUse(), false))->DoModal();
 }
 
-CCourse* CShapePropertiesDlg::GetCourse() const
+CShapeCourse* CShapePropertiesDlg::GetCourse() const
 {
     ZCHECK(m_course);
     return m_course;
@@ -194,12 +194,12 @@ bool CShapePropertiesDlg::GetCheck(const CCheckBox& box)
     return box.IsChecked();
 }
 
-bool CShapePropertiesDlg::IsMetricCourse(const CCourse* course)
+bool CShapePropertiesDlg::IsMetricCourse(const CShapeCourse* course)
 {
     return course && course->IsMetric();
 }
 
-std::wstring CShapePropertiesDlg::LengthText(const CCourse* course, LengthUnit usUnit, float length)
+std::wstring CShapePropertiesDlg::LengthText(const CShapeCourse* course, LengthUnit usUnit, float length)
 {
     return FormatLength(IsMetricCourse(course) ? LengthUnit::kCentimetres : usUnit, true, length);
 }

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <string>
 
-class CCourse;
+class CShapeCourse;
 class CPopupList;
 class CShapeType;
 class CSpecList;
@@ -32,7 +32,7 @@ public:
     // The kind is the one registered under the display-name id (none when no kind is); the
     // title names it as the course's organisation does. The course is not owned and must
     // outlive the dialog.
-    CShapePropertiesDlg(CCourse* course, CStringTable::Id nameId);
+    CShapePropertiesDlg(CShapeCourse* course, CStringTable::Id nameId);
     ~CShapePropertiesDlg() override;
 
     // Runs the dialog modally, laid out without a panel of its own when no derived dialog has
@@ -56,7 +56,7 @@ public:
     }
 
     // Null after a failed check when the dialog was made without a course.
-    CCourse* GetCourse() const;
+    CShapeCourse* GetCourse() const;
     // Null when no kind is registered under the dialog's name id.
     const CShapeType* GetShapeType() const { return m_shapeType; }
 
@@ -74,9 +74,9 @@ public:
 
 protected:
     // Whether the course (none: null) shows its lengths in metric units.
-    static bool IsMetricCourse(const CCourse* course);
+    static bool IsMetricCourse(const CShapeCourse* course);
     // A length as the course's fields show it: centimetres on a metric course, else the unit.
-    static std::wstring LengthText(const CCourse* course, LengthUnit usUnit, float length);
+    static std::wstring LengthText(const CShapeCourse* course, LengthUnit usUnit, float length);
 
     // Builds the content once, the panel (none: null) above the common rows; every derived
     // constructor calls it last. A second call fails a check and changes nothing.
@@ -118,7 +118,7 @@ private:
     // Runs the colour dialog on the colour set in use.
     void OnColorsButton(CButton* button);
 
-    CCourse* m_course { nullptr };
+    CShapeCourse* m_course { nullptr };
     int32_t m_shapeCount { 0 };
     const CShapeType* m_shapeType { nullptr };
     CColorSet m_shapeColours;

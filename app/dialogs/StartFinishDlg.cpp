@@ -3,9 +3,9 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
+#include "shapes/ShapeCourse.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr CStringTable::Id kStartAndFinishLabel = UiText::StartFinishStartFinish
 
 }
 
-CStartFinishDlg::CStartFinishDlg(CCourse* course)
+CStartFinishDlg::CStartFinishDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_startButton(&m_panel, GetString(kStartLabel), false),
       m_finishButton(&m_panel, GetString(kFinishLabel), false),
       m_startAndFinishButton(&m_panel, GetString(kStartAndFinishLabel), false)

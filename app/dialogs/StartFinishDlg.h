@@ -26,7 +26,7 @@ public:
     static constexpr int32_t kFinish = 2;
 
     // The course is not owned and must outlive the dialog.
-    explicit CStartFinishDlg(CCourse* course);
+    explicit CStartFinishDlg(CShapeCourse* course);
 
     // The kind a new line takes with the choice remembered (a start-and-finish line or not)
     // and the course's lines counted.

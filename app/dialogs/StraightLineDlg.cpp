@@ -3,9 +3,9 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
+#include "shapes/ShapeCourse.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ constexpr CPrefRange kUnitStyles { 2, 5 };
 
 }
 
-CStraightLineDlg::CStraightLineDlg(CCourse* course)
+CStraightLineDlg::CStraightLineDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_penLabel(GetString(kPenLabel)), m_arrowLabel(GetString(kArrowLabel)),
       m_showLengthBox(GetString(kShowLength), false, false),
       m_unitChooser(GetPrefInt(PrefKey(L"UsUnits"), kDefaultUnits, kUnitStyles), true, true)

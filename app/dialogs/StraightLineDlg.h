@@ -21,7 +21,7 @@ public:
     static constexpr int32_t kChoices = 3;
 
     // The remembered defaults show. The course is not owned and must outlive the dialog.
-    explicit CStraightLineDlg(CCourse* course);
+    explicit CStraightLineDlg(CShapeCourse* course);
 
     // The first shape's value stands; a later different one makes the field mixed.
     void SetPen(int32_t pen);

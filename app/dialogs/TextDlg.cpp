@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
+#include "shapes/ShapeCourse.h"
 #include "shapes/ShellServices.h"
 #include "dialogs/CourseExtent.h"
 #include "dialogs/MixedValue.h"
@@ -35,12 +35,12 @@ constexpr float kZoom = 16;
 constexpr float kExtraWidth = 360;
 constexpr float kEditorHeight = 2400;
 
-CLengthEdit SizeField(const CCourse* course)
+CLengthEdit SizeField(const CShapeCourse* course)
 {
     return CLengthEdit(6, 120, 4, 10, course && course->IsMetric());
 }
 
-CLengthEdit WidthField(const CCourse* course)
+CLengthEdit WidthField(const CShapeCourse* course)
 {
     return CLengthEdit(60, 3000, 120, 100, course && course->IsMetric());
 }
@@ -52,7 +52,7 @@ bool HasText(const CFmtTextEditor& editor)
 
 }
 
-CTextDlg::CTextDlg(CCourse* course)
+CTextDlg::CTextDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_sizeLabel(GetString(kSizeLabel)), m_sizeField(SizeField(course)),
       m_alignmentLabel(GetString(kAlignmentLabel)), m_widthLabel(GetString(kWidthLabel)),
       m_widthField(WidthField(course)), m_sideLabel(GetString(kSideLabel)),
@@ -356,7 +356,7 @@ bool CTextDlg::FitMarginToText()
             frame.height = std::max(frame.height, size.height);
         }
     }
-    CCourse* course = GetCourse();
+    CShapeCourse* course = GetCourse();
     if (!course)
         return true;
     const CMargins& margins = course->GetMargins();
@@ -394,7 +394,7 @@ bool CTextDlg::FitMarginToText()
 
 void CTextDlg::ApplyTemplateMargin() const
 {
-    CCourse* course = GetCourse();
+    CShapeCourse* course = GetCourse();
     if (!course)
         return;
     switch (m_templateSide) {

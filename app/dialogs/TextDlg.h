@@ -31,7 +31,7 @@ public:
     static constexpr CStringTable::Id kNameId = UiText::KindText;
 
     // The course is not owned and must outlive the dialog.
-    explicit CTextDlg(CCourse* course);
+    explicit CTextDlg(CShapeCourse* course);
     ~CTextDlg() override;
 
     // A shape's text: the index under which the dialog keeps it (a text equal to the first

@@ -31,7 +31,7 @@ float ReadSize(float value)
 
 }
 
-CTirePanel::CTirePanel(const CCourse* course)
+CTirePanel::CTirePanel(const CShapeCourse* course)
     : CJumpDataPanel(course),
       m_widthGroup(GetString(UiText::TireStandardWidth, SizeText(IsMetric(), LengthUnit::kFeetInches, kStandardWidth)), GetString(UiText::TireOtherWidth), 24,
                    144, 2, 5, IsMetric()),

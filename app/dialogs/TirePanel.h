@@ -12,7 +12,7 @@ public:
     static constexpr float kStandardDiameter = 240;
 
     // The course is not owned and must outlive the panel.
-    explicit CTirePanel(const CCourse* course);
+    explicit CTirePanel(const CShapeCourse* course);
 
     // The first value fed is taken, a later different one gives 0 (mixed); once the dialog is
     // initialised a value that is not mixed is replaced. The value also goes into its field.

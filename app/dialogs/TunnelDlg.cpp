@@ -3,14 +3,14 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "measure/Length.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeCourse.h"
 
 #include <algorithm>
 
-CTunnelDlg::CTunnelDlg(CCourse* course)
+CTunnelDlg::CTunnelDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_lengthHeading(GetString(UiText::ChuteLength)),
       m_customLengthRadio(&m_lengthColumn, GetString(UiText::ChuteCustom), false), m_lengthEdit(96, 240, 6, 10, IsMetricCourse(course)),
       m_diameterHeading(GetString(UiText::TunnelDiameter)),

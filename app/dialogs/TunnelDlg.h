@@ -22,7 +22,7 @@ public:
 
     // The remembered length, else the organisation's first standard one; the remembered
     // diameter, else the organisation's. The course is not owned and must outlive the dialog.
-    explicit CTunnelDlg(CCourse* course);
+    explicit CTunnelDlg(CShapeCourse* course);
 
     // The first shape's value stands and is shown, a later different one gives 0.
     void SetLength(float length);

@@ -18,7 +18,7 @@ constexpr int32_t kMixed = -1;
 
 }
 
-CUnusableAreaDlg::CUnusableAreaDlg(CCourse* course)
+CUnusableAreaDlg::CUnusableAreaDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_square(&m_panel, GetString(kSquare), false),
       m_round(&m_panel, GetString(kRound), false), m_partly(&m_panel, GetString(kPartly), false)
 {

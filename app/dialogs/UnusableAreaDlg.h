@@ -17,7 +17,7 @@ public:
     static constexpr CStringTable::Id kNameId = UiText::KindUnusableArea;
 
     // The remembered rounding shows. The course is not owned and must outlive the dialog.
-    explicit CUnusableAreaDlg(CCourse* course);
+    explicit CUnusableAreaDlg(CShapeCourse* course);
 
     // The first shape's value stands and shows in the field (0 and 100 show 50 there); a later
     // different one makes the rounding mixed.

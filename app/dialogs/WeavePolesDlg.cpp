@@ -3,10 +3,10 @@
 #include "Check.h"
 #include "LayoutItem.h"
 #include "Preferences.h"
-#include "course/Course.h"
 #include "dialogs/MixedValue.h"
 #include "measure/AppTexts.h"
 #include "rules/SpecList.h"
+#include "shapes/ShapeCourse.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ void SetStartValue(CLengthEdit& field, float value)
 
 }
 
-CWeavePolesDlg::CWeavePolesDlg(CCourse* course)
+CWeavePolesDlg::CWeavePolesDlg(CShapeCourse* course)
     : CShapePropertiesDlg(course, kNameId), m_poleCountLabel(GetString(UiText::WeaveNumberPoles)), m_spacingLabel(GetString(UiText::WeaveSpacing)),
       m_channelLabel(GetString(UiText::WeaveChannelWidth)), m_poleCountEdit(2, 70, 1), m_spacingEdit(12, 36, 1, 5, IsMetricCourse(course)),
       m_channelEdit(0, 22, 1, 5, IsMetricCourse(course)), m_extraMarksBox(GetString(UiText::WeaveShowGuideWires), false, false)

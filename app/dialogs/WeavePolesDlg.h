@@ -20,7 +20,7 @@ public:
 
     // The remembered values, else the organisation's pole count and spacing and no channel;
     // no guide wires. The course is not owned and must outlive the dialog.
-    explicit CWeavePolesDlg(CCourse* course);
+    explicit CWeavePolesDlg(CShapeCourse* course);
 
     // The first shape's value stands; a later different one marks it mixed.
     void SetPoleCount(int32_t count);

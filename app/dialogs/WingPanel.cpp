@@ -42,7 +42,7 @@ void ShowLength(CLengthEdit& field, float length)
 
 }
 
-CWingPanel::CWingPanel(const CCourse* course)
+CWingPanel::CWingPanel(const CShapeCourse* course)
     : CJumpDataPanel(course), m_winglessRadio(this, GetString(UiText::JumpWithoutWings), false),
       m_wingedRadio(this, GetString(UiText::JumpWingsWingWidth), false), m_wingWidthEdit(8, 60, 1, 5, IsMetric()),
       m_postLabel(GetString(UiText::JumpWidthBetweenUprights)), m_postWidthEdit(24, 72, 1, 5, IsMetric())

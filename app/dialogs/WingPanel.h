@@ -11,7 +11,7 @@
 class CWingPanel final : public CJumpDataPanel {
 public:
     // The course is not owned and must outlive the panel.
-    explicit CWingPanel(const CCourse* course);
+    explicit CWingPanel(const CShapeCourse* course);
 
     // The first value fed is taken, a later different one makes the value mixed; once the
     // dialog is initialised a value that is not mixed is replaced. A width of 0 fails a check.

@@ -24,7 +24,7 @@ const CWingData* CBarJumpType::WingDataOf(const CJump& jump)
     return data;
 }
 
-std::unique_ptr<CShapeDialog> CBarJumpType::CreatePropertiesDialog(CCourse* course,
+std::unique_ptr<CShapeDialog> CBarJumpType::CreatePropertiesDialog(CShapeCourse* course,
                                                                    CStringTable::Id nameId) const
 {
     auto dialog = std::make_unique<CJumpDlg>(course);

@@ -24,7 +24,7 @@ public:
 
     // The jump dialog with this type shown; a name id of a winged or wingless variant sets
     // the winged box to match.
-    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course,
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CShapeCourse* course,
                                                          CStringTable::Id nameId) const override;
     CJumpData::Kind GetJumpDataKind() const override { return CJumpData::Kind::Wing; }
     // (2i - 1) (post width / 2 + wing width + handle margin), 0. A jump without wing data

@@ -4,7 +4,7 @@
 #include "dialogs/JumpDlg.h"
 #include "obstacles/Jump.h"
 
-std::unique_ptr<CShapeDialog> CJumpType::CreatePropertiesDialog(CCourse* course,
+std::unique_ptr<CShapeDialog> CJumpType::CreatePropertiesDialog(CShapeCourse* course,
                                                                 CStringTable::Id nameId) const
 {
     auto dialog = std::make_unique<CJumpDlg>(course);

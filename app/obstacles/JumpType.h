@@ -24,7 +24,7 @@ public:
     bool GetEditOnCreateDefault() const override { return m_row && m_row->editOnCreateDefault; }
     // A new jump dialog for the course; unless the name id is UiText::Trevalle (no kind) it shows
     // this type.
-    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course,
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CShapeCourse* course,
                                                          CStringTable::Id nameId) const override;
     // A new CJump of this type.
     std::unique_ptr<CShape> CreateShape() const override;

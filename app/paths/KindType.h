@@ -16,7 +16,7 @@ public:
 
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<TShape>(); }
     // The generic dialog is titled by the family name; a kind's own knows its title.
-    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id /*nameId*/) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CShapeCourse* course, CStringTable::Id /*nameId*/) const override
     {
         if constexpr (std::is_same_v<TDialog, CShapePropertiesDlg>)
             return std::make_unique<TDialog>(course, GetFamilyNameId());

@@ -1,23 +1,29 @@
 #pragma once
-// What a shape may ask of the course it lies on, and what number groups and the course's own
-// drawables ask of it too: the ring and its margins, the organisation and jump settings, the
-// display settings and the view record, the shape set, the portal search and the listener's
-// notifications. CCourse implements it; the model layers below the course include this
-// rather than the whole course. Main thread only.
+// What a shape may ask of the course it lies on, and what number groups, the course's own
+// drawables and the dialogs a shape makes ask of it too: the ring and its margins, the
+// organisation and jump settings, the display settings and the view record, the shape set,
+// the number groups, the portal search, the listener's notifications, the colour edit of the
+// selection and the colour dialog's samples. CCourse implements it; the layers below the
+// course include this rather than the whole course. Main thread only.
 
 #include "Geometry.h"
+#include "StringTable.h"
 #include "shapes/CourseListener.h"
+#include "shapes/Shape.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 class CArchive;
+class CGraphics;
 class CNumberStyle;
 class CObsNumGroup;
+class CPartColours;
 class CPortal;
-class CShape;
 class CSpecList;
 class CStickyValue;
 class CViewCamera;
@@ -137,6 +143,11 @@ public:
     virtual const CCourseSettings& GetSettings() const = 0;
     bool IsMetric() const { return GetSettings().metric; }
     virtual const CViewCamera& GetViewRecord() const = 0;
+    // The display switches that a property dialog turns on to show what it edits; each
+    // rebuilds every shape and tells the listeners. No undo step.
+    virtual void SetShowPaths(bool show) = 0;
+    virtual void SetShowNumbers(bool show) = 0;
+    virtual void SetShowHidableText(bool show) = 0;
 
     // The main shapes in drawing order. A shape whose serial changes leaves the set and
     // joins it again; the set owns the shapes in it.
@@ -157,6 +168,11 @@ public:
     virtual CObsNumGroup& FindOrAddObsNumGroup(const CNumberStyle* style, std::optional<bool> flag,
                                                const std::wstring* text)
         = 0;
+    // The number groups, owned, in their order. RemoveEmptyObsNumGroup deletes the group when
+    // the course holds it and it holds no number; a group the course no longer has is safe
+    // to name.
+    virtual const std::vector<std::unique_ptr<CObsNumGroup>>& GetObsNumGroups() const = 0;
+    virtual void RemoveEmptyObsNumGroup(const CObsNumGroup* group) = 0;
 
     // Portals: a shape that took a portal, or whose placement or faces changed, tells the
     // course, so that the searches find it where it is.
@@ -174,6 +190,25 @@ public:
         = 0;
     virtual bool HasObstacleWithoutPortals() const = 0;
     virtual CEndLineCounts CountEndLines() const = 0;
+
+    // The colour dialog's edit: every part of `colours` replaces that part's colour in each
+    // selected shape (no undo step), then one undo step labelled with the UI text.
+    virtual void ApplyColoursToSelection(const CPartColours& colours) = 0;
+    virtual void CheckpointUndoById(CStringTable::Id stringId) = 0;
+
+    // Samples drawn apart from every document (the colour dialog's): a new course made as a
+    // new document is (from the preferences), shown in no window and taking no untitled
+    // number from the documents. It goes with its last owner.
+    virtual std::shared_ptr<CShapeCourse> MakeSampleCourse() const = 0;
+    // Selects every shape but those of the type id with that variant, which are deselected;
+    // locks are not consulted.
+    virtual void SelectAllButKindVariant(uint32_t typeId, int32_t variant) = 0;
+    // Deletes every selected shape and, with withLocked, every locked one, telling every
+    // shape before and after. No undo step.
+    virtual void DeleteSelected(bool withLocked) = 0;
+    // Brings the faces of the main shapes (or the comparison shapes) up to date for the
+    // face, and unless keysOnly draws each visible one at its placement.
+    virtual void DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const = 0;
 
 protected:
     // A course is never deleted through this interface.

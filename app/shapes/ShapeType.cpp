@@ -75,7 +75,7 @@ uint32_t CShapeType::GetTypeId(const CArchive* /*archive*/) const
     return m_typeId;
 }
 
-std::unique_ptr<CShapeDialog> CShapeType::CreatePropertiesDialog(CCourse* /*course*/,
+std::unique_ptr<CShapeDialog> CShapeType::CreatePropertiesDialog(CShapeCourse* /*course*/,
                                                                  CStringTable::Id /*nameId*/) const
 {
     return nullptr;

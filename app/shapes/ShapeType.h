@@ -16,7 +16,6 @@
 #include <string>
 
 class CArchive;
-class CCourse;
 class CShapeCourse;
 class CShape;
 class CShapeDialog;
@@ -46,7 +45,7 @@ public:
     // The kind's property dialog for the course; none (null) for a kind without one, as the
     // base answers. The types the builders make (CKindType) give the generic dialog unless the
     // kind has its own.
-    virtual std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course,
+    virtual std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CShapeCourse* course,
                                                                  CStringTable::Id nameId) const;
     // A standard kind is offered unless an organisation list excludes it; any other kind
     // only where a list includes it.

@@ -39,7 +39,7 @@ CShapePropertiesDlg* g_lastDialog = nullptr;
 
 class CRecordedDialog : public CShapePropertiesDlg {
 public:
-    CRecordedDialog(CCourse* course, CStringTable::Id nameId) : CShapePropertiesDlg(course, nameId)
+    CRecordedDialog(CShapeCourse* course, CStringTable::Id nameId) : CShapePropertiesDlg(course, nameId)
     {
         g_lastDialog = this;
     }
@@ -65,7 +65,7 @@ public:
     }
     ~CPlainType() = default;
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTestShape>(); }
-    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CShapeCourse* course, CStringTable::Id) const override
     {
         return std::make_unique<CRecordedDialog>(course, GetFamilyNameId());
     }
@@ -95,7 +95,7 @@ public:
     CAtOnceType() : CShapeType(973, kUnsetNameId, kUnsetNameId) { RegisterNameId(kAtOnceKindName); }
     ~CAtOnceType() = default;
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CTestShape>(); }
-    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id nameId) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CShapeCourse* course, CStringTable::Id nameId) const override
     {
         return std::make_unique<CAtOnceDialog>(course, nameId);
     }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr uint32_t kBarJump = 260;
@@ -39,6 +41,7 @@ protected:
         }
     }
 
+    CCourse m_course;
     CColorSet m_colours { HasAcceleratedSystem() };
     CIdleChooser m_chooser;
 };
@@ -47,18 +50,35 @@ protected:
 // is drawn in to be found.
 TEST_F(ColorSampleViewTest, APartOfSeveralColoursHandsItsFirstColour)
 {
-    CColorSampleView sample(CColorSampleView::kMap, m_colours, &m_chooser);
+    CColorSampleView sample(CColorSampleView::kMap, m_colours, &m_chooser, &m_course);
     EXPECT_EQ(sample.TakenColour(0), kBlack);
     sample.SetPartColour(0, kRed);
     EXPECT_EQ(sample.TakenColour(0), kRed);
 }
 
+// The samples' courses are no documents: the next course the user makes takes the next
+// untitled number all the same.
+TEST_F(ColorSampleViewTest, TakesNoUntitledNumber)
+{
+    const auto numberOf = [](const CCourse& course) {
+        const std::wstring& title = course.GetTitle();
+        return std::stoi(title.substr(title.rfind(L' ') + 1));
+    };
+    const CCourse before;
+    {
+        const CColorSampleView map(CColorSampleView::kMap, m_colours, &m_chooser, &m_course);
+        const CColorSampleView scene(CColorSampleView::k3D, m_colours, &m_chooser, &m_course);
+    }
+    const CCourse after;
+    EXPECT_EQ(numberOf(after), numberOf(before) + 1);
+}
+
 TEST_F(ColorSampleViewTest, ShowsOnlyTheShapesOfTheKindPaintedAsAsked)
 {
-    CColorSampleView sample(CColorSampleView::kMap, m_colours, &m_chooser);
-    ASSERT_FALSE(sample.GetSampleCourse().GetShapes().empty());
+    CColorSampleView sample(CColorSampleView::kMap, m_colours, &m_chooser, &m_course);
+    ASSERT_FALSE(sample.GetSampleShapes().empty());
     sample.SetPartColour(0, kRed);
-    for (const CShape* shape : sample.GetSampleCourse().GetShapes()) {
+    for (const CShape* shape : sample.GetSampleShapes()) {
         EXPECT_EQ(shape->GetType(), FindShapeType(kBarJump));
         EXPECT_EQ(shape->GetPartColours().GetColourIndex(CPartColours::kLinePart), kRed);
     }

@@ -28,7 +28,7 @@ constexpr int32_t kStyles = 3;
 // The dialog of a kind with one pop-up of three styles, remembered under "975Style".
 class CStyledDialog final : public CShapePropertiesDlg {
 public:
-    CStyledDialog(CCourse* course, CStringTable::Id nameId) : CShapePropertiesDlg(course, nameId)
+    CStyledDialog(CShapeCourse* course, CStringTable::Id nameId) : CShapePropertiesDlg(course, nameId)
     {
         for (const wchar_t* style : { L"Plain", L"Striped", L"Dotted" })
             m_styles.AddItem(style);
@@ -101,7 +101,7 @@ public:
     CStyledType() : CShapeType(kStyledTypeId, kUnsetNameId, kUnsetNameId) { RegisterNameId(kStyledKindName); }
     ~CStyledType() = default;
     std::unique_ptr<CShape> CreateShape() const override { return std::make_unique<CStyledShape>(); }
-    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CCourse* course, CStringTable::Id) const override
+    std::unique_ptr<CShapeDialog> CreatePropertiesDialog(CShapeCourse* course, CStringTable::Id) const override
     {
         return std::make_unique<CStyledDialog>(course, kStyledKindName);
     }
