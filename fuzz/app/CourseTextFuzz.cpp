@@ -395,9 +395,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // As a paste, the course keeps its settings, its points and its comparison shapes.
     CCourse target(L"Fuzz", L"");
+    // Its own shapes face the tunnel and key checks with the pasted ones.
     FillPasteTarget(target);
-    RequireTunnelsKeepTheirShape(target);
-    RequireKeysTellDrawingsApart(target);
     CCourseSnapshot before = SnapshotOf(target);
     std::istringstream pasted(text);
     FuzzRequire(ReadCourseText(target, pasted, { .merge = true }), "a text that reads as a course pastes too");
