@@ -17,6 +17,10 @@ public:
     // whatever the cache holds, and left out of the cache: a check that keys tell drawings
     // apart. The drawable keeps its own bounds.
     CBoundingBox MeasureAfresh(const CSubshape* drawable);
+    // Gives every slot of the cache room for a key of `length` bytes, so that measuring a new
+    // drawing later allocates only for a key longer than its slot held: a fuzz program, which
+    // takes an input that leaves more blocks than it freed for a leak, calls it once first.
+    static void ReserveCacheKeys(size_t length);
 
     void DrawText(const std::wstring& text, CPoint position) override;
     void BeginPrimitive(int kind, bool flip, int n) override;

@@ -345,9 +345,33 @@ void FillPasteTarget(CCourse& course)
 
 }
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+// Room for a measure key in every slot of the cache, more than most keys take.
+constexpr size_t kMeasureKeyRoom = 64;
+
+// What the process keeps once made (the measure cache's keys, and the tables and texts made on
+// first use) is made before the first input: libFuzzer runs an input after which the process
+// holds more blocks than before it again, with a leak check.
+void MakeLastingState()
+{
+    CMeasureGraphics::ReserveCacheKeys(kMeasureKeyRoom);
+    CCourse course(L"Fuzz", L"");
+    FillPasteTarget(course);
+    for (bool previous : { false, true }) {
+        const std::string text = CourseText(course, { .previousVersion = previous });
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }
+}
+
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartPlatformForFuzzing(*argc, *argv);
+    MakeLastingState();
     return 0;
 }
 
@@ -371,9 +395,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // As a paste, the course keeps its settings, its points and its comparison shapes.
     CCourse target(L"Fuzz", L"");
+    // Its own shapes face the tunnel and key checks with the pasted ones.
     FillPasteTarget(target);
-    RequireTunnelsKeepTheirShape(target);
-    RequireKeysTellDrawingsApart(target);
     CCourseSnapshot before = SnapshotOf(target);
     std::istringstream pasted(text);
     FuzzRequire(ReadCourseText(target, pasted, { .merge = true }), "a text that reads as a course pastes too");

@@ -81,6 +81,12 @@ CBoundingBox CMeasureGraphics::MeasureAfresh(const CSubshape* drawable)
     return fresh;
 }
 
+void CMeasureGraphics::ReserveCacheKeys(size_t length)
+{
+    for (CExtent& extent : GetExtentCache())
+        extent.key.reserve(length);
+}
+
 void CMeasureGraphics::AddToTarget(const CBox& box)
 {
     if (m_target)
