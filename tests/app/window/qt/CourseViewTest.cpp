@@ -1124,9 +1124,12 @@ TEST_F(CourseViewQtMapTest, UndoAndRedoRepaintTheirPartAsAWholeRepaintWould)
             number.JoinGroup(false);
             number.Rebuild();
         }
+        CShape& text = PlaceShape(course, *FindShapeType(Kind::Text.typeId), { 600, 400 }, 0);
+        GiveData(text, text.GetPosition());
         course.ResetModified(true);
         show();
         const std::vector<CUndoEdit> edits {
+            { "a text with a picture glyph", [](CCourse& c) { ShiftShape(OnlyOfKind(c, Kind::Text.typeId), { 900, 100 }); } },
             { "a move", [](CCourse& c) { ShiftShape(OnlyOfKind(c, kWallType), { 300, 200 }); } },
             { "an addition", [](CCourse& c) { PlaceShape(c, *FindShapeType(kTireType), { 2000, 400 }, 45); } },
             { "a deletion", [](CCourse& c) {
