@@ -87,6 +87,10 @@ public:
     virtual void AddVertex(float x, float y, float z);
     virtual void EndPrimitive() {}
     virtual void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) = 0;
+    // Whether what draws inside the bounds (in the current drawable's coordinates, before the
+    // current transform) and up to `margin` pixels round them misses the part of the view
+    // being painted, so that it may be left out. False unless a back end paints in part.
+    virtual bool MissesPaintedPart(const CRect& /*bounds*/, float /*margin*/) const { return false; }
 
     // Path interface: the segment and shape calls only between BeginPath or BeginPolyline
     // and EndPath.

@@ -5,6 +5,7 @@
 #include "Color.h"
 #include "Transform.h"
 
+#include <cstddef>
 #include <vector>
 
 class CSubshape;
@@ -28,4 +29,7 @@ public:
     float m_near { -10000 };
     float m_far { 10000 };
     CColor m_background { 0xFFFFFFFF };
+    // The layers below this index do not change with what a view repaints in part: a back
+    // end may keep them, as their keys stand, as a picture under the others.
+    size_t m_keptLayers { 0 };
 };

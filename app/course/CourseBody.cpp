@@ -409,6 +409,7 @@ CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape
     if (previous || shapes.size() != layout.mainRecords.size())
         return kept;
     kept.head = HeadOf(state, layout.view, layout.mainRecords.empty() ? state.size() : layout.mainRecords.front().start);
+    kept.view = state.substr(layout.view.start, layout.view.end - layout.view.start);
     for (size_t i = shapes.size(); i-- > 0;) {
         if (!keep(*shapes[i]))
             continue;
@@ -553,8 +554,12 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         reader.EndRecord();
         if (!mainShape)
             continue;
-        if (kept && !std::exchange(headCompared, true) && HeadOf(body, view, recordStart) != kept->head)
-            kept = nullptr;
+        if (kept && !std::exchange(headCompared, true)) {
+            if (HeadOf(body, view, recordStart) != kept->head)
+                kept = nullptr;
+            else
+                kept->onlyShapesDiffer = std::string_view(body).substr(view.start, view.end - view.start) == kept->view;
+        }
         std::unique_ptr<CShape> taken;
         if (kept)
             taken = TakeBack(*kept, std::string_view(body).substr(recordStart, ArchivePosition(reader) - recordStart), *mainShape,

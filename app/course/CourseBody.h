@@ -58,8 +58,12 @@ struct CBodyWriteOptions {
 // of theirs, instead of a new shape; what is not taken back is deleted with them.
 struct CKeptShapes {
     std::string head;
+    // The map view record, which the head leaves out.
+    std::string view;
     // Each list in the reverse of the course's order, taken from the back.
     std::map<std::string, std::vector<std::unique_ptr<CShape>>, std::less<>> byRecord;
+    // Set by the read when the state's head and view record are these: only shapes differ.
+    bool onlyShapesDiffer { false };
 };
 // The course's main shapes for which `keep` holds, out of its set.
 CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape&)>& keep);

@@ -108,10 +108,12 @@ std::unique_ptr<CShape> CopyForComparison(CCourse& course, CShape& shape)
 
 void CCourse::DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode face, bool comparison) const
 {
+    // Pixels round a shape's bounds that its strokes may cover.
+    constexpr float kStrokeMargin = 4;
     int32_t index = 0;
     for (CShape* shape : comparison ? m_comparisonShapes : m_shapes) {
         shape->UpdateFaceKey(face);
-        if (!keysOnly && shape->IsVisible()) {
+        if (!keysOnly && shape->IsVisible() && !graphics->MissesPaintedPart(shape->GetBounds(), kStrokeMargin)) {
             graphics->SetTransform(shape->GetPlacement());
             const CSubshape* drawable = face == CShape::FaceMode::Map ? static_cast<const CSubshape*>(&shape->GetFace2D())
                                                                        : &shape->GetFace3D();

@@ -79,10 +79,15 @@ bool StandsAlone(const CShape& shape)
 
 void CCourse::LoadUndoState(const std::string& state)
 {
-    // The shapes the state holds as they are keep their caches.
+    // The shapes the state holds as they are keep their caches, and the listeners learn
+    // whether only shapes changed, so that they repaint only those.
+    Broadcast([](CCourseListener& listener) { listener.ShapesReplacing(); });
     CKeptShapes kept = TakeOutShapes(*this, StandsAlone);
     Clear();
     ReadCourseBody(*this, state, { .showMessages = true, .forUndo = true, .kept = &kept });
+    // The shapes no record took back go before the listeners hear of the end.
+    kept.byRecord.clear();
+    Broadcast([&kept](CCourseListener& listener) { listener.ShapesReplaced(kept.onlyShapesDiffer); });
 }
 
 void CCourse::StartHistory()

@@ -22,6 +22,12 @@ public:
     virtual void SettingsChanged() = 0;
     // Title, commands or tools need refreshing.
     virtual void StateChanged() = 0;
+    // Undo or redo replaces the course's shapes: the notices above still come between the
+    // two calls. After them `onlyShapes` tells that nothing but shapes changed (settings, ring,
+    // view and comparison are as they were), so that a shape still there with its serial is
+    // the one that was there, unchanged but for its selection.
+    virtual void ShapesReplacing() {}
+    virtual void ShapesReplaced(bool /*onlyShapes*/) {}
 
 protected:
     // Listeners are never deleted through this interface.

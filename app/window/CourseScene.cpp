@@ -158,6 +158,8 @@ CMapScene::CMapScene(CCourse& course)
     : CCourseScene(course, false), m_ringLayer(course), m_shapesLayer(course),
       m_labelLayer(course, CTextLabel::Face::Map)
 {
+    // The ring (and the unused slot) do not change with the shapes.
+    m_keptLayers = 2;
     SetProjection(true);
     RebuildAll();
 }

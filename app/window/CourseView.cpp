@@ -376,6 +376,25 @@ void CCourseView::StepDragInPart(CPoint point)
     }
 }
 
+void CCourseView::NoteShownShapes()
+{
+    if (!RepaintsParts())
+        return;
+    m_shownShapes.Note(GetCourse().GetShapes(), [this](const CShape& shape) { return PixelsOf(shape); });
+}
+
+void CCourseView::InvalidateChangedShapes()
+{
+    if (!RepaintsParts() || !m_shownShapes.IsNoted()) {
+        m_shownShapes.Forget();
+        Invalidate();
+        return;
+    }
+    const auto pixelsOf = [this](const CShape& shape) { return PixelsOf(shape); };
+    for (const CRect& part : m_shownShapes.TakeChangedParts(GetCourse().GetShapes(), pixelsOf))
+        InvalidateRect(part);
+}
+
 void CCourseView::StepDrag(CPoint point)
 {
     CCourse& course = GetCourse();

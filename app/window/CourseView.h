@@ -7,14 +7,15 @@
 // course: a click places a shape of the palette's kind, others select, drag, rotate and
 // reshape; Shift-arrows nudge and brackets turn the selection; every key also goes to the
 // camera bar. Over the map the wheel pans through the scroller's bars, and Command (Ctrl)
-// with the wheel zooms about the pointer. A drag step on the flat map repaints only where
-// shapes changed.
+// with the wheel zooms about the pointer. A drag step, undo and redo on the flat map repaint
+// only where shapes changed.
 
 #include "Geometry.h"
 #include "Menu.h"
 #include "Panel.h"
 
 #include "Vector3.h"
+#include "window/ShownShapes.h"
 
 #include <string_view>
 
@@ -54,6 +55,12 @@ public:
     // shapes changed, before and after it, so that a notice of its shapes or handles asks
     // for no whole repaint.
     bool RepaintsOwnStep() const { return m_steppingOnMap; }
+    // Undo and redo on the map: where the shapes show before the course replaces them, then
+    // the parts of the view where shapes came, went or changed repainted; all of it when the
+    // map does not repaint parts or nothing was noted.
+    void NoteShownShapes();
+    void InvalidateChangedShapes();
+    void ForgetShownShapes() { m_shownShapes.Forget(); }
     // The scroller around the view (not owned), which the wheel over the map scrolls; it sets
     // itself when made and clears itself when it goes.
     void SetScroller(CCourseScroller* scroller) { m_scroller = scroller; }
@@ -130,4 +137,5 @@ private:
     char32_t m_previousChar { 0 };
     CSize m_preferredSize;
     CSize m_takenViewport;
+    CShownShapes m_shownShapes;
 };

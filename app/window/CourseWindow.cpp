@@ -149,7 +149,7 @@ void CCourseWindow::Invalidate2D(uint32_t layer)
     m_mapScene.RebuildLayer(static_cast<int32_t>(layer));
     // A drag step repaints the part of the map its shapes covered and cover.
     const bool stepped = layer == CCourseListener::kShapeLayer || layer == CCourseListener::kSelectionLayer;
-    if (!stepped || !m_view.RepaintsOwnStep())
+    if ((!stepped || !m_view.RepaintsOwnStep()) && !m_replacingShapes)
         m_view.Invalidate();
 }
 
@@ -158,11 +158,35 @@ void CCourseWindow::Invalidate3D(uint32_t layer)
     if (m_currentScene != &m_perspectiveScene)
         return;
     m_perspectiveScene.RebuildLayer(static_cast<int32_t>(layer));
-    m_view.Invalidate();
+    if (!m_replacingShapes)
+        m_view.Invalidate();
+}
+
+void CCourseWindow::ShapesReplacing()
+{
+    m_replacingShapes = true;
+    if (m_currentScene == &m_mapScene)
+        m_view.NoteShownShapes();
+}
+
+void CCourseWindow::ShapesReplaced(bool onlyShapes)
+{
+    m_replacingShapes = false;
+    if (!onlyShapes || m_currentScene != &m_mapScene) {
+        m_view.ForgetShownShapes();
+        SettingsChanged();
+        return;
+    }
+    m_mapScene.RebuildLayer(CCourseListener::kShapeLayer);
+    m_mapScene.RebuildLayer(CCourseListener::kSelectionLayer);
+    m_view.InvalidateChangedShapes();
 }
 
 void CCourseWindow::SettingsChanged()
 {
+    // Undo and redo say at their end what changed.
+    if (m_replacingShapes)
+        return;
     // A record of another size, or the camera setting changed: the window fits the
     // view again. A record fitted to the course's aspect is larger than the view it sizes, so
     // the view compares it with the record size it took, not with its own.

@@ -202,6 +202,10 @@ public:
     void Invalidate3D(uint32_t layer) override;
     void SettingsChanged() override;
     void StateChanged() override;
+    // While undo or redo replaces the shapes the view waits: at the end it repaints where
+    // shapes changed, or after the settings notice all of it when more than shapes changed.
+    void ShapesReplacing() override;
+    void ShapesReplaced(bool onlyShapes) override;
 
 private:
     explicit CCourseWindow(std::unique_ptr<CCourse> course);
@@ -242,6 +246,7 @@ private:
     CSplitter m_splitter;
     // Set once a save in the previous format has said what that format leaves out.
     bool m_toldPreviousFormatLosses { false };
+    bool m_replacingShapes { false };
 };
 
 // Opens the file in a window: a course open already shows (from another window it moves into

@@ -9,8 +9,11 @@
 #include "Subshape.h"
 
 #include <QPainter>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -285,34 +288,41 @@ void CQtGraphics::FillBackground()
     EndPath();
 }
 
-void CQtGraphics::RenderScene()
+bool CQtGraphics::MissesPaintedPart(const CRect& bounds, float margin) const
 {
-    // A view draws only inside its paint event, into that event's painter; elsewhere it is
-    // skipped, as a view that cannot draw.
-    if (m_view) {
-        if (!m_view->GetPainter())
-            return;
-        AttachPainter(m_view->GetPainter());
+    if (m_paintedPart.isEmpty())
+        return false;
+    CRect pixels;
+    bool first = true;
+    for (const CPoint corner : { CPoint { bounds.x0, bounds.y0 }, CPoint { bounds.x1, bounds.y0 },
+                                 CPoint { bounds.x0, bounds.y1 }, CPoint { bounds.x1, bounds.y1 } }) {
+        const CPoint p = m_accumulated.Apply2D(corner);
+        pixels = std::exchange(first, false) ? CRect { p.x, p.y, p.x, p.y } : pixels;
+        pixels.Include(p);
     }
+    const QRectF grown(QPointF(pixels.x0 - margin, pixels.y0 - margin), QPointF(pixels.x1 + margin, pixels.y1 + margin));
+    return !grown.intersects(m_paintedPart);
+}
 
-    // Something to draw on, and something to draw.
-    if (!ZCHECK(m_painter) || !ZCHECK(m_scene))
-        return;
-
+void CQtGraphics::BeginFrame(bool withBackground)
+{
     // Map points land at their distance from the camera's centre.
     const CPoint centre = GetCamera().GetCentre();
     m_accumulated.SetIdentity();
     m_accumulated.SetTranslation2D({ -centre.x, -centre.y });
 
     // The background, unless it is fully transparent.
-    if (ColorAlpha(m_scene->m_background) != 0)
+    if (withBackground && ColorAlpha(m_scene->m_background) != 0)
         FillBackground();
 
     // The scene's frame: the inverse of its view transform applied first.
     m_accumulated *= CTransform(m_scene->m_viewTransform, true);
+}
 
-    // The layers in order, each from the default state; a 3D layer is drawn flat.
-    for (size_t i = 0; i < m_scene->m_layers.size(); ++i) {
+void CQtGraphics::DrawLayers(size_t first, size_t end)
+{
+    // Each from the default state; a 3D layer is drawn flat.
+    for (size_t i = first; i < std::min(end, m_scene->m_layers.size()); ++i) {
         const CSubshape* layer = m_scene->m_layers[i];
         if (!layer)
             continue;
@@ -320,6 +330,91 @@ void CQtGraphics::RenderScene()
         ResetDrawingState({});
         Subshape(layer, kAsDrawn, 0);
     }
+}
+
+std::string CQtGraphics::KeptLayersKey(const QSize& pixels) const
+{
+    std::string key;
+    const auto append = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    append(pixels.width());
+    append(pixels.height());
+    append(m_scene->m_background);
+    key.append(reinterpret_cast<const char*>(m_scene->m_viewTransform.GetMatrix()), 16 * sizeof(float));
+    append(GetCamera().GetCentre());
+    append(GetCamera().GetViewSize());
+    for (size_t i = 0; i < std::min(m_scene->m_keptLayers, m_scene->m_layers.size()); ++i) {
+        const CSubshape* layer = m_scene->m_layers[i];
+        const std::string& layerKey = layer ? layer->GetKey() : std::string();
+        append(layerKey.size());
+        key += layerKey;
+    }
+    return key;
+}
+
+void CQtGraphics::RenderPart(QPainter& target, const QRect& part)
+{
+    QWidget* widget = m_view->GetWidget();
+    const qreal ratio = widget->devicePixelRatioF();
+    const QSize pixels = (QSizeF(widget->size()) * ratio).toSize();
+    const QRectF source(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
+    const auto newPicture = [&pixels, ratio] {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    };
+
+    // The kept layers on the background, drawn again when they or the view changed.
+    std::string key = KeptLayersKey(pixels);
+    if (key != m_keptLayersKey || m_keptLayers.size() != pixels) {
+        m_keptLayers = newPicture();
+        m_keptLayers.fill(Qt::transparent);
+        QPainter painter(&m_keptLayers);
+        AttachPainter(&painter);
+        BeginFrame(true);
+        DrawLayers(0, m_scene->m_keptLayers);
+        m_keptLayersKey = std::move(key);
+    }
+
+    // The part of the kept picture, then every other layer over it where it meets the part.
+    if (m_frame.size() != pixels)
+        m_frame = newPicture();
+    {
+        QPainter painter(&m_frame);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(part), m_keptLayers, source);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        AttachPainter(&painter);
+        BeginFrame(false);
+        m_paintedPart = QRectF(part);
+        DrawLayers(m_scene->m_keptLayers, m_scene->m_layers.size());
+        m_paintedPart = {};
+    }
+    m_painter = nullptr;
+    target.drawImage(QRectF(part), m_frame, source);
+}
+
+void CQtGraphics::RenderScene()
+{
+    // A view draws only inside its paint event, into that event's painter; elsewhere it is
+    // skipped, as a view that cannot draw. An opaque background covers the part it paints.
+    if (m_view) {
+        QPainter* painter = m_view->GetPainter();
+        if (!painter)
+            return;
+        const QRect& part = m_view->GetPart();
+        const bool inPart = !part.isEmpty() && part != m_view->GetWidget()->rect();
+        if (inPart && m_scene && ColorAlpha(m_scene->m_background) == 255) {
+            RenderPart(*painter, part);
+            return;
+        }
+        AttachPainter(painter);
+    }
+
+    // Something to draw on, and something to draw.
+    if (!ZCHECK(m_painter) || !ZCHECK(m_scene))
+        return;
+    BeginFrame(true);
+    DrawLayers(0, m_scene->m_layers.size());
 
     // The paint event's painter ends with it. Qt flushes a widget after its paint event
     // whatever FlushAfterRender says.

@@ -7,6 +7,11 @@
 // text with the platform faces of the built-in fonts at the built-in advances; there is no
 // depth test.
 //
+// A paint event for part of a widget renders into a picture of the whole widget, unclipped, so
+// that every pixel of the part comes out as a whole repaint gives it; the scene's kept layers
+// come from a picture kept while their keys, the view and the size stay, and the drawables
+// that miss the part are left out.
+//
 // Once the scene's view transform is undone, a map point (x, y) lands at the device pixel
 // position (x - cx, y - cy) from the top-left corner, c the camera's centre: Qt's devices have
 // y down like the map, so nothing is flipped on the way, and text stands upright as it is.
@@ -17,8 +22,11 @@
 #include "ViewRenderer.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
+
+#include <string>
 
 class QPainter;
 class QTransform;
@@ -36,6 +44,8 @@ public:
     // The text box filled with the fill colour, then the glyphs in the text colour.
     void DrawText(const std::wstring& text, CPoint position) override;
     void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override;
+    // Through the accumulated transform only, grown by the margin, against the part painted.
+    bool MissesPaintedPart(const CRect& bounds, float margin) const override;
 
     void Render() override { RenderScene(); }
     CGraphicsSystem* GetGraphicsSystem() override;
@@ -67,6 +77,14 @@ private:
     // The factor on lengths: the scales of both transforms.
     float GetLengthScale() const;
     void FillBackground();
+    // The scene's frame set up, and the background filled when asked.
+    void BeginFrame(bool withBackground);
+    // The scene's layers from `first` up to before `end`, in order.
+    void DrawLayers(size_t first, size_t end);
+    // A paint event's part of the view, through the pictures; the painter is the event's.
+    void RenderPart(QPainter& target, const QRect& part);
+    // What the kept layers' picture shows: their keys, the view and the picture's size.
+    std::string KeptLayersKey(const QSize& pixels) const;
     // A run of triangles in its colour, without outline; a transparent colour paints nothing.
     void FillRun(const QPainterPath& run, CColor color);
     // From the hatch's frame to the device: its axes along the drawing's diagonals, with the
@@ -76,6 +94,12 @@ private:
     void PaintHatch();
 
     CQtViewHost* m_view { nullptr };
+    // The part painted, in device pixels; empty while painting all.
+    QRectF m_paintedPart;
+    QImage m_keptLayers;
+    std::string m_keptLayersKey;
+    // The whole view, drawn over the kept layers where a part is painted.
+    QImage m_frame;
     QPainter* m_painter { nullptr };
     // From the current drawing's coordinates to the device: set up by RenderScene, extended
     // by every enclosing sub-shape.

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
@@ -246,10 +247,10 @@ protected:
         }
     }
 
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        const CQtViewHost::CPaintScope scope(m_host, painter);
+        const CQtViewHost::CPaintScope scope(m_host, painter, event->rect());
         const CCallbackScope callback;
         if (m_panel)
             m_panel->NativeDraw(m_host);

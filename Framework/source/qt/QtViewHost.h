@@ -13,8 +13,16 @@ public:
     // Set by the widget's paint event around its rendering.
     class CPaintScope {
     public:
-        CPaintScope(CQtViewHost& host, QPainter& painter) : m_host(host) { m_host.m_painter = &painter; }
-        ~CPaintScope() { m_host.m_painter = nullptr; }
+        CPaintScope(CQtViewHost& host, QPainter& painter, const QRect& part = {}) : m_host(host)
+        {
+            m_host.m_painter = &painter;
+            m_host.m_part = part;
+        }
+        ~CPaintScope()
+        {
+            m_host.m_painter = nullptr;
+            m_host.m_part = {};
+        }
         CPaintScope(const CPaintScope&) = delete;
         CPaintScope& operator=(const CPaintScope&) = delete;
 
@@ -27,10 +35,13 @@ public:
     QWidget* GetWidget() const { return m_widget; }
     // The painter of the paint event in progress; null outside one.
     QPainter* GetPainter() const { return m_painter; }
+    // The part of the widget that paint event repaints; empty for all of it.
+    const QRect& GetPart() const { return m_part; }
 
 private:
     QWidget* m_widget { nullptr };
     QPainter* m_painter { nullptr };
+    QRect m_part;
 };
 
 // The Qt host behind a host given to a renderer; null for null, and after a failed check for a

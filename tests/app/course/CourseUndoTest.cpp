@@ -529,3 +529,67 @@ TEST_F(UndoKeepsUnchangedShapesTest, EveryObstacleAStepDidNotMoveStaysTheSameSha
         kept += unmoved.contains(shape) ? 1 : 0;
     EXPECT_EQ(kept, unmoved.size());
 }
+
+namespace {
+
+// What undo and redo say of the shapes they replace: "begin", then "shapes" when only shapes
+// changed, else "course".
+class CReplacementListener final : public CCourseListener {
+public:
+    std::vector<std::string> m_calls;
+
+    void Invalidate2D(uint32_t) override {}
+    void Invalidate3D(uint32_t) override {}
+    void SettingsChanged() override {}
+    void StateChanged() override {}
+    void ShapesReplacing() override { m_calls.emplace_back("begin"); }
+    void ShapesReplaced(bool onlyShapes) override { m_calls.emplace_back(onlyShapes ? "shapes" : "course"); }
+};
+
+struct CReplacementRow {
+    const char* name;
+    std::function<void(CCourse&)> edit;
+    const char* change;
+};
+
+void PrintTo(const CReplacementRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UndoReplacementTest : public testing::TestWithParam<CReplacementRow> {
+protected:
+    UndoReplacementTest() { Note3DAvailable(true); }
+    ~UndoReplacementTest() override { Note3DAvailable(false); }
+};
+
+}
+
+TEST_P(UndoReplacementTest, UndoAndRedoTellWhetherOnlyShapesChanged)
+{
+    CCourse course;
+    ReadSampleCourse(course);
+    course.ResetModified(true);
+    GetParam().edit(course);
+    course.CheckpointUndo(L"Edit");
+    CReplacementListener listener;
+    course.AddListener(&listener);
+    course.Undo();
+    course.Redo();
+    course.RemoveListener(&listener);
+    const std::string change = GetParam().change;
+    EXPECT_EQ(listener.m_calls, (std::vector<std::string> { "begin", change, "begin", change }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UndoReplacementTest,
+    testing::Values(
+        CReplacementRow { "MoveAnObstacle", [](CCourse& c) { MoveBy(FirstOfCategory(c, ShapeCategory::Obstacle), { 120, -40 }); }, "shapes" },
+        CReplacementRow { "DeleteANumber", [](CCourse& c) {
+                             SelectOnly(c, FirstOfCategory(c, ShapeCategory::ObstacleNumber));
+                             c.DeleteSelected(false);
+                         }, "shapes" },
+        CReplacementRow { "ResizeTheRing", [](CCourse& c) { c.SetRingSize({ 10000, 8000 }); }, "course" },
+        CReplacementRow { "ChangeTheJumpHeight", [](CCourse& c) { c.SetJumpSettings(300, 480, 4); }, "course" },
+        CReplacementRow { "ScrollTheMap", [](CCourse& c) { c.GetMapView().SetViewportSize({ 900, 700 }); }, "course" }),
+    [](const testing::TestParamInfo<CReplacementRow>& info) { return info.param.name; });

@@ -18,6 +18,7 @@
 #include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
+#include "shapes/Portal.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
@@ -1059,4 +1060,129 @@ TEST_F(CourseViewQtMapTest, ADragStepRepaintsItsPartAsAWholeRepaintWould)
     });
 }
 
+}
+
+namespace {
+
+struct CUndoEdit {
+    const char* name;
+    std::function<void(CCourse&)> edit;
+};
+
+CShape& OnlyOfKind(CCourse& course, uint32_t typeId, size_t nth = 0)
+{
+    for (CShape* shape : course.GetShapes()) {
+        if (shape->GetType()->GetTypeId(nullptr) == typeId && nth-- == 0)
+            return *shape;
+    }
+    ADD_FAILURE() << "no shape of kind " << typeId;
+    return **course.GetShapes().begin();
+}
+
+void ShiftShape(CShape& shape, CPoint delta)
+{
+    CTransform moved = shape.GetPlacement();
+    moved.SetTranslation2D(moved.GetTranslation2D() + delta);
+    shape.SetPlacement(moved);
+}
+
+void SelectOnlyShape(CCourse& course, CShape& shape)
+{
+    course.DeselectAll();
+    shape.SetSelected(true);
+}
+
+}
+
+// Undo and redo of each edit repaint only the part of the map where shapes came, went or
+// changed, and leave the pixels a whole repaint gives. A shape is selected before each step,
+// so that the one undone and redone drops its handles.
+TEST_F(CourseViewQtMapTest, UndoAndRedoRepaintTheirPartAsAWholeRepaintWould)
+{
+    EXPECT_IN_FRESH_PROCESS({
+        setenv(kDisableAcceleratedVariable, "1", 1);
+        auto made = std::make_unique<CCourse>();
+        made->RestoreRingSize(3000, 2000);
+        made->SetMargins({ 200, 200, 200, 200 });
+        CCourseWindow* window = CCourseWindow::Open(std::move(made));
+        CCourse& course = *window->GetCourse();
+        QWidget* widget = GetPanelWidget(window->GetView());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowWidget(*window)));
+        const auto show = [&] {
+            course.StateChanged();
+            SettlePaints(widget);
+        };
+        PlaceShape(course, *FindShapeType(kWallType), { 1400, 1000 }, 0);
+        CShape& tire = PlaceShape(course, *FindShapeType(kTireType), { 800, 1000 }, 0);
+        PlaceShape(course, *FindShapeType(kTireType), { 2400, 600 }, 30);
+        CShape& line = PlaceShape(course, *FindShapeType(Kind::StraightLine.typeId), { 0, 0 }, 0);
+        GiveData(line, tire.GetPortals().front()->GetWorldPosition());
+        for (const int n : { 1, 2 }) {
+            auto& number = dynamic_cast<CObstacleNumber&>(
+                PlaceShape(course, *FindShapeType(Kind::ObstacleNumber.typeId), { 1400.0f + 400 * n, 1500 }, 0));
+            number.SetNumberText(std::to_wstring(n));
+            number.JoinGroup(false);
+            number.Rebuild();
+        }
+        CShape& text = PlaceShape(course, *FindShapeType(Kind::Text.typeId), { 600, 400 }, 0);
+        GiveData(text, text.GetPosition());
+        course.ResetModified(true);
+        show();
+        const std::vector<CUndoEdit> edits {
+            { "a text with a picture glyph", [](CCourse& c) { ShiftShape(OnlyOfKind(c, Kind::Text.typeId), { 900, 100 }); } },
+            { "a move", [](CCourse& c) { ShiftShape(OnlyOfKind(c, kWallType), { 300, 200 }); } },
+            { "an addition", [](CCourse& c) { PlaceShape(c, *FindShapeType(kTireType), { 2000, 400 }, 45); } },
+            { "a deletion", [](CCourse& c) {
+                 SelectOnlyShape(c, OnlyOfKind(c, kTireType, 1));
+                 c.DeleteSelected(false);
+             } },
+            { "a colour", [](CCourse& c) {
+                 CShape& wall = OnlyOfKind(c, kWallType);
+                 for (const auto& [part, index] : wall.GetPartColours().GetParts())
+                     wall.GetPartColours().SetColourIndex(part, (index + 7) % 256);
+                 wall.Rebuild();
+             } },
+            { "a jump a line is joined to", [](CCourse& c) {
+                 SelectOnlyShape(c, OnlyOfKind(c, kTireType));
+                 c.MoveSelectionBy({ -200, 300 });
+             } },
+            { "a reorder", [](CCourse& c) {
+                 CShape& tire = OnlyOfKind(c, kTireType);
+                 ShiftShape(tire, OnlyOfKind(c, kTireType, 1).GetPosition() - tire.GetPosition());
+                 tire.RenewSerial();
+             } },
+            { "a number renumbered", [](CCourse& c) {
+                 SelectOnlyShape(c, OnlyOfKind(c, Kind::ObstacleNumber.typeId));
+                 c.DeleteSelected(false);
+             } },
+        };
+        for (const CUndoEdit& edit : edits) {
+            SCOPED_TRACE(edit.name);
+            edit.edit(course);
+            // A motion closed is its own step.
+            if (course.GetMotion() != Motion::None)
+                course.SetMotion(Motion::None);
+            else
+                course.CheckpointUndo(L"Edit");
+            SelectOnlyShape(course, OnlyOfKind(course, kWallType));
+            show();
+            for (const bool undo : { true, false }) {
+                SCOPED_TRACE(undo ? "undo" : "redo");
+                const CPaintedParts parts(widget);
+                if (undo)
+                    window->OnUndo(UiText::EditMenuUndo);
+                else
+                    window->OnRedo(UiText::EditMenuRedo);
+                const QImage kept = KeptPixels(widget);
+                ASSERT_FALSE(parts.m_parts.empty());
+                EXPECT_TRUE(std::ranges::none_of(parts.m_parts, [widget](const QRect& part) { return part == widget->rect(); }));
+                widget->repaint();
+                const QImage whole = KeptPixels(widget);
+                ASSERT_FALSE(whole.isNull());
+                EXPECT_TRUE(kept == whole);
+                SelectOnlyShape(course, OnlyOfKind(course, kWallType));
+                show();
+            }
+        }
+    });
 }

@@ -1,0 +1,40 @@
+#pragma once
+// Where a course's shapes show on the map, noted before undo or redo replaces them, and the
+// parts of the view that differ after. A shape shows as one noted before when it draws the
+// same face (its face key), at the same placement over the same pixels, and keeps its place
+// in the drawing order against the other such shapes of its category; a selected shape never
+// does, as its handles may change inside its pixels. Every other shape's pixels, where it was
+// and where it is, change.
+
+#include "Geometry.h"
+#include "shapes/ShapeCourse.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CShape;
+
+class CShownShapes {
+public:
+    // The pixels of the view that a shape covers.
+    using PixelsOf = std::function<CRect(const CShape&)>;
+
+    void Note(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf);
+    bool IsNoted() const { return m_noted; }
+    void Forget();
+    // The pixels of every shape that does not show as one noted, before and now; the note
+    // is forgotten.
+    std::vector<CRect> TakeChangedParts(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf);
+
+private:
+    struct CShown {
+        CRect pixels;
+        // Category, placement, pixels and face key; empty for a selected shape.
+        std::string look;
+    };
+    static std::vector<CShown> ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf);
+
+    std::vector<CShown> m_before;
+    bool m_noted { false };
+};
