@@ -122,6 +122,8 @@ void CAcceleratedGraphics::RenderScene()
     // Drawing starts in the scene's frame as the view sees it.
     m_baseTransform = CTransform(scene.m_viewTransform, true);
     BeginFrame();
+    if (m_part)
+        m_cullPart = { m_part->x0 - 1, m_part->y0 - 1, m_part->x1 + 1, m_part->y1 + 1 };
 
     // Drawings aligned to the pixels of another view size, or made for a screen of another
     // density, are of no more use.
@@ -159,6 +161,13 @@ void CAcceleratedGraphics::RenderScene()
 
     // The frame is done.
     EndFrame();
+}
+
+void CAcceleratedGraphics::RenderPart(const CRect& part)
+{
+    m_part = part;
+    RenderScene();
+    m_part.reset();
 }
 
 void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform mode, int)
@@ -215,7 +224,7 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
         }
         if (m_layer3D && node->GetBatch() == CSceneNode::Batch::kUntried)
             BatchNode(*node);
-        node->Draw(GetCamera(), localToView, false, m_layer3D);
+        node->Draw(GetCamera(), localToView, false, m_layer3D, m_part ? &m_cullPart : nullptr);
     }
 
     // The enclosing drawing holds it, and depends on the view when it does.

@@ -181,12 +181,22 @@ public:
             surface->repaint();
     }
 
-    // Qt keeps the rest of the widget's pixels in the window's backing store; a panel under a
-    // surface repaints the whole surface.
+    // Qt keeps the rest of the widget's pixels in the window's backing store, and a surface
+    // the rest of its frame.
     void PaintPartNow(const CRect& part)
     {
-        if (!m_panel || FindDrawingSurface()) {
+        if (!m_panel) {
             PaintNow();
+            return;
+        }
+        if (FindDrawingSurface()) {
+            {
+                const CQtViewHost::CPartScope scope(m_host, part);
+                const CCallbackScope callback;
+                m_panel->NativeDraw(m_host);
+            }
+            if (CQtGLView* surface = FindDrawingSurface())
+                surface->repaint();
             return;
         }
         CRect whole = part;
