@@ -212,8 +212,10 @@ void COpenGL3Graphics::Render()
         RenderScene();
     else if (m_view && m_viewHost->GetPainter())
         m_view->RenderNow();
+    else if (m_view && m_viewHost->RepaintsSurface())
+        m_view->WantFrame(m_viewHost->GetPart());
     else if (m_view)
-        m_view->RequestFrame(m_viewHost->GetPart());
+        m_view->RequestFrame();
 }
 
 void COpenGL3Graphics::BeginFrame()

@@ -65,9 +65,9 @@ public:
     void AttachToView(CViewHost* view) override;
     CGraphicsSystem* GetGraphicsSystem() override { return &COpenGL3GraphicsSystem::GetObject(); }
     // On a view, a frame is rendered when Qt paints the surface: asked outside a paint, the
-    // surface is scheduled for one (of the part the host repaints, when it repaints one),
-    // unless the view's own paint is in progress, which paints the surface with it. Without a
-    // context nothing is rendered.
+    // surface is scheduled for one, unless the view's own paint is in progress, which paints
+    // the surface with it, or the host paints the surface next (a frame of the part it
+    // repaints, when it repaints one). Without a context nothing is rendered.
     void Render() override;
 
     // On a view the frame is drawn into the framebuffer of its sample count and, when that is

@@ -102,12 +102,17 @@ void CQtGLView::RenderNow()
     QOpenGLWidget::paintEvent(&event);
 }
 
-void CQtGLView::RequestFrame(const CRect& part)
+void CQtGLView::WantFrame(const CRect& part)
 {
     if (part.IsEmpty())
         m_frameWanted = true;
     else
         CRect::Union(m_partWanted, m_partWanted, part);
+}
+
+void CQtGLView::RequestFrame()
+{
+    WantFrame();
     update();
 }
 

@@ -37,9 +37,11 @@ public:
     // Renders a frame into the surface now, as Qt's paint of it would; the window's next flush
     // shows it.
     void RenderNow();
-    // Has Qt paint the surface with a new frame, or only that part of it (widget coordinates)
-    // anew when the part is not empty.
-    void RequestFrame(const CRect& part = {});
+    // The next paint of the surface renders a new frame, or only that part of it (widget
+    // coordinates) anew when the part is not empty.
+    void WantFrame(const CRect& part = {});
+    // Has Qt paint the surface with a new frame.
+    void RequestFrame();
     // The device no longer draws here.
     void Forget() { m_device = nullptr; }
 

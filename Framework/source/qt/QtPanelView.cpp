@@ -172,13 +172,7 @@ public:
             repaint();
             return;
         }
-        {
-            const CCallbackScope callback;
-            m_panel->NativeDraw(m_host);
-        }
-        // The paint may have given the panel a renderer, and a surface, anew.
-        if (CQtGLView* surface = FindDrawingSurface())
-            surface->repaint();
+        RenderOntoSurface({});
     }
 
     // Qt keeps the rest of the widget's pixels in the window's backing store, and a surface
@@ -190,13 +184,7 @@ public:
             return;
         }
         if (FindDrawingSurface()) {
-            {
-                const CQtViewHost::CPartScope scope(m_host, part);
-                const CCallbackScope callback;
-                m_panel->NativeDraw(m_host);
-            }
-            if (CQtGLView* surface = FindDrawingSurface())
-                surface->repaint();
+            RenderOntoSurface(part);
             return;
         }
         CRect whole = part;
@@ -223,6 +211,20 @@ public:
     }
 
 protected:
+    // The panel's scene rendered and its surface painted at once with the frame, of the part
+    // or, when it is empty, of all of it: Qt composes the window once.
+    void RenderOntoSurface(const CRect& part)
+    {
+        {
+            const CQtViewHost::CSurfaceRepaintScope scope(m_host, part);
+            const CCallbackScope callback;
+            m_panel->NativeDraw(m_host);
+        }
+        // The paint may have given the panel a renderer, and a surface, anew.
+        if (CQtGLView* surface = FindDrawingSurface())
+            surface->repaint();
+    }
+
     // The shown surface that a device draws on, or null.
     CQtGLView* FindDrawingSurface() const
     {

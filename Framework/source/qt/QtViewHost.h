@@ -23,13 +23,22 @@ public:
         CQtViewHost& m_host;
     };
 
-    // Set by the widget around a render that repaints only a part of it.
-    class CPartScope {
+    // Set by the widget around a render whose frame it has its GL surface paint at once
+    // afterwards: of that part of the widget only, or of all of it when the part is empty.
+    class CSurfaceRepaintScope {
     public:
-        CPartScope(CQtViewHost& host, const CRect& part) : m_host(host) { m_host.m_part = part; }
-        ~CPartScope() { m_host.m_part = {}; }
-        CPartScope(const CPartScope&) = delete;
-        CPartScope& operator=(const CPartScope&) = delete;
+        CSurfaceRepaintScope(CQtViewHost& host, const CRect& part) : m_host(host)
+        {
+            m_host.m_repaintingSurface = true;
+            m_host.m_part = part;
+        }
+        ~CSurfaceRepaintScope()
+        {
+            m_host.m_repaintingSurface = false;
+            m_host.m_part = {};
+        }
+        CSurfaceRepaintScope(const CSurfaceRepaintScope&) = delete;
+        CSurfaceRepaintScope& operator=(const CSurfaceRepaintScope&) = delete;
 
     private:
         CQtViewHost& m_host;
@@ -40,12 +49,15 @@ public:
     QWidget* GetWidget() const { return m_widget; }
     // The painter of the paint event in progress; null outside one.
     QPainter* GetPainter() const { return m_painter; }
-    // The part (widget coordinates) that the render in progress repaints; empty for all.
+    // Whether the widget paints its surface right after the render in progress, and the part
+    // (widget coordinates) it repaints; empty for all.
+    bool RepaintsSurface() const { return m_repaintingSurface; }
     const CRect& GetPart() const { return m_part; }
 
 private:
     QWidget* m_widget { nullptr };
     QPainter* m_painter { nullptr };
+    bool m_repaintingSurface { false };
     CRect m_part;
 };
 

@@ -4,8 +4,8 @@
 // where the view draws on a GL surface, to the frame drawn and swapped onto the window. Beside
 // each its floor: a bare widget of the view's size, showing the same scene (the same view, the
 // same shape selected) through the same renderer, whose move handler moves the same shape by
-// the same course distance and repaints at once what the view repaints: the surface, or on
-// the Qt graphics the part of the widget where the shape and its handles were and are.
+// the same course distance and repaints at once what the view repaints: the part of the
+// widget where the shape and its handles were and are, under a GL surface the surface's.
 //
 // Without a display the windows are on the offscreen platform and draw through the Qt
 // graphics, and the 3D view, which needs the accelerated system, is skipped. Under a display
@@ -236,13 +236,14 @@ protected:
         m_shape.SetPlacement(placement);
         m_scene.RebuildLayer(kShapeLayer);
         m_scene.RebuildLayer(kSelectionLayer);
-        // As the view repaints: under a GL surface, only the surface; on the Qt graphics, only
-        // where the shape was and is.
+        // As the view repaints: only where the shape was and is, under a GL surface only the
+        // surface.
+        const QRect part = before.united(ShapePixels());
         if (auto* surface = findChild<QOpenGLWidget*>()) {
-            RequestFrame();
+            RenderForSurface(part);
             surface->repaint();
         } else {
-            repaint(before.united(ShapePixels()));
+            repaint(part);
         }
     }
 

@@ -547,7 +547,7 @@ public:
     int RepaintPart(const CRect& part)
     {
         return CountSwaps([&] {
-            const CQtViewHost::CPartScope scope(m_host, part);
+            const CQtViewHost::CSurfaceRepaintScope scope(m_host, part);
             RenderScene();
             GetSurface().repaint();
         });
@@ -675,7 +675,7 @@ TEST(OpenGL3GraphicsTest, ARepaintOfAPartRedrawsOnlyThePartOntoTheKeptFrame)
         EXPECT_EQ(panel.ShownAt(40, 20), QColor(Qt::blue));
 
         scene.m_background = kGreen;
-        EXPECT_GE(panel.RepaintPart({ 30, 5, 50, 25 }), 1);
+        EXPECT_EQ(panel.RepaintPart({ 30, 5, 50, 25 }), 1);
         EXPECT_EQ(panel.ShownAt(30, 5), QColor(Qt::green));
         EXPECT_EQ(panel.ShownAt(49, 24), QColor(Qt::green));
         EXPECT_EQ(panel.ShownAt(29, 15), QColor(Qt::blue));
