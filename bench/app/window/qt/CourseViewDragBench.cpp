@@ -217,10 +217,12 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
 
 // The floor's widget: each move with the button held moves the shape by the step, to and fro,
 // renews the keys of the layers it shows in (its faces and its handles), and repaints at once
-// (under a GL surface, the surface alone).
+// (under a GL surface, the surface alone): on the map the part where the shape was and is, in
+// 3D all of it.
 class CBareDragWidget final : public CBareCourseWidget {
 public:
-    CBareDragWidget(CCourseScene& scene, CShape& shape, CPoint step) : CBareCourseWidget(scene), m_shape(shape), m_step(step)
+    CBareDragWidget(CCourseScene& scene, CShape& shape, CPoint step, ViewKind kind)
+        : CBareCourseWidget(scene), m_shape(shape), m_step(step), m_inParts(kind == ViewKind::Map)
     {
     }
 
@@ -236,14 +238,16 @@ protected:
         m_shape.SetPlacement(placement);
         m_scene.RebuildLayer(kShapeLayer);
         m_scene.RebuildLayer(kSelectionLayer);
-        // As the view repaints: only where the shape was and is, under a GL surface only the
-        // surface.
-        const QRect part = before.united(ShapePixels());
+        // As the view repaints: on the map only where the shape was and is, under a GL surface
+        // only the surface.
+        const QRect part = m_inParts ? before.united(ShapePixels()) : QRect();
         if (auto* surface = findChild<QOpenGLWidget*>()) {
             RenderForSurface(part);
             surface->repaint();
-        } else {
+        } else if (m_inParts) {
             repaint(part);
+        } else {
+            repaint();
         }
     }
 
@@ -269,6 +273,7 @@ protected:
 private:
     CShape& m_shape;
     CPoint m_step;
+    bool m_inParts;
     bool m_forth { true };
 };
 
@@ -305,7 +310,7 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
     const std::unique_ptr<CCourseScene> scene = FloorSceneOf(course, kind);
     scene->ShowSelection(true);
 
-    CBareDragWidget widget(*scene, shape, grip->step);
+    CBareDragWidget widget(*scene, shape, grip->step, kind);
     widget.resize(size);
     widget.show();
     while (widget.m_paints == 0)
