@@ -224,8 +224,9 @@ private:
     // an off-screen render resolves into and reads.
     CFramebuffer m_drawTarget;
     CFramebuffer m_readTarget;
-    // Whether the view's frame in progress is drawn into m_drawTarget, and only into a part.
+    // Whether the view's frame in progress is drawn into m_drawTarget.
     bool m_resolveIntoView { false };
+    // Whether the frame in progress is scissored to a part.
     bool m_scissored { false };
     // What the frame's draws have bound; unknown at the start of a frame.
     struct CBindings {
