@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     // One frame of the scene: every layer through the cache, then the cache swept of what the
     // frame did not use.
     virtual void RenderScene();
+    // A frame that redraws only that part of the view (camera pixels), onto the last frame
+    // that the derived device keeps: what lies wholly outside the part is not drawn. A device
+    // that kept no frame drops the part in BeginFrame and draws all of it.
+    void RenderPart(const CRect& part);
 
     // The hardware's part. BeginFrame clears the view to the scene's background; DepthOn
     // turns on the depth test (and face culling) for a 3D layer and clears the depth buffer.
@@ -76,6 +81,10 @@ public:
     static constexpr int kRunFramesBeforeBatch = 3;
 
 protected:
+    // The part the frame in progress redraws; null for the whole view.
+    const CRect* GetFramePart() const { return m_part ? &*m_part : nullptr; }
+    void DropFramePart() { m_part.reset(); }
+
     void BeginPathImpl(bool stroke, bool fill) override;
     void MoveToImpl(CPoint p) override;
     void LineToImpl(CPoint p) override;
@@ -196,6 +205,11 @@ private:
     float m_pixelsPerUnit { 1 };
     float m_pathDepth { 0 };
     float m_pixelOffset { 0 };
+
+    // The part of the frame in progress, and what its culling takes: the part a pixel wider
+    // on every side, so that nothing whose samples reach into it is left out.
+    std::optional<CRect> m_part;
+    CRect m_cullPart;
 
     CTransform m_hatchTransform;
     bool m_layer3D { false };

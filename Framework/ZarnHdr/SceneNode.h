@@ -81,8 +81,11 @@ public:
 
     // Meshes and children in the order they were added, or with useBatches a node's batch
     // instead of its tree. Unless skipTest is set, a node wholly outside the camera is
-    // skipped, and one wholly inside spares its children the test.
-    void Draw(const CCamera& camera, const CTransform& localToView, bool skipTest, bool useBatches = false) const;
+    // skipped, and one wholly inside spares its children the test. Given a part of the
+    // screen (camera pixels), a node whose screen bounds miss it is skipped too, and only one
+    // wholly inside it spares its children.
+    void Draw(const CCamera& camera, const CTransform& localToView, bool skipTest, bool useBatches = false,
+              const CRect* part = nullptr) const;
 
     // Visits the kept triangles of this node and of every node below it, in drawing order,
     // with the transform from their node's frame to this one. False, part way, at a node that

@@ -125,6 +125,8 @@ void CAcceleratedGraphics::RenderScene()
     // Drawing starts in the scene's frame as the view sees it.
     m_baseTransform = CTransform(scene.m_viewTransform, true);
     BeginFrame();
+    if (m_part)
+        m_cullPart = { m_part->x0 - 1, m_part->y0 - 1, m_part->x1 + 1, m_part->y1 + 1 };
 
     // Drawings aligned to the pixels of another view size, or made for a screen of another
     // density, are of no more use.
@@ -166,6 +168,13 @@ void CAcceleratedGraphics::RenderScene()
 
     // The frame is done.
     EndFrame();
+}
+
+void CAcceleratedGraphics::RenderPart(const CRect& part)
+{
+    m_part = part;
+    RenderScene();
+    m_part.reset();
 }
 
 void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform mode, int)
@@ -227,7 +236,7 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
             m_run.push_back({ node, GetTransform() });
         } else {
             DrawRun();
-            node->Draw(GetCamera(), localToView, false, m_layer3D);
+            node->Draw(GetCamera(), localToView, false, m_layer3D, m_part ? &m_cullPart : nullptr);
         }
     }
 

@@ -14,6 +14,17 @@ int32_t LightStep(float component)
     return static_cast<int32_t>(99 * component + 0.5f);
 }
 
+// Edges count: the screen bounds of a thin line may have no width.
+bool Touches(const CRect& a, const CRect& b)
+{
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+bool Holds(const CRect& outer, const CRect& inner)
+{
+    return outer.x0 <= inner.x0 && inner.x1 <= outer.x1 && outer.y0 <= inner.y0 && inner.y1 <= outer.y1;
+}
+
 }
 
 void CSceneNode::AddMesh(std::unique_ptr<CMesh> mesh, const CBox& box, CMeshSource source)
@@ -44,13 +55,15 @@ void CSceneNode::IncludeBox(const CBox& box)
         CBox::Merge(m_bounds, m_bounds, box);
 }
 
-void CSceneNode::Draw(const CCamera& camera, const CTransform& localToView, bool skipTest, bool useBatches) const
+void CSceneNode::Draw(const CCamera& camera, const CTransform& localToView, bool skipTest, bool useBatches,
+                      const CRect* part) const
 {
     if (!skipTest) {
-        const CCamera::Visibility visibility = camera.TestBox(m_bounds, localToView);
-        if (visibility == CCamera::kOutside)
+        CRect screen;
+        const CCamera::Visibility visibility = camera.TestBox(m_bounds, localToView, part ? &screen : nullptr);
+        if (visibility == CCamera::kOutside || (part && !Touches(screen, *part)))
             return;
-        skipTest = visibility == CCamera::kInside;
+        skipTest = visibility == CCamera::kInside && (!part || Holds(*part, screen));
     }
     if (useBatches && m_batchState == Batch::kBatched) {
         for (const std::unique_ptr<CMesh>& mesh : m_batch)
@@ -61,7 +74,7 @@ void CSceneNode::Draw(const CCamera& camera, const CTransform& localToView, bool
         if (const auto* mesh = std::get_if<CMeshItem>(&item))
             mesh->m_mesh->Draw(localToView);
         else if (const auto* child = std::get_if<CChild>(&item))
-            child->m_node->Draw(camera, CTransform(localToView, child->m_transform), skipTest, useBatches);
+            child->m_node->Draw(camera, CTransform(localToView, child->m_transform), skipTest, useBatches, part);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -211,6 +212,8 @@ void COpenGL3Graphics::Render()
         RenderScene();
     else if (m_view && m_viewHost->GetPainter())
         m_view->RenderNow();
+    else if (m_view && m_viewHost->RepaintsSurface())
+        m_view->WantFrame(m_viewHost->GetSurfacePart());
     else if (m_view)
         m_view->RequestFrame();
 }
@@ -229,9 +232,15 @@ void COpenGL3Graphics::BeginFrame()
     // A view draws at its surface's pixel density.
     float scale = 1;
     if (m_view) {
+        const uint64_t framebuffersBefore = m_framebuffersMade;
         const GLuint framebuffer = PrepareViewFramebuffer();
         Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
         scale = GetDevicePixelRatio();
+        // A framebuffer made anew holds no last frame to draw a part onto.
+        if (m_framebuffersMade != framebuffersBefore)
+            DropFramePart();
+    } else {
+        DropFramePart();
     }
     // The viewport counts rows from the top, OpenGL from the bottom.
     const GLint x = static_cast<GLint>(viewport.x0 * scale);
@@ -243,6 +252,8 @@ void COpenGL3Graphics::BeginFrame()
         gl.glClearColor(ColorRed(background) / 255.0f, ColorGreen(background) / 255.0f, ColorBlue(background) / 255.0f,
                         ColorAlpha(background) / 255.0f);
     });
+    if (const CRect* part = GetFramePart())
+        ScissorTo(*part, viewSize, scale);
     Gl([](auto& gl) { gl.glClear(GL_COLOR_BUFFER_BIT); });
     // Programs and what the draws bind are bound afresh in every frame.
     m_currentProgram = nullptr;
@@ -250,6 +261,18 @@ void COpenGL3Graphics::BeginFrame()
         if (program)
             program->ForgetUniforms();
     m_bindings = {};
+}
+
+void COpenGL3Graphics::ScissorTo(const CRect& part, CSize viewSize, float scale)
+{
+    // Whole device pixels round the part, rows counted from the bottom.
+    const auto x0 = static_cast<GLint>(std::floor(std::max(part.x0, 0.0f) * scale));
+    const auto x1 = static_cast<GLint>(std::ceil(std::min(part.x1, viewSize.width) * scale));
+    const auto y0 = static_cast<GLint>(std::floor(std::max(viewSize.height - part.y1, 0.0f) * scale));
+    const auto y1 = static_cast<GLint>(std::ceil(std::min(viewSize.height - part.y0, viewSize.height) * scale));
+    Gl([&](auto& gl) { gl.glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)); });
+    Gl([](auto& gl) { gl.glEnable(GL_SCISSOR_TEST); });
+    m_scissored = true;
 }
 
 void COpenGL3Graphics::BindVertexArray(GLuint name)
@@ -285,13 +308,17 @@ void COpenGL3Graphics::ReleaseBindings()
 void COpenGL3Graphics::EndFrame()
 {
     ReleaseBindings();
+    const bool scissored = std::exchange(m_scissored, false);
     // The flush of a view's frame is made even after an error: Qt shows what was drawn.
     if (!m_view || !m_gl)
         return;
     if (std::exchange(m_resolveIntoView, false)) {
         Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, m_view->defaultFramebufferObject()); });
+        // A part's scissor keeps the resolve to the part.
         ResolveIntoView(m_drawTarget.m_width, m_drawTarget.m_height);
     }
+    if (scissored)
+        Gl([](auto& gl) { gl.glDisable(GL_SCISSOR_TEST); });
     Invoke([](auto& gl) { gl.glFlush(); });
     const GLenum code = Invoke([](auto& gl) { return gl.glGetError(); });
     ZCHECK_SYSCALL(code == GL_NO_ERROR, code);

@@ -14,6 +14,9 @@
 // (a resolving blit would cost a software renderer far more to set up in each new context);
 // one sample draws straight into the surface's.
 //
+// A view's frame may redraw only a part of the view onto the last one: the clear, the draws
+// and the resolve are scissored to it, and both framebuffers keep the rest.
+//
 // Within a frame the device knows what its draws have bound (vertex array, texture, blending),
 // and a draw binds only what differs.
 //
@@ -63,7 +66,8 @@ public:
     CGraphicsSystem* GetGraphicsSystem() override { return &COpenGL3GraphicsSystem::GetObject(); }
     // On a view, a frame is rendered when Qt paints the surface: asked outside a paint, the
     // surface is scheduled for one, unless the view's own paint is in progress, which paints
-    // the surface with it. Without a context nothing is rendered.
+    // the surface with it, or the host paints the surface next (a frame of the part it
+    // repaints, when it repaints one). Without a context nothing is rendered.
     void Render() override;
 
     // On a view the frame is drawn into the framebuffer of its sample count and, when that is
@@ -204,6 +208,8 @@ private:
     GLuint PrepareViewFramebuffer();
     // Draws the mean of each pixel's samples of m_drawTarget into the bound surface.
     void ResolveIntoView(GLsizei width, GLsizei height);
+    // Keeps the frame's clear, draws and resolve inside the part of the view (camera pixels).
+    void ScissorTo(const CRect& part, CSize viewSize, float scale);
 
     QOpenGLFunctions_3_2_Core* m_gl { nullptr };
     CGlslProgram* m_currentProgram { nullptr };
@@ -220,6 +226,8 @@ private:
     CFramebuffer m_readTarget;
     // Whether the view's frame in progress is drawn into m_drawTarget.
     bool m_resolveIntoView { false };
+    // Whether the frame in progress is scissored to a part.
+    bool m_scissored { false };
     // What the frame's draws have bound; unknown at the start of a frame.
     struct CBindings {
         std::optional<GLuint> m_vertexArray;

@@ -66,7 +66,7 @@ bool CQtGLView::HoldsCurrentFrame() const
 {
     const qreal scale = devicePixelRatioF();
     const QSize pixels(static_cast<int>(width() * scale), static_cast<int>(height() * scale));
-    return m_holdsFrame && !m_frameWanted && pixels == m_framePixels;
+    return m_holdsFrame && !m_frameWanted && m_partWanted.IsEmpty() && pixels == m_framePixels;
 }
 
 void CQtGLView::paintEvent(QPaintEvent* event)
@@ -80,13 +80,19 @@ void CQtGLView::paintGL()
     // Qt may paint the surface before the panel has given the device a scene.
     if (!m_device || !m_device->GetScene())
         return;
-    m_painting = true;
-    m_device->RenderScene();
-    m_painting = false;
     const qreal scale = devicePixelRatioF();
-    m_framePixels = QSize(static_cast<int>(width() * scale), static_cast<int>(height() * scale));
+    const QSize pixels(static_cast<int>(width() * scale), static_cast<int>(height() * scale));
+    const bool onKeptFrame = m_holdsFrame && !m_frameWanted && pixels == m_framePixels;
+    m_painting = true;
+    if (onKeptFrame && !m_partWanted.IsEmpty())
+        m_device->RenderPart(m_partWanted);
+    else
+        m_device->RenderScene();
+    m_painting = false;
+    m_framePixels = pixels;
     m_holdsFrame = true;
     m_frameWanted = false;
+    m_partWanted = {};
 }
 
 void CQtGLView::RenderNow()
@@ -96,9 +102,17 @@ void CQtGLView::RenderNow()
     QOpenGLWidget::paintEvent(&event);
 }
 
+void CQtGLView::WantFrame(const CRect& part)
+{
+    if (part.IsEmpty())
+        m_frameWanted = true;
+    else
+        CRect::Union(m_partWanted, m_partWanted, part);
+}
+
 void CQtGLView::RequestFrame()
 {
-    m_frameWanted = true;
+    WantFrame();
     update();
 }
 

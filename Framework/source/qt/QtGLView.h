@@ -12,7 +12,10 @@
 //
 // Qt also paints the surface for reasons of its own (showing it, composing the window anew):
 // the surface keeps its last frame, and such a paint renders only when its device has asked
-// for a frame or when its framebuffer is new. A grab of the surface always renders.
+// for a frame or when its framebuffer is new. A grab of the surface always renders. Asked for
+// parts of a frame only, it redraws them onto the frame it keeps; without one, all of it.
+
+#include "Geometry.h"
 
 #include <QOpenGLWidget>
 
@@ -34,6 +37,9 @@ public:
     // Renders a frame into the surface now, as Qt's paint of it would; the window's next flush
     // shows it.
     void RenderNow();
+    // The next paint of the surface renders a new frame, or only that part of it (widget
+    // coordinates) anew when the part is not empty.
+    void WantFrame(const CRect& part = {});
     // Has Qt paint the surface with a new frame.
     void RequestFrame();
     // The device no longer draws here.
@@ -60,6 +66,8 @@ private:
     COpenGL3Graphics* m_device { nullptr };
     bool m_painting { false };
     bool m_frameWanted { true };
+    // What the next frame must redraw when no whole frame is wanted; empty for nothing.
+    CRect m_partWanted;
     // The framebuffer and its size in pixels when the last frame was rendered into it; a
     // framebuffer that Qt made anew (a resize, a new context, another pixel ratio) holds none.
     bool m_holdsFrame { false };

@@ -401,7 +401,7 @@ void CQtGraphics::RenderScene()
         QPainter* painter = m_view->GetPainter();
         if (!painter)
             return;
-        const QRect& part = m_view->GetPart();
+        const QRect& part = m_view->GetPaintPart();
         const bool inPart = !part.isEmpty() && part != m_view->GetWidget()->rect();
         if (inPart && m_scene && ColorAlpha(m_scene->m_background) == 255) {
             RenderPart(*painter, part);

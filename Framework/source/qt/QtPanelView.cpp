@@ -173,21 +173,19 @@ public:
             repaint();
             return;
         }
-        {
-            const CCallbackScope callback;
-            m_panel->NativeDraw(m_host);
-        }
-        // The paint may have given the panel a renderer, and a surface, anew.
-        if (CQtGLView* surface = FindDrawingSurface())
-            surface->repaint();
+        RenderOntoSurface({});
     }
 
-    // Qt keeps the rest of the widget's pixels in the window's backing store; a panel under a
-    // surface repaints the whole surface.
+    // Qt keeps the rest of the widget's pixels in the window's backing store, and a surface
+    // the rest of its frame.
     void PaintPartNow(const CRect& part)
     {
-        if (!m_panel || FindDrawingSurface()) {
+        if (!m_panel) {
             PaintNow();
+            return;
+        }
+        if (FindDrawingSurface()) {
+            RenderOntoSurface(part);
             return;
         }
         CRect whole = part;
@@ -214,6 +212,20 @@ public:
     }
 
 protected:
+    // The panel's scene rendered and its surface painted at once with the frame, of the part
+    // or, when it is empty, of all of it: Qt composes the window once.
+    void RenderOntoSurface(const CRect& part)
+    {
+        {
+            const CQtViewHost::CSurfaceRepaintScope scope(m_host, part);
+            const CCallbackScope callback;
+            m_panel->NativeDraw(m_host);
+        }
+        // The paint may have given the panel a renderer, and a surface, anew.
+        if (CQtGLView* surface = FindDrawingSurface())
+            surface->repaint();
+    }
+
     // The shown surface that a device draws on, or null.
     CQtGLView* FindDrawingSurface() const
     {

@@ -4,8 +4,8 @@
 // where the view draws on a GL surface, to the frame drawn and swapped onto the window. Beside
 // each its floor: a bare widget of the view's size, showing the same scene (the same view, the
 // same shape selected) through the same renderer, whose move handler moves the same shape by
-// the same course distance and repaints at once what the view repaints: the surface, or on
-// the Qt graphics the part of the widget where the shape and its handles were and are.
+// the same course distance and repaints at once what the view repaints: the part of the
+// widget where the shape and its handles were and are, under a GL surface the surface's.
 //
 // Without a display the windows are on the offscreen platform and draw through the Qt
 // graphics, and the 3D view, which needs the accelerated system, is skipped. Under a display
@@ -217,10 +217,12 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
 
 // The floor's widget: each move with the button held moves the shape by the step, to and fro,
 // renews the keys of the layers it shows in (its faces and its handles), and repaints at once
-// (under a GL surface, the surface alone).
+// (under a GL surface, the surface alone): on the map the part where the shape was and is, in
+// 3D all of it.
 class CBareDragWidget final : public CBareCourseWidget {
 public:
-    CBareDragWidget(CCourseScene& scene, CShape& shape, CPoint step) : CBareCourseWidget(scene), m_shape(shape), m_step(step)
+    CBareDragWidget(CCourseScene& scene, CShape& shape, CPoint step, ViewKind kind)
+        : CBareCourseWidget(scene), m_shape(shape), m_step(step), m_inParts(kind == ViewKind::Map)
     {
     }
 
@@ -236,13 +238,16 @@ protected:
         m_shape.SetPlacement(placement);
         m_scene.RebuildLayer(kShapeLayer);
         m_scene.RebuildLayer(kSelectionLayer);
-        // As the view repaints: under a GL surface, only the surface; on the Qt graphics, only
-        // where the shape was and is.
+        // As the view repaints: on the map only where the shape was and is, under a GL surface
+        // only the surface.
+        const QRect part = m_inParts ? before.united(ShapePixels()) : QRect();
         if (auto* surface = findChild<QOpenGLWidget*>()) {
-            RequestFrame();
+            RenderForSurface(part);
             surface->repaint();
+        } else if (m_inParts) {
+            repaint(part);
         } else {
-            repaint(before.united(ShapePixels()));
+            repaint();
         }
     }
 
@@ -268,6 +273,7 @@ protected:
 private:
     CShape& m_shape;
     CPoint m_step;
+    bool m_inParts;
     bool m_forth { true };
 };
 
@@ -304,7 +310,7 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
     const std::unique_ptr<CCourseScene> scene = FloorSceneOf(course, kind);
     scene->ShowSelection(true);
 
-    CBareDragWidget widget(*scene, shape, grip->step);
+    CBareDragWidget widget(*scene, shape, grip->step, kind);
     widget.resize(size);
     widget.show();
     while (widget.m_paints == 0)

@@ -132,9 +132,14 @@ public:
     int m_paints { 0 };
 
 protected:
-    // Asks the renderer for a frame outside a paint: on a GL surface it has the surface
-    // repainted.
-    void RequestFrame() { m_renderer->Render(); }
+    // Renders a frame outside a paint, of that part of the widget or, when it is empty, of all
+    // of it, for the caller to have the GL surface paint at once.
+    void RenderForSurface(const QRect& part)
+    {
+        const CRect rect { float(part.left()), float(part.top()), float(part.right() + 1), float(part.bottom() + 1) };
+        const CQtViewHost::CSurfaceRepaintScope scope(m_host, part.isEmpty() ? CRect() : rect);
+        m_renderer->Render();
+    }
     const CCamera& Camera() const { return m_renderer->GetCamera(); }
 
     void paintEvent(QPaintEvent*) override

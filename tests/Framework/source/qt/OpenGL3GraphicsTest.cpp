@@ -542,6 +542,17 @@ public:
         return CountSwaps([this] { repaint(); });
     }
 
+    // Renders that part anew outside a paint, as a panel's repaint of a part does; the number
+    // of frames that reached the screen.
+    int RepaintPart(const CRect& part)
+    {
+        return CountSwaps([&] {
+            const CQtViewHost::CSurfaceRepaintScope scope(m_host, part);
+            RenderScene();
+            GetSurface().repaint();
+        });
+    }
+
     // Until the surface has shown its first frame and the frames that showing the window
     // brings have all come.
     bool WaitForFirstFrame()
@@ -576,13 +587,18 @@ protected:
     {
         QPainter painter(this);
         CQtViewHost::CPaintScope scope(m_host, painter);
+        RenderScene();
+    }
+
+private:
+    void RenderScene()
+    {
         const CSize size { static_cast<float>(width()), static_cast<float>(height()) };
         m_device.SetScene(&m_scene);
         m_device.SetCamera(size, size, {});
         m_device.Render();
     }
 
-private:
     CScene& m_scene;
     CQtViewHost m_host { this };
 };
@@ -642,6 +658,40 @@ TEST(OpenGL3GraphicsTest, AViewKeepsItsMultisampledFramebufferUntilItIsResized)
     EXPECT_FALSE(panel.m_device.HasFramebuffers());
     EXPECT_EQ(panel.ShownAt(80, 45), QColor(Qt::green));
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
+// A repaint of a part redraws only that part, onto the frame the surface keeps, whether the
+// map is multisampled into the device's own framebuffer or a 3D scene drawn straight into the
+// surface's; a surface whose framebuffer is new, as after a resize, is drawn whole.
+TEST(OpenGL3GraphicsTest, ARepaintOfAPartRedrawsOnlyThePartOntoTheKeptFrame)
+{
+    for (const bool layer3D : { false, true }) {
+        SCOPED_TRACE(layer3D ? "3D" : "map");
+        CBarScene bar;
+        CScene& scene = bar.m_scene;
+        scene.m_layer3D[0] = layer3D;
+        CRenderedPanel panel(scene, { 60, 40 });
+        ASSERT_TRUE(panel.WaitForFirstFrame());
+        EXPECT_EQ(panel.ShownAt(40, 20), QColor(Qt::blue));
+
+        scene.m_background = kGreen;
+        EXPECT_EQ(panel.RepaintPart({ 30, 5, 50, 25 }), 1);
+        EXPECT_EQ(panel.ShownAt(30, 5), QColor(Qt::green));
+        EXPECT_EQ(panel.ShownAt(49, 24), QColor(Qt::green));
+        EXPECT_EQ(panel.ShownAt(29, 15), QColor(Qt::blue));
+        EXPECT_EQ(panel.ShownAt(40, 25), QColor(Qt::blue));
+        EXPECT_EQ(panel.ShownAt(55, 35), QColor(Qt::blue));
+        EXPECT_EQ(panel.ShownAt(15, 20), QColor(Qt::red));
+
+        // The part is asked for before Qt paints the resized surface.
+        panel.resize(90, 50);
+        scene.m_background = kWhite;
+        panel.RepaintPart({ 30, 5, 50, 25 });
+        ASSERT_EQ(panel.GetSurface().size(), QSize(90, 50));
+        EXPECT_EQ(panel.ShownAt(80, 45), QColor(Qt::white));
+        EXPECT_EQ(panel.ShownAt(15, 45), QColor(Qt::red));
+        EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+    }
 }
 
 // Every window's surface and the off-screen device are of one share group, so that the

@@ -501,7 +501,8 @@ protected:
     CDocWindow* m_window { nullptr };
 };
 
-// Qt then neither repaints the panel's own pixels nor uploads them to compose the window.
+// Qt then neither repaints the panel's own pixels nor uploads them to compose the window, and
+// composes it once.
 TEST_F(SurfacePanelTest, AnInvalidationRepaintsOnlyTheSurface)
 {
     QOpenGLWidget* surface = WaitForSurface();
@@ -516,7 +517,8 @@ TEST_F(SurfacePanelTest, AnInvalidationRepaintsOnlyTheSurface)
     m_panel.Invalidate();
     for (int attempt = 0; attempt < 20 && swaps == 0; ++attempt)
         Settle();
-    EXPECT_GT(swaps, 0);
+    QTest::qWait(50);
+    EXPECT_EQ(swaps, 1);
     EXPECT_EQ(counter.m_paints, 0);
     EXPECT_EQ(surface->grabFramebuffer().pixelColor(5, 5), QColor(Qt::green));
 }

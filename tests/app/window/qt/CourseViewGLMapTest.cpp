@@ -1,0 +1,187 @@
+// The map on a GL surface repaints only the part of its frame where shapes changed, and the
+// frame it keeps then shows what a whole repaint would: a shape moved onto another and off
+// it, turned by its handle, a line's end dragged, a shape dragged back under the line, and the
+// last drag undone and redone. The rest of the kept frame is not drawn again.
+
+#include "ShellTestSupport.h"
+
+#include "CourseSamples.h"
+#include "FreshProcess.h"
+#include "GraphicsSystems.h"
+#include "course/Course.h"
+#include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
+#include "shapes/Shape.h"
+#include "window/CourseView.h"
+#include "window/CourseWindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kWallType = Kind::WallJump.typeId;
+constexpr uint32_t kTireType = Kind::TireJump.typeId;
+constexpr CommandId kUndoCommand = UiText::EditMenuUndo;
+constexpr CommandId kRedoCommand = UiText::EditMenuRedo;
+
+// The shown surface over the view's widget, once it has its context; null if none comes.
+QOpenGLWidget* WaitForSurface(QWidget* widget)
+{
+    QOpenGLWidget* found = nullptr;
+    const bool came = QTest::qWaitFor([&] {
+        for (QOpenGLWidget* surface : widget->findChildren<QOpenGLWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (surface->isVisible() && surface->isValid())
+                found = surface;
+        }
+        return found != nullptr;
+    });
+    return came ? found : nullptr;
+}
+
+// The frame the surface keeps, which Qt composes into the window, after the events due; read
+// without rendering, bottom row first.
+QImage KeptFrame(QOpenGLWidget& surface)
+{
+    QApplication::processEvents();
+    const qreal scale = surface.devicePixelRatioF();
+    QImage frame(static_cast<int>(surface.width() * scale), static_cast<int>(surface.height() * scale),
+                 QImage::Format_RGBA8888);
+    surface.makeCurrent();
+    QOpenGLFunctions& gl = *surface.context()->functions();
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, surface.defaultFramebufferObject());
+    gl.glReadPixels(0, 0, frame.width(), frame.height(), GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
+    surface.doneCurrent();
+    return frame;
+}
+
+// Paints a pixel of the kept frame magenta behind the device's back: a repaint that leaves it
+// so did not draw there.
+void MarkKeptFrame(QOpenGLWidget& surface, QPoint pixel)
+{
+    surface.makeCurrent();
+    QOpenGLFunctions& gl = *surface.context()->functions();
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, surface.defaultFramebufferObject());
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glScissor(pixel.x(), surface.height() - 1 - pixel.y(), 1, 1);
+    gl.glClearColor(1, 0, 1, 1);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    gl.glDisable(GL_SCISSOR_TEST);
+    surface.doneCurrent();
+}
+
+QColor KeptPixel(QOpenGLWidget& surface, QPoint pixel)
+{
+    const QImage frame = KeptFrame(surface);
+    return frame.pixelColor(pixel.x(), frame.height() - 1 - pixel.y());
+}
+
+class CourseViewGLMapTest : public ShellTest {};
+
+TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
+{
+    if (!HasAcceleratedSystem())
+        GTEST_SKIP() << "no accelerated system";
+    // A process chooses its graphics once: the test's own keeps the GL map.
+    EXPECT_IN_FRESH_PROCESS({
+        auto made = std::make_unique<CCourse>();
+        made->RestoreRingSize(3000, 2000);
+        made->SetMargins({ 200, 200, 200, 200 });
+        CCourseWindow* window = CCourseWindow::Open(std::move(made));
+        CCourse& course = *window->GetCourse();
+        CCourseView& view = window->GetView();
+        QWidget* widget = GetPanelWidget(view);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowWidget(*window)));
+        QOpenGLWidget* surface = WaitForSurface(widget);
+        ASSERT_NE(surface, nullptr);
+        const auto show = [&] {
+            course.StateChanged();
+            SettlePaints(widget);
+            view.Invalidate();
+            view.RedrawNow();
+        };
+        const auto pixelOf = [&view](CPoint point) {
+            CPoint pixel;
+            view.GetCamera().ProjectPoint(view.GetSceneView().InverseApply({ point.x, -point.y, 0 }), &pixel);
+            return pixel;
+        };
+        const auto handleOf = [](const CShape& shape, int handle) {
+            return shape.GetPlacement().Apply2D(shape.GetHandle(handle));
+        };
+        PlaceShape(course, *FindShapeType(kWallType), { 1400, 1000 }, 0);
+        CShape& tire = PlaceShape(course, *FindShapeType(kTireType), { 800, 1000 }, 0);
+        CShape& turned = PlaceShape(course, *FindShapeType(kTireType), { 2400, 600 }, 0);
+        CShape& line = PlaceShape(course, *FindShapeType(Kind::StraightLine.typeId), { 600, 1600 }, 0);
+        GiveData(line, { 800, 300 });
+        show();
+
+        // After each step the kept frame, then the frame a whole repaint gives.
+        const auto expectAsWhole = [&] {
+            const QImage kept = KeptFrame(*surface);
+            view.Invalidate();
+            view.RedrawNow();
+            const QImage whole = KeptFrame(*surface);
+            ASSERT_FALSE(whole.isNull());
+            EXPECT_TRUE(kept == whole);
+        };
+        struct CDrag {
+            const char* name;
+            CShape* shape;
+            std::vector<CPoint> way;
+        };
+        const std::vector<CDrag> drags {
+            { "over another shape and off it", &tire, { { 800, 1000 }, { 1100, 1000 }, { 1400, 1050 }, { 1900, 1100 } } },
+            { "turned by its handle", &turned, { handleOf(turned, 1), { 2600, 800 }, { 2400, 850 }, { 2200, 700 } } },
+            { "a line's end", &line, { handleOf(line, 1), { 1800, 1500 }, { 1500, 1200 } } },
+            { "back under the line", &tire, { { 1900, 1100 }, { 1500, 1500 }, { 1000, 1700 } } },
+        };
+        for (const CDrag& drag : drags) {
+            SCOPED_TRACE(drag.name);
+            course.DeselectAll();
+            drag.shape->SetSelected(true);
+            show();
+            view.NativeMouseDown({ pixelOf(drag.way.front()), {} });
+            ASSERT_NE(view.GetDragMode(), CCourseView::kNoDrag);
+            for (size_t step = 1; step < drag.way.size(); ++step) {
+                SCOPED_TRACE(step);
+                view.NativeMouseMove({ pixelOf(drag.way[step]), {} });
+                expectAsWhole();
+            }
+            view.NativeMouseUp({ pixelOf(drag.way.back()), {} });
+            show();
+        }
+        const std::vector<std::pair<const char*, std::function<void()>>> edits {
+            { "undone", [&] { window->OnUndo(kUndoCommand); } },
+            { "redone", [&] { window->OnRedo(kRedoCommand); } },
+        };
+        for (const auto& [name, edit] : edits) {
+            SCOPED_TRACE(name);
+            edit();
+            expectAsWhole();
+        }
+
+        // A step far from the corner leaves the corner's pixel as the frame held it.
+        const QPoint corner(2, 2);
+        view.NativeMouseDown({ pixelOf({ 1000, 1700 }), {} });
+        ASSERT_EQ(view.GetDragMode(), CCourseView::kMoveDrag);
+        QApplication::processEvents();
+        MarkKeptFrame(*surface, corner);
+        view.NativeMouseMove({ pixelOf({ 1050, 1700 }), {} });
+        EXPECT_EQ(KeptPixel(*surface, corner), QColor(Qt::magenta));
+        view.NativeMouseUp({ pixelOf({ 1050, 1700 }), {} });
+    });
+}
+
+}
