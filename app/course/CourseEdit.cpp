@@ -128,10 +128,18 @@ void CCourse::SelectAll()
 
 void CCourse::DeselectAll(const CDeselectOptions& options)
 {
-    const int32_t before = CountSelectedEditable();
-    for (CShape* shape : m_shapes)
+    // One walk over the shapes, which a large course's reading feels: none stays selected, so
+    // the handles change only where several editable shapes were selected.
+    int32_t before = 0;
+    for (CShape* shape : m_shapes) {
+        if (shape->IsSelected() && shape->GetEditLevel() >= EditLevel::MoveOnly)
+            ++before;
         shape->SetSelected(false);
-    RefreshSelectionMarks(before);
+    }
+    if (before > 1) {
+        for (const CShape* shape : m_shapes)
+            shape->InvalidateHandles();
+    }
     if (!options.noTidy)
         DeleteShapesOutsideDrawingArea(options.keepCurrent);
 }
