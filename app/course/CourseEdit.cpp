@@ -128,18 +128,10 @@ void CCourse::SelectAll()
 
 void CCourse::DeselectAll(const CDeselectOptions& options)
 {
-    // One walk over the shapes, which a large course's reading feels: none stays selected, so
-    // the handles change only where several editable shapes were selected.
-    int32_t before = 0;
-    for (CShape* shape : m_shapes) {
-        if (shape->IsSelected() && shape->GetEditLevel() >= EditLevel::MoveOnly)
-            ++before;
+    // One walk over the shapes, which reading a large course feels: each deselected shape
+    // repaints its selection, and a shape no longer selected shows no handles to repaint.
+    for (CShape* shape : m_shapes)
         shape->SetSelected(false);
-    }
-    if (before > 1) {
-        for (const CShape* shape : m_shapes)
-            shape->InvalidateHandles();
-    }
     if (!options.noTidy)
         DeleteShapesOutsideDrawingArea(options.keepCurrent);
 }
