@@ -6,7 +6,7 @@
 #include "Transform.h"
 #include "Vector3.h"
 
-#include <deque>
+#include <vector>
 
 class CSkinnedModel;
 
@@ -48,7 +48,7 @@ public:
     const CTransform& GetLocalTransform() const { return m_local; }
     const CTransform& GetRestLocalTransform() const { return m_restLocal; }
     const CTransform& GetBindWorldTransform() const { return m_bindWorld; }
-    const std::deque<CJoint*>& GetChildren() const { return m_children; }
+    const std::vector<CJoint*>& GetChildren() const { return m_children; }
     // The number of consecutive weight-table entries that belong to this joint.
     int GetWeightCount() const { return m_weightCount; }
     bool IsWorldValid() const { return m_worldValid; }
@@ -65,6 +65,7 @@ private:
     CTransform m_restLocal;
     CTransform m_world;
     CTransform m_bindWorld;
-    std::deque<CJoint*> m_children;
+    // An empty deque allocates a block of its own, and a model has dozens of joints.
+    std::vector<CJoint*> m_children;
     bool m_worldValid { false };
 };

@@ -125,10 +125,10 @@ void CCourse::SelectAll()
 
 void CCourse::DeselectAll(const CDeselectOptions& options)
 {
-    const int32_t before = CountSelectedEditable();
+    // One walk over the shapes, which reading a large course feels: each deselected shape
+    // repaints its selection, and a shape no longer selected shows no handles to repaint.
     for (CShape* shape : m_shapes)
         shape->SetSelected(false);
-    RefreshSelectionMarks(before);
     if (!options.noTidy)
         DeleteShapesOutsideDrawingArea(options.keepCurrent);
 }

@@ -30,16 +30,23 @@ bool CPortalIndex::COrder::operator()(const CShape* a, const CShape* b) const
 
 void CPortalIndex::Add(CShape* shape)
 {
-    if (m_shapes.insert(shape).second)
-        m_moved.insert(shape);
+    if (Holds(shape))
+        return;
+    // Shapes mostly come in the course's order, as a body holds them, so the end is tried first.
+    const size_t before = m_shapes.size();
+    m_shapes.insert(m_shapes.end(), shape);
+    if (m_shapes.size() == before)
+        return;
+    m_held.insert(shape);
+    m_moved.insert(shape);
 }
 
 void CPortalIndex::Remove(CShape* shape)
 {
-    const auto found = m_shapes.find(shape);
-    if (found == m_shapes.end() || *found != shape)
+    if (!Holds(shape))
         return;
-    m_shapes.erase(found);
+    m_shapes.erase(shape);
+    m_held.erase(shape);
     m_moved.erase(shape);
     Unfile(shape);
 }
@@ -47,6 +54,7 @@ void CPortalIndex::Remove(CShape* shape)
 void CPortalIndex::Clear()
 {
     m_shapes.clear();
+    m_held.clear();
     m_moved.clear();
     m_filed.clear();
     m_squares.clear();
@@ -55,8 +63,7 @@ void CPortalIndex::Clear()
 
 bool CPortalIndex::Holds(const CShape* shape) const
 {
-    const auto found = m_shapes.find(const_cast<CShape*>(shape));
-    return found != m_shapes.end() && *found == shape;
+    return m_held.contains(shape);
 }
 
 void CPortalIndex::NoteMoved(CShape* shape)

@@ -53,6 +53,9 @@ private:
     void FileMoved();
 
     ShapeSet m_shapes;
+    // The shapes of m_shapes by address: a look-up in the order would read shapes all over
+    // a large course.
+    std::unordered_set<const CShape*> m_held;
     std::unordered_set<const CShape*> m_moved;
     std::unordered_map<const CShape*, CSquares> m_filed;
     std::unordered_map<int64_t, std::vector<const CShape*>> m_squares;

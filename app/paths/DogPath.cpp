@@ -229,9 +229,10 @@ float CDogPath::GetLength(size_t point) const
 
 void CDogPath::RefitDirty()
 {
-    const bool fit = FitsNow();
+    // Every record written asks first, so the preference is read only when there is work.
     if (!m_needsRefit)
         return;
+    const bool fit = FitsNow();
     m_firstFitPending = false;
     m_needsRefit = false;
     bool changed = false;
@@ -877,6 +878,7 @@ void CDogPath::DrawLengthLabels(CGraphics* graphics) const
     if (!m_showLength || m_points.size() < 2)
         return;
     const CShapeCourse* course = GetCourse();
+    const float fontSize = ShowLightColorGrid() ? kLightGridLabelSize : kLabelSize;
     for (size_t first = 0; first + 1 < m_points.size();) {
         size_t end = first + 1;
         while (!ArrowHeadPoint(end))
@@ -889,7 +891,7 @@ void CDogPath::DrawLengthLabels(CGraphics* graphics) const
             label.SetText(FormatLineLength(course && course->IsMetric(), static_cast<LengthUnit>(m_units), length));
             label.SetFace(static_cast<CTextLabel::Face>(GetFaceMode()));
             label.SetFromShape(*this, false);
-            label.SetFontSize(ShowLightColorGrid() ? kLightGridLabelSize : kLabelSize);
+            label.SetFontSize(fontSize);
             label.SetPosition(*at);
             label.DrawInto(graphics, 1.0f);
         }

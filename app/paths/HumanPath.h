@@ -11,7 +11,7 @@
 #include "rules/ShapeKinds.h"
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 class CHumanPath final : public CPath {
 public:
@@ -45,7 +45,7 @@ public:
     float GetFitTolerance() const override { return 120; }
     void AppendPoint(CPoint point) override { m_points.push_back(point); }
 
-    const std::deque<CPoint>& GetPoints() const { return m_points; }
+    const std::vector<CPoint>& GetPoints() const { return m_points; }
     bool GetShowLength() const { return m_showLength; }
     void SetShowLength(bool show) { m_showLength = show; }
     int32_t GetUnits() const { return m_units; }
@@ -74,7 +74,7 @@ private:
     void CompletePoints();
     void PointsChanged() { m_length = -1; }
 
-    std::deque<CPoint> m_points;
+    std::vector<CPoint> m_points;
     mutable float m_length { -1 };
     bool m_showLength { true };
     mutable CPoint m_labelPosition;

@@ -7,8 +7,8 @@
 #include "Bezier.h"
 #include "shapes/Shape.h"
 
-#include <deque>
 #include <istream>
+#include <vector>
 
 class CArchiveWriter;
 
@@ -38,7 +38,7 @@ public:
     virtual void AppendPoint(CPoint point) = 0;
 
     // Samples in the path's own coordinates: relative to the placement's translation.
-    const std::deque<CPoint>& GetSamples() const { return m_samples; }
+    const std::vector<CPoint>& GetSamples() const { return m_samples; }
 
     // Adds the curve to the open line, and at its end an arrow head of
     // 150 along the curve's last direction; the line then goes on from there.
@@ -55,6 +55,7 @@ protected:
     virtual void WriteRecord(CArchive& archive) const = 0;
 
 private:
-    std::deque<CPoint> m_samples;
+    // Vectors, not deques: an empty deque allocates a block, and a large course has many paths.
+    std::vector<CPoint> m_samples;
     bool m_movedFar { false };
 };

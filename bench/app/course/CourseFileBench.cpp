@@ -2,9 +2,9 @@
 // - save: the course text made and the file replaced (a new file beside it, written,
 //   synchronised and moved into place), against bare zlib, base64 and the same file calls;
 // - open: the file read into a new course that becomes its history's base, the course's
-//   construction and destruction included, for an empty course and for 1,000 and 10,000
-//   shapes of each built kind; beside it a parse-only floor per kind (the file read, base64
-//   decoded, inflated and cut into records, no shape built);
+//   construction included (its destruction belongs to closing), for an empty course and for
+//   1,000 and 10,000 shapes of each built kind; beside it a parse-only floor per kind (the
+//   file read, base64 decoded, inflated and cut into records, no shape built);
 // - an edit's undo step at 100, 1,000 and 10,000 shapes, against bare zlib deflating the new
 //   state against the previous one in the history's pieces;
 // - undo and redo at the same sizes, beside the bare zlib work of crossing the step.
@@ -28,7 +28,6 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -364,21 +363,13 @@ void CrossStepFloor(benchmark::State& state)
         state.SkipWithError("the floor inflated another state");
 }
 
-// Every figure is the best of a few runs: the machine's other work only ever adds time, and
-// these figures, bound by memory, feel it most.
-double Best(const std::vector<double>& runs)
-{
-    return *std::min_element(runs.begin(), runs.end());
-}
-
 // The runs' count and length are defaults of the program's (see main), so that the names
 // stay plain.
 template <typename... Args>
 benchmark::internal::Benchmark* Register(const std::string& name, Args&&... args)
 {
     return benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
-        ->Unit(benchmark::kMicrosecond)
-        ->ComputeStatistics("best", Best);
+        ->Unit(benchmark::kMicrosecond);
 }
 
 void RegisterBenchmarks()
@@ -409,17 +400,6 @@ void RegisterBenchmarks()
     }
 }
 
-// The best run of that name.
-const benchmark::BenchmarkReporter::Run* FindBest(const CRecordingReporter& reporter, const std::string& name)
-{
-    return reporter.Find(name + "_best");
-}
-
-double BestTime(const CRecordingReporter& reporter, const std::string& name)
-{
-    return reporter.TimeOf(name + "_best");
-}
-
 std::string Sized(const std::string& name, int size)
 {
     return name + "/" + std::to_string(size);
@@ -429,37 +409,37 @@ void PrintSaveAndSteps(const CRecordingReporter& reporter)
 {
     std::printf("course of the %zu built kinds in turn:\n", BuiltKinds().size());
     for (int size : kSizes) {
-        const auto* save = FindBest(reporter, Sized("SaveCourseFile", size));
+        const auto* save = reporter.Find(Sized("SaveCourseFile", size));
         if (!save)
             continue;
         const double us = save->GetAdjustedRealTime();
         std::printf("  save %5d shapes (%.0f bytes): %8.1f us, %.2fx bare zlib + base64 + replacing write\n", size,
-                    save->counters.at("file_bytes").value, us, Ratio(us, BestTime(reporter, Sized("SaveFloor", size))));
+                    save->counters.at("file_bytes").value, us, Ratio(us, reporter.TimeOf(Sized("SaveFloor", size))));
     }
     for (int size : kSizes) {
-        const auto* step = FindBest(reporter, Sized("UndoStep", size));
+        const auto* step = reporter.Find(Sized("UndoStep", size));
         if (!step)
             continue;
         const double us = step->GetAdjustedRealTime();
         std::printf("  undo step %5d shapes: %8.1f us, %.2fx bare deflate of the same pieces (goal <= 3x at 100 and "
                     "10000); step %.2f%% of the %.0f-byte state\n",
-                    size, us, Ratio(us, BestTime(reporter, Sized("UndoStepFloor", size))),
+                    size, us, Ratio(us, reporter.TimeOf(Sized("UndoStepFloor", size))),
                     step->counters.at("step_pct").value, step->counters.at("state_bytes").value);
     }
     for (int size : kSizes) {
-        if (!FindBest(reporter, Sized("Undo", size)))
+        if (!reporter.Find(Sized("Undo", size)))
             continue;
         std::printf("  undo %5d shapes: %9.1f us, redo %9.1f us (goal < 16700 us at 1000); bare zlib crossing the "
                     "step %.1f us\n",
-                    size, BestTime(reporter, Sized("Undo", size)), BestTime(reporter, Sized("Redo", size)),
-                    BestTime(reporter, Sized("CrossStepFloor", size)));
+                    size, reporter.TimeOf(Sized("Undo", size)), reporter.TimeOf(Sized("Redo", size)),
+                    reporter.TimeOf(Sized("CrossStepFloor", size)));
     }
 }
 
-// An open's time; its runs are timed by hand.
+// An open's median time; its runs are timed by hand.
 double OpenTime(const CRecordingReporter& reporter, const std::string& name)
 {
-    return BestTime(reporter, name + "/manual_time");
+    return reporter.TimeOf(name + "/manual_time");
 }
 
 // Per shape: the time above the empty course's, over the shapes.
@@ -471,23 +451,23 @@ double PerShape(double time, int size, double fixed)
 void PrintOpen(const CRecordingReporter& reporter)
 {
     const double fixed = OpenTime(reporter, "Open/empty");
-    const double floorFixed = BestTime(reporter, "OpenParseFloor/empty");
-    if (fixed <= 0 || !FindBest(reporter, "Open/all/100/manual_time"))
+    const double floorFixed = reporter.TimeOf("OpenParseFloor/empty");
+    if (fixed <= 0 || !reporter.Find("Open/all/100/manual_time"))
         return;
     std::printf("open: empty course %.1f us fixed (goal <= 100 us), parse-only floor %.1f us\n", fixed, floorFixed);
     std::printf("open: 100 shapes of the built kinds in turn %.1f us, parse-only floor %.1f us\n",
-                OpenTime(reporter, "Open/all/100"), BestTime(reporter, "OpenParseFloor/all/100"));
+                OpenTime(reporter, "Open/all/100"), reporter.TimeOf("OpenParseFloor/all/100"));
     std::printf("open per shape above the empty course (goal <= 25 us each kind, <= 10 us on average, 10000 within "
                 "1.25x of 1000):\n");
     double sum = 0;
     int kinds = 0;
     for (const CShapeType* kind : BuiltKinds()) {
         const std::string label = KindLabel(kind);
-        if (!FindBest(reporter, "Open/" + label + "/10000/manual_time"))
+        if (!reporter.Find("Open/" + label + "/10000/manual_time"))
             continue;
         const double at1000 = PerShape(OpenTime(reporter, "Open/" + label + "/1000"), 1000, fixed);
         const double at10000 = PerShape(OpenTime(reporter, "Open/" + label + "/10000"), 10000, fixed);
-        const double floor = PerShape(BestTime(reporter, "OpenParseFloor/" + label + "/10000"), 10000, floorFixed);
+        const double floor = PerShape(reporter.TimeOf("OpenParseFloor/" + label + "/10000"), 10000, floorFixed);
         std::printf("  %-4s %-28s %6.2f us at 1000, %6.2f us at 10000 (%.2fx); parse-only floor %.3f us\n",
                     label.c_str(), KindName(*kind).c_str(), at1000, at10000, Ratio(at10000, at1000), floor);
         sum += at10000;
@@ -506,9 +486,9 @@ int main(int argc, char** argv)
     PlatformInit(argc, argv);
     std::filesystem::create_directories(FilesFolder());
     RegisterBenchmarks();
-    // Three runs of at least 0.2 s each unless the command line says otherwise.
+    // Five runs of at least 0.2 s each unless the command line says otherwise.
     std::vector<char*> arguments { argv[0] };
-    for (const char* option : { "--benchmark_repetitions=3", "--benchmark_min_time=0.2",
+    for (const char* option : { "--benchmark_repetitions=5", "--benchmark_min_time=0.2",
                                 "--benchmark_report_aggregates_only=true" })
         arguments.push_back(const_cast<char*>(option));
     arguments.insert(arguments.end(), argv + 1, argv + argc);

@@ -362,6 +362,31 @@ TEST_F(CourseEditTest, HandlesRepaintWhenOneShapeBecomesSeveral)
     EXPECT_EQ(m_listener.m_calls, expected);
 }
 
+TEST_F(CourseEditTest, DeselectingRepaintsEachSelectedShapeOnce)
+{
+    CTestShape* first = Add({ 1000, 1000 });
+    CTestShape* second = Add({ 3000, 1000 });
+    first->m_handles = { { 0, 0 } };
+    first->m_handleKinds = { 3 };
+    struct CRow {
+        bool secondSelected;
+        size_t repaints;
+    };
+    // The selection layer in both views for each shape that was selected; handles go with
+    // the selection, whether one shape or several showed them.
+    for (const CRow& row : { CRow { true, 2 }, CRow { false, 1 } }) {
+        first->SetSelected(true);
+        second->SetSelected(row.secondSelected);
+        m_listener.m_calls.clear();
+        m_course.DeselectAll({ .noTidy = true });
+        EXPECT_FALSE(m_course.HasSelection());
+        std::vector<CRecordingListener::CCall> expected;
+        for (size_t i = 0; i < row.repaints; ++i)
+            expected.insert(expected.end(), { { '2', 4 }, { '3', 4 } });
+        EXPECT_EQ(m_listener.m_calls, expected) << row.secondSelected;
+    }
+}
+
 TEST_F(CourseEditTest, CurrentShapeSelectsUnlessLocked)
 {
     CTestShape* shape = Add({ 1000, 1000 });

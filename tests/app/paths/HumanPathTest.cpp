@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <vector>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,7 +28,7 @@ const CShapeType& PathType()
     return *FindShapeType(CHumanPath::kTypeId);
 }
 
-std::deque<CPoint> Points(std::initializer_list<CPoint> points)
+std::vector<CPoint> Points(std::initializer_list<CPoint> points)
 {
     return points;
 }
@@ -171,7 +171,7 @@ struct CDamagedRow {
     std::vector<CPoint> points;
     int32_t readUnits;
     int32_t readPen;
-    std::deque<CPoint> readPoints;
+    std::vector<CPoint> readPoints;
 };
 
 class HumanPathDamagedTest : public HumanPathTest, public testing::WithParamInterface<CDamagedRow> {};
@@ -204,7 +204,7 @@ struct CLegacyRow {
     const char* name;
     const char* fields;
     int32_t pen;
-    std::deque<CPoint> points;
+    std::vector<CPoint> points;
 };
 
 class HumanPathLegacyTest : public HumanPathTest, public testing::WithParamInterface<CLegacyRow> {};
