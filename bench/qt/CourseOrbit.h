@@ -8,6 +8,7 @@
 
 #include "Bitmap.h"
 #include "Camera.h"
+#include "FloorDraws.h"
 #include "OpenGL3Graphics.h"
 #include "PolygonGraphics.h"
 #include "QtGLContext.h"
@@ -73,16 +74,6 @@ private:
 // top, with its colour as drawn unlit, in runs of one layer, image and blending as drawn.
 class CTriangleCollector final : public CPolygonGraphics {
 public:
-    // Consecutive triangles of one layer drawn with one image and blending.
-    struct CRun {
-        size_t m_layer { 0 };
-        bool m_layer3D { false };
-        const CBitmap* m_image { nullptr };
-        bool m_blended { false };
-        size_t m_firstIndex { 0 };
-        size_t m_indexCount { 0 };
-    };
-
     void DrawText(const std::wstring&, CPoint) override {}
     void EndPrimitive() override
     {
@@ -124,7 +115,7 @@ public:
 
     std::vector<CVertex> m_vertices;
     std::vector<uint32_t> m_indices;
-    std::vector<CRun> m_runs;
+    std::vector<CTriangleRun> m_runs;
 
 private:
     void AddRun(const CBitmap* image, bool blended, size_t indexCount)
@@ -132,7 +123,7 @@ private:
         if (indexCount == 0)
             return;
         if (!m_runs.empty()) {
-            CRun& last = m_runs.back();
+            CTriangleRun& last = m_runs.back();
             if (last.m_layer == m_layer && last.m_image == image && last.m_blended == blended) {
                 last.m_indexCount += indexCount;
                 return;
@@ -155,58 +146,6 @@ inline void CollectScene(const CScene& scene, CTriangleCollector& triangles)
         triangles.SetLayer(i, i < scene.m_layer3D.size() && scene.m_layer3D[i]);
         triangles.Subshape(scene.m_layers[i], kAsDrawn, 0);
     }
-}
-
-// The fewest draws that give the collected picture: in a 3D layer, which tests depth, the
-// opaque triangles one draw per image, then the blended ones in their order, a draw per run of
-// one image; in a 2D layer every run in its order. Each draw's indices lie together.
-struct CFloorDraw {
-    bool m_startsLayer { false };
-    bool m_layer3D { false };
-    const CBitmap* m_image { nullptr };
-    bool m_blended { false };
-    size_t m_firstIndex { 0 };
-    size_t m_indexCount { 0 };
-};
-
-inline std::vector<CFloorDraw> PlanFloorDraws(const CTriangleCollector& triangles, std::vector<uint32_t>& indices)
-{
-    std::vector<CFloorDraw> draws;
-    const std::vector<CTriangleCollector::CRun>& runs = triangles.m_runs;
-    auto append = [&](const CTriangleCollector::CRun& run, bool startsLayer) {
-        const bool joins = !startsLayer && !draws.empty() && draws.back().m_image == run.m_image
-            && draws.back().m_blended == run.m_blended;
-        if (!joins)
-            draws.push_back({ startsLayer, run.m_layer3D, run.m_image, run.m_blended, indices.size(), 0 });
-        const auto from = triangles.m_indices.begin() + static_cast<std::ptrdiff_t>(run.m_firstIndex);
-        indices.insert(indices.end(), from, from + static_cast<std::ptrdiff_t>(run.m_indexCount));
-        draws.back().m_indexCount += run.m_indexCount;
-    };
-    for (size_t begin = 0; begin < runs.size();) {
-        size_t end = begin;
-        while (end < runs.size() && runs[end].m_layer == runs[begin].m_layer)
-            ++end;
-        bool startsLayer = true;
-        if (runs[begin].m_layer3D) {
-            std::vector<const CBitmap*> images;
-            for (size_t i = begin; i < end; ++i)
-                if (!runs[i].m_blended && std::find(images.begin(), images.end(), runs[i].m_image) == images.end())
-                    images.push_back(runs[i].m_image);
-            for (const CBitmap* image : images)
-                for (size_t i = begin; i < end; ++i)
-                    if (!runs[i].m_blended && runs[i].m_image == image) {
-                        append(runs[i], startsLayer);
-                        startsLayer = false;
-                    }
-        }
-        for (size_t i = begin; i < end; ++i)
-            if (!runs[begin].m_layer3D || runs[i].m_blended) {
-                append(runs[i], startsLayer);
-                startsLayer = false;
-            }
-        begin = end;
-    }
-    return draws;
 }
 
 // A panel as the toolkit's: its paint event hands the paint to the rendering panels, whose
@@ -386,7 +325,7 @@ private:
         for (const CVertex& v : m_triangles.m_vertices)
             vertices.push_back({ { v.x, v.y, v.z }, v.color, { v.u, -v.v } });
         std::vector<uint32_t> indices;
-        m_draws = PlanFloorDraws(m_triangles, indices);
+        m_draws = PlanFloorDraws(m_triangles.m_runs, m_triangles.m_indices, indices);
         gl.glGenVertexArrays(1, &m_vertexArray);
         gl.glBindVertexArray(m_vertexArray);
         GLuint buffers[2] = {};
