@@ -1,11 +1,16 @@
 #pragma once
 // A course's 3D view orbiting its ring at 1280 x 800 on llvmpipe, for the frame benchmarks: the
 // warm frame asked of a panel's device, beside its floor, a bare QOpenGLWidget drawing the same
-// triangles from one prebuilt buffer with a trivial shader. A frame that makes no OpenGL call
-// (or, on the floor's surface, does not paint) fails its benchmark.
+// triangles with the same textures, blending and depth tests from one prebuilt buffer with
+// trivial shaders. Text, which the view places facing the eye each frame, is not in the floor.
+// A frame that makes no OpenGL call (or, on the floor's surface, does not paint) fails its
+// benchmark.
 
+#include "Bitmap.h"
 #include "Camera.h"
+#include "FloorDraws.h"
 #include "OpenGL3Graphics.h"
+#include "PolygonGraphics.h"
 #include "QtGLContext.h"
 #include "QtViewHost.h"
 #include "RenderingPanels.h"
@@ -24,7 +29,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -63,17 +71,24 @@ private:
 };
 
 // The triangles a drawing hands to a back end, each vertex in the frame of the drawing at the
-// top, with its colour as drawn unlit.
-class CTriangleCollector final : public CGraphics {
+// top, with its colour as drawn unlit, in runs of one layer, image and blending as drawn.
+class CTriangleCollector final : public CPolygonGraphics {
 public:
     void DrawText(const std::wstring&, CPoint) override {}
     void EndPrimitive() override
     {
         const auto first = static_cast<uint32_t>(m_vertices.size());
+        const CBitmap* image = GetState().m_image;
+        bool blended = false;
+        if (image)
+            image->IsOpaqueOrWhite(&blended);
+        blended = image && !blended;
         for (const CVertex& vertex : GetVertices()) {
             const CVector3 p = m_frame.Apply({ vertex.x, vertex.y, vertex.z });
             m_vertices.push_back({ p.x, p.y, p.z, vertex.color, vertex.u, vertex.v });
+            blended = blended || ColorAlpha(vertex.color) != 255;
         }
+        AddRun(image, blended, GetIndices().size());
         for (uint32_t index : GetIndices())
             m_indices.push_back(first + index);
         ClearBatch();
@@ -89,26 +104,48 @@ public:
         m_frame = saved;
     }
 
+    // The layer the triangles that follow belong to.
+    void SetLayer(size_t layer, bool layer3D)
+    {
+        m_layer = layer;
+        m_layer3D = layer3D;
+    }
+
     size_t GetTriangleCount() const { return m_indices.size() / 3; }
 
     std::vector<CVertex> m_vertices;
     std::vector<uint32_t> m_indices;
-
-protected:
-    void MoveToImpl(CPoint) override {}
-    void LineToImpl(CPoint) override {}
-    void ClosePathImpl() override {}
+    std::vector<CTriangleRun> m_runs;
 
 private:
+    void AddRun(const CBitmap* image, bool blended, size_t indexCount)
+    {
+        if (indexCount == 0)
+            return;
+        if (!m_runs.empty()) {
+            CTriangleRun& last = m_runs.back();
+            if (last.m_layer == m_layer && last.m_image == image && last.m_blended == blended) {
+                last.m_indexCount += indexCount;
+                return;
+            }
+        }
+        m_runs.push_back({ m_layer, m_layer3D, image, blended, m_indices.size(), indexCount });
+    }
+
     CTransform m_frame;
+    size_t m_layer { 0 };
+    bool m_layer3D { false };
 };
 
 // Every layer of the scene's triangles, as the device is given them.
 inline void CollectScene(const CScene& scene, CTriangleCollector& triangles)
 {
-    for (const CSubshape* layer : scene.m_layers)
-        if (layer)
-            triangles.Subshape(layer, kAsDrawn, 0);
+    for (size_t i = 0; i < scene.m_layers.size(); ++i) {
+        if (!scene.m_layers[i])
+            continue;
+        triangles.SetLayer(i, i < scene.m_layer3D.size() && scene.m_layer3D[i]);
+        triangles.Subshape(scene.m_layers[i], kAsDrawn, 0);
+    }
 }
 
 // A panel as the toolkit's: its paint event hands the paint to the rendering panels, whose
@@ -148,8 +185,10 @@ private:
     CQtViewHost m_host { this };
 };
 
-// The floor's surface: the triangles in one vertex and one index buffer, made once, drawn
-// with a shader that only transforms and passes the colour on, through the orbit's view.
+// The floor's surface: the triangles in one vertex and one index buffer, made once, drawn as
+// the view draws them (its images as mipmapped textures, blending where a triangle or its image
+// is not opaque, depth tested and culled in 3D layers) in the fewest draws that keep the picture,
+// with shaders that only transform and pass the colour on, times the texel if textured.
 class CBareSurface final : public QOpenGLWidget {
 public:
     // The frames it has drawn.
@@ -164,12 +203,19 @@ public:
         setGeometry(window->rect());
     }
 
+    // The draws a frame makes.
+    size_t GetDrawCount() const { return m_draws.size(); }
+
 protected:
     void initializeGL() override
     {
         m_gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_2_Core>(context());
         m_gl->initializeOpenGLFunctions();
+        MakePrograms();
         MakeBuffers();
+        MakeTextures();
+        m_gl->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_gl->glDepthFunc(GL_LEQUAL);
     }
 
     void paintGL() override
@@ -179,18 +225,43 @@ protected:
         const CColor background = m_scene.m_background;
         gl.glClearColor(ColorRed(background) / 255.0f, ColorGreen(background) / 255.0f, ColorBlue(background) / 255.0f,
                         1);
-        gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        gl.glEnable(GL_DEPTH_TEST);
-        gl.glEnable(GL_CULL_FACE);
-        gl.glUseProgram(m_program);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
         const std::array<float, 16> matrix = Matrix();
-        gl.glUniformMatrix4fv(m_matrixLocation, 1, GL_FALSE, matrix.data());
+        for (const CProgram& program : m_programs) {
+            gl.glUseProgram(program.m_name);
+            gl.glUniformMatrix4fv(program.m_matrixLocation, 1, GL_FALSE, matrix.data());
+        }
         gl.glBindVertexArray(m_vertexArray);
-        gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_triangles.m_indices.size()), GL_UNSIGNED_INT, nullptr);
+        const CProgram* current = nullptr;
+        for (const CFloorDraw& draw : m_draws) {
+            if (draw.m_startsLayer) {
+                draw.m_layer3D ? gl.glEnable(GL_DEPTH_TEST) : gl.glDisable(GL_DEPTH_TEST);
+                draw.m_layer3D ? gl.glEnable(GL_CULL_FACE) : gl.glDisable(GL_CULL_FACE);
+                if (draw.m_layer3D)
+                    gl.glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            const CProgram& program = m_programs[draw.m_image ? 1 : 0];
+            if (current != &program)
+                gl.glUseProgram(program.m_name);
+            current = &program;
+            if (draw.m_image)
+                gl.glBindTexture(GL_TEXTURE_2D, m_textures.at(draw.m_image));
+            draw.m_blended ? gl.glEnable(GL_BLEND) : gl.glDisable(GL_BLEND);
+            gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.m_indexCount), GL_UNSIGNED_INT,
+                              reinterpret_cast<const void*>(draw.m_firstIndex * sizeof(uint32_t)));
+        }
         gl.glBindVertexArray(0);
+        gl.glDisable(GL_BLEND);
+        gl.glDisable(GL_DEPTH_TEST);
+        gl.glDisable(GL_CULL_FACE);
     }
 
 private:
+    struct CProgram {
+        GLuint m_name { 0 };
+        GLint m_matrixLocation { -1 };
+    };
+
     // The projection times the scene's current view: both column-major.
     std::array<float, 16> Matrix() const
     {
@@ -208,34 +279,53 @@ private:
         return matrix;
     }
 
+    CProgram MakeProgram(bool textured)
+    {
+        QOpenGLFunctions_3_2_Core& gl = *m_gl;
+        const std::string vertexSource = std::string("#version 150\nuniform mat4 matrix;\nin vec3 position;\n")
+            + "in vec4 color;\nin vec2 textureCoord;\ncentroid out vec4 varyingColor;\nout vec2 varyingTextureCoord;\n"
+            + "void main()\n{\n    varyingColor = color;\n    varyingTextureCoord = textureCoord;\n"
+            + "    gl_Position = matrix * vec4(position, 1.0);\n}\n";
+        const std::string fragmentSource = std::string("#version 150\ncentroid in vec4 varyingColor;\n")
+            + "in vec2 varyingTextureCoord;\nuniform sampler2D textureUnit;\nout vec4 fragColor;\n"
+            + "void main()\n{\n    fragColor = varyingColor"
+            + (textured ? " * texture(textureUnit, varyingTextureCoord)" : "") + ";\n}\n";
+        const GLuint program = gl.glCreateProgram();
+        for (const auto& [stage, source] : { std::pair { GL_VERTEX_SHADER, &vertexSource },
+                                             std::pair { GL_FRAGMENT_SHADER, &fragmentSource } }) {
+            const GLuint shader = gl.glCreateShader(stage);
+            const char* text = source->c_str();
+            gl.glShaderSource(shader, 1, &text, nullptr);
+            gl.glCompileShader(shader);
+            gl.glAttachShader(program, shader);
+        }
+        gl.glBindAttribLocation(program, 0, "position");
+        gl.glBindAttribLocation(program, 1, "color");
+        gl.glBindAttribLocation(program, 2, "textureCoord");
+        gl.glLinkProgram(program);
+        gl.glUseProgram(program);
+        gl.glUniform1i(gl.glGetUniformLocation(program, "textureUnit"), 0);
+        return { program, gl.glGetUniformLocation(program, "matrix") };
+    }
+
+    void MakePrograms()
+    {
+        m_programs = { MakeProgram(false), MakeProgram(true) };
+    }
+
     void MakeBuffers()
     {
         QOpenGLFunctions_3_2_Core& gl = *m_gl;
-        const char* vertexSource = "#version 150\nuniform mat4 matrix;\nin vec3 position;\nin vec4 color;\n"
-                                   "out vec4 varyingColor;\nvoid main()\n{\n    varyingColor = color;\n"
-                                   "    gl_Position = matrix * vec4(position, 1.0);\n}\n";
-        const char* fragmentSource = "#version 150\nin vec4 varyingColor;\nout vec4 fragColor;\n"
-                                     "void main()\n{\n    fragColor = varyingColor;\n}\n";
-        m_program = gl.glCreateProgram();
-        for (const auto& [stage, source] : { std::pair { GL_VERTEX_SHADER, vertexSource },
-                                             std::pair { GL_FRAGMENT_SHADER, fragmentSource } }) {
-            const GLuint shader = gl.glCreateShader(stage);
-            gl.glShaderSource(shader, 1, &source, nullptr);
-            gl.glCompileShader(shader);
-            gl.glAttachShader(m_program, shader);
-        }
-        gl.glBindAttribLocation(m_program, 0, "position");
-        gl.glBindAttribLocation(m_program, 1, "color");
-        gl.glLinkProgram(m_program);
-        m_matrixLocation = gl.glGetUniformLocation(m_program, "matrix");
-
         struct CBareVertex {
             float position[3];
             CColor color;
+            float textureCoord[2];
         };
         std::vector<CBareVertex> vertices;
         for (const CVertex& v : m_triangles.m_vertices)
-            vertices.push_back({ { v.x, v.y, v.z }, v.color });
+            vertices.push_back({ { v.x, v.y, v.z }, v.color, { v.u, -v.v } });
+        std::vector<uint32_t> indices;
+        m_draws = PlanFloorDraws(m_triangles.m_runs, m_triangles.m_indices, indices);
         gl.glGenVertexArrays(1, &m_vertexArray);
         gl.glBindVertexArray(m_vertexArray);
         GLuint buffers[2] = {};
@@ -244,22 +334,46 @@ private:
         gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(CBareVertex)),
                         vertices.data(), GL_STATIC_DRAW);
         gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_triangles.m_indices.size() * sizeof(uint32_t)),
-                        m_triangles.m_indices.data(), GL_STATIC_DRAW);
+        gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                        indices.data(), GL_STATIC_DRAW);
         gl.glEnableVertexAttribArray(0);
         gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(CBareVertex), nullptr);
         gl.glEnableVertexAttribArray(1);
         gl.glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CBareVertex),
                                  reinterpret_cast<const void*>(offsetof(CBareVertex, color)));
+        gl.glEnableVertexAttribArray(2);
+        gl.glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(CBareVertex),
+                                 reinterpret_cast<const void*>(offsetof(CBareVertex, textureCoord)));
         gl.glBindVertexArray(0);
+    }
+
+    // Each image once, sampled as the view samples it.
+    void MakeTextures()
+    {
+        QOpenGLFunctions_3_2_Core& gl = *m_gl;
+        for (const CFloorDraw& draw : m_draws) {
+            if (!draw.m_image || m_textures.contains(draw.m_image))
+                continue;
+            GLuint name = 0;
+            gl.glGenTextures(1, &name);
+            gl.glBindTexture(GL_TEXTURE_2D, name);
+            gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(draw.m_image->GetWidth()),
+                            static_cast<GLsizei>(draw.m_image->GetHeight()), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                            draw.m_image->GetPixels().data());
+            gl.glGenerateMipmap(GL_TEXTURE_2D);
+            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            m_textures.emplace(draw.m_image, name);
+        }
     }
 
     const CScene& m_scene;
     const CTriangleCollector& m_triangles;
     QOpenGLFunctions_3_2_Core* m_gl { nullptr };
-    GLuint m_program { 0 };
-    GLint m_matrixLocation { -1 };
+    std::array<CProgram, 2> m_programs {};
     GLuint m_vertexArray { 0 };
+    std::vector<CFloorDraw> m_draws;
+    std::map<const CBitmap*, GLuint> m_textures;
 };
 
 // Waits, handling events, until the condition holds; false when it did not within the limit.
@@ -357,4 +471,5 @@ inline void MeasureBareOrbit(benchmark::State& state, CCourse& course)
     MeasureOrbit(state, window, orbit,
                  { [surface] { return surface; }, [surface] { surface->update(); },
                    [surface] { return surface->m_frames; } });
+    state.counters["draws"] = static_cast<double>(surface->GetDrawCount());
 }

@@ -3,8 +3,8 @@
 // The 3D view at 1280 x 800, orbiting the ring by 3 degrees a frame: the warm frame asked of a
 // panel's device, which replays the cached models into its GL surface (goal: under 16.7 ms),
 // beside its floor: the same window with a bare QOpenGLWidget that draws the same triangles
-// from one prebuilt buffer with a trivial shader, orbiting alike. A frame that makes no
-// OpenGL call (or, on the floor's surface, does not paint) fails its benchmark.
+// and textures from one prebuilt buffer with trivial shaders, orbiting alike. A frame that
+// makes no OpenGL call (or, on the floor's surface, does not paint) fails its benchmark.
 //
 // The map at 1280 x 800 off screen: the frame after one jump moved, which records no face
 // again (a face's key holds no placement), against a full rebuild, in which a change of the
@@ -162,10 +162,10 @@ void PrintSummary(const CRecordingReporter& reporter)
     if (warm && bare) {
         std::printf("%d jumps of %zu kinds in a 30 x 40 m ring, orbiting in 3D at %.0f x %.0f on llvmpipe (%.0f "
                     "triangles): warm frame %.1f ms (goal < 16.7 ms), %.2fx its floor of %.1f ms (a bare surface "
-                    "drawing the same triangles from one buffer)\n",
+                    "drawing the same textured triangles from one buffer in %.0f draws, without the text)\n",
                     kJumps, JumpKinds().size(), kViewSize.width, kViewSize.height, bare->counters.at("triangles").value,
                     warm->GetAdjustedRealTime(), Ratio(warm->GetAdjustedRealTime(), bare->GetAdjustedRealTime()),
-                    bare->GetAdjustedRealTime());
+                    bare->GetAdjustedRealTime(), bare->counters.at("draws").value);
     }
     // The main thread's time: recording the scene and handing it to OpenGL, whose own threads
     // rasterise it.

@@ -97,10 +97,11 @@ void PrintSummary(const CRecordingReporter& reporter)
     if (warm && bare) {
         std::printf("%d dogs and %d people on a 20 x 20 m ring, orbiting in 3D at %.0f x %.0f on llvmpipe (%.0f "
                     "triangles): warm frame %.1f ms (goal < 16.7 ms), %.2fx its floor of %.1f ms (a bare surface "
-                    "drawing the same triangles from one buffer)\n",
+                    "drawing the same textured triangles from one buffer in %.0f draws, without the text)\n",
                     kFiguresOfEachKind, kFiguresOfEachKind, kViewSize.width, kViewSize.height,
                     bare->counters.at("triangles").value, warm->GetAdjustedRealTime(),
-                    Ratio(warm->GetAdjustedRealTime(), bare->GetAdjustedRealTime()), bare->GetAdjustedRealTime());
+                    Ratio(warm->GetAdjustedRealTime(), bare->GetAdjustedRealTime()), bare->GetAdjustedRealTime(),
+                    bare->counters.at("draws").value);
     }
 }
 
