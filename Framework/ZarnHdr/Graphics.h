@@ -158,6 +158,13 @@ public:
     // The batch a back end consumes: vertices in order of first use, three indices each triangle.
     const std::deque<CVertex>& GetVertices() const { return m_vertices; }
     const std::deque<uint32_t>& GetIndices() const { return m_indices; }
+    // Calls `each` with the three vertices of every triangle of the batch, in order.
+    template <class Each>
+    void ForEachBatchTriangle(Each&& each) const
+    {
+        for (size_t i = 0; i + 2 < m_indices.size(); i += 3)
+            each(m_vertices[m_indices[i]], m_vertices[m_indices[i + 1]], m_vertices[m_indices[i + 2]]);
+    }
     void ClearBatch();
 
     uint32_t GetPathFlag() const { return m_pathFlag; }

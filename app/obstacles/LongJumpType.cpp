@@ -37,6 +37,18 @@ constexpr float kZoneDepth = 120;
 constexpr float kFootWidth = 10;
 constexpr uint32_t kFootSkip = 48;
 
+// The course's long jump, which every long jump of it draws: its length and plank count.
+struct CLongJumpSetting {
+    float length;
+    int planks;
+};
+
+CLongJumpSetting SettingOf(const CJump& jump)
+{
+    const CShapeCourse& course = *jump.GetCourse();
+    return { course.GetLongJumpLength(), course.GetLongJumpPlanks() };
+}
+
 }
 
 // One plank, 480 long and 60 deep along y from its origin: a board 10 thick, or rising 30
@@ -145,9 +157,7 @@ void CLongJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     const CAscendingJumpData* data = AscendingDataOf(jump);
     if (!data)
         return;
-    const CShapeCourse& course = *jump.GetCourse();
-    const float length = course.GetLongJumpLength();
-    const int planks = course.GetLongJumpPlanks();
+    const auto [length, planks] = SettingOf(jump);
     const float lineWidth = graphics->GetState().m_lineWidth;
     const float half = length / 2;
 
@@ -192,7 +202,7 @@ void CLongJumpType::Describe2D(CGraphics* graphics, const CJump& jump) const
     if (ShowApproachSafetyZone()) {
         float d = 0;
         float w = 0;
-        course.GetSpecList().GetLongJumpSafetyZone(d, w);
+        jump.GetCourse()->GetSpecList().GetLongJumpSafetyZone(d, w);
         const float outer = half + d;
         DrawApproachZones(graphics, jump,
                           { CRect(-w / 2, -outer, w / 2, -(outer - kZoneDepth)), CRect(-w / 2, outer - kZoneDepth, w / 2, outer) });
@@ -204,9 +214,7 @@ void CLongJumpType::Describe3D(CGraphics* graphics, const CJump& jump) const
     const CAscendingJumpData* data = AscendingDataOf(jump);
     if (!data)
         return;
-    const CShapeCourse& course = *jump.GetCourse();
-    const float length = course.GetLongJumpLength();
-    const int planks = course.GetLongJumpPlanks();
+    const auto [length, planks] = SettingOf(jump);
     const bool ascending = data->IsAscending();
 
     const CStandPairPart stands(jump.GetPartColourIndex(kStandPart), jump.GetPartColourIndex(kStandBandPart), length);

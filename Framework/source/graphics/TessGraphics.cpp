@@ -100,20 +100,15 @@ void CTessGraphics::EndPrimitive()
     // Outside a polygon the tesselator would call back without its device.
     if (ZCHECK(m_inPolygon)) {
         // Each triangle that faces up (counter-clockwise seen from above) is one contour.
-        const std::deque<CVertex>& vertices = GetVertices();
-        const std::deque<uint32_t>& indices = GetIndices();
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const CVertex& a = vertices[indices[i]];
-            const CVertex& b = vertices[indices[i + 1]];
-            const CVertex& c = vertices[indices[i + 2]];
+        ForEachBatchTriangle([this](const CVertex& a, const CVertex& b, const CVertex& c) {
             if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0)
-                continue;
+                return;
             gluTessBeginContour(m_tess);
             PassVertex(a.x, a.y);
             PassVertex(b.x, b.y);
             PassVertex(c.x, c.y);
             gluTessEndContour(m_tess);
-        }
+        });
     }
     ClearBatch();
 }

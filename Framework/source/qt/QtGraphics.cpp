@@ -180,26 +180,23 @@ void CQtGraphics::EndPrimitive()
 {
     // The vertices are already transformed: only the accumulated transform places them, a 3D
     // vertex (x, y) being the map point (x, -y).
-    const std::deque<CVertex>& vertices = GetVertices();
-    const std::deque<uint32_t>& indices = GetIndices();
     const auto place = [this](const CVertex& v) { return m_accumulated.Apply2D({ v.x, -v.y }); };
 
     // Consecutive triangles of one first-vertex colour make one path, filled by winding.
     QPainterPath run;
     run.setFillRule(Qt::WindingFill);
     CColor runColor = 0;
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const CVertex& a = vertices[indices[i]];
+    ForEachBatchTriangle([&](const CVertex& a, const CVertex& b, const CVertex& c) {
         if (a.color != runColor) {
             FillRun(run, runColor);
             run.clear();
             runColor = a.color;
         }
         const CPoint pa = place(a);
-        const CPoint pb = place(vertices[indices[i + 1]]);
-        const CPoint pc = place(vertices[indices[i + 2]]);
+        const CPoint pb = place(b);
+        const CPoint pc = place(c);
         AddToRun(run, { pa.x, pa.y }, { pb.x, pb.y }, { pc.x, pc.y });
-    }
+    });
     FillRun(run, runColor);
     ClearBatch();
 }
