@@ -11,6 +11,7 @@
 #include "obstacles/UprightShape.h"
 #include "obstacles/WingData.h"
 #include "paths/PartKey.h"
+#include "rules/ShapeKinds.h"
 #include "rules/SpecList.h"
 
 #include <map>
@@ -23,9 +24,12 @@ constexpr float kBarDiameter = 15;
 const std::map<uint32_t, CBarJumpBaseType::CLayout>& Layouts()
 {
     static const std::map<uint32_t, CBarJumpBaseType::CLayout> layouts {
-        { 260, { 1, false, false, 0, 0, 0 } },  { 200, { 1, true, false, 0, 0, 0 } },
-        { 20, { 2, false, true, 150, 60, 0 } }, { 150, { 2, false, false, 0, 0, 0 } },
-        { 330, { 3, false, true, 160, 120, 120 } }, { 160, { 3, false, false, 0, 0, 0 } },
+        { Kind::SingleBarJump.typeId, { 1, false, false, 0, 0, 0 } },
+        { Kind::OneBarJump.typeId, { 1, true, false, 0, 0, 0 } },
+        { Kind::AscendingDoubleJump.typeId, { 2, false, true, 150, 60, 0 } },
+        { Kind::LevelDoubleJump.typeId, { 2, false, false, 0, 0, 0 } },
+        { Kind::TripleJump.typeId, { 3, false, true, 160, 120, 120 } },
+        { Kind::TripleBarJump.typeId, { 3, false, false, 0, 0, 0 } },
     };
     return layouts;
 }

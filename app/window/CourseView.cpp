@@ -652,7 +652,7 @@ void CCourseView::OnChar(char32_t c)
     case U'4':
         if (m_previousChar == U's') {
             course.SetWritePreviousVersion(c == U'3');
-            CMessageBox::Show(c == U'3' ? L"This file will be saved in QFVK3 format" : L"This file will be saved in QFVK4 format", 2, {});
+            CMessageBox::Show(c == U'3' ? L"This file will be saved in QFVK3 format" : L"This file will be saved in QFVK4 format", CMessageBox::kInformational, {});
         }
         break;
     case U'r':
