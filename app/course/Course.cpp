@@ -121,7 +121,6 @@ CCourse::~CCourse()
 {
     m_listeners.clear();
     Clear();
-    m_obsNumGroups.clear();
 }
 
 void CCourse::SetTitleAndPath(const std::wstring& title, const std::wstring& path)
@@ -280,6 +279,9 @@ void CCourse::Clear()
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();
+    // The groups go with the numbers and paths: kept, they would keep how earlier numbers
+    // left their numbering.
+    m_obsNumGroups.clear();
     m_coordinatePoints.clear();
 }
 

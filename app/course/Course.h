@@ -584,7 +584,8 @@ private:
     void LoadUndoState(const std::string& state);
     // The history starts from the course as it is, and the crash log gets its text.
     void StartHistory();
-    // Deletes every main and comparison shape and the course's own coordinate points.
+    // Deletes every main and comparison shape, the number groups and the course's own
+    // coordinate points.
     void Clear();
     // The ring within kMaxExtent each way, and each margin within what the ring and the
     // margin before it leave (top before bottom, left before right).

@@ -479,9 +479,11 @@ bool CDogPath::AfterShapeAdded()
         SavePlacement();
     }
     RefitDirty();
+    bool linksRead = false;
     for (CDogPathPoint& point : m_points) {
         if (point.pendingPortal < 0)
             continue;
+        linksRead = true;
         const auto index = static_cast<size_t>(point.pendingPortal);
         point.pendingPortal = -1;
         CPoint direction;
@@ -493,6 +495,13 @@ bool CDogPath::AfterShapeAdded()
             point.refit = true;
             m_needsRefit = true;
         }
+    }
+    // A record whose every link was found stands as it was written: rebuilt from its numbers
+    // it would run wherever they point now, or go when they point nowhere.
+    if (linksRead && !m_needsRefit) {
+        UpdateMarks();
+        Rebuild();
+        return false;
     }
     return OnLinksChanged();
 }

@@ -6,6 +6,10 @@
 // and data. Read as a paste into a course with shapes of its own, it leaves that course's
 // settings as they were, and the pasted course passes the same round trips.
 //
+// The course a paste goes into is built once; after the checks each paste is recorded as an
+// undo step, as the window's paste records it, and undone: the undo leaves the course as it
+// was before the paste.
+//
 // Every shape the reader makes draws its map symbol and its model with finite coordinates
 // only.
 //
@@ -33,6 +37,7 @@
 #include "course/Course.h"
 #include "course/CourseBody.h"
 #include "course/CourseText.h"
+#include "measure/AppTexts.h"
 #include "obstacles/CollapsedTunnel.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "obstacles/Tunnel.h"
@@ -343,6 +348,25 @@ void FillPasteTarget(CCourse& course)
     course.AddCoordinatePoint({ 600, 900 });
 }
 
+// The course every paste goes into, and its snapshot before any.
+struct CPasteTarget {
+    CCourse course { L"Fuzz", L"" };
+    CCourseSnapshot before;
+};
+
+CPasteTarget* g_pasteTarget = nullptr;
+
+void MakePasteTarget()
+{
+    g_pasteTarget = new CPasteTarget;
+    CCourse& course = g_pasteTarget->course;
+    FillPasteTarget(course);
+    course.ResetModified(true);
+    course.CheckpointUndoById(UiText::EditMenuPaste);
+    course.Undo();
+    g_pasteTarget->before = SnapshotOf(course);
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -352,12 +376,13 @@ namespace {
 // Room for a measure key in every slot of the cache, more than most keys take.
 constexpr size_t kMeasureKeyRoom = 64;
 
-// What the process keeps once made (the measure cache's keys, and the tables and texts made on
-// first use) is made before the first input: libFuzzer runs an input after which the process
-// holds more blocks than before it again, with a leak check.
+// What the process keeps once made (the measure cache's keys, the course pastes go into, and the
+// tables and texts made on first use) is made before the first input: libFuzzer runs an input
+// after which the process holds more blocks than before it again, with a leak check.
 void MakeLastingState()
 {
     CMeasureGraphics::ReserveCacheKeys(kMeasureKeyRoom);
+    MakePasteTarget();
     CCourse course(L"Fuzz", L"");
     FillPasteTarget(course);
     for (bool previous : { false, true }) {
@@ -394,10 +419,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // As a paste, the course keeps its settings, its points and its comparison shapes.
-    CCourse target(L"Fuzz", L"");
     // Its own shapes face the tunnel and key checks with the pasted ones.
-    FillPasteTarget(target);
-    CCourseSnapshot before = SnapshotOf(target);
+    CCourse& target = g_pasteTarget->course;
+    CCourseSnapshot before = g_pasteTarget->before;
     std::istringstream pasted(text);
     FuzzRequire(ReadCourseText(target, pasted, { .merge = true }), "a text that reads as a course pastes too");
     RequireKeysTellDrawingsApart(target);
@@ -418,5 +442,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     before.margins = after.margins;
     RequireSame(before, after, "a paste keeps the course's settings");
     RequireRoundTrips(target);
+    target.CheckpointUndoById(UiText::EditMenuPaste);
+    target.Undo();
+    RequireSame(g_pasteTarget->before, SnapshotOf(target), "undoing a paste leaves the course as it was");
     return 0;
 }

@@ -10,6 +10,10 @@
 #include "course/CourseBody.h"
 #include "course/CourseText.h"
 #include "measure/AppTexts.h"
+#include "obstacles/ShapeTypeLookup.h"
+#include "paths/ObsNumGroup.h"
+#include "paths/ObstacleNumber.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -593,3 +598,48 @@ INSTANTIATE_TEST_SUITE_P(
         CReplacementRow { "ChangeTheJumpHeight", [](CCourse& c) { c.SetJumpSettings(300, 480, 4); }, "course" },
         CReplacementRow { "ScrollTheMap", [](CCourse& c) { c.GetMapView().SetViewportSize({ 900, 700 }); }, "course" }),
     [](const testing::TestParamInfo<CReplacementRow>& info) { return info.param.name; });
+
+namespace {
+
+void AddNumber(CCourse& course, CPoint at, const wchar_t* text)
+{
+    auto& number = dynamic_cast<CObstacleNumber&>(PlaceShape(course, *FindShapeType(Kind::ObstacleNumber.typeId), at, 0));
+    number.SetNumberText(text);
+    number.JoinGroup(false);
+    number.Rebuild();
+}
+
+// Each number group by its style, flag and series, whether it renumbers, what it proposes
+// next and how many numbers it holds.
+std::vector<std::tuple<int32_t, bool, int32_t, bool, std::wstring, size_t>> GroupsOf(const CCourse& course)
+{
+    std::vector<std::tuple<int32_t, bool, int32_t, bool, std::wstring, size_t>> groups;
+    for (const std::unique_ptr<CObsNumGroup>& group : course.GetObsNumGroups())
+        groups.emplace_back(static_cast<int32_t>(group->GetStyle().GetIndex()), group->GetFlag(),
+                            static_cast<int32_t>(group->GetSeriesClass()), group->IsAutoNumber(), group->GetNextNumber(),
+                            group->GetNumbers().size());
+    return groups;
+}
+
+}
+
+// A "5" after 1 and 2 turns the numbering off, an "A" starts a group of its own; undone, the
+// groups are those the state's numbers make, numbering on.
+TEST(CourseUndoTest, UndoGivesTheNumberGroupsAFullReadOfTheStateGives)
+{
+    CCourse course;
+    AddNumber(course, { 2000, 2000 }, L"1");
+    AddNumber(course, { 4000, 2000 }, L"2");
+    course.ResetModified(true);
+    const std::string before = WriteUndoBody(course).state;
+    AddNumber(course, { 6000, 2000 }, L"5");
+    AddNumber(course, { 8000, 2000 }, L"A");
+    course.CheckpointUndo(L"Numbers");
+
+    course.Undo();
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, before, { .forUndo = true }));
+    ASSERT_EQ(GroupsOf(read).size(), 1u);
+    EXPECT_TRUE(std::get<3>(GroupsOf(read).front()));
+    EXPECT_EQ(GroupsOf(course), GroupsOf(read));
+}

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -663,6 +664,56 @@ TEST_F(DogPathNumberedTest, ThePreferenceDecidesWhetherStartAndFinishJoin)
     }
 }
 
+// What the course holds once a numbered path was made through jumps 1 and 2 and the file it
+// is read from was written: a file says where the path runs, whatever its numbers find now.
+struct CNumberedReadRow {
+    const char* name;
+    std::function<void(CCourse&, CObstacleNumber& second)> change;
+};
+
+void PrintTo(const CNumberedReadRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class DogPathNumberedReadTest : public DogPathNumberedTest, public testing::WithParamInterface<CNumberedReadRow> {};
+
+TEST_P(DogPathNumberedReadTest, APathReadWithEveryLinkFoundKeepsItsRecord)
+{
+    Jump({ 3000, 3000 });
+    Jump({ 6000, 3000 });
+    Jump({ 9000, 3000 });
+    auto& one = dynamic_cast<CObstacleNumber&>(Number({ 3000, 3600 }, L"1"));
+    auto& two = dynamic_cast<CObstacleNumber&>(Number({ 6000, 3600 }, L"2"));
+    CDogPath& path = NumberedPath(one);
+    ASSERT_FALSE(path.OnLinksChanged());
+    GetParam().change(m_course, two);
+    for (uint32_t major : { 4u, 3u }) {
+        const std::string record = Record(path, major);
+        CCourse read;
+        ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(m_course, { .previousVersion = major == 3 }), {}));
+        CDogPath* readPath = nullptr;
+        for (CShape* shape : read.GetShapes())
+            readPath = readPath ? readPath : dynamic_cast<CDogPath*>(shape);
+        ASSERT_NE(readPath, nullptr) << major;
+        EXPECT_EQ(Record(*readPath, major), record) << major;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DogPathNumberedReadTest,
+    testing::Values(
+        // Its second number now stands by the third jump.
+        CNumberedReadRow { "ANumberMovedToAnotherJump",
+                           [](CCourse&, CObstacleNumber& second) {
+                               CTransform moved = second.GetPlacement();
+                               moved.SetTranslation2D({ 9000, 3600 });
+                               second.SetPlacement(moved);
+                           } },
+        // No jump lies in the drawing area, where a numbered path looks for one.
+        CNumberedReadRow { "TheRingShrunkAwayFromEveryJump",
+                           [](CCourse& course, CObstacleNumber&) { course.RestoreRingSize(12000, 1200); } }),
+    [](const testing::TestParamInfo<CNumberedReadRow>& info) { return info.param.name; });
 
 // The calls of each stroked path a recording holds, the arrow heads apart.
 std::vector<std::vector<std::string>> StrokedPaths(const CRecordingGraphics& graphics)
