@@ -77,7 +77,7 @@ struct CRingSides {
     bool operator==(const CRingSides&) const = default;
 };
 
-class CCourse : public CShapeCourse {
+class CCourse final : public CShapeCourse {
 public:
     static constexpr uint32_t kUndoStepLimit = 5000;
 
