@@ -472,9 +472,11 @@ bool CDogPath::OnLinksChanged()
 bool CDogPath::AfterShapeAdded()
 {
     // A record stands at the position it gives; the points stand in course coordinates
-    // from then on, as every edit takes them.
+    // from then on, as every edit takes them, on the whole units their record keeps.
     if (!m_points.empty() && !(GetPlacement() == CTransform())) {
         ApplyPlacementToRun(0, m_points.size(), false);
+        for (CDogPathPoint& point : m_points)
+            point.position = RoundToWholeUnits(point.position);
         SetPlacement(CTransform());
         SavePlacement();
     }

@@ -327,6 +327,28 @@ TEST_F(DogPathTest, ACourseOfThePreviousVersionTakesTheJumpHeightOfItsDogPath)
 }
 
 // A course with a linked path, written, read and written again, in either version.
+// A record placed at a turn between whole units: the path stands where a read of the record it
+// writes puts it, so that an undo to a state of the course finds the path as it was.
+TEST_F(DogPathTest, APathReadAtATurnStandsWhereAReadOfItsOwnRecordPutsIt)
+{
+    CDogPath& turned = NewPath();
+    CTransform placement;
+    placement.SetRotationZ(15);
+    placement.SetTranslation2D({ 2000.25f, 1500.5f });
+    turned.SetPlacement(placement);
+    CArchiveReader reader(MakeRecord({ { 0, 0 }, { 1200, 300 }, { 2500, -700 } }, {}));
+    reader.SetVersion(4, 34);
+    turned.SerializeExtra(reader);
+    EXPECT_FALSE(turned.AfterShapeAdded());
+    ASSERT_EQ(turned.GetPoints().size(), 3u);
+    EXPECT_NE(turned.GetPoints()[1].position, (CPoint { 1200, 300 }));
+
+    const CDogPath& reread = ReadPath(Record(turned));
+    ASSERT_EQ(reread.GetPoints().size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(turned.GetPoints()[i].position, reread.GetPoints()[i].position) << i;
+}
+
 TEST_F(DogPathTest, ACourseWithALinkedPathReadsBackToTheSameBytes)
 {
     const CShape& first = Jump({ 3000, 3000 });
