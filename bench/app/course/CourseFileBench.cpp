@@ -3,8 +3,8 @@
 //   synchronised and moved into place), against bare zlib, base64 and the same file calls;
 // - open: the file read into a new course that becomes its history's base, the course's
 //   construction included (its destruction belongs to closing), for an empty course and for
-//   1,000 and 10,000 shapes of each built kind and of one automatically numbered series of
-//   obstacle numbers (1, 2, 3, ...); beside it a parse-only floor per kind (the file read,
+//   1,000 and 10,000 shapes of each built kind, and 1,000 of one automatically numbered
+//   series of obstacle numbers (1, 2, 3, ...); beside it a parse-only floor per kind (the file read,
 //   base64 decoded, inflated and cut into records, no shape built);
 // - an edit's undo step at 100, 1,000 and 10,000 shapes, against bare zlib deflating the new
 //   state against the previous one in the history's pieces;
@@ -433,10 +433,10 @@ void RegisterBenchmarks()
             Register("OpenParseFloor/" + name, OpenParseFloor, kind, size);
         }
     }
-    for (int size : kKindSizes) {
-        Register("Open/series/" + std::to_string(size), OpenSeriesFile, size)->UseManualTime();
-        Register("OpenParseFloor/series/" + std::to_string(size), SeriesParseFloor, size);
-    }
+    // Closing a course renumbers its series at every number it deletes, which at 10,000
+    // numbers takes most of a minute a run; so the series is opened at 1,000 only.
+    Register("Open/series/1000", OpenSeriesFile, 1000)->UseManualTime();
+    Register("OpenParseFloor/series/1000", SeriesParseFloor, 1000);
     for (int size : kSizes) {
         Register("UndoStep", UndoStep)->Arg(size);
         Register("UndoStepFloor", UndoStepFloor)->Arg(size);
@@ -523,14 +523,10 @@ void PrintOpen(const CRecordingReporter& reporter)
     }
     if (kinds > 0)
         std::printf("  average over the %d built kinds: %.2f us a shape at 10000\n", kinds, sum / kinds);
-    if (reporter.Find("Open/series/10000/manual_time")) {
-        const double at1000 = PerShape(OpenTime(reporter, "Open/series/1000"), 1000, fixed);
-        const double at10000 = PerShape(OpenTime(reporter, "Open/series/10000"), 10000, fixed);
-        std::printf("  one numbered series of obstacle numbers: %6.2f us at 1000, %6.2f us at 10000 (%.2fx); "
-                    "parse-only floor %.3f us\n",
-                    at1000, at10000, Ratio(at10000, at1000),
-                    PerShape(reporter.TimeOf("OpenParseFloor/series/10000"), 10000, floorFixed));
-    }
+    if (reporter.Find("Open/series/1000/manual_time"))
+        std::printf("  one numbered series of obstacle numbers: %6.2f us at 1000; parse-only floor %.3f us\n",
+                    PerShape(OpenTime(reporter, "Open/series/1000"), 1000, fixed),
+                    PerShape(reporter.TimeOf("OpenParseFloor/series/1000"), 1000, floorFixed));
 }
 
 }
