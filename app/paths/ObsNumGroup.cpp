@@ -88,6 +88,7 @@ uint32_t CObsNumGroup::Add(CObstacleNumber* number, bool loading)
     if (!ZCHECK(number))
         return m_lastUsed;
     const CNumberFields fields = FieldsOf(number);
+    bool appended = false;
     if (m_seriesClass == NumberClass::None) {
         m_nextNumber = number->GetNumberText();
     } else {
@@ -111,18 +112,56 @@ uint32_t CObsNumGroup::Add(CObstacleNumber* number, bool loading)
             } else {
                 breaks = breaks || a != 0 || b != 0;
             }
-            if (breaks)
+            if (breaks) {
                 m_autoNumber = false;
-            else
+            } else if (position == m_numbers.end() && position != m_numbers.begin()
+                       && FieldsOf(*std::prev(position)).firstValue != a && m_settled) {
+                appended = true;
+            } else {
                 Renumber(number);
+            }
         }
         m_nextNumber = FormatNumberText(Successor(fields));
     }
-    m_numbers.insert(number);
-    if (m_autoNumber)
-        FixSerialOrder();
+    if (appended) {
+        AppendToSettled(number);
+    } else {
+        m_numbers.insert(number);
+        if (m_autoNumber)
+            FixSerialOrder();
+        m_settled = m_autoNumber && IsSettled();
+    }
     m_lastUsed = TakeUseStamp();
     return m_lastUsed;
+}
+
+void CObsNumGroup::AppendToSettled(CObstacleNumber* number)
+{
+    // Renumbering leaves the others as they are, and only the new last number can stand
+    // before its predecessor in serial order.
+    const auto last = m_numbers.insert(m_numbers.end(), number);
+    const CObstacleNumber* previous = *std::prev(last);
+    if (number->GetSerial() < previous->GetSerial()) {
+        m_numbers.erase(last);
+        number->RenewSerial();
+        m_numbers.insert(m_numbers.end(), number);
+    }
+    CNumberFields fields = FieldsOf(number);
+    fields.firstClass = m_seriesClass;
+    m_settled = FormatNumberText(fields) == number->GetNumberText();
+}
+
+bool CObsNumGroup::IsSettled() const
+{
+    const std::vector<CObstacleNumber*> numbers = InOrder();
+    for (size_t i = 1; i < numbers.size(); ++i)
+        if (numbers[i]->GetSerial() < numbers[i - 1]->GetSerial())
+            return false;
+    const std::vector<std::wstring> texts = RenumberedTexts(numbers, nullptr);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (texts[i] != numbers[i]->GetNumberText())
+            return false;
+    return true;
 }
 
 void CObsNumGroup::Remove(CObstacleNumber* number)
@@ -133,6 +172,7 @@ void CObsNumGroup::Remove(CObstacleNumber* number)
         Renumber(nullptr);
         FixSerialOrder();
     }
+    m_settled = m_autoNumber && IsSettled();
     if (m_seriesClass == NumberClass::None)
         return;
     // The first gap of the series, else the number after the last.
@@ -162,6 +202,7 @@ void CObsNumGroup::SetAutoNumber(bool on)
         return;
     Renumber(nullptr);
     FixSerialOrder();
+    m_settled = IsSettled();
     SetNextAfterLast();
 }
 
@@ -192,40 +233,52 @@ bool CObsNumGroup::IsConsecutive(bool strict) const
     return true;
 }
 
-void CObsNumGroup::Renumber(const CObstacleNumber* reserved)
+std::vector<std::wstring> CObsNumGroup::RenumberedTexts(const std::vector<CObstacleNumber*>& numbers,
+                                                         const CObstacleNumber* reserved) const
 {
     const CNumberFields skip = reserved ? FieldsOf(reserved) : CNumberFields {};
     const bool skipsSecond = reserved && skip.secondClass != NumberClass::None;
+    // The values before any text is rewritten tell the blocks of a shared first value.
+    std::vector<CNumberFields> before;
+    for (const CObstacleNumber* number : numbers)
+        before.push_back(FieldsOf(number));
+    std::vector<std::wstring> texts;
+    texts.reserve(numbers.size());
+    uint32_t first = 0;
+    uint32_t second = 0;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i == 0 || before[i].firstValue != before[i - 1].firstValue) {
+            if (i > 0)
+                ++first;
+            if (reserved && !skipsSecond && first == skip.firstValue)
+                ++first;
+            second = 0;
+        } else {
+            ++second;
+        }
+        if (skipsSecond && first == skip.firstValue && second == skip.secondValue)
+            ++second;
+        CNumberFields fields = before[i];
+        fields.firstClass = m_seriesClass;
+        fields.firstValue = first;
+        fields.secondValue = fields.secondClass == NumberClass::None ? 0 : second;
+        texts.push_back(FormatNumberText(fields));
+    }
+    return texts;
+}
+
+void CObsNumGroup::Renumber(const CObstacleNumber* reserved)
+{
     Reorder([&](const std::vector<CObstacleNumber*>& numbers) {
-        // The values before any text is rewritten tell the blocks of a shared first value.
-        std::vector<CNumberFields> before;
-        for (const CObstacleNumber* number : numbers)
-            before.push_back(FieldsOf(number));
-        uint32_t first = 0;
-        uint32_t second = 0;
+        std::vector<std::wstring> texts = RenumberedTexts(numbers, reserved);
         for (size_t i = 0; i < numbers.size(); ++i) {
-            if (i == 0 || before[i].firstValue != before[i - 1].firstValue) {
-                if (i > 0)
-                    ++first;
-                if (reserved && !skipsSecond && first == skip.firstValue)
-                    ++first;
-                second = 0;
-            } else {
-                ++second;
-            }
-            if (skipsSecond && first == skip.firstValue && second == skip.secondValue)
-                ++second;
-            CNumberFields fields = before[i];
-            fields.firstClass = m_seriesClass;
-            fields.firstValue = first;
-            fields.secondValue = fields.secondClass == NumberClass::None ? 0 : second;
-            std::wstring text = FormatNumberText(fields);
-            if (text == numbers[i]->GetNumberText())
+            if (texts[i] == numbers[i]->GetNumberText())
                 continue;
-            numbers[i]->SetNumberText(std::move(text));
+            numbers[i]->SetNumberText(std::move(texts[i]));
             numbers[i]->Rebuild();
         }
     });
+    m_settled = false;
 }
 
 void CObsNumGroup::FixSerialOrder()
@@ -235,6 +288,7 @@ void CObsNumGroup::FixSerialOrder()
             if (numbers[i]->GetSerial() < numbers[i - 1]->GetSerial())
                 numbers[i]->RenewSerial();
     });
+    m_settled = false;
 }
 
 void CObsNumGroup::Reverse()

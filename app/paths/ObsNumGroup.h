@@ -73,6 +73,14 @@ private:
     void Reorder(Edit edit);
     std::vector<CObstacleNumber*> InOrder() const { return { m_numbers.begin(), m_numbers.end() }; }
     void SetNextAfterLast();
+    // The texts Renumber gives the numbers, in order.
+    std::vector<std::wstring> RenumberedTexts(const std::vector<CObstacleNumber*>& numbers,
+                                              const CObstacleNumber* reserved) const;
+    // Whether Renumber(nullptr) and FixSerialOrder would change nothing.
+    bool IsSettled() const;
+    // Adds a number that starts the next first value after the last of a settled group,
+    // which the others need not be renumbered for.
+    void AppendToSettled(CObstacleNumber* number);
 
     CShapeCourse* m_course { nullptr };
     const CNumberStyle* m_style { nullptr };
@@ -82,6 +90,9 @@ private:
     uint32_t m_lastUsed { 0 };
     std::wstring m_nextNumber;
     NumberSet m_numbers;
+    // Known to be settled (IsSettled) since the group last changed them: numbers' texts and
+    // serials change only through the group while they are in it.
+    bool m_settled { true };
 };
 
 // The order of a course's groups: style index, then groups without the flag, then series

@@ -28,15 +28,6 @@ constexpr float kLeastFullSizeDistance = 12000;
 constexpr int32_t kWhiteIndex = 255;
 constexpr int32_t kBlackIndex = 0;
 
-// The course's view record in use fitted as CCourse::GetViewSettings fits it, without refitting
-// the course's own.
-CViewCamera CurrentView(const CShapeCourse& course)
-{
-    CViewCamera view = course.GetViewRecord();
-    view.SetViewRect(course.GetDrawingBounds({ .grow10 = true, .withFooter = true }));
-    return view;
-}
-
 }
 
 CTextLabel::CTextLabel(bool outlined) : m_outlined(outlined)
@@ -72,7 +63,7 @@ void CTextLabel::SetFromShape(const CShape& shape, bool clearBox)
 {
     m_fromShape = true;
     if (const CShapeCourse* course = shape.GetCourse())
-        m_view = CurrentView(*course);
+        TakeView(*course);
     m_shapePosition = shape.GetPlacement().GetTranslation();
     // The colours the shape's face of the label's face mode would draw in.
     const CShape::FaceMode savedMode = shape.GetFaceMode();
@@ -88,7 +79,7 @@ void CTextLabel::SetFromShape(const CShape& shape, bool clearBox)
 
 void CTextLabel::SetFromCourse(const CShapeCourse& course, int32_t textColourIndex, bool clearBox)
 {
-    m_view = CurrentView(course);
+    TakeView(course);
     m_fromShape = false;
     m_textColourIndex = textColourIndex;
     m_boxColourIndex = kWhiteIndex;
@@ -96,6 +87,22 @@ void CTextLabel::SetFromCourse(const CShapeCourse& course, int32_t textColourInd
     m_hatched = false;
     m_clearBox = clearBox;
     MakeKey();
+}
+
+void CTextLabel::TakeView(const CShapeCourse& course)
+{
+    m_view = course.GetViewRecord();
+    m_viewRect = course.GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    m_viewFitted = false;
+}
+
+CViewCamera& CTextLabel::FittedView() const
+{
+    if (!m_viewFitted) {
+        m_view.SetViewRect(m_viewRect);
+        m_viewFitted = true;
+    }
+    return m_view;
 }
 
 void CTextLabel::MakeKey()
@@ -166,11 +173,12 @@ void CTextLabel::Draw(CGraphics* graphics) const
 
 float CTextLabel::DepthFactor(const CVector3& point) const
 {
-    const CTransform viewTransform = m_view.GetTransform();
+    CViewCamera& view = FittedView();
+    const CTransform viewTransform = view.GetTransform();
     const float depth = viewTransform.InverseApply(point).z;
     if (depth > 0)
         return 1;
-    return std::min(-depth / std::max(m_view.GetFitZoom(), kLeastFullSizeDistance), 1.0f);
+    return std::min(-depth / std::max(view.GetFitZoom(), kLeastFullSizeDistance), 1.0f);
 }
 
 void CTextLabel::DrawInto(CGraphics* graphics, float scale) const

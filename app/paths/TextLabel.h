@@ -85,6 +85,10 @@ private:
         float halfWidth { 0 };
     };
     CBoxMetrics MeasureBox() const;
+    // The course's view record in use and the area it fits, as CCourse::GetViewSettings
+    // fits it; only 3D labels need the fit, so it is made on first use.
+    void TakeView(const CShapeCourse& course);
+    CViewCamera& FittedView() const;
     // The factor by which the 3D view draws a label at that point of the course.
     float DepthFactor(const CVector3& point) const;
 
@@ -93,8 +97,11 @@ private:
     Face m_face { Face::Map };
     bool m_framed { true };
     CPoint m_offset;
-    // Copied from the course when the label is filled; it keeps the fit height it computes.
+    // Copied from the course when the label is filled and fitted to m_viewRect on first use;
+    // it keeps the fit height it computes.
     mutable CViewCamera m_view;
+    CRect m_viewRect;
+    mutable bool m_viewFitted { true };
     int32_t m_textColourIndex { 4 };
     int32_t m_boxColourIndex { 4 };
     int32_t m_outlineColourIndex { 4 };

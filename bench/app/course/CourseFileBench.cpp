@@ -3,8 +3,9 @@
 //   synchronised and moved into place), against bare zlib, base64 and the same file calls;
 // - open: the file read into a new course that becomes its history's base, the course's
 //   construction included (its destruction belongs to closing), for an empty course and for
-//   1,000 and 10,000 shapes of each built kind; beside it a parse-only floor per kind (the
-//   file read, base64 decoded, inflated and cut into records, no shape built);
+//   1,000 and 10,000 shapes of each built kind, and 1,000 of one automatically numbered
+//   series of obstacle numbers (1, 2, 3, ...); beside it a parse-only floor per kind (the file read,
+//   base64 decoded, inflated and cut into records, no shape built);
 // - an edit's undo step at 100, 1,000 and 10,000 shapes, against bare zlib deflating the new
 //   state against the previous one in the history's pieces;
 // - undo and redo at the same sizes, beside the bare zlib work of crossing the step.
@@ -17,6 +18,8 @@
 #include "course/Course.h"
 #include "course/CourseBody.h"
 #include "course/CourseText.h"
+#include "paths/ObstacleNumber.h"
+#include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 
@@ -174,12 +177,34 @@ std::string CourseFile(const CShapeType* kind, int shapeCount)
     return path;
 }
 
+const CShapeType* ObstacleNumberKind()
+{
+    for (const CShapeType* kind : BuiltKinds())
+        if (kind->GetTypeId(nullptr) == Kind::ObstacleNumber.typeId)
+            return kind;
+    return nullptr;
+}
+
+// Obstacle numbers 1 to `shapeCount` in the course's order: one series that numbers itself.
+std::string SeriesFile(int shapeCount)
+{
+    const std::string path = FileNamed("open-series-" + std::to_string(shapeCount) + ".agl");
+    if (!std::filesystem::exists(path)) {
+        const std::unique_ptr<CCourse> course = MakeBenchCourse({ .shapeCount = shapeCount, .kind = ObstacleNumberKind() });
+        int next = 1;
+        for (CShape* shape : course->GetShapes())
+            if (auto* number = dynamic_cast<CObstacleNumber*>(shape))
+                number->SetNumberText(std::to_wstring(next++));
+        WriteCourseFile(*course, Wide(path), {});
+    }
+    return path;
+}
+
 // Timed by hand from the course's construction to its new base; its destruction, which
 // belongs to closing, falls outside.
-void OpenCourseFile(benchmark::State& state, const CShapeType* kind, int shapeCount)
+void OpenFile(benchmark::State& state, const std::string& path)
 {
     using Clock = std::chrono::steady_clock;
-    const std::string path = CourseFile(kind, shapeCount);
     size_t shapes = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -192,6 +217,16 @@ void OpenCourseFile(benchmark::State& state, const CShapeType* kind, int shapeCo
         shapes = course.GetShapes().size();
     }
     state.counters["shapes"] = static_cast<double>(shapes);
+}
+
+void OpenCourseFile(benchmark::State& state, const CShapeType* kind, int shapeCount)
+{
+    OpenFile(state, CourseFile(kind, shapeCount));
+}
+
+void OpenSeriesFile(benchmark::State& state, int shapeCount)
+{
+    OpenFile(state, SeriesFile(shapeCount));
 }
 
 // The records of a body: a lone 0x1F ends one, 0x1E escapes the byte after it.
@@ -209,9 +244,8 @@ size_t CountRecords(const std::string& body)
 
 // Bare zlib and the base64 decoder: the file read, its data found and decoded, the block
 // inflated and its body cut into records.
-void OpenParseFloor(benchmark::State& state, const CShapeType* kind, int shapeCount)
+void ParseFloor(benchmark::State& state, const std::string& path)
 {
-    const std::string path = CourseFile(kind, shapeCount);
     std::string body;
     size_t records = 0;
     for (auto _ : state) {
@@ -233,6 +267,16 @@ void OpenParseFloor(benchmark::State& state, const CShapeType* kind, int shapeCo
         benchmark::DoNotOptimize(records);
     }
     state.counters["records"] = static_cast<double>(records);
+}
+
+void OpenParseFloor(benchmark::State& state, const CShapeType* kind, int shapeCount)
+{
+    ParseFloor(state, CourseFile(kind, shapeCount));
+}
+
+void SeriesParseFloor(benchmark::State& state, int shapeCount)
+{
+    ParseFloor(state, SeriesFile(shapeCount));
 }
 
 // Undo steps.
@@ -389,6 +433,10 @@ void RegisterBenchmarks()
             Register("OpenParseFloor/" + name, OpenParseFloor, kind, size);
         }
     }
+    // Closing a course renumbers its series at every number it deletes, which at 10,000
+    // numbers takes most of a minute a run; so the series is opened at 1,000 only.
+    Register("Open/series/1000", OpenSeriesFile, 1000)->UseManualTime();
+    Register("OpenParseFloor/series/1000", SeriesParseFloor, 1000);
     for (int size : kSizes) {
         Register("UndoStep", UndoStep)->Arg(size);
         Register("UndoStepFloor", UndoStepFloor)->Arg(size);
@@ -475,6 +523,10 @@ void PrintOpen(const CRecordingReporter& reporter)
     }
     if (kinds > 0)
         std::printf("  average over the %d built kinds: %.2f us a shape at 10000\n", kinds, sum / kinds);
+    if (reporter.Find("Open/series/1000/manual_time"))
+        std::printf("  one numbered series of obstacle numbers: %6.2f us at 1000; parse-only floor %.3f us\n",
+                    PerShape(OpenTime(reporter, "Open/series/1000"), 1000, fixed),
+                    PerShape(reporter.TimeOf("OpenParseFloor/series/1000"), 1000, floorFixed));
 }
 
 }

@@ -184,6 +184,16 @@ TEST_F(ObsNumGroupTest, ConsecutiveLoadKeepsAutoNumbering)
     EXPECT_EQ(m_group.GetNextNumber(), L"4");
 }
 
+// A full-width first number is the series' first in another spelling: each number after it
+// renumbers the series, which rewrites it in plain digits.
+TEST_F(ObsNumGroupTest, LoadingAfterAnotherSpellingRewritesIt)
+{
+    for (const wchar_t* text : { L"\xFF11", L"2", L"3" })
+        Join(text);
+    EXPECT_TRUE(m_group.IsAutoNumber());
+    EXPECT_EQ(Texts(), (std::vector<std::wstring> { L"1", L"2", L"3" }));
+}
+
 TEST_F(ObsNumGroupTest, GapTurnsAutoNumberingOff)
 {
     Join(L"1");

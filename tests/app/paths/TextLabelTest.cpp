@@ -219,4 +219,32 @@ TEST(TextLabelTest, ThreeDLabelShrinksNearTheEye)
     }
 }
 
+// The label draws with the view and drawing area of the course when it was filled: a larger
+// ring and another eye afterwards leave the half size of the small ring's view.
+TEST(TextLabelTest, ThreeDLabelKeepsTheViewItWasFilledWith)
+{
+    CCourse course;
+    course.RestoreRingSize(1200, 1200);
+    CCourseSettings settings = course.GetSettings();
+    settings.camera3D = true;
+    course.SetSettings(settings);
+    CViewCamera camera;
+    camera.Init(true);
+    camera.SetPosition({ 600, -600, 6000.2f });
+    course.GetCamera3D() = camera;
+    CTextLabel label(false);
+    label.SetText(L"A");
+    label.SetFace(CTextLabel::Face::Scene3D);
+    label.SetFromCourse(course, 0, false);
+    label.SetPosition({ 600, 600 });
+
+    course.RestoreRingSize(60000, 60000);
+    camera.SetPosition({ 600, -600, 3000.2f });
+    course.GetCamera3D() = camera;
+    CScaleRecorder graphics;
+    label.DrawInto(&graphics, 1);
+    ASSERT_EQ(graphics.m_scales.size(), 1u);
+    EXPECT_NEAR(graphics.m_scales[0], 0.5f, 1e-3f);
+}
+
 }
