@@ -276,6 +276,9 @@ void CCourse::Clear()
     m_shapeBeingPlaced = nullptr;
     ++m_shapeRemovals;
     m_portalIndex.Clear();
+    // The numbers leave their groups first, so that no deletion closes up the numbers after it.
+    for (const std::unique_ptr<CObsNumGroup>& group : m_obsNumGroups)
+        group->ReleaseNumbers();
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -186,6 +187,12 @@ void CObsNumGroup::Remove(CObstacleNumber* number)
         first = false;
     }
     m_nextNumber = FormatNumberRun(m_seriesClass, next);
+}
+
+void CObsNumGroup::ReleaseNumbers()
+{
+    for (CObstacleNumber* number : std::exchange(m_numbers, {}))
+        number->ForgetGroup();
 }
 
 void CObsNumGroup::SetNextAfterLast()

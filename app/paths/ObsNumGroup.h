@@ -46,6 +46,8 @@ public:
     // A number not in the group fails a check. With automatic numbering the rest close up;
     // the next number becomes the first gap of the series.
     void Remove(CObstacleNumber* number);
+    // Lets every number go at once, none renumbered, as when the whole course is cleared.
+    void ReleaseNumbers();
     // Turning it on without a series class fails a check and is stored all the same.
     void SetAutoNumber(bool on);
     // Whether the numbers run 1, 2, 3 without gap or repeat. Sub-numbers (3a, 3b) count as

@@ -78,6 +78,8 @@ public:
     // group's automatic numbering off). A comparison shape joins none.
     void JoinGroup(bool loading);
     void LeaveGroup();
+    // The group goes with the whole course: the number leaves it without closing up the rest.
+    void ForgetGroup() { m_group = nullptr; }
 
     // The reverse or jump portal nearest to the number, within 1200 if one is, else at any
     // distance; null on a course without one. Its owner is the obstacle.

@@ -643,3 +643,25 @@ TEST(CourseUndoTest, UndoGivesTheNumberGroupsAFullReadOfTheStateGives)
     EXPECT_TRUE(std::get<3>(GroupsOf(read).front()));
     EXPECT_EQ(GroupsOf(course), GroupsOf(read));
 }
+
+// Undoing the numbers of a series deletes them without closing up the series at each deletion:
+// renumbering the rest every time cost a long series its square, each renumbered number
+// rebuilt and announced. The listeners hear of each number it deletes once, in its two faces.
+TEST(CourseUndoTest, UndoingASeriesRenumbersNoneOfItsNumbersOnTheWayOut)
+{
+    const auto callsOfUndoing = [](int count) {
+        CCourse course;
+        course.ResetModified(true);
+        for (int i = 1; i <= count; ++i)
+            AddNumber(course, { 2000.0f * static_cast<float>(i), 2000 }, std::to_wstring(i).c_str());
+        course.CheckpointUndo(L"Numbers");
+        CRecordingListener listener;
+        course.AddListener(&listener);
+        course.Undo();
+        course.RemoveListener(&listener);
+        EXPECT_TRUE(course.GetShapes().empty());
+        return listener.m_calls;
+    };
+    EXPECT_LE(callsOfUndoing(20).size(), callsOfUndoing(1).size() + 2 * 19);
+}
+
