@@ -171,8 +171,12 @@ bool ReadOldCourseText(CCourse& course, std::istream& stream, const std::string&
             complete = false;
     }
 
-    // The margins that header and footer texts ask for, once every line is read.
-    CTextShape::ApplyLegacyMargins(course);
+    // The margins that header and footer texts ask for, once every line is read; a paste only
+    // raises the course's margins and keeps its shapes.
+    if (merge)
+        course.SetMargins(CTextShape::RaisedLegacyMargins(course));
+    else
+        CTextShape::ApplyLegacyMargins(course);
 
     // A series that runs unbroken numbers itself from now on.
     for (const std::unique_ptr<CObsNumGroup>& group : course.GetObsNumGroups())

@@ -806,6 +806,11 @@ void CDogPath::AddDrawKey(CArchiveWriter& key) const
     KeyInt8(key, GetCourse()->GetSettings().showPaths ? 1 : 0);
     for (const CDogPathPoint& point : m_points)
         KeyInt8(key, point.entryAhead || point.entryNear ? 1 : 0);
+    // A leg through an obstacle is as long as the obstacle makes it, which its label shows.
+    if (m_showLength)
+        for (size_t i = 0; i + 1 < m_points.size(); ++i)
+            if (!CurveExists(i))
+                KeyExactFloat(key, GetLength(i));
 }
 
 bool CDogPath::IsVisible() const

@@ -263,7 +263,7 @@ bool CTextShape::IsBareOutsideRing() const
     return at.x < 0 || at.x >= course.GetWidth() || at.y < 0 || at.y >= course.GetHeight();
 }
 
-void CTextShape::ApplyLegacyMargins(CShapeCourse& course)
+std::pair<float, float> CTextShape::TakeLegacyMargins(CShapeCourse& course)
 {
     float top = -1;
     float bottom = -1;
@@ -274,6 +274,24 @@ void CTextShape::ApplyLegacyMargins(CShapeCourse& course)
         (text->m_legacyMarginSide == kTop ? top : bottom) = text->m_legacyMargin;
         text->m_legacyMarginSide = kFree;
     }
+    return { top, bottom };
+}
+
+CMargins CTextShape::RaisedLegacyMargins(CShapeCourse& course)
+{
+    const auto [top, bottom] = TakeLegacyMargins(course);
+    CMargins raised = course.GetMargins();
+    const float ring = course.GetHeight();
+    if (top > raised.top)
+        raised.top = std::max(raised.top, std::min(top, CShapeCourse::kMaxExtent - ring - raised.bottom));
+    if (bottom > raised.bottom)
+        raised.bottom = std::max(raised.bottom, std::min(bottom, CShapeCourse::kMaxExtent - ring - raised.top));
+    return raised;
+}
+
+void CTextShape::ApplyLegacyMargins(CShapeCourse& course)
+{
+    const auto [top, bottom] = TakeLegacyMargins(course);
     const CMargins& margins = course.GetMargins();
     if (top >= 0) {
         const float room = CShapeCourse::kMaxExtent - course.GetHeight() - (bottom >= 0 ? 0 : margins.bottom);

@@ -14,10 +14,12 @@
 #include "Graphics.h"
 #include "paths/TextLabel.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeCourse.h"
 #include "rules/ShapeKinds.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class CTextShape final : public CShape {
 public:
@@ -114,8 +116,13 @@ public:
     // read (setting a margin deletes shapes outside the drawing area), each held so that the
     // ring with its margins stays within the course's extent.
     static void ApplyLegacyMargins(CShapeCourse& course);
+    // For a paste: the course's margins with the top and bottom raised to what those lines ask
+    // for, where that is more and the extent has room. The paste sets them, deleting no shape.
+    static CMargins RaisedLegacyMargins(CShapeCourse& course);
 
 private:
+    // What those lines ask for, -1 for a side none asks for; the texts forget it.
+    static std::pair<float, float> TakeLegacyMargins(CShapeCourse& course);
     void UpdateFrame();
     void DrawFace(CGraphics* graphics, bool map) const;
     void WriteRecord(CArchive& archive) const;

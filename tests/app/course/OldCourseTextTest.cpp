@@ -136,6 +136,20 @@ TEST_F(OldCourseTextTest, MergeKeepsTheRingAndSelectsWhatItReads)
     EXPECT_EQ(Boxes()[0]->GetPlacement().GetTranslation2D().y, 4800);
 }
 
+// A pasted header text only raises the course's margins: the course's own shapes stay, both
+// one in the top margin it had and one it holds outside its drawing area.
+TEST_F(OldCourseTextTest, PastedHeaderTextKeepsTheMarginsAndShapesOfTheCourse)
+{
+    // 4800 units high: the first box lies 1200 above the ring, the second far right of it.
+    EXPECT_TRUE(Read("Dimensions 50 40", "TestBox 10 50 0\r\nTestBox 500 20 0\r\nEnd Trevalle\r\n"));
+    m_course.SetMargins({ 2000, 0, 0, 0 });
+    EXPECT_TRUE(Read("Dimensions 100 80", "Text 50 85 0 1 \"Novice\" \"Say go\" | C Ha 0 0 0 10 20 110 70 2\r\n"
+                                          "End Trevalle\r\n",
+                     true));
+    EXPECT_EQ(m_course.GetMargins(), (CMargins { 2000, 0, 0, 0 }));
+    EXPECT_EQ(Boxes().size(), 2u);
+}
+
 TEST_F(OldCourseTextTest, ReadResetsMarginsAndCoordinates)
 {
     m_course.SetMargins({ 10, 20, 30, 40 });

@@ -882,6 +882,40 @@ TEST_F(DogPathDrawingTest, ALongLegsLabelStandsOnItsSecondCurveAShortLegsOnItsTh
     }
 }
 
+// The length label counts the way through the tunnel, which the tunnel's body decides: a
+// drawing kept under the path's key must not outlive another body.
+TEST_F(DogPathDrawingTest, TheMapKeyChangesWithTheLengthOfTheWayThroughATunnel)
+{
+    auto& tunnel = dynamic_cast<CTunnel&>(Tunnel({ 4000, 3000 }));
+    const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
+    const CPortal* exit = ExitOf(tunnel, entry);
+    ASSERT_NE(exit, nullptr);
+    const CPoint in = entry.GetWorldPosition();
+    const CPoint out = exit->GetWorldPosition();
+    CDogPath& path = Linked({ in - CPoint { 2000, 0 }, in, out, out + CPoint { 2000, 0 } },
+                            { { 1, IndexInOwner(entry) }, { 2, IndexInOwner(*exit) } });
+    const auto mapKey = [&path] {
+        path.UpdateFaceKey(CShape::FaceMode::Map);
+        return path.GetFace2D().GetKey();
+    };
+    const std::string arcKey = mapKey();
+    const float arcLength = path.GetLength(1);
+    const std::string record = Record(path);
+
+    // The tunnel reads the record of a longer one.
+    CTransform placement = tunnel.GetPlacement();
+    const std::unique_ptr<CTunnel> longer = MakePipeTunnel(m_course, { TunnelBodyKind::Arc, 3000, 0 }, placement);
+    CArchiveWriter writer;
+    writer.SetVersion(4, 34);
+    longer->SerializeExtra(writer);
+    CArchiveReader reader(writer.GetData());
+    reader.SetVersion(4, 34);
+    tunnel.SerializeExtra(reader);
+    ASSERT_NE(path.GetLength(1), arcLength);
+    ASSERT_EQ(Record(path), record);
+    EXPECT_NE(mapKey(), arcKey);
+}
+
 TEST_F(DogPathDrawingTest, ALegAllInsideAnObstacleHasNoLabelWithArrowHeadsAlongThePath)
 {
     const CShape& tunnel = Tunnel({ 4000, 3000 });
