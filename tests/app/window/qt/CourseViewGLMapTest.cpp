@@ -5,6 +5,8 @@
 
 #include "ShellTestSupport.h"
 
+#include "PartRepaintDrags.h"
+
 #include "CourseSamples.h"
 #include "FreshProcess.h"
 #include "GraphicsSystems.h"
@@ -32,8 +34,6 @@
 
 namespace {
 
-constexpr uint32_t kWallType = Kind::WallJump.typeId;
-constexpr uint32_t kTireType = Kind::TireJump.typeId;
 constexpr CommandId kUndoCommand = UiText::EditMenuUndo;
 constexpr CommandId kRedoCommand = UiText::EditMenuRedo;
 
@@ -117,14 +117,7 @@ TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
             view.GetCamera().ProjectPoint(view.GetSceneView().InverseApply({ point.x, -point.y, 0 }), &pixel);
             return pixel;
         };
-        const auto handleOf = [](const CShape& shape, int handle) {
-            return shape.GetPlacement().Apply2D(shape.GetHandle(handle));
-        };
-        PlaceShape(course, *FindShapeType(kWallType), { 1400, 1000 }, 0);
-        CShape& tire = PlaceShape(course, *FindShapeType(kTireType), { 800, 1000 }, 0);
-        CShape& turned = PlaceShape(course, *FindShapeType(kTireType), { 2400, 600 }, 0);
-        CShape& line = PlaceShape(course, *FindShapeType(Kind::StraightLine.typeId), { 600, 1600 }, 0);
-        GiveData(line, { 800, 300 });
+        const std::vector<CPartRepaintDrag> drags = PlacePartRepaintDrags(course);
         show();
 
         // After each step the kept frame, then the frame a whole repaint gives.
@@ -136,18 +129,7 @@ TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
             ASSERT_FALSE(whole.isNull());
             EXPECT_TRUE(kept == whole);
         };
-        struct CDrag {
-            const char* name;
-            CShape* shape;
-            std::vector<CPoint> way;
-        };
-        const std::vector<CDrag> drags {
-            { "over another shape and off it", &tire, { { 800, 1000 }, { 1100, 1000 }, { 1400, 1050 }, { 1900, 1100 } } },
-            { "turned by its handle", &turned, { handleOf(turned, 1), { 2600, 800 }, { 2400, 850 }, { 2200, 700 } } },
-            { "a line's end", &line, { handleOf(line, 1), { 1800, 1500 }, { 1500, 1200 } } },
-            { "back under the line", &tire, { { 1900, 1100 }, { 1500, 1500 }, { 1000, 1700 } } },
-        };
-        for (const CDrag& drag : drags) {
+        for (const CPartRepaintDrag& drag : drags) {
             SCOPED_TRACE(drag.name);
             course.DeselectAll();
             drag.shape->SetSelected(true);

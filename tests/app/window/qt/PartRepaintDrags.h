@@ -1,0 +1,36 @@
+#pragma once
+// The drags the map's part repaint tests take on either back end, over a wall, two tires and a
+// line: a shape moved onto another and off it, turned by its handle, a line's end dragged, and a
+// shape dragged back under the line.
+
+#include "CourseSamples.h"
+#include "course/Course.h"
+#include "obstacles/ShapeTypeLookup.h"
+#include "rules/ShapeKinds.h"
+#include "shapes/Shape.h"
+
+#include <vector>
+
+// One drag: the shape selected for it and the course points the pointer passes, from the press.
+struct CPartRepaintDrag {
+    const char* name;
+    CShape* shape;
+    std::vector<CPoint> way;
+};
+
+// Places the shapes in the course and gives the drags over them.
+inline std::vector<CPartRepaintDrag> PlacePartRepaintDrags(CCourse& course)
+{
+    const auto handleOf = [](const CShape& shape, int handle) { return shape.GetPlacement().Apply2D(shape.GetHandle(handle)); };
+    PlaceShape(course, *FindShapeType(Kind::WallJump.typeId), { 1400, 1000 }, 0);
+    CShape& tire = PlaceShape(course, *FindShapeType(Kind::TireJump.typeId), { 800, 1000 }, 0);
+    CShape& turned = PlaceShape(course, *FindShapeType(Kind::TireJump.typeId), { 2400, 600 }, 0);
+    CShape& line = PlaceShape(course, *FindShapeType(Kind::StraightLine.typeId), { 600, 1600 }, 0);
+    GiveData(line, { 800, 300 });
+    return {
+        { "over another shape and off it", &tire, { { 800, 1000 }, { 1100, 1000 }, { 1400, 1050 }, { 1900, 1100 } } },
+        { "turned by its handle", &turned, { handleOf(turned, 1), { 2600, 800 }, { 2400, 850 }, { 2200, 700 } } },
+        { "a line's end", &line, { handleOf(line, 1), { 1800, 1500 }, { 1500, 1200 } } },
+        { "back under the line", &tire, { { 1900, 1100 }, { 1500, 1500 }, { 1000, 1700 } } },
+    };
+}
