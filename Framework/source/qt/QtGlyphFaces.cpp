@@ -14,14 +14,23 @@ QFont MakeArial(bool bold, int pixelSize)
     return font;
 }
 
-bool IsSurrogate(char16_t c)
+constexpr char32_t kLastCharacter = 0x10FFFF;
+
+// Half a surrogate pair, or beyond the last code point: no character.
+bool IsCharacter(char32_t c)
 {
-    return c >= 0xD800 && c <= 0xDFFF;
+    return c <= kLastCharacter && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
-quint32 GlyphIndex(const QRawFont& face, char16_t c)
+// A character beyond 16 bits is a surrogate pair in a QString.
+QString CharacterString(char32_t c)
 {
-    const QList<quint32> indexes = face.glyphIndexesForString(QString(QChar(c)));
+    return QString::fromUcs4(&c, 1);
+}
+
+quint32 GlyphIndex(const QRawFont& face, char32_t c)
+{
+    const QList<quint32> indexes = face.glyphIndexesForString(CharacterString(c));
     return indexes.isEmpty() ? 0 : indexes.front();
 }
 
@@ -64,7 +73,7 @@ std::vector<QGlyphRun> CGlyphFaces::MakeRuns(const std::wstring& text, bool bold
         points.clear();
     };
     for (size_t i = 0; i < text.size() && i < positions.size(); ++i) {
-        const CGlyph glyph = FindGlyph(bold, static_cast<char16_t>(static_cast<uint32_t>(text[i]) & 0xFFFF));
+        const CGlyph glyph = FindGlyph(bold, static_cast<char32_t>(text[i]));
         if (glyph.face == kNoFace)
             continue;
         if (glyph.face != runFace) {
@@ -78,27 +87,28 @@ std::vector<QGlyphRun> CGlyphFaces::MakeRuns(const std::wstring& text, bool bold
     return runs;
 }
 
-CGlyphFaces::CGlyph CGlyphFaces::FindGlyph(bool bold, char16_t c)
+CGlyphFaces::CGlyph CGlyphFaces::FindGlyph(bool bold, char32_t c)
 {
-    const uint32_t key = (bold ? 0x10000u : 0u) | c;
+    const uint64_t key = (bold ? kBoldKeyBit : 0) | c;
     const auto found = m_glyphs.find(key);
     if (found != m_glyphs.end())
         return found->second;
 
-    // Half a surrogate pair is no character: nothing to draw.
+    // What is no character has nothing to draw.
     const int primary = bold ? kBold : kRegular;
     CGlyph glyph;
-    if (!IsSurrogate(c))
-        glyph = m_faces[primary].supportsCharacter(QChar(c)) ? CGlyph { primary, GlyphIndex(m_faces[primary], c) }
-                                                             : FindSubstitute(bold, c);
+    if (IsCharacter(c))
+        glyph = m_faces[primary].supportsCharacter(static_cast<uint>(c))
+            ? CGlyph { primary, GlyphIndex(m_faces[primary], c) }
+            : FindSubstitute(bold, c);
     m_glyphs.emplace(key, glyph);
     return glyph;
 }
 
-CGlyphFaces::CGlyph CGlyphFaces::FindSubstitute(bool bold, char16_t c)
+CGlyphFaces::CGlyph CGlyphFaces::FindSubstitute(bool bold, char32_t c)
 {
     // The face Qt's fallback lays the character out in.
-    QTextLayout layout(QString(QChar(c)), MakeArial(bold, kReferenceSize));
+    QTextLayout layout(CharacterString(c), MakeArial(bold, kReferenceSize));
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();

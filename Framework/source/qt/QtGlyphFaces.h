@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRawFont>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -22,8 +23,8 @@ public:
     // The face of the built-in regular or bold font at a pixel size.
     QRawFont GetFace(bool bold, float pixelSize);
     // Runs that draw each character of the text at its position, one run per stretch of
-    // characters from one face. Each character is taken as its low 16 bits; one that no face
-    // has a glyph for is left out.
+    // characters from one face. A character that no face has a glyph for, half a surrogate
+    // pair, or a value beyond the last code point is left out.
     std::vector<QGlyphRun> MakeRuns(const std::wstring& text, bool bold, float pixelSize,
                                     const std::vector<QPointF>& positions);
 
@@ -43,14 +44,15 @@ private:
     static constexpr size_t kMaxSizedFaces = 64;
 
     CGlyphFaces();
-    CGlyph FindGlyph(bool bold, char16_t c);
-    CGlyph FindSubstitute(bool bold, char16_t c);
+    CGlyph FindGlyph(bool bold, char32_t c);
+    CGlyph FindSubstitute(bool bold, char32_t c);
     int AddFace(const QRawFont& face);
     const QRawFont& GetSized(int face, float pixelSize);
 
     // Regular, bold, then the substitutes in order of first use.
     std::vector<QRawFont> m_faces;
-    // By face (bold in bit 16) and character.
-    std::unordered_map<uint32_t, CGlyph> m_glyphs;
+    // By face (bold in kBoldKeyBit) and character.
+    static constexpr uint64_t kBoldKeyBit = uint64_t { 1 } << 32;
+    std::unordered_map<uint64_t, CGlyph> m_glyphs;
     std::map<std::pair<int, float>, QRawFont> m_sized;
 };

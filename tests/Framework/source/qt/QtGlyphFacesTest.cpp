@@ -84,14 +84,35 @@ TEST(QtGlyphFacesTest, CharactersWithoutAGlyphAreLeftOut)
     EXPECT_EQ(runs[0].positions(), (QList<QPointF> { { 0, 0 }, { 14, 0 } }));
 }
 
-// Beyond U+FFFF a character is taken as its low 16 bits.
-TEST(QtGlyphFacesTest, ACharacterBeyondTheBasicPlaneIsItsLow16Bits)
+// Beyond U+FFFF a character is drawn as itself, never as the character of its low 16 bits:
+// the grinning face comes from a face that has it (DejaVu Sans, which the build installs),
+// and U+10041, which no installed face has, is left out rather than drawn as "A".
+TEST(QtGlyphFacesTest, ACharacterBeyondTheBasicPlaneIsDrawnAsItself)
 {
-    const std::vector<QPointF> positions { { 0, 0 } };
-    const std::vector<QGlyphRun> wide = CGlyphFaces::GetObject().MakeRuns(L"\U00010041", false, 12, positions);
-    const std::vector<QGlyphRun> low = CGlyphFaces::GetObject().MakeRuns(L"A", false, 12, positions);
-    ASSERT_EQ(wide.size(), 1u);
-    EXPECT_EQ(wide[0].glyphIndexes(), low[0].glyphIndexes());
+    const std::vector<QPointF> positions { { 0, 0 }, { 20, 0 }, { 40, 0 } };
+    const char32_t face = 0x1F600;
+    const std::vector<QGlyphRun> runs = CGlyphFaces::GetObject().MakeRuns(L"A\U0001F600B", false, 24, positions);
+    ASSERT_EQ(runs.size(), 3u);
+    const QRawFont& substitute = runs[1].rawFont();
+    EXPECT_TRUE(substitute.supportsCharacter(static_cast<uint>(face))) << substitute.familyName().toStdString();
+    EXPECT_EQ(runs[1].glyphIndexes(), substitute.glyphIndexesForString(QString::fromUcs4(&face, 1)));
+    EXPECT_EQ(runs[1].positions().front(), positions[1]);
+
+    const std::vector<QGlyphRun> beyondA = CGlyphFaces::GetObject().MakeRuns(L"\U00010041", false, 12, { { 0, 0 } });
+    for (const QGlyphRun& run : beyondA)
+        EXPECT_TRUE(run.rawFont().supportsCharacter(0x10041u)) << run.rawFont().familyName().toStdString();
+}
+
+// Values that are no character at all draw nothing, in either face.
+TEST(QtGlyphFacesTest, ValuesBeyondTheLastCodePointAreLeftOut)
+{
+    for (bool bold : { false, true }) {
+        const std::wstring text { L'a', static_cast<wchar_t>(0x110041), static_cast<wchar_t>(-1), L'b' };
+        const std::vector<QPointF> positions { { 0, 0 }, { 5, 0 }, { 9, 0 }, { 14, 0 } };
+        const std::vector<QGlyphRun> runs = CGlyphFaces::GetObject().MakeRuns(text, bold, 12, positions);
+        ASSERT_EQ(runs.size(), 1u) << bold;
+        EXPECT_EQ(runs[0].positions(), (QList<QPointF> { { 0, 0 }, { 14, 0 } })) << bold;
+    }
 }
 
 TEST(QtGlyphFacesTest, NoSizeDrawsNothing)
