@@ -804,13 +804,27 @@ void CDogPath::AddDrawKey(CArchiveWriter& key) const
 {
     KeyInt8(key, GetCourse()->IsMetric() ? 1 : 0);
     KeyInt8(key, GetCourse()->GetSettings().showPaths ? 1 : 0);
-    for (const CDogPathPoint& point : m_points)
+    // The record holds a link by its portal's index alone: the kinds and owners of the linked
+    // portals decide where the path breaks and where its heads stand.
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const CDogPathPoint& point = m_points[i];
         KeyInt8(key, point.entryAhead || point.entryNear ? 1 : 0);
+        KeyInt8(key, (CurveExists(i) ? 1 : 0) | (ArrowHeadPoint(i) ? 2 : 0));
+    }
+    if (m_discrim)
+        KeyBool(key, HasOuterArc());
     // A leg through an obstacle is as long as the obstacle makes it, which its label shows.
-    if (m_showLength)
+    if (m_showLength) {
+        KeyBool(key, ShowLightColorGrid());
         for (size_t i = 0; i + 1 < m_points.size(); ++i)
             if (!CurveExists(i))
                 KeyExactFloat(key, GetLength(i));
+    }
+}
+
+bool CDogPath::HasOuterArc() const
+{
+    return GetCourse() && GetCourse()->GetSpecList().GetIndex() == kOuterArcList;
 }
 
 bool CDogPath::IsVisible() const
@@ -921,7 +935,7 @@ void CDogPath::DrawDiscriminationArcs(CGraphics* graphics) const
         return;
     CSpacingArcShape arcs;
     arcs.SetAutoColour();
-    arcs.SetOuterArc(GetCourse() && GetCourse()->GetSpecList().GetIndex() == kOuterArcList);
+    arcs.SetOuterArc(HasOuterArc());
     const CTransform saved = graphics->GetTransform();
     for (size_t i = 0; i < m_points.size(); ++i) {
         const CDogPathPoint& point = m_points[i];

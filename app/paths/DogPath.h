@@ -173,6 +173,8 @@ private:
     // The legs' labels of their lengths, each ending at an arrow-head point.
     void DrawLengthLabels(CGraphics* graphics) const;
     void DrawDiscriminationArcs(CGraphics* graphics) const;
+    // The course's organisation list adds the outer spacing arc.
+    bool HasOuterArc() const;
     void InsertPoint(size_t before, CPoint position);
     void ErasePoint(size_t point) { m_points.erase(m_points.begin() + static_cast<long>(point)); }
     // Switches to the mode and group, fitting what is linked first unless the path goes free.

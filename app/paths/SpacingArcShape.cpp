@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "Graphics.h"
 #include "colours/AutoColourList.h"
+#include "paths/PartKey.h"
 
 #include <cmath>
 
@@ -31,13 +32,26 @@ void ArcTo(CGraphics* graphics, float r, float control)
 
 CSpacingArcShape::CSpacingArcShape()
 {
-    SetTypeKey();
+    MakeKey();
 }
 
 void CSpacingArcShape::SetAutoColour()
 {
     m_colourIndex = GetAutoColourList().Next(m_colourIndex);
-    SetTypeKey().SerializeInt16(m_colourIndex);
+    MakeKey();
+}
+
+void CSpacingArcShape::SetOuterArc(bool outer)
+{
+    m_outerArc = outer;
+    MakeKey();
+}
+
+void CSpacingArcShape::MakeKey()
+{
+    CArchiveWriter& key = SetTypeKey();
+    key.SerializeInt16(m_colourIndex);
+    KeyBool(key, m_outerArc);
 }
 
 void CSpacingArcShape::Draw(CGraphics* graphics) const

@@ -18,12 +18,15 @@ public:
     // Takes the automatic colour after the current one (the first when none) into the key.
     void SetAutoColour();
     bool HasOuterArc() const { return m_outerArc; }
-    void SetOuterArc(bool outer) { m_outerArc = outer; }
+    // Into the key as well.
+    void SetOuterArc(bool outer);
 
     // Without a colour a failed check, and the arcs are drawn in the first automatic colour.
     void Draw(CGraphics* graphics) const override;
 
 private:
+    void MakeKey();
+
     int32_t m_colourIndex { -1 };
     bool m_outerArc { false };
 };

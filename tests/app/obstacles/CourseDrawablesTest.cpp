@@ -265,6 +265,17 @@ TEST(SpacingArcShapeTest, ArcsMarkTheSpacingDistances)
     EXPECT_EQ(CountStarting(outer, "BeginPath"), 3u);
 }
 
+TEST(SpacingArcShapeTest, TheOuterArcIsInTheKey)
+{
+    CSpacingArcShape arcs;
+    arcs.SetAutoColour();
+    const std::string plain = arcs.GetKey();
+    arcs.SetOuterArc(true);
+    EXPECT_NE(arcs.GetKey(), plain);
+    arcs.SetOuterArc(false);
+    EXPECT_EQ(arcs.GetKey(), plain);
+}
+
 TEST(SpacingArcShapeTest, DrawingWithoutAColourFails)
 {
     CExpectedCheck expected("SpacingArcShape");

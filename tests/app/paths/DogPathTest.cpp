@@ -4,6 +4,7 @@
 #include "ExpectedCheck.h"
 #include "GeometryMath.h"
 #include "GeometryPrint.h"
+#include "MeasureGraphics.h"
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
@@ -21,6 +22,7 @@
 #include "paths/FreePathMode.h"
 #include "paths/NumberedPathMode.h"
 #include "paths/SpacingArcShape.h"
+#include "rules/SpecList.h"
 #include "shapes/Portal.h"
 
 #include <gtest/gtest.h>
@@ -101,13 +103,14 @@ protected:
     {
         SetPrefInt(L"PrefAutoPathFit", 1);
         SetPrefInt(L"PrefIncludeStartFinInPath", 1);
+        SetPrefInt(L"PrefShowLightColorGrid", 0);
     }
 
-    CDogPath& NewPath()
+    CDogPath& NewPath(CCourse& course)
     {
-        auto& path = dynamic_cast<CDogPath&>(PlaceShape(m_course, *FindShapeTypeByFileName("DogPath"), {}, 0));
-        return path;
+        return dynamic_cast<CDogPath&>(PlaceShape(course, *FindShapeTypeByFileName("DogPath"), {}, 0));
     }
+    CDogPath& NewPath() { return NewPath(m_course); }
 
     // A path pressed at the first point, dragged through the others and released.
     CDogPath& Draw(const std::vector<CPoint>& stroke, const CDogPathMode& mode)
@@ -141,9 +144,10 @@ protected:
     CShape& Jump(CPoint at) { return PlaceShape(m_course, *FindShapeType(kJumpTypeId), at, 0); }
 
     // A path read from a record and joined to the course, as reading a file does.
-    CDogPath& ReadPath(const std::string& record)
+    CDogPath& ReadPath(const std::string& record) { return ReadPath(m_course, record); }
+    CDogPath& ReadPath(CCourse& course, const std::string& record)
     {
-        CDogPath& path = NewPath();
+        CDogPath& path = NewPath(course);
         CArchiveReader reader(record);
         reader.SetVersion(4, 34);
         path.SerializeExtra(reader);
@@ -914,6 +918,90 @@ TEST_F(DogPathDrawingTest, TheMapKeyChangesWithTheLengthOfTheWayThroughATunnel)
     ASSERT_NE(path.GetLength(1), arcLength);
     ASSERT_EQ(Record(path), record);
     EXPECT_NE(mapKey(), arcKey);
+}
+
+// The map face's key and what the face draws, its sub-shapes drawn in: equal keys must draw
+// the same.
+std::pair<std::string, std::vector<std::string>> KeyAndDrawing(CDogPath& path)
+{
+    path.UpdateFaceKey(CShape::FaceMode::Map);
+    CRecordingGraphics graphics;
+    path.GetFace2D().Draw(&graphics);
+    return { path.GetFace2D().GetKey(), graphics.m_calls };
+}
+
+// Two paths of one record, one linked to a jump and one to a tunnel at the same place: with
+// heads at all but jumps, only the tunnel's gets a head there, and its key tells it apart.
+TEST_F(DogPathDrawingTest, TheMapKeyHoldsTheKindOfWhatAPointLinksTo)
+{
+    CCourse other;
+    CTransform placement;
+    placement.SetTranslation2D({ 4000, 3000 });
+    CTunnel* tunnel = MakePipeTunnel(other, { TunnelBodyKind::Arc, 1800, 0 }, placement).release();
+    other.InsertIntoShapeSet(tunnel);
+    const CPoint at = PortalOf(*tunnel, CPortal::kReverse).GetWorldPosition();
+    const CShape& jump = Jump(at);
+    const int32_t index = IndexInOwner(PortalOf(jump, CPortal::kJump));
+    ASSERT_LT(static_cast<size_t>(index), tunnel->GetPortals().size());
+    ASSERT_NE(tunnel->GetPortals()[static_cast<size_t>(index)]->GetKindBits(), CPortal::kJump);
+    const std::string record = MakeRecord({ at - CPoint { 1500, 0 }, at, at + CPoint { 0, 1500 } }, { { 1, index } }, 1, 2);
+    CDogPath& overJump = ReadPath(record);
+    CDogPath& intoTunnel = ReadPath(other, record);
+    ASSERT_EQ(Record(overJump), Record(intoTunnel));
+
+    const auto jumpFace = KeyAndDrawing(overJump);
+    const auto tunnelFace = KeyAndDrawing(intoTunnel);
+    ASSERT_NE(jumpFace.second, tunnelFace.second);
+    EXPECT_NE(jumpFace.first, tunnelFace.first);
+}
+
+// The course's organisation list gives the spacing arcs their outer arc, and the preference
+// of the light grid gives the length labels their size: neither is in the path's record, and
+// the map face's key follows both.
+TEST_F(DogPathDrawingTest, TheMapKeyFollowsTheOrganisationListAndTheLightGrid)
+{
+    const CShape& from = Jump({ 2000, 3000 });
+    const CShape& to = Jump({ 6000, 3000 });
+    Jump({ 4000, 3800 }).Rebuild();
+    const int32_t list = m_course.GetSpecList().GetIndex();
+    const int32_t outerArcList = 1;
+    ASSERT_NE(list, outerArcList);
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changes {
+        { "organisation list", [&](bool on) { m_course.SetSpecList(on ? outerArcList : list); } },
+        { "light grid", [](bool on) { SetPrefInt(L"PrefShowLightColorGrid", on ? 1 : 0); } },
+    };
+    for (const auto& [name, change] : changes) {
+        CDogPath& path = Linked({ { 500, 3000 }, { 2000, 3000 }, { 6000, 3000 }, { 7500, 3000 } },
+                                { { 1, IndexInOwner(PortalOf(from, CPortal::kJump)) },
+                                  { 2, IndexInOwner(PortalOf(to, CPortal::kJump)) } });
+        path.SetDiscrim(true);
+        path.UpdateMarks();
+        ASSERT_TRUE(path.GetPoints()[1].entryAhead);
+        const std::string record = Record(path);
+        const auto before = KeyAndDrawing(path);
+        change(true);
+        const auto after = KeyAndDrawing(path);
+        change(false);
+        ASSERT_EQ(Record(path), record) << name;
+        ASSERT_NE(after.second, before.second) << name;
+        EXPECT_NE(after.first, before.first) << name;
+    }
+}
+
+// Measured under its key, a path measures as its drawing does once the light grid changes
+// the size of its labels.
+TEST_F(DogPathDrawingTest, ALightGridPathIsMeasuredByItsSmallerLabels)
+{
+    CDogPath& path = Linked({ { 500, 3000 }, { 4000, 3000 } }, {});
+    path.Rebuild();
+    const CBox plain = path.GetBounds2D().GetFixed();
+    SetPrefInt(L"PrefShowLightColorGrid", 1);
+    path.Rebuild();
+    const CBox measured = path.GetBounds2D().GetFixed();
+    const CBox fresh = CMeasureGraphics::GetObject().MeasureAfresh(&path.GetFace2D()).GetFixed();
+    ASSERT_NE(fresh.ymax, plain.ymax);
+    EXPECT_FLOAT_EQ(measured.ymin, fresh.ymin);
+    EXPECT_FLOAT_EQ(measured.ymax, fresh.ymax);
 }
 
 TEST_F(DogPathDrawingTest, ALegAllInsideAnObstacleHasNoLabelWithArrowHeadsAlongThePath)
