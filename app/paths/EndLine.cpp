@@ -240,6 +240,8 @@ void CEndLine::SerializeExtra(CArchive& archive)
 void CEndLine::AddDrawKey(CArchiveWriter& key) const
 {
     KeyBool(key, m_creating);
+    // Taken from the preferences when the line was made, not from its record.
+    KeyExactFloat(key, m_circleScale);
 }
 
 void CEndLine::RebuildDerived()

@@ -3,6 +3,7 @@
 #include "ExpectedCheck.h"
 #include "GeometryPrint.h"
 #include "MeasureGraphics.h"
+#include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "StringTable.h"
 #include "course/Course.h"
@@ -229,6 +230,31 @@ TEST_F(EndLineTest, ALineReadBackFromItsRecordIsMeasuredByItsOwnEnds)
     EXPECT_FLOAT_EQ(measured.xmax, fresh.xmax);
     EXPECT_FLOAT_EQ(measured.ymax, fresh.ymax);
     EXPECT_NE(measured.xmax, drawn.GetBounds2D().GetFixed().xmax);
+}
+
+// The end circles take their size from the preference of the light grid when the line is
+// made, not from its record: two lines of one record made on either side of a change of it
+// are each measured by their own circles.
+TEST_F(EndLineTest, LinesMadeOnEitherSideOfTheLightGridAreMeasuredByTheirOwnCircles)
+{
+    SetPrefInt(L"PrefShowLightColorGrid", 1);
+    CEndLine& light = Draw({ 0, 0 }, { 0, 3000 });
+    SetPrefInt(L"PrefShowLightColorGrid", 0);
+    CEndLine& plain = Draw({ 0, 0 }, { 0, 3000 });
+    const auto record = [](CEndLine& line) {
+        CArchiveWriter writer;
+        writer.SetVersion(4, 34);
+        line.SerializeExtra(writer);
+        return writer.GetData();
+    };
+    ASSERT_EQ(record(light), record(plain));
+    for (CEndLine* line : { &light, &plain }) {
+        const CBox fresh = CMeasureGraphics::GetObject().MeasureAfresh(&line->GetFace2D()).GetFixed();
+        const CBox measured = line->GetBounds2D().GetFixed();
+        EXPECT_FLOAT_EQ(measured.xmin, fresh.xmin) << (line == &light ? "light" : "plain");
+        EXPECT_FLOAT_EQ(measured.xmax, fresh.xmax) << (line == &light ? "light" : "plain");
+    }
+    EXPECT_NE(light.GetBounds2D().GetFixed().xmax, plain.GetBounds2D().GetFixed().xmax);
 }
 
 // A record may hold ends off the line's origin, as no edit leaves them: the line is drawn
