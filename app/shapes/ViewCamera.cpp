@@ -59,6 +59,8 @@ void CViewCamera::SetViewRect(const CRect& rect)
     if (rect.x0 == m_viewRect.x0 && rect.y0 == m_viewRect.y0 && rect.x1 == m_viewRect.x1 && rect.y1 == m_viewRect.y1)
         return;
     m_viewRect = rect;
+    // The fit height is the new rectangle's, found on first use.
+    m_fitHeight = 0;
     if (m_mode == Mode::WholeCourse)
         FitWholeCourse(m_pitch == 0);
     else if (m_mode == Mode::ZoomToFit)

@@ -76,7 +76,8 @@ public:
     // The direction from the eye through a point of the view given as fractions of its
     // width and height (0, 0 top left), not normalised.
     CVector3 GetScreenRay(float fx, float fy) const;
-    // The eye height of the top-down zoom-to-fit view, computed on first use.
+    // The eye height of the top-down zoom-to-fit view of the view rectangle, computed on
+    // first use.
     float GetFitZoom();
     // Recomputes it and leaves the camera as it was.
     void ComputeFitZoom();

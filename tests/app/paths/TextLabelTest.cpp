@@ -219,6 +219,43 @@ TEST(TextLabelTest, ThreeDLabelShrinksNearTheEye)
     }
 }
 
+// The size of a 3D label near the eye follows the fit height of the drawing area it is filled
+// for: after a ring resize it is the size a course that starts with the larger ring and the
+// same eye gives, not the one the smaller ring's fit gave.
+TEST(TextLabelTest, ThreeDLabelOfAResizedRingTakesTheFitOfTheNewRing)
+{
+    CViewCamera camera;
+    camera.Init(true);
+    camera.SetPosition({ 20000, -20000, 20000.2f });
+    const auto scaleIn = [](CCourse& course) {
+        CTextLabel label(false);
+        label.SetText(L"A");
+        label.SetFace(CTextLabel::Face::Scene3D);
+        label.SetFromCourse(course, 0, false);
+        label.SetPosition({ 20000, 20000 });
+        CScaleRecorder graphics;
+        label.DrawInto(&graphics, 1);
+        return graphics.m_scales.at(0);
+    };
+    const auto in3D = [&camera](CCourse& course, float side) {
+        course.RestoreRingSize(side, side);
+        CCourseSettings settings = course.GetSettings();
+        settings.camera3D = true;
+        course.SetSettings(settings);
+        course.GetCamera3D() = camera;
+    };
+    CCourse resized;
+    in3D(resized, 1200);
+    resized.GetViewSettings();
+    resized.SetRingSize({ 40000, 40000 });
+    resized.GetViewSettings();
+    CCourse large;
+    in3D(large, 40000);
+    const float expected = scaleIn(large);
+    ASSERT_LT(expected, 0.9f);
+    EXPECT_FLOAT_EQ(scaleIn(resized), expected);
+}
+
 // The label draws with the view and drawing area of the course when it was filled: a larger
 // ring and another eye afterwards leave the half size of the small ring's view.
 TEST(TextLabelTest, ThreeDLabelKeepsTheViewItWasFilledWith)
