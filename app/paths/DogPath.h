@@ -83,6 +83,7 @@ public:
     void SerializeExtra(CArchive& archive) override;
     // The course's metric flag and show-paths setting, and which points carry a mark.
     void AddDrawKey(CArchiveWriter& key) const override;
+    bool DrawsViewFacingLabels() const override { return m_showLength; }
     bool IsVisible() const override;
     void Describe2D(CGraphics* graphics) const override;
     float GetFitTolerance() const override;

@@ -52,6 +52,7 @@ public:
     void SerializeExtra(CArchive& archive) override;
     // Whether the line is being created, which draws its ends as they are.
     void AddDrawKey(CArchiveWriter& key) const override;
+    bool DrawsViewFacingLabels() const override { return true; }
     void Describe2D(CGraphics* graphics) const override;
     // The line kind; a kind left mixed stays the line's own.
     void PropertiesToDialog(CShapeDialog* dialog) const override;

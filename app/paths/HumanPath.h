@@ -37,6 +37,7 @@ public:
     void SerializeExtra(CArchive& archive) override;
     // The course's metric flag and show-paths setting.
     void AddDrawKey(CArchiveWriter& key) const override;
+    bool DrawsViewFacingLabels() const override { return m_showLength; }
     bool IsVisible() const override;
     void Describe2D(CGraphics* graphics) const override;
     // Pen, show length and units; a field left mixed stays the path's own.

@@ -49,6 +49,7 @@ public:
     void SerializeExtra(CArchive& archive) override;
     // The course's show-numbers setting.
     void AddDrawKey(CArchiveWriter& key) const override;
+    bool DrawsViewFacingLabels() const override { return true; }
     bool IsVisible() const override;
     void Describe2D(CGraphics* graphics) const override;
     // Style, flag and text into the dialog; back out, the number leaves its group and joins

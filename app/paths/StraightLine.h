@@ -48,6 +48,7 @@ public:
     void SerializeExtra(CArchive& archive) override;
     // The course's metric and show-paths flags.
     void AddDrawKey(CArchiveWriter& key) const override;
+    bool DrawsViewFacingLabels() const override { return m_showLength; }
 
     bool AfterShapeAdded() override;
     bool BeforeSelectionDeleted() override;

@@ -86,7 +86,9 @@ private:
     };
     CBoxMetrics MeasureBox() const;
     // The course's view record in use and the area it fits, as CCourse::GetViewSettings
-    // fits it; only 3D labels need the fit, so it is made on first use.
+    // fits it; only 3D labels need the fit, so it is made on first use. A shape whose 3D face
+    // draws such labels says so (CShape::DrawsViewFacingLabels), and its face's key then holds
+    // what this takes.
     void TakeView(const CShapeCourse& course);
     CViewCamera& FittedView() const;
     // The factor by which the 3D view draws a label at that point of the course.

@@ -82,6 +82,7 @@ public:
     void SerializeExtra(CArchive& archive) override;
     // Whether the text stands bare outside the ring, and whether it is hidden.
     void AddDrawKey(CArchiveWriter& key) const override;
+    bool DrawsViewFacingLabels() const override { return m_tilted; }
     bool IsVisible() const override;
     bool AfterSelectionMoved() override;
     void PropertiesToDialog(CShapeDialog* dialog) const override;

@@ -142,6 +142,9 @@ public:
     virtual void SerializeExtra(CArchive& /*archive*/) {}
     // Appends the outside state the kind's drawing depends on (course settings) to a face key.
     virtual void AddDrawKey(CArchiveWriter& /*key*/) const {}
+    // Whether the 3D face draws labels that face the view: they scale with their depth in the
+    // course's view record, so the face's key holds that view and the shape's place.
+    virtual bool DrawsViewFacingLabels() const { return false; }
     virtual bool IsVisible() const { return true; }
 
     // Hooks through which the course tells every shape about edits: true asks the course to

@@ -3,7 +3,48 @@
 #include "Check.h"
 #include "measure/CourseFormatVersion.h"
 #include "shapes/Shape.h"
+#include "shapes/ShapeCourse.h"
 #include "shapes/ShapeType.h"
+#include "shapes/ViewCamera.h"
+
+#include <bit>
+#include <initializer_list>
+
+namespace {
+
+// In full: a record's 16-bit floats round to whole numbers.
+void KeyExactFloats(CArchiveWriter& key, std::initializer_list<float> values)
+{
+    for (float value : values) {
+        int32_t bits = std::bit_cast<int32_t>(value);
+        key.SerializeInt32(bits);
+    }
+}
+
+void KeyRect(CArchiveWriter& key, const CRect& rect)
+{
+    KeyExactFloats(key, { rect.x0, rect.y0, rect.x1, rect.y1 });
+}
+
+// The course's view as a 3D label takes it: the view record in use and the drawing area the
+// label fits it to.
+void KeyLabelView(CArchiveWriter& key, const CShapeCourse& course)
+{
+    const CViewCamera& view = course.GetViewRecord();
+    int32_t mode = static_cast<int32_t>(view.GetMode());
+    int32_t heading = view.GetHeading();
+    int32_t pitch = view.GetPitch();
+    key.SerializeInt8(mode);
+    key.SerializeInt16(heading);
+    key.SerializeInt8(pitch);
+    const CVector3 eye = view.GetPosition();
+    const CSize size = view.GetViewportSize();
+    KeyExactFloats(key, { eye.x, eye.y, eye.z, size.width, size.height });
+    KeyRect(key, view.GetViewRect());
+    KeyRect(key, course.GetDrawingBounds({ .grow10 = true, .withFooter = true }));
+}
+
+}
 
 void SetRecordKeyVersion(CArchiveWriter& key)
 {
@@ -22,6 +63,7 @@ void CShapeBase::UpdateKey()
     const std::string previous = m_outsideState.GetData();
     m_outsideState.Clear();
     m_owner->AddDrawKey(m_outsideState);
+    AddFaceState(m_outsideState);
     if (m_outsideState.GetData() != previous)
         m_keyValid = false;
     if (m_keyValid)
@@ -40,6 +82,16 @@ void CShapeBase::UpdateKey()
     key.SerializeInt8(displayState);
     m_owner->SerializeExtra(key);
     m_keyValid = true;
+}
+
+void CShape3D::AddFaceState(CArchiveWriter& key) const
+{
+    const CShape* owner = GetOwner();
+    if (!owner->DrawsViewFacingLabels() || !owner->GetCourse())
+        return;
+    KeyLabelView(key, *owner->GetCourse());
+    const CVector3 place = owner->GetPlacement().GetTranslation();
+    KeyExactFloats(key, { place.x, place.y });
 }
 
 void CShape2D::Draw(CGraphics* graphics) const

@@ -28,6 +28,8 @@ public:
 
 protected:
     CShape* GetOwner() const { return m_owner; }
+    // The outside state only this face's drawing depends on.
+    virtual void AddFaceState(CArchiveWriter& /*key*/) const {}
 
 private:
     CShape* m_owner { nullptr };
@@ -48,6 +50,9 @@ class CShape3D final : public CShapeBase {
 public:
     using CShapeBase::CShapeBase;
     void Draw(CGraphics* graphics) const override;
+
+private:
+    void AddFaceState(CArchiveWriter& key) const override;
 };
 
 // The shadow; drawing it for a kind without shadow fails a check and draws nothing.

@@ -257,6 +257,42 @@ TEST_F(EndLineTest, LinesMadeOnEitherSideOfTheLightGridAreMeasuredByTheirOwnCirc
     EXPECT_NE(light.GetBounds2D().GetFixed().xmax, plain.GetBounds2D().GetFixed().xmax);
 }
 
+// In 3D the end circles face the view and shrink near the eye by their depth in the course's
+// view. Measured under its key, the 3D face measures as it draws after the eye comes nearer,
+// after the ring grows (which raises the view's fit height), and for a line of the same record
+// elsewhere.
+TEST_F(EndLineTest, TheThreeDFaceIsMeasuredAsItDrawsInTheCoursesView)
+{
+    m_course.RestoreRingSize(24000, 24000);
+    CCourseSettings settings = m_course.GetSettings();
+    settings.camera3D = true;
+    m_course.SetSettings(settings);
+    // Looking north at 45 degrees from the south of the lines.
+    CViewCamera camera;
+    camera.Init(false);
+    camera.SetPosition({ 2000, -12000, 8000.2f });
+    m_course.GetCamera3D() = camera;
+    CEndLine& line = Draw({ 2000, 2000 }, { 2000, 4000 });
+    const auto expectMeasuredAsDrawn = [](CEndLine& measured, const CBox& before, const char* what) {
+        measured.Rebuild();
+        const CBox fresh = CMeasureGraphics::GetObject().MeasureAfresh(&measured.GetFace3D()).GetFixed();
+        ASSERT_NE(fresh.xmax, before.xmax) << what;
+        EXPECT_FLOAT_EQ(measured.GetBounds3D().GetFixed().xmax, fresh.xmax) << what;
+        EXPECT_FLOAT_EQ(measured.GetBounds3D().GetFixed().zmax, fresh.zmax) << what;
+    };
+
+    CBox before = line.GetBounds3D().GetFixed();
+    camera.SetPosition({ 2000, -8000, 4000.2f });
+    m_course.GetCamera3D() = camera;
+    expectMeasuredAsDrawn(line, before, "nearer eye");
+
+    before = line.GetBounds3D().GetFixed();
+    m_course.SetRingSize({ 48000, 48000 });
+    expectMeasuredAsDrawn(line, before, "larger ring");
+
+    expectMeasuredAsDrawn(Draw({ 2000, 8000 }, { 2000, 10000 }), line.GetBounds3D().GetFixed(), "another place");
+}
+
 // A record may hold ends off the line's origin, as no edit leaves them: the line is drawn
 // about its ends and its gate stands at the origin, away from the drawing. A path point on
 // the gate finds it all the same.
