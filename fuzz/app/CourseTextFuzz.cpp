@@ -220,8 +220,7 @@ bool SameBounds(const CBoundingBox& a, const CBoundingBox& b)
 
 // A map drawing measured under its key measures as the drawing does: a key that leaves out
 // what tells two drawings apart would give one the bounds the other measured, in whatever
-// order earlier courses of the process left the measure cache. (A 3D face's labels scale
-// with their depth in the view, which no key holds.)
+// order earlier courses of the process left the measure cache.
 void RequireKeysTellDrawingsApart(CCourse& course)
 {
     CMeasureGraphics& device = CMeasureGraphics::GetObject();
