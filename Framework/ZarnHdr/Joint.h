@@ -28,6 +28,9 @@ public:
     // string of 'X', 'Y' and 'Z' that the joint keeps but does not own.
     CJoint(CSkinnedModel* model, CJoint* parent, int weightCount, const CVector3& pivot, const float restAngles[3],
            const char* order);
+    // The joint of another model over the same tables, under the copy of its parent (none
+    // for a root), standing as the original stands.
+    CJoint(CSkinnedModel* model, CJoint* parent, const CJoint& original);
     CJoint(const CJoint&) = delete;
     CJoint& operator=(const CJoint&) = delete;
 

@@ -21,6 +21,9 @@ public:
     // drawing later allocates only for a key longer than its slot held: a fuzz program, which
     // takes an input that leaves more blocks than it freed for a leak, calls it once first.
     static void ReserveCacheKeys(size_t length);
+    // Forgets every extent the cache holds, as in a process that has measured nothing: a
+    // benchmark that opens one file again and again times each open as the first.
+    static void ForgetCachedExtents();
 
     void DrawText(const std::wstring& text, CPoint position) override;
     void BeginPrimitive(int kind, bool flip, int n) override;

@@ -67,6 +67,9 @@ public:
     // weight entries. An index of no joint fails a check and makes a root.
     void AddJoint(int parent, int weightCount, const char* order, float pivotX, float pivotY, float pivotZ,
                   float restX, float restY, float restZ);
+    // A model over the same tables with copies of the joints, materials and root transform,
+    // posed as this one: much cheaper than adding the joints anew, which turns each.
+    std::unique_ptr<CSkinnedModel> Copy() const;
     // A material taking the next cornerCount corners, opaque white.
     void AddMaterial(const std::string& textureName, int cornerCount);
     // Every material's colour.

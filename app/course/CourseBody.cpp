@@ -319,7 +319,8 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
     }
     CShape* added = shape.release();
     course.InsertIntoShapeSet(added);
-    if (!taken)
+    // A paste measures its shapes to make room for them before the load's pass builds them.
+    if (!taken && (merge || !added->IsBuiltAfterShapeAdded()))
         added->Rebuild();
 }
 

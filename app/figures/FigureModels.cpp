@@ -30,25 +30,32 @@ std::unique_ptr<CSkinnedModel> MakeModel(const CFigureModelData& data, std::vect
 
 }
 
+// Every model of a kind is a copy of the first, which is never posed or drawn.
 std::unique_ptr<CSkinnedModel> MakeDogModel()
 {
     static std::vector<CModelVertex> vertices;
-    std::unique_ptr<CSkinnedModel> model = MakeModel(kDogModelData, vertices);
-    CTransform root;
-    root.Scale(kDogScale);
-    model->SetRootTransform(root);
-    return model;
+    static const std::unique_ptr<const CSkinnedModel> first = [] {
+        std::unique_ptr<CSkinnedModel> model = MakeModel(kDogModelData, vertices);
+        CTransform root;
+        root.Scale(kDogScale);
+        model->SetRootTransform(root);
+        return model;
+    }();
+    return first->Copy();
 }
 
 std::unique_ptr<CSkinnedModel> MakeHumanModel()
 {
     static std::vector<CModelVertex> vertices;
-    std::unique_ptr<CSkinnedModel> model = MakeModel(kHumanModelData, vertices);
-    // The model's x (up), y (first side) and z (back) become the course's z, x and y.
-    CTransform root;
-    root.RotateY(-90);
-    root.RotateX(-90);
-    root.Scale(kHumanScale);
-    model->SetRootTransform(root);
-    return model;
+    static const std::unique_ptr<const CSkinnedModel> first = [] {
+        std::unique_ptr<CSkinnedModel> model = MakeModel(kHumanModelData, vertices);
+        // The model's x (up), y (first side) and z (back) become the course's z, x and y.
+        CTransform root;
+        root.RotateY(-90);
+        root.RotateX(-90);
+        root.Scale(kHumanScale);
+        model->SetRootTransform(root);
+        return model;
+    }();
+    return first->Copy();
 }

@@ -106,6 +106,7 @@ public:
     bool AfterShapesReversed() override;
     bool AfterJumpSettingsChanged() override;
     bool AfterObstacleAdded() override;
+    bool IsBuiltAfterShapeAdded() const override { return true; }
 
     // Fits every run with a refit mark (when fitting is on, or for the first time), or drops
     // the inner points of those runs.

@@ -16,6 +16,8 @@ public:
 
     // Adds the joints and handles and poses the model.
     explicit CDogPose(CSkinnedModel* model);
+    // The pose of another figure for a copy of its model, which stands in it already.
+    CDogPose(const CDogPose& other, CSkinnedModel* model) : CJointTable(other, model) {}
 
     bool IsHandleShown(int handle, const CVector3& viewDirection) const override;
     std::vector<CStringTable::Id> GetPresetIds() const override;

@@ -25,10 +25,22 @@ struct PartLook {
 };
 constexpr std::array<PartLook, 4> kPartLooks { { { false, true }, { true, true }, { false, true }, { true, true } } };
 
+// A new figure copies one in the first pose, so that its joints are neither made nor posed anew.
+struct CFirstFigure {
+    std::unique_ptr<CSkinnedModel> model = MakeDogModel();
+    CDogPose pose { model.get() };
+};
+
+const CFirstFigure& FirstFigure()
+{
+    static const CFirstFigure first;
+    return first;
+}
+
 }
 
 CDogShape::CDogShape()
-    : m_model(MakeDogModel()), m_pose(std::make_unique<CDogPose>(m_model.get()))
+    : m_model(FirstFigure().model->Copy()), m_pose(std::make_unique<CDogPose>(FirstFigure().pose, m_model.get()))
 {
     for (size_t part = 0; part < m_silhouettes.size(); ++part)
         m_silhouettes[part] = std::make_unique<CFigureSilhouette>(m_model.get(), static_cast<int>(part), kTypeId);

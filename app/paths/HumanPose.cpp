@@ -150,22 +150,30 @@ CHumanPose::CHumanPose(CSkinnedModel* model) : CJointTable(model)
     ApplyPose();
 }
 
+CHumanPose::CHumanPose(const CHumanPose& other, CSkinnedModel* model)
+    : CJointTable(other, model), m_firstHand(other.m_firstHand), m_secondHand(other.m_secondHand),
+      m_firstHandChanged(other.m_firstHandChanged), m_secondHandChanged(other.m_secondHandChanged)
+{
+}
+
 void CHumanPose::Serialize(CArchive& archive)
 {
     if (!HasFullPose(archive)) {
         SerializeArmCodes(archive);
         return;
     }
+    const int32_t firstBefore = m_firstHand;
+    const int32_t secondBefore = m_secondHand;
     archive.SerializeInt8(m_firstHand);
     archive.SerializeInt8(m_secondHand);
     if (archive.IsReading()) {
-        // A shape of no hand reads as relaxed.
+        // A shape of no hand reads as relaxed. A hand keeps its pose when its shape stays.
         if (!IsHandShape(m_firstHand))
             m_firstHand = kRelaxed;
         if (!IsHandShape(m_secondHand))
             m_secondHand = kRelaxed;
-        m_firstHandChanged = true;
-        m_secondHandChanged = true;
+        m_firstHandChanged = m_firstHandChanged || m_firstHand != firstBefore;
+        m_secondHandChanged = m_secondHandChanged || m_secondHand != secondBefore;
     }
     CJointTable::Serialize(archive);
 }

@@ -19,6 +19,8 @@ public:
 
     // Both hands relaxed; adds the joints and handles and poses the model.
     explicit CHumanPose(CSkinnedModel* model);
+    // The pose of another figure for a copy of its model, which stands in it already.
+    CHumanPose(const CHumanPose& other, CSkinnedModel* model);
 
     // Version 5 on, or 4 with a sub-version: the hand shapes and the joint values; older
     // records: one code per arm.

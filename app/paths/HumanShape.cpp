@@ -77,10 +77,22 @@ float ClearingDistance(CPoint direction, CPoint halfBox, float halfSquare)
     return d;
 }
 
+// A new figure copies one in the first pose, so that its joints are neither made nor posed anew.
+struct CFirstFigure {
+    std::unique_ptr<CSkinnedModel> model = MakeHumanModel();
+    CHumanPose pose { model.get() };
+};
+
+const CFirstFigure& FirstFigure()
+{
+    static const CFirstFigure first;
+    return first;
+}
+
 }
 
 CHumanShape::CHumanShape()
-    : m_model(MakeHumanModel()), m_pose(std::make_unique<CHumanPose>(m_model.get()))
+    : m_model(FirstFigure().model->Copy()), m_pose(std::make_unique<CHumanPose>(FirstFigure().pose, m_model.get()))
 {
     auto& materials = m_model->GetMaterials();
     if (materials.size() > kHairMaterial)

@@ -45,15 +45,23 @@ CJointTable::CJointTable(CSkinnedModel* model) : m_model(model)
     ZCHECK(m_model);
 }
 
+CJointTable::CJointTable(const CJointTable& other, CSkinnedModel* model)
+    : m_model(model), m_joints(other.m_joints), m_handles(other.m_handles)
+{
+    ZCHECK(m_model);
+}
+
 void CJointTable::Serialize(CArchive& archive)
 {
-    for (Joint& joint : m_joints)
+    // The model stands in the pose of every unmarked joint, so a read marks only the joints
+    // whose value it changes: a figure read in the pose it was made in is not posed again.
+    for (Joint& joint : m_joints) {
+        const int32_t before = joint.value;
         archive.SerializeInt8(joint.value);
-    if (!archive.IsReading())
-        return;
-    for (Joint& joint : m_joints)
-        joint.changed = true;
-    ApplyPose();
+        joint.changed = joint.changed || joint.value != before;
+    }
+    if (archive.IsReading())
+        ApplyPose();
 }
 
 void CJointTable::AddJointsAndHandles(std::span<const JointRange> ranges, std::span<const HandleRow> handles)

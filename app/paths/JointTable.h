@@ -44,7 +44,8 @@ public:
     CJointTable(const CJointTable&) = delete;
     CJointTable& operator=(const CJointTable&) = delete;
 
-    // The joint values in joint order, one Int8 each; reading marks every joint and poses.
+    // The joint values in joint order, one Int8 each; reading marks the joints whose values
+    // it changes, and poses.
     virtual void Serialize(CArchive& archive);
     // State that is not a joint value (the human's hand shapes).
     virtual void CopyExtraState(const CJointTable& /*other*/) {}
@@ -112,6 +113,9 @@ public:
     bool ReadStoredPose(const std::string& bytes, uint32_t major, int32_t minor);
 
 protected:
+    // The table of another figure for a copy of its model (CSkinnedModel::Copy), which stands
+    // as that figure's does: the values, marks and handles are the other's.
+    CJointTable(const CJointTable& other, CSkinnedModel* model);
     // The joints of the ranges, numbered in their order, then the handles of the rows.
     void AddJointsAndHandles(std::span<const JointRange> ranges, std::span<const HandleRow> handles);
     // The model's joint of the node.

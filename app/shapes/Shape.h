@@ -160,6 +160,9 @@ public:
     virtual bool AfterShapesReversed() { return false; }
     virtual bool AfterJumpSettingsChanged() { return false; }
     virtual bool AfterObstacleAdded() { return false; }
+    // Whether AfterShapeAdded always builds the shape again (or asks for its deletion), so
+    // that a read need not build it as it is added.
+    virtual bool IsBuiltAfterShapeAdded() const { return false; }
 
     // The kind's values into and out of its own dialog.
     virtual void PropertiesToDialog(CShapeDialog* /*dialog*/) const {}

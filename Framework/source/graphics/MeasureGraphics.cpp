@@ -87,6 +87,12 @@ void CMeasureGraphics::ReserveCacheKeys(size_t length)
         extent.key.reserve(length);
 }
 
+void CMeasureGraphics::ForgetCachedExtents()
+{
+    for (CExtent& extent : GetExtentCache())
+        extent = { std::string(), CBoundingBox() };
+}
+
 void CMeasureGraphics::AddToTarget(const CBox& box)
 {
     if (m_target)

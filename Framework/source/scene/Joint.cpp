@@ -22,6 +22,17 @@ CJoint::CJoint(CSkinnedModel* model, CJoint* parent, int weightCount, const CVec
     m_bindWorld = GetWorldTransform();
 }
 
+CJoint::CJoint(CSkinnedModel* model, CJoint* parent, const CJoint& original)
+    : m_model(model), m_parent(parent), m_weightCount(original.m_weightCount),
+      m_restAngles { original.m_restAngles[0], original.m_restAngles[1], original.m_restAngles[2] },
+      m_order(original.m_order), m_local(original.m_local), m_restLocal(original.m_restLocal),
+      m_world(original.m_world), m_bindWorld(original.m_bindWorld), m_worldValid(original.m_worldValid)
+{
+    m_children.reserve(original.m_children.size());
+    if (m_parent)
+        m_parent->m_children.push_back(this);
+}
+
 const CTransform& CJoint::GetWorldTransform()
 {
     if (!m_worldValid) {

@@ -54,6 +54,25 @@ void CSkinnedModel::AddJoint(int parent, int weightCount, const char* order, flo
                                                 restAngles, order));
 }
 
+std::unique_ptr<CSkinnedModel> CSkinnedModel::Copy() const
+{
+    auto copy = std::make_unique<CSkinnedModel>(m_vertices, m_weights, m_texCoords, m_corners);
+    copy->m_rootTransform = m_rootTransform;
+    copy->m_materials = m_materials;
+    for (size_t i = 0; i < m_joints.size(); ++i) {
+        // A parent comes before its children, mostly just before.
+        CJoint* parent = nullptr;
+        if (const CJoint* original = m_joints[i]->GetParent()) {
+            size_t at = i;
+            while (at > 0 && m_joints[at - 1].get() != original)
+                --at;
+            parent = at > 0 ? copy->m_joints[at - 1].get() : nullptr;
+        }
+        copy->m_joints.push_back(std::make_unique<CJoint>(copy.get(), parent, *m_joints[i]));
+    }
+    return copy;
+}
+
 void CSkinnedModel::AddMaterial(const std::string& textureName, int cornerCount)
 {
     CModelMaterial material;

@@ -5,13 +5,16 @@
 //   construction included (its destruction belongs to closing), for an empty course and for
 //   1,000 and 10,000 shapes of each built kind, and 1,000 of one automatically numbered
 //   series of obstacle numbers (1, 2, 3, ...); beside it a parse-only floor per kind (the file read,
-//   base64 decoded, inflated and cut into records, no shape built);
+//   base64 decoded, inflated and cut into records, no shape built). Each open starts with a
+//   measure cache that holds none of the file's drawings, as a first open does: the cache
+//   keeps the drawings of 1,000 shapes from one open to the next, but not those of 10,000;
 // - an edit's undo step at 100, 1,000 and 10,000 shapes, against bare zlib deflating the new
 //   state against the previous one in the history's pieces;
 // - undo and redo at the same sizes, beside the bare zlib work of crossing the step.
 // The files live in a folder of the working directory, so that synchronising reaches a disk.
 
 #include "Base64.h"
+#include "MeasureGraphics.h"
 #include "PlatformApp.h"
 #include "StringTable.h"
 #include "Transform.h"
@@ -207,6 +210,7 @@ void OpenFile(benchmark::State& state, const std::string& path)
     using Clock = std::chrono::steady_clock;
     size_t shapes = 0;
     for (auto _ : state) {
+        CMeasureGraphics::ForgetCachedExtents();
         const Clock::time_point start = Clock::now();
         CCourse course(L"Bench", Wide(path));
         std::ifstream in(path, std::ios::binary);

@@ -146,6 +146,37 @@ TEST_F(HumanPoseTest, TheCurrentRecordHoldsTheHandShapesAndEveryJoint)
     EXPECT_TRUE(read.EqualHandShapes(m_pose));
 }
 
+// A read poses again only the joints and hands it changes: a figure in another pose, or in
+// the same pose, stands after the read as a new figure that reads the record.
+TEST_F(HumanPoseTest, AReadPosesTheModelAsAReadIntoANewFigure)
+{
+    const auto posed = [](CStringTable::Id id) {
+        auto model = MakeHumanModel();
+        auto pose = std::make_unique<CHumanPose>(model.get());
+        pose->CopyValues(pose->GetPresetPose(id));
+        pose->CopyExtraState(pose->GetPresetPose(id));
+        return std::pair { std::move(model), std::move(pose) };
+    };
+    const std::array<std::pair<CStringTable::Id, CStringTable::Id>, 4> reads { {
+        { UiText::HandlerStanding, UiText::HandlerPointingRight },
+        { UiText::HandlerPointingLeft, UiText::HandlerPointingRight },
+        { UiText::HandlerRunning, UiText::HandlerStanding },
+        { UiText::HandlerRunning, UiText::HandlerRunning },
+    } };
+    for (const auto& [from, to] : reads) {
+        const std::string bytes = Write(*posed(to).second, kCurrent);
+        auto [model, pose] = posed(from);
+        Read(*pose, bytes, kCurrent);
+        Read(m_pose, bytes, kCurrent);
+        for (size_t node = 0; node < m_model->GetJoints().size(); ++node) {
+            const float* fresh = m_model->GetJoints()[node]->GetWorldTransform().GetMatrix();
+            const float* read = model->GetJoints()[node]->GetWorldTransform().GetMatrix();
+            for (int i = 0; i < 16; ++i)
+                ASSERT_NEAR(read[i], fresh[i], 1e-4f) << from << " to " << to << " node " << node << " at " << i;
+        }
+    }
+}
+
 // A stored hand shape of no hand is read as a relaxed hand, and so written back.
 TEST_F(HumanPoseTest, AStoredHandShapeOfNoHandReadsAsRelaxed)
 {

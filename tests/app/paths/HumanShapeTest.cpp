@@ -3,9 +3,12 @@
 
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
+#include "Joint.h"
 #include "Preferences.h"
 #include "RecordingGraphics.h"
+#include "SkinnedModel.h"
 #include "course/Course.h"
+#include "figures/FigureModels.h"
 #include "measure/AppTexts.h"
 #include "paths/DogShape.h"
 #include "paths/HumanPose.h"
@@ -197,6 +200,33 @@ TEST_F(HumanShapeTest, FlippingTheCourseExchangesTheHands)
     EXPECT_EQ(human.GetPose().GetFirstHandShape(), CHumanPose::kFist);
     EXPECT_EQ(human.GetPose().GetSecondHandShape(), CHumanPose::kPointing);
     EXPECT_EQ(human.GetPose().GetValue(21), -30);
+}
+
+// New figures copy one model in the first pose: each stands as a model posed afresh would,
+// and poses apart from the others.
+TEST_F(HumanShapeTest, ANewFigureStandsAsAModelPosedAfreshAndPosesAlone)
+{
+    const auto expectStandsAs = [](CSkinnedModel& model, CSkinnedModel& expected) {
+        ASSERT_EQ(model.GetJoints().size(), expected.GetJoints().size());
+        for (size_t node = 0; node < model.GetJoints().size(); ++node) {
+            const float* actual = model.GetJoints()[node]->GetWorldTransform().GetMatrix();
+            const float* fresh = expected.GetJoints()[node]->GetWorldTransform().GetMatrix();
+            for (int i = 0; i < 16; ++i)
+                ASSERT_NEAR(actual[i], fresh[i], 1e-4f) << "node " << node << " at " << i;
+        }
+    };
+    const std::unique_ptr<CSkinnedModel> model = MakeHumanModel();
+    CHumanPose pose(model.get());
+    CHumanShape first;
+    expectStandsAs(*first.GetPose().GetModel(), *model);
+
+    first.GetPose().CopyValues(first.GetPose().GetPresetPose(UiText::HandlerRunning));
+    first.GetPose().CopyExtraState(first.GetPose().GetPresetPose(UiText::HandlerRunning));
+    CHumanShape second;
+    expectStandsAs(*second.GetPose().GetModel(), *model);
+    pose.CopyValues(pose.GetPresetPose(UiText::HandlerRunning));
+    pose.CopyExtraState(pose.GetPresetPose(UiText::HandlerRunning));
+    expectStandsAs(*first.GetPose().GetModel(), *model);
 }
 
 // A person stands on the ground, about 650 units tall; her handles lie at her sides.

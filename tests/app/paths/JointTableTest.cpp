@@ -179,21 +179,32 @@ TEST_F(JointTableTest, SwapNegateAndCopyMarkWhatTheyTouch)
     EXPECT_EQ(other.m_posed, (std::vector<int> { 0, 1 }));
 }
 
-TEST_F(JointTableTest, ReadingAPoseMarksEveryJointAndPoses)
+// The model stands in the pose of every unmarked joint, so a read poses only what it changes,
+// and what was marked before it.
+TEST_F(JointTableTest, ReadingAPosePosesTheJointsItChanges)
 {
-    CArmPose written(m_model.get());
+    const std::unique_ptr<CSkinnedModel> writtenModel = MakeArm();
+    CArmPose written(writtenModel.get());
     written.SetValue(1, 45);
     CArchiveWriter writer;
     written.Serialize(writer);
     EXPECT_EQ(writer.GetData(), std::string("\0\x2D", 2));
 
     CArmPose pose(m_model.get());
-    pose.SetValue(0, 0);
-    pose.ApplyPose();
     CArchiveReader reader(writer.GetData());
     pose.Serialize(reader);
-    EXPECT_EQ(pose.m_posed, (std::vector<int> { 0, 1 }));
+    EXPECT_EQ(pose.m_posed, (std::vector<int> { 1 }));
     EXPECT_EQ(pose.GetValues(), (std::vector<int32_t> { 0, 45 }));
+    written.ApplyPose();
+    const CVector3 wrist = pose.GetHandlePosition(0);
+    const CVector3 writtenWrist = written.GetHandlePosition(0);
+    EXPECT_NEAR(wrist.x, writtenWrist.x, 1e-3);
+    EXPECT_NEAR(wrist.y, writtenWrist.y, 1e-3);
+
+    pose.SetValue(0, 0);
+    CArchiveReader again(writer.GetData());
+    pose.Serialize(again);
+    EXPECT_EQ(pose.m_posed, (std::vector<int> { 0 }));
 }
 
 TEST_F(JointTableTest, AHandleOnAVertexFollowsItsNode)

@@ -241,6 +241,40 @@ TEST_F(SkinnedModelTest, RootTransformPlacesTheWholeModel)
     ExpectNear(drawn[0].normal, { 0, 1, 0 });
 }
 
+TEST_F(SkinnedModelTest, ACopyDrawsAsTheOriginalAndPosesApart)
+{
+    CTransform placement;
+    placement.SetTranslation(10, 20, 30);
+    m_model.SetRootTransform(placement);
+    TurnChild();
+    m_model.GetMaterials()[1].m_color = MakeColor(1, 2, 3);
+    const std::unique_ptr<CSkinnedModel> copy = m_model.Copy();
+    ASSERT_EQ(copy->GetJoints().size(), 2u);
+    EXPECT_EQ(copy->GetJoints()[1]->GetParent(), copy->GetJoints()[0].get());
+    EXPECT_EQ(copy->GetJoints()[0]->GetChildren(), (std::vector<CJoint*> { copy->GetJoints()[1].get() }));
+
+    CRecordingDevice device;
+    copy->Draw(&device);
+    const std::vector<CRecordingDevice::Corner> copied = device.AllCorners();
+    const std::vector<CRecordingDevice::Corner> original = DrawCorners();
+    ASSERT_EQ(copied.size(), original.size());
+    for (size_t i = 0; i < copied.size(); ++i) {
+        ExpectNear(copied[i].position, original[i].position);
+        ExpectNear(copied[i].normal, original[i].normal);
+        EXPECT_EQ(copied[i].color, original[i].color);
+    }
+    ExpectNear(copied[3].position, { 12, 21, 30 });
+
+    // Its joints are its own: turning the copy's child back leaves the original's turned.
+    float rest[3] = { 0, 0, 0 };
+    copy->GetJoints()[1]->SetAngles(rest, CJoint::kAbsolute);
+    CRecordingDevice after;
+    copy->Draw(&after);
+    ExpectNear(after.AllCorners()[3].position, { 13, 20, 30 });
+    ExpectNear(DrawCorners()[3].position, { 12, 21, 30 });
+    EXPECT_FALSE(CErrorLog::HasReported());
+}
+
 TEST_F(SkinnedModelTest, SkinsOncePerPoseChange)
 {
     const std::vector<CRecordingDevice::Corner> first = DrawCorners();
