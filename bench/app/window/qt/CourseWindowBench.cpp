@@ -4,7 +4,8 @@
 //   with the same menus (menu bar and context menu, the same items), the same controls in the
 //   same places (the pop-up list with its items, the buttons, the scroll bars with their
 //   ranges), the framework's other panels as bare widgets painting their pixels, and a bare
-//   widget in the map's place painting the same map scene through the same renderer;
+//   widget in the map's place painting the same map scene through the same renderer; both
+//   open in a turn of a running event loop, one after the other in each iteration;
 // - one line step of the horizontal scroll bar (zoomed in by 2) to the end of the paint that
 //   follows, against a bare widget and QScrollBar whose step moves the same scene's view and
 //   repaints it through the same renderer;
@@ -181,7 +182,7 @@ void NoteLook(CCourseWindow& window, const QList<QWidget*>& widgetsBefore)
             g_look.content.push_back(LookOf(*widget, map));
 }
 
-// Runs that in a turn of a running event loop, where the user's commands run: the platform
+// Runs the step in a turn of a running event loop, where the user's commands run: the platform
 // keeps what it may keep within a turn (the preferences' file looked at once). The seconds
 // from the turn's start to the step's end, below 0 when the step failed.
 template <typename Step>
