@@ -30,7 +30,8 @@ public:
     // The system's answers for the host and addresses in the settings.
     static CProbes GetSystemProbes();
     // Puts the slowest of the system's questions, the one always asked, to the system now, so
-    // that its answer comes while the caller goes on; the first GetObject takes it.
+    // that its answer comes while the caller goes on; the first GetObject takes it. It may come
+    // before the platform starts.
     static void StartSystemProbes();
 
     explicit CWebAccess(const CProbes& probes);

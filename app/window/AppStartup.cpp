@@ -7,7 +7,6 @@
 #include "GraphicsSystems.h"
 #include "Menu.h"
 #include "MessageBox.h"
-#include "WebAccess.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "shapes/ShellServices.h"
@@ -49,9 +48,6 @@ void StartApplication()
     ZTRACE_VALUE(const void*, &g_markerWords[1]);
     CErrorLog::GetObject().m_crashLogName = "Trevalle4CrashLog.txt";
     ZTRACE_VALUE(std::wstring, GetVersionText());
-    // The desktop answers while OpenGL is tested.
-    CWebAccess::StartSystemProbes();
-
     // What the course model asks of the shell.
     Note3DAvailable(HasAcceleratedSystem());
     SetHintPresenter(CHintDlg::Present);

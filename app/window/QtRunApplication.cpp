@@ -3,6 +3,7 @@
 #include "PlatformApp.h"
 #include "QtAppDelegate.h"
 #include "QtOpenPanel.h"
+#include "WebAccess.h"
 #include "window/AppStartup.h"
 #include "window/OpenPanel.h"
 
@@ -65,6 +66,8 @@ std::vector<std::wstring> CommandLinePaths()
 
 int RunApplication(int& argc, char** argv)
 {
+    // The desktop answers while the platform starts and loads its OpenGL driver.
+    CWebAccess::StartSystemProbes();
     StartPlatform(argc, argv);
     SetOpenPanelRunner(RunQtOpenPanel);
     StartApplication();

@@ -3,15 +3,30 @@
 #include "GeometryMath.h"
 
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
 const std::wstring kMetricsText(32, L'x');
+// The labels of a few dialogs' worth of controls; a text beyond is measured afresh.
+constexpr size_t kKeptSizes = 4096;
 }
 
 CSize CSystemFont::MeasureText(const std::wstring& text)
 {
-    const CSize size = MeasureNative(text);
-    return { std::ceil(size.width) + 4, std::ceil(size.height) };
+    // The font is made once for the process, so a text keeps its size: every window measures
+    // the same labels, and measuring shapes the text.
+    static std::mutex mutex;
+    static std::unordered_map<std::wstring, CSize> sizes;
+    const std::lock_guard lock(mutex);
+    const auto known = sizes.find(text);
+    if (known != sizes.end())
+        return known->second;
+    const CSize native = MeasureNative(text);
+    const CSize size { std::ceil(native.width) + 4, std::ceil(native.height) };
+    if (sizes.size() < kKeptSizes)
+        sizes.emplace(text, size);
+    return size;
 }
 
 int32_t CSystemFont::GetTextWidth(const std::wstring& text)

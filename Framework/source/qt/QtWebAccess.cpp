@@ -49,7 +49,7 @@ bool HandlerAnswer(QProcess& query)
 }
 
 // The query started ahead of need, for the next question about its type; one never asked for
-// goes with the application.
+// goes with the application, or with the process when it was started before the application.
 struct CAnticipatedQuery {
     QString mimeType;
     QPointer<QProcess> process;
@@ -109,7 +109,7 @@ void AnticipateDefaultProgramForExtension(const std::wstring& extension)
 {
     const QString type = MimeTypeOfExtension(extension);
     CAnticipatedQuery& anticipated = AnticipatedQuery();
-    if (type.isEmpty() || anticipated.process || !QCoreApplication::instance())
+    if (type.isEmpty() || anticipated.process)
         return;
     anticipated.mimeType = type;
     anticipated.process = StartHandlerQuery(type, QCoreApplication::instance());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -29,6 +30,23 @@ TEST(QtSystemFontTest, MeasureRoundsUpAndAddsFourToTheWidth)
         EXPECT_FLOAT_EQ(size.height, std::ceil(expected.height()));
         EXPECT_EQ(CSystemFont::GetTextWidth(row.text), static_cast<int32_t>(size.width));
     }
+}
+
+// Sizes are kept by text: each text measured again, in another order, has its own size.
+TEST(QtSystemFontTest, ATextMeasuredAgainKeepsItsOwnSize)
+{
+    const QFontMetricsF metrics(QApplication::font());
+    const QString texts[] = { QStringLiteral("iiii"), QStringLiteral("MMMM"), QStringLiteral("MMMM "),
+                              QStringLiteral("Tunnel"), QStringLiteral("tunnel") };
+    const auto expectWidth = [&](const QString& text) {
+        EXPECT_FLOAT_EQ(CSystemFont::MeasureText(text.toStdWString()).width, std::ceil(metrics.size(0, text).width()) + 4)
+            << text.toStdString();
+    };
+    for (const QString& text : texts)
+        expectWidth(text);
+    for (auto text = std::rbegin(texts); text != std::rend(texts); ++text)
+        expectWidth(*text);
+    EXPECT_LT(CSystemFont::GetTextWidth(L"iiii"), CSystemFont::GetTextWidth(L"MMMM"));
 }
 
 TEST(QtSystemFontTest, TwoLinesAreTaller)
