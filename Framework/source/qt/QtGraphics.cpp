@@ -215,7 +215,7 @@ void CQtGraphics::DrawImage(const CBitmap* bitmap, const CRect& rect)
     if (!m_painter || !bitmap)
         return;
     const QRectF target(Map({ rect.x0, rect.y0 }), Map({ rect.x1, rect.y1 }));
-    m_painter->drawImage(target.normalized(), ToPlatformImage(*bitmap, true));
+    m_painter->drawImage(target.normalized(), ToPaintedImage(*bitmap));
 }
 
 void CQtGraphics::DrawText(const std::wstring& text, CPoint position)

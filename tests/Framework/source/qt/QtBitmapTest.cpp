@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,21 @@ TEST(QtBitmapTest, WithoutAlphaEveryPixelIsOpaqueAndKeepsItsColour)
     const QImage image = ToPlatformImage(RedBottomRow(), false);
     EXPECT_FALSE(image.hasAlphaChannel());
     EXPECT_EQ(image.pixelColor(1, 0), QColor(10, 20, 30));
+}
+
+// The painted form holds the platform image's pixels; it keeps alpha only where some pixel
+// is not opaque.
+TEST(QtBitmapTest, PaintedImageHasThePlatformImagesPixelsAndAlphaOnlyWhenNeeded)
+{
+    CBitmap opaque = RedBottomRow();
+    opaque.GetPixels()[4] = MakeColor(10, 20, 30);
+    const std::pair<CBitmap, QImage::Format> cases[] = { { RedBottomRow(), QImage::Format_ARGB32 },
+                                                         { opaque, QImage::Format_RGB32 } };
+    for (const auto& [bitmap, format] : cases) {
+        const QImage painted = ToPaintedImage(bitmap);
+        EXPECT_EQ(painted.format(), format);
+        EXPECT_EQ(painted, ToPlatformImage(bitmap, true).convertToFormat(format));
+    }
 }
 
 TEST(QtBitmapTest, BitmapComesBackFromItsPlatformImage)
