@@ -29,7 +29,7 @@ QImage ToPlatformImage(const CBitmap& bitmap, bool withAlpha)
     return image;
 }
 
-QImage ToPaintedImage(const CBitmap& bitmap)
+QImage ToPaintedImage(const CBitmap& bitmap, bool opaqueWithoutAlpha)
 {
     const int width = static_cast<int>(bitmap.GetWidth());
     const int height = static_cast<int>(bitmap.GetHeight());
@@ -48,7 +48,7 @@ QImage ToPaintedImage(const CBitmap& bitmap)
             alphas &= c;
         }
     }
-    if (alphas == 0xFF000000)
+    if (opaqueWithoutAlpha && alphas == 0xFF000000)
         image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -40,18 +39,24 @@ TEST(QtBitmapTest, WithoutAlphaEveryPixelIsOpaqueAndKeepsItsColour)
     EXPECT_EQ(image.pixelColor(1, 0), QColor(10, 20, 30));
 }
 
-// The painted form holds the platform image's pixels; it keeps alpha only where some pixel
-// is not opaque.
-TEST(QtBitmapTest, PaintedImageHasThePlatformImagesPixelsAndAlphaOnlyWhenNeeded)
+// The painted form holds the platform image's pixels; asked to, it drops alpha only when
+// every pixel is opaque.
+TEST(QtBitmapTest, PaintedImageHasThePlatformImagesPixelsAndDropsAlphaOnlyWhenOpaque)
 {
     CBitmap opaque = RedBottomRow();
     opaque.GetPixels()[4] = MakeColor(10, 20, 30);
-    const std::pair<CBitmap, QImage::Format> cases[] = { { RedBottomRow(), QImage::Format_ARGB32 },
-                                                         { opaque, QImage::Format_RGB32 } };
-    for (const auto& [bitmap, format] : cases) {
-        const QImage painted = ToPaintedImage(bitmap);
-        EXPECT_EQ(painted.format(), format);
-        EXPECT_EQ(painted, ToPlatformImage(bitmap, true).convertToFormat(format));
+    struct Case {
+        CBitmap bitmap;
+        bool opaqueWithoutAlpha;
+        QImage::Format format;
+    };
+    const Case cases[] = { { RedBottomRow(), true, QImage::Format_ARGB32 },
+                           { opaque, true, QImage::Format_RGB32 },
+                           { opaque, false, QImage::Format_ARGB32 } };
+    for (const Case& c : cases) {
+        const QImage painted = ToPaintedImage(c.bitmap, c.opaqueWithoutAlpha);
+        EXPECT_EQ(painted.format(), c.format);
+        EXPECT_EQ(painted, ToPlatformImage(c.bitmap, true).convertToFormat(c.format));
     }
 }
 
