@@ -3,10 +3,11 @@
 
 #include "Geometry.h"
 
-#include <functional>
+#include <memory>
 
 class CBitmap;
 class CCourse;
+class CCourseScene;
 
 // Which graphics system renders the picture: the accelerated one where there is one, or the
 // Qt graphics.
@@ -21,9 +22,6 @@ enum class CourseImageDevice { Preferred, QtGraphics };
 bool RenderCourseImage(CCourse& course, CBitmap& bitmap, bool wholeMap, CSize wholeSize, CPoint offset,
                        CourseImageDevice device = CourseImageDevice::Preferred);
 
-// Renders the course's picture of the whole size with the preferred device as a walk over its
-// tiles, each no larger than the screen, all through one scene, so that every tile replays what
-// the device made of the course for the first; `take` gets each tile and where it lies in the
-// picture, drawn or not. False when a tile could not be rendered.
-bool RenderCourseImageTiles(CCourse& course, bool wholeMap, CSize wholeSize,
-                            const std::function<void(const CBitmap& tile, CPoint origin)>& take);
+// The scene of such a picture, not yet fitted: the plan, the 3D view or the map, as
+// RenderCourseImage tells.
+std::unique_ptr<CCourseScene> MakeCourseImageScene(CCourse& course, bool wholeMap, bool useQtGraphics);

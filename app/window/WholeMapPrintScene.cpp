@@ -7,6 +7,7 @@
 #include "Preferences.h"
 #include "course/Course.h"
 #include "window/CourseImage.h"
+#include "window/CourseImageTiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,15 +180,22 @@ void CWholeMapPrintScene::PlaceCell(CPrintCell& cell, const CRect& rect, bool sn
 
 void CWholeMapPrintScene::Draw(CGraphics* graphics) const
 {
+    CCourseImageTiles printed;
     for (const CPrintCell& cell : m_cells)
-        DrawCell(graphics, cell);
+        DrawCell(graphics, cell, printed);
+    CErrorLog& log = CErrorLog::GetObject();
+    log.EnterUnmarked();
+    printed.Finish();
+    log.LeaveUnmarked();
 }
 
-void CWholeMapPrintScene::DrawCell(CGraphics* graphics, const CPrintCell& cell) const
+void CWholeMapPrintScene::DrawCell(CGraphics* graphics, const CPrintCell& cell, CCourseImageTiles& printed) const
 {
     if (!cell.course)
         return;
     if (cell.snapshot.GetWidth() > 0) {
+        // After the tiles before it.
+        printed.Finish();
         graphics->DrawImage(&cell.snapshot, cell.rect);
         return;
     }
@@ -195,7 +203,7 @@ void CWholeMapPrintScene::DrawCell(CGraphics* graphics, const CPrintCell& cell) 
     const CSize whole { cell.rect.x1 - cell.rect.x0, cell.rect.y1 - cell.rect.y0 };
     CErrorLog& log = CErrorLog::GetObject();
     log.EnterUnmarked();
-    RenderCourseImageTiles(*cell.course, cell.wholeMap, whole, [&](const CBitmap& tile, CPoint origin) {
+    printed.Add(*cell.course, cell.wholeMap, whole, [graphics, &cell](const CBitmap& tile, CPoint origin) {
         const float x = cell.rect.x0 + origin.x;
         const float y = cell.rect.y0 + origin.y;
         graphics->DrawImage(&tile, { x, y, x + static_cast<float>(tile.GetWidth()), y + static_cast<float>(tile.GetHeight()) });

@@ -2,7 +2,8 @@
 // The printed page: cells of course maps (the whole map or a course's current view) and blank
 // cells, laid out in an even grid on the paper. In the print dialog's preview each course is
 // a small snapshot of its cell's size; when printed, each is rendered at page resolution in
-// tiles no larger than the screen. The page is its scene's one layer. It owns no course.
+// tiles no larger than the screen, each tile drawn on the page while the next renders. The
+// page is its scene's one layer. It owns no course.
 
 #include "Bitmap.h"
 #include "Geometry.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 class CCourse;
+class CCourseImageTiles;
 class CPageSetup;
 
 class CWholeMapPrintScene final : public CScene, public CSubshape {
@@ -70,7 +72,8 @@ public:
 private:
     void Layout();
     void PlaceCell(CPrintCell& cell, const CRect& rect, bool snapshotWanted);
-    void DrawCell(CGraphics* graphics, const CPrintCell& cell) const;
+    // A printed cell's tiles join the walk of the page.
+    void DrawCell(CGraphics* graphics, const CPrintCell& cell, CCourseImageTiles& printed) const;
 
     const CPageSetup& m_setup;
     CSize m_previewSize { 100, 100 };

@@ -7,6 +7,8 @@
 #include "SceneSnapshot.h"
 #include "TileIterator.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kOffscreenAttempts = 10;
@@ -109,10 +111,18 @@ bool RenderOffscreen(CScene* scene, CBitmap& bitmap, bool useQtGraphics, CSize p
     return true;
 }
 
-bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset, bool useQtGraphics)
+bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset, bool useQtGraphics,
+                           const std::function<void()>& meanwhile)
 {
-    if (!ZCHECK(scene))
+    bool ranMeanwhile = !meanwhile;
+    const auto runMeanwhile = [&] {
+        if (!std::exchange(ranMeanwhile, true))
+            meanwhile();
+    };
+    if (!ZCHECK(scene)) {
+        runMeanwhile();
         return false;
+    }
     ZTRACE();
     bool rendered = false;
     for (int attempt = 0; attempt < kOffscreenAttempts && !rendered; ++attempt) {
@@ -125,9 +135,13 @@ bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoi
             break;
         // An attempt succeeds when nothing went wrong during it.
         const uint32_t errors = record->GetErrorCount();
-        record->RenderOffscreen(scene, bitmap, wholeSize, offset);
+        if (ranMeanwhile)
+            record->RenderOffscreen(scene, bitmap, wholeSize, offset);
+        else
+            record->RenderOffscreenAlongside(scene, bitmap, wholeSize, offset, runMeanwhile);
         rendered = record->GetErrorCount() == errors;
     }
+    runMeanwhile();
     ZTRACE_VALUE(bool, rendered);
     return rendered;
 }

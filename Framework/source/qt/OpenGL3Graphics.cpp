@@ -410,7 +410,8 @@ void COpenGL3Graphics::CheckGlError()
     COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(code == GL_OUT_OF_MEMORY ? 2 : 3);
 }
 
-void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset)
+void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset,
+                                      const std::function<void()>& meanwhile)
 {
     // The camera covers the piece of the whole picture.
     const CSize size = bitmap.GetSize();
@@ -426,7 +427,7 @@ void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize whol
         COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
         return;
     }
-    RenderIntoFramebuffers(bitmap);
+    RenderIntoFramebuffers(bitmap, meanwhile);
 }
 
 void COpenGL3Graphics::ClearCaches()
@@ -525,7 +526,7 @@ void COpenGL3Graphics::ResolveIntoView(GLsizei width, GLsizei height)
     m_resolveProgram->Resolve(m_drawTarget.m_colorTexture, width, height);
 }
 
-void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
+void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap, const std::function<void()>& meanwhile)
 {
     const GLsizei width = static_cast<GLsizei>(bitmap.GetWidth());
     const GLsizei height = static_cast<GLsizei>(bitmap.GetHeight());
@@ -542,6 +543,12 @@ void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
     // The scene.
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, draw); });
     RenderScene();
+    // The drawing is sent off, so that the driver's threads draw while the caller works; the
+    // resolve would wait for them.
+    if (meanwhile) {
+        Gl([](auto& gl) { gl.glFlush(); });
+        meanwhile();
+    }
 
     // Resolved and read straight into the bitmap, bottom row first as OpenGL gives the rows.
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, draw); });

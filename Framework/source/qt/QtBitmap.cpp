@@ -29,6 +29,30 @@ QImage ToPlatformImage(const CBitmap& bitmap, bool withAlpha)
     return image;
 }
 
+QImage ToPaintedImage(const CBitmap& bitmap, bool opaqueWithoutAlpha)
+{
+    const int width = static_cast<int>(bitmap.GetWidth());
+    const int height = static_cast<int>(bitmap.GetHeight());
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    const std::vector<CColor>& pixels = bitmap.GetPixels();
+    CColor alphas = 0xFF000000;
+    for (int y = 0; y < height; ++y) {
+        const CColor* row = pixels.data() + *bitmap.Row(static_cast<size_t>(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            // Red and blue change places.
+            const CColor c = row[x];
+            line[x] = (c & 0xFF00FF00) | ((c & 0xFF) << 16) | ((c >> 16) & 0xFF);
+            alphas &= c;
+        }
+    }
+    if (opaqueWithoutAlpha && alphas == 0xFF000000)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 bool FitsBitmap(const QImage& image)
 {
     return static_cast<size_t>(image.width()) <= CBitmap::kMaxSide

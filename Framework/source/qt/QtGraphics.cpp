@@ -8,6 +8,7 @@
 #include "Scene.h"
 #include "Subshape.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
@@ -215,7 +216,10 @@ void CQtGraphics::DrawImage(const CBitmap* bitmap, const CRect& rect)
     if (!m_painter || !bitmap)
         return;
     const QRectF target(Map({ rect.x0, rect.y0 }), Map({ rect.x1, rect.y1 }));
-    m_painter->drawImage(target.normalized(), ToPlatformImage(*bitmap, true));
+    const QPaintEngine* engine = m_painter->paintEngine();
+    // Only the PDF writer takes an opaque image without alpha: raster painters draw one
+    // otherwise at its edges.
+    m_painter->drawImage(target.normalized(), ToPaintedImage(*bitmap, engine && engine->type() == QPaintEngine::Pdf));
 }
 
 void CQtGraphics::DrawText(const std::wstring& text, CPoint position)

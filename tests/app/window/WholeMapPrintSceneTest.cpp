@@ -1,14 +1,20 @@
 // The printed page: its margins, its grid of cells and where each picture sits in its cell,
 // against values worked out from the paper by hand, and the area remembered per kind of view.
 
+#include "Bitmap.h"
 #include "PageSetup.h"
 #include "Preferences.h"
+#include "TileIterator.h"
 #include "course/Course.h"
+#include "window/CourseImage.h"
 #include "window/WholeMapPrintScene.h"
+
+#include "RecordingGraphics.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,6 +142,57 @@ TEST_F(WholeMapPrintSceneTest, EachPictureKeepsItsAspectCentredInItsCellAndABlan
     EXPECT_EQ(cells[0].snapshot.GetWidth(), 0u);
     EXPECT_EQ(page.CountCourses(), 3);
     EXPECT_EQ(page.m_background, 0u);
+}
+
+// A device that keeps every image drawn on it, with its rectangle.
+class CImageRecorder final : public CRecordingGraphics {
+public:
+    void DrawImage(const CBitmap* bitmap, const CRect& rect) override { m_images.emplace_back(*bitmap, rect); }
+
+    std::vector<std::pair<CBitmap, CRect>> m_images;
+};
+
+// Printed, each course cell is drawn tile by tile in the walk's order, each tile at its place
+// with the pixels of that piece of the cell's picture; a blank cell draws nothing.
+TEST_F(WholeMapPrintSceneTest, APrintedPageDrawsEachCellsTilesInOrderAtTheirPlaces)
+{
+    CCourse tall;
+    tall.RestoreRingSize(780, 1180);
+    tall.SetMargins({});
+    const CPageSetup setup = Paper(3000, 3000, 75);
+    CWholeMapPrintScene page(setup);
+    page.AddCourse(&m_course, true);
+    page.AddCourse(nullptr, true);
+    page.AddCourse(&tall, true);
+    page.ResetForPrint();
+    CImageRecorder device;
+    page.Draw(&device);
+
+    std::vector<std::pair<CBitmap, CRect>> expected;
+    for (const CWholeMapPrintScene::CPrintCell& cell : page.GetCells()) {
+        if (!cell.course)
+            continue;
+        const CSize whole { cell.rect.x1 - cell.rect.x0, cell.rect.y1 - cell.rect.y0 };
+        for (CTileIterator tiles(whole); !tiles.IsDone(); tiles.Next()) {
+            CBitmap piece(tiles.GetTileSize());
+            ASSERT_TRUE(RenderCourseImage(*cell.course, piece, true, whole, tiles.GetTileOrigin()));
+            const float x = cell.rect.x0 + tiles.GetTileOrigin().x;
+            const float y = cell.rect.y0 + tiles.GetTileOrigin().y;
+            expected.emplace_back(piece, CRect { x, y, x + tiles.GetTileSize().width, y + tiles.GetTileSize().height });
+        }
+    }
+    ASSERT_EQ(device.m_images.size(), expected.size());
+    // Some cell takes more than one tile.
+    EXPECT_GT(expected.size(), 2u);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto& [bitmap, rect] = device.m_images[i];
+        const auto& [wanted, wantedRect] = expected[i];
+        EXPECT_EQ(rect.x0, wantedRect.x0) << "tile " << i;
+        EXPECT_EQ(rect.y0, wantedRect.y0) << "tile " << i;
+        EXPECT_EQ(rect.x1, wantedRect.x1) << "tile " << i;
+        EXPECT_EQ(rect.y1, wantedRect.y1) << "tile " << i;
+        EXPECT_TRUE(bitmap.GetPixels() == wanted.GetPixels()) << "tile " << i;
+    }
 }
 
 TEST_F(WholeMapPrintSceneTest, ThePreviewShrinksThePageIntoSnapshotsOfTheCellsSize)

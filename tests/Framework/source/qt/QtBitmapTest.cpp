@@ -39,6 +39,27 @@ TEST(QtBitmapTest, WithoutAlphaEveryPixelIsOpaqueAndKeepsItsColour)
     EXPECT_EQ(image.pixelColor(1, 0), QColor(10, 20, 30));
 }
 
+// The painted form holds the platform image's pixels; asked to, it drops alpha only when
+// every pixel is opaque.
+TEST(QtBitmapTest, PaintedImageHasThePlatformImagesPixelsAndDropsAlphaOnlyWhenOpaque)
+{
+    CBitmap opaque = RedBottomRow();
+    opaque.GetPixels()[4] = MakeColor(10, 20, 30);
+    struct Case {
+        CBitmap bitmap;
+        bool opaqueWithoutAlpha;
+        QImage::Format format;
+    };
+    const Case cases[] = { { RedBottomRow(), true, QImage::Format_ARGB32 },
+                           { opaque, true, QImage::Format_RGB32 },
+                           { opaque, false, QImage::Format_ARGB32 } };
+    for (const Case& c : cases) {
+        const QImage painted = ToPaintedImage(c.bitmap, c.opaqueWithoutAlpha);
+        EXPECT_EQ(painted.format(), c.format);
+        EXPECT_EQ(painted, ToPlatformImage(c.bitmap, true).convertToFormat(c.format));
+    }
+}
+
 TEST(QtBitmapTest, BitmapComesBackFromItsPlatformImage)
 {
     const CBitmap bitmap = RedBottomRow();

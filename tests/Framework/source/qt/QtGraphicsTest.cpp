@@ -557,6 +557,33 @@ TEST(QtGraphicsTest, ImagesAreDrawnUprightIntoTheirMappedCorners)
     }
 }
 
+// On an image the picture is drawn as a bare painter with the device's hints draws its
+// platform image, scaled to edges between pixels, opaque or not (an opaque image in a form
+// without alpha is drawn otherwise at its edges).
+TEST(QtGraphicsTest, AnImageIsDrawnAsABarePainterDrawsItsPlatformImage)
+{
+    CBitmap picture({ 7, 5 });
+    for (size_t i = 0; i < picture.GetPixels().size(); ++i)
+        picture.GetPixels()[i] = MakeColor(static_cast<uint8_t>(37 * i), static_cast<uint8_t>(255 - 11 * i), 90);
+    CBitmap clear = picture;
+    clear.GetPixels()[3] = MakeColor(200, 10, 10, 128);
+    const QRectF target(10.5, 12.25, 73.25, 61.5);
+    CRenderSetup onWhite;
+    onWhite.background = kWhite;
+    for (const CBitmap* image : { &picture, &clear }) {
+        const CBitmap drawn = Render([&](CGraphics& g) {
+            g.DrawImage(image, { 10.5f, 12.25f, 83.75f, 73.75f });
+        }, onWhite);
+        QImage bare(100, 100, QImage::Format_ARGB32_Premultiplied);
+        bare.fill(Qt::white);
+        QPainter painter(&bare);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, ToPlatformImage(*image, true));
+        painter.end();
+        EXPECT_TRUE(drawn.GetPixels() == FromPlatformImage(bare).GetPixels()) << (image == &clear ? "clear" : "opaque");
+    }
+}
+
 // The text box is filled with the fill colour before the glyphs; a transparent fill leaves
 // no background.
 TEST(QtGraphicsTest, TextIsDrawnOverItsBoxInTheFillColour)

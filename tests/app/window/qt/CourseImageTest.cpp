@@ -15,6 +15,7 @@
 #include "shapes/Shape.h"
 #include "shapes/ShapeType.h"
 #include "window/CourseImage.h"
+#include "window/CourseImageTiles.h"
 #include "window/CourseScene.h"
 
 #include "TestShape.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -133,22 +135,29 @@ TEST_F(CourseImageTest, APieceComesFromItsPlaceInTheWholePicture)
     }
 }
 
-// A picture larger than the screen, rendered tile by tile through one scene, is the picture
-// rendered whole.
+// Pictures larger than the screen, rendered tile by tile through one scene each, are the
+// pictures rendered whole. Each tile waits for the next one's render, of its own picture or the
+// next, and the last for the end of the walk.
 TEST_F(CourseImageTest, TilesOfOneSceneMakeTheWholePicture)
 {
     ASSERT_TRUE(HasAcceleratedSystem());
     const CSize size { 2 * GetOffscreenLimit(false).width + 10, GetOffscreenLimit(false).height + 10 };
     CBitmap whole(size);
     ASSERT_TRUE(RenderCourseImage(m_course, whole, true, {}, {}));
-    CBitmap assembled(size);
-    int tiles = 0;
-    EXPECT_TRUE(RenderCourseImageTiles(m_course, true, size, [&](const CBitmap& tile, CPoint origin) {
-        CBitmap::Blit(assembled, tile, {}, origin);
-        ++tiles;
-    }));
-    EXPECT_EQ(tiles, 6);
-    EXPECT_TRUE(assembled.GetPixels() == whole.GetPixels());
+    std::array<CBitmap, 2> assembled { CBitmap(size), CBitmap(size) };
+    std::vector<size_t> taken;
+    CCourseImageTiles walk;
+    for (size_t picture = 0; picture < assembled.size(); ++picture) {
+        EXPECT_TRUE(walk.Add(m_course, true, size, [&, picture](const CBitmap& tile, CPoint origin) {
+            CBitmap::Blit(assembled[picture], tile, {}, origin);
+            taken.push_back(picture);
+        }));
+        EXPECT_EQ(taken.size(), 6 * picture + 5);
+    }
+    walk.Finish();
+    EXPECT_EQ(taken, (std::vector<size_t> { 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1 }));
+    for (const CBitmap& picture : assembled)
+        EXPECT_TRUE(picture.GetPixels() == whole.GetPixels());
 }
 
 // With 3D on, the picture is the course's 3D view, on the grass.

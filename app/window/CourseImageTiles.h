@@ -1,0 +1,45 @@
+#pragma once
+// The walk of a print over the tiles of its course pictures: each picture rendered with the
+// preferred device tile by tile, each tile no larger than the screen, all of a picture through
+// one scene, so that every tile replays what the device made of the course for the first.
+// A rendered tile waits while the device draws the next one, of its own picture or the next
+// picture's, and is handed to its taker meanwhile, so that what the taker does with it (such
+// as compressing it into a printed page) overlaps the drawing. The tiles reach their takers
+// in the order rendered; the last one when the walk is finished.
+
+#include "Bitmap.h"
+#include "Geometry.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+class CCourse;
+
+class CCourseImageTiles {
+public:
+    // Gets a tile and where it lies in its picture, drawn or not.
+    using CTaker = std::function<void(const CBitmap& tile, CPoint origin)>;
+
+    CCourseImageTiles() = default;
+    CCourseImageTiles(const CCourseImageTiles&) = delete;
+    CCourseImageTiles& operator=(const CCourseImageTiles&) = delete;
+
+    // Renders the course's picture of the whole size, as RenderCourseImage would with that
+    // whole size, tile by tile; the taker gets each tile. False when a tile could not be rendered.
+    bool Add(CCourse& course, bool wholeMap, CSize wholeSize, const CTaker& take);
+    // Hands the waiting tile over, if there is one.
+    void Finish();
+
+private:
+    struct CWaiting {
+        CTaker take;
+        CPoint origin;
+        size_t tile { 0 };
+    };
+
+    // The tile being rendered and the one that waits.
+    std::array<CBitmap, 2> m_tiles;
+    std::optional<CWaiting> m_waiting;
+};
