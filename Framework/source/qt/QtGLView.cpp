@@ -62,11 +62,20 @@ void CQtGLView::resizeGL(int, int)
     m_holdsFrame = false;
 }
 
-bool CQtGLView::HoldsCurrentFrame() const
+QSize CQtGLView::Pixels() const
 {
     const qreal scale = devicePixelRatioF();
-    const QSize pixels(static_cast<int>(width() * scale), static_cast<int>(height() * scale));
-    return m_holdsFrame && !m_frameWanted && m_partWanted.IsEmpty() && pixels == m_framePixels;
+    return { static_cast<int>(width() * scale), static_cast<int>(height() * scale) };
+}
+
+bool CQtGLView::HoldsFrameOfItsSize() const
+{
+    return m_holdsFrame && !m_frameWanted && Pixels() == m_framePixels;
+}
+
+bool CQtGLView::HasPartDue() const
+{
+    return HoldsFrameOfItsSize() && !m_partWanted.IsEmpty();
 }
 
 void CQtGLView::paintEvent(QPaintEvent* event)
@@ -80,16 +89,14 @@ void CQtGLView::paintGL()
     // Qt may paint the surface before the panel has given the device a scene.
     if (!m_device || !m_device->GetScene())
         return;
-    const qreal scale = devicePixelRatioF();
-    const QSize pixels(static_cast<int>(width() * scale), static_cast<int>(height() * scale));
-    const bool onKeptFrame = m_holdsFrame && !m_frameWanted && pixels == m_framePixels;
+    const bool onKeptFrame = HoldsFrameOfItsSize();
     m_painting = true;
     if (onKeptFrame && !m_partWanted.IsEmpty())
         m_device->RenderPart(m_partWanted);
     else
         m_device->RenderScene();
     m_painting = false;
-    m_framePixels = pixels;
+    m_framePixels = Pixels();
     m_holdsFrame = true;
     m_frameWanted = false;
     m_partWanted = {};

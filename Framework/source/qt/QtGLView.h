@@ -40,6 +40,8 @@ public:
     // The next paint of the surface renders a new frame, or only that part of it (widget
     // coordinates) anew when the part is not empty.
     void WantFrame(const CRect& part = {});
+    // Whether the next paint redraws only a part, onto the frame the surface holds at its size.
+    bool HasPartDue() const;
     // Has Qt paint the surface with a new frame.
     void RequestFrame();
     // The device no longer draws here.
@@ -60,8 +62,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Whether the framebuffer holds a frame of the device that no request has made stale.
-    bool HoldsCurrentFrame() const;
+    // Whether the framebuffer holds a frame of the device, at the surface's size, that no
+    // request for a whole frame has made stale; a current one when no part is due either.
+    bool HoldsFrameOfItsSize() const;
+    bool HoldsCurrentFrame() const { return HoldsFrameOfItsSize() && m_partWanted.IsEmpty(); }
+    QSize Pixels() const;
 
     COpenGL3Graphics* m_device { nullptr };
     bool m_painting { false };

@@ -259,13 +259,18 @@ protected:
         }
     }
 
+    // Qt paints the panel beneath its surface when it composes the surface's new frame, at
+    // times all of it: a surface that redraws a part onto the frame it holds needs no whole
+    // frame from the panel. An invalidation the paint leaves waits for its own.
     void paintEvent(QPaintEvent* event) override
     {
-        QPainter painter(this);
-        const CQtViewHost::CPaintScope scope(m_host, painter, event->rect());
-        const CCallbackScope callback;
-        if (m_panel)
+        const CQtGLView* surface = FindDrawingSurface();
+        if (m_panel && !(surface && surface->HasPartDue())) {
+            QPainter painter(this);
+            const CQtViewHost::CPaintScope scope(m_host, painter, event->rect());
+            const CCallbackScope callback;
             m_panel->NativeDraw(m_host);
+        }
         // A reserved surface that no renderer took would cover the panel with nothing.
         if (m_reservedSurface && !m_reservedSurface->HasDevice()) {
             m_reservedSurface->hide();

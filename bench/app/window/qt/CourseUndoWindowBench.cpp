@@ -5,7 +5,9 @@
 // to the frame swapped onto the window. The other direction is not timed. Beside each its
 // floor: a bare widget of the view's size showing the same scene through the same renderer,
 // repainted at once with every layer kept, the least a frame asks of the renderer. A frame on
-// a GL surface that made no OpenGL call fails its benchmark.
+// a GL surface that made no OpenGL call fails its benchmark. On a GL surface the OpenGL calls
+// of a timed step are counted too, which the machine's load does not move, and the most of
+// any step either way: a step that redrew the whole frame makes as many as a whole repaint.
 //
 // Without a display the map draws through the Qt graphics on the offscreen platform and the
 // 3D view is skipped. Under a display (xvfb-run) both draw through the accelerated system, and
@@ -14,6 +16,7 @@
 
 #include "DocWindow.h"
 #include "GraphicsSystems.h"
+#include "OpenGL3Graphics.h"
 #include "QtPanelView.h"
 #include "course/Course.h"
 #include "course/CourseText.h"
@@ -35,6 +38,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -117,13 +122,24 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     const std::function<void()>& timed = undo ? undoStep : redoStep;
     const std::function<void()>& back = undo ? redoStep : undoStep;
     bool framed = undo || StepToFrame(frames, undoStep);
+    uint64_t calls = 0;
+    uint64_t mostCalls = 0;
+    const auto callsOf = [&mostCalls](const uint64_t before) {
+        const uint64_t made = COpenGL3Graphics::GetCallCount() - before;
+        mostCalls = std::max(mostCalls, made);
+        return made;
+    };
     for (auto _ : state) {
+        uint64_t before = COpenGL3Graphics::GetCallCount();
         if (!framed || !StepToFrame(frames, timed)) {
             framed = false;
             break;
         }
+        calls += callsOf(before);
         state.PauseTiming();
+        before = COpenGL3Graphics::GetCallCount();
         framed = StepToFrame(frames, back);
+        callsOf(before);
         state.ResumeTiming();
     }
     CCourse& course = *window->GetCourse();
@@ -134,6 +150,10 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     else if (course.GetSettings().show3D != (kind == ViewKind::ThreeD))
         state.SkipWithError("the steps left the view they were timed on");
     state.counters["surface"] = frames.OnSurface();
+    if (frames.OnSurface()) {
+        state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+        state.counters["most"] = static_cast<double>(mostCalls);
+    }
     CloseWindow(window);
 }
 
@@ -166,13 +186,18 @@ void RepaintFloor(benchmark::State& state, ViewKind kind)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     SettleFrames(&widget);
     const CViewFrames frames(&widget);
+    uint64_t calls = 0;
     for (auto _ : state) {
+        const uint64_t before = COpenGL3Graphics::GetCallCount();
         if (!StepToFrame(frames, [&widget] { widget.repaint(); })) {
             state.SkipWithError("no frame came after a repaint, or it drew nothing");
             break;
         }
+        calls += COpenGL3Graphics::GetCallCount() - before;
     }
     state.counters["surface"] = frames.OnSurface();
+    if (frames.OnSurface())
+        state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 
 void UndoMap(benchmark::State& state)
@@ -227,6 +252,18 @@ double TimeOf(const CRecordingReporter& reporter, const std::string& name, int s
     return run && !run->error_occurred ? run->GetAdjustedRealTime() : 0;
 }
 
+// A counter of OpenGL calls, as the run counted them; 0 off a surface.
+double CallsOf(const CRecordingReporter& reporter, const std::string& name, int shapeCount,
+               const std::string& counter = "calls")
+{
+    const benchmark::BenchmarkReporter::Run* run
+        = reporter.Find(name + "/" + std::to_string(shapeCount) + "/real_time");
+    if (!run || run->error_occurred)
+        return 0;
+    const auto found = run->counters.find(counter);
+    return found != run->counters.end() ? static_cast<double>(found->second) : 0;
+}
+
 void PrintLine(const CRecordingReporter& reporter, const char* view, const std::string& suffix, int shapeCount)
 {
     const double undo = TimeOf(reporter, "Undo" + suffix, shapeCount);
@@ -235,8 +272,16 @@ void PrintLine(const CRecordingReporter& reporter, const char* view, const std::
     if (undo <= 0 || redo <= 0 || floor <= 0)
         return;
     std::printf("Ctrl+Z at %d shapes to painted pixels, %s: undo %.2f ms, redo %.2f ms (goal < %.1f ms); a bare "
-                "repaint of the same scene %.2f ms\n",
+                "repaint of the same scene %.2f ms",
                 shapeCount, view, undo, redo, shapeCount <= 1000 ? 16.7 : 100.0, floor);
+    const double floorCalls = CallsOf(reporter, "Repaint" + suffix + "Floor", shapeCount);
+    if (floorCalls > 0)
+        std::printf("; OpenGL calls: undo %.0f, redo %.0f, the most of any step either way %.0f, the bare repaint %.0f",
+                    CallsOf(reporter, "Undo" + suffix, shapeCount), CallsOf(reporter, "Redo" + suffix, shapeCount),
+                    std::max(CallsOf(reporter, "Undo" + suffix, shapeCount, "most"),
+                             CallsOf(reporter, "Redo" + suffix, shapeCount, "most")),
+                    floorCalls);
+    std::printf("\n");
 }
 
 void PrintSummary(const CRecordingReporter& reporter)

@@ -1,7 +1,8 @@
 // The map on a GL surface repaints only the part of its frame where shapes changed, and the
 // frame it keeps then shows what a whole repaint would: a shape moved onto another and off
 // it, turned by its handle, a line's end dragged, a shape dragged back under the line, and the
-// last drag undone and redone. The rest of the kept frame is not drawn again.
+// last drag undone and redone. The rest of the kept frame is not drawn again, nor what misses
+// the part.
 
 #include "ShellTestSupport.h"
 
@@ -10,6 +11,7 @@
 #include "CourseSamples.h"
 #include "FreshProcess.h"
 #include "GraphicsSystems.h"
+#include "OpenGL3Graphics.h"
 #include "course/Course.h"
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
@@ -19,14 +21,17 @@
 #include "window/CourseWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +168,72 @@ TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
         view.NativeMouseMove({ pixelOf({ 1050, 1700 }), {} });
         EXPECT_EQ(KeptPixel(*surface, corner), QColor(Qt::magenta));
         view.NativeMouseUp({ pixelOf({ 1050, 1700 }), {} });
+    });
+}
+
+// An undo or redo of one moved shape among many draws only what reaches the part it repaints:
+// its frames make far fewer OpenGL calls than a whole repaint of the course. Qt paints the
+// panel beneath its surface when it shows the surface's new frame; that paint draws no whole
+// frame while the surface redraws a part onto the frame it keeps.
+TEST_F(CourseViewGLMapTest, AnUndoOrRedoOfOneShapeDrawsOnlyWhatReachesItsPart)
+{
+    if (!HasAcceleratedSystem())
+        GTEST_SKIP() << "no accelerated system";
+    EXPECT_IN_FRESH_PROCESS({
+        auto made = std::make_unique<CCourse>();
+        made->RestoreRingSize(3000, 2000);
+        made->SetMargins({ 200, 200, 200, 200 });
+        CCourseWindow* window = CCourseWindow::Open(std::move(made));
+        CCourse& course = *window->GetCourse();
+        CCourseView& view = window->GetView();
+        QWidget* widget = GetPanelWidget(view);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowWidget(*window)));
+        ASSERT_NE(WaitForSurface(widget), nullptr);
+        CShape* moved = nullptr;
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 16; ++column)
+                moved = &PlaceShape(course, *FindShapeType(Kind::TireJump.typeId),
+                                    { 200.0f + 175 * column, 200.0f + 175 * row }, 0);
+        }
+        course.ResetModified(true);
+        CTransform placement = moved->GetPlacement();
+        placement.SetTranslation2D(placement.GetTranslation2D() + CPoint { 100, 0 });
+        moved->SetPlacement(placement);
+        course.CheckpointUndo(L"Move");
+        course.StateChanged();
+        SettlePaints(widget);
+        // The OpenGL calls of an action run in a turn of an event loop, as a key press runs,
+        // and of the events it leaves due.
+        const auto callsOf = [&](const std::function<void()>& action) {
+            const uint64_t before = COpenGL3Graphics::GetCallCount();
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                action();
+                loop.quit();
+            });
+            loop.exec();
+            QApplication::processEvents();
+            return COpenGL3Graphics::GetCallCount() - before;
+        };
+        const uint64_t whole = callsOf([&] {
+            view.Invalidate();
+            view.RedrawNow();
+        });
+        // Each direction more than once: the paint beneath the surface does not come every time.
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            for (const bool undo : { true, false }) {
+                SCOPED_TRACE(undo ? "undo" : "redo");
+                const uint64_t step = callsOf([&] {
+                    if (undo)
+                        window->OnUndo(kUndoCommand);
+                    else
+                        window->OnRedo(kRedoCommand);
+                });
+                EXPECT_GT(step, 0u);
+                EXPECT_LT(step * 3, whole);
+            }
+        }
     });
 }
 
