@@ -287,9 +287,12 @@ std::vector<std::pair<CPoint, CPoint>> PortalsOf(const CShape& shape)
     return portals;
 }
 
-void RequireTunnelsKeepTheirShape(CCourse& course)
+// The tunnels among `known` were checked before and left alone since.
+void RequireTunnelsKeepTheirShape(CCourse& course, const std::set<const CShape*>& known)
 {
     for (CShape* shape : course.GetShapes()) {
+        if (known.contains(shape))
+            continue;
         const std::optional<float> length = TunnelLength(*shape);
         if (!length)
             continue;
@@ -308,9 +311,9 @@ void RequireTunnelsKeepTheirShape(CCourse& course)
 }
 
 // Written in each version and read into a new course, the course comes back as it is.
-void RequireRoundTrips(CCourse& course)
+void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunnels = {})
 {
-    RequireTunnelsKeepTheirShape(course);
+    RequireTunnelsKeepTheirShape(course, knownTunnels);
     for (bool previous : { false, true }) {
         // The previous version may store a kind's data in a form of its own (a pipe tunnel's
         // style, say): its shapes are compared as that version writes them.
@@ -421,6 +424,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Its own shapes face the tunnel and key checks with the pasted ones.
     CCourse& target = g_pasteTarget->course;
     CCourseSnapshot before = g_pasteTarget->before;
+    // The course's own tunnels are those of its own text, which the first input checked; the
+    // paste keeps them as they were (checked below).
+    const std::set<const CShape*> own(target.GetShapes().begin(), target.GetShapes().end());
     std::istringstream pasted(text);
     FuzzRequire(ReadCourseText(target, pasted, { .merge = true }), "a text that reads as a course pastes too");
     RequireKeysTellDrawingsApart(target);
@@ -440,7 +446,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     before.shapes = after.shapes;
     before.margins = after.margins;
     RequireSame(before, after, "a paste keeps the course's settings");
-    RequireRoundTrips(target);
+    RequireRoundTrips(target, own);
     target.CheckpointUndoById(UiText::EditMenuPaste);
     target.Undo();
     RequireSame(g_pasteTarget->before, SnapshotOf(target), "undoing a paste leaves the course as it was");
