@@ -51,6 +51,34 @@ void CPortalIndex::Remove(CShape* shape)
     Unfile(shape);
 }
 
+void CPortalIndex::RemoveAll(const std::vector<CShape*>& shapes)
+{
+    std::unordered_set<const CShape*> gone;
+    for (const CShape* shape : shapes) {
+        if (Holds(shape))
+            gone.insert(shape);
+    }
+    if (gone.empty())
+        return;
+    const auto isGone = [&gone](const CShape* shape) { return gone.contains(shape); };
+    ShapeSet left;
+    for (CShape* shape : m_shapes) {
+        if (!isGone(shape))
+            left.insert(left.end(), shape);
+    }
+    m_shapes = std::move(left);
+    for (const CShape* shape : gone) {
+        m_held.erase(shape);
+        m_moved.erase(shape);
+        m_filed.erase(shape);
+    }
+    std::erase_if(m_wide, isGone);
+    for (auto square = m_squares.begin(); square != m_squares.end();) {
+        std::erase_if(square->second, isGone);
+        square = square->second.empty() ? m_squares.erase(square) : std::next(square);
+    }
+}
+
 void CPortalIndex::Clear()
 {
     m_shapes.clear();
