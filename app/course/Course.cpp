@@ -259,7 +259,7 @@ std::vector<CShape*> CCourse::TakeFromShapeSet(const std::function<bool(const CS
         return taken;
     ++m_shapeRemovals;
     m_shapes = std::move(left);
-    m_portalIndex.RemoveAll(taken);
+    m_portalIndex.KeepOnly({ m_shapes.begin(), m_shapes.end() });
     return taken;
 }
 
