@@ -30,10 +30,12 @@ constexpr size_t kNoPlace = static_cast<size_t>(-1);
 
 }
 
-CShownShapes::CShownList CShownShapes::ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf)
+CShownShapes::CShownList CShownShapes::ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf,
+                                               size_t lookBytes)
 {
     CShownList shown;
     shown.shapes.reserve(shapes.size());
+    shown.looks.reserve(lookBytes);
     for (CShape* shape : shapes) {
         const CRect pixels = pixelsOf(*shape);
         const size_t start = shown.looks.size();
@@ -46,7 +48,8 @@ CShownShapes::CShownList CShownShapes::ShownOf(const CShapeCourse::ShapeSet& sha
 
 void CShownShapes::Note(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf)
 {
-    m_before = ShownOf(shapes, pixelsOf);
+    m_before = ShownOf(shapes, pixelsOf, m_lookBytes);
+    m_lookBytes = m_before.looks.size();
     m_noted = true;
 }
 
@@ -60,7 +63,8 @@ std::vector<CRect> CShownShapes::TakeChangedParts(const CShapeCourse::ShapeSet& 
 {
     const CShownList before = std::exchange(m_before, {});
     m_noted = false;
-    const CShownList after = ShownOf(shapes, pixelsOf);
+    // A step changes few shapes: the looks are about as long as before, with some room.
+    const CShownList after = ShownOf(shapes, pixelsOf, before.looks.size() + before.looks.size() / 8);
 
     // The places in the order of the shapes noted with each look, ascending, as a chain: the
     // first place of each look, and after each place the next one of its look.

@@ -42,8 +42,11 @@ private:
         std::string looks;
         std::string_view LookOf(const CShown& shown) const { return std::string_view(looks).substr(shown.lookStart, shown.lookSize); }
     };
-    static CShownList ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf);
+    // `lookBytes`: about how long the looks are, so that the string grows once.
+    static CShownList ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf, size_t lookBytes);
 
     CShownList m_before;
     bool m_noted { false };
+    // The length of the looks last noted.
+    size_t m_lookBytes { 0 };
 };
