@@ -463,7 +463,8 @@ CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape
     CKeptShapes kept;
     if (previous || shapes.size() != layout.mainRecords.size())
         return kept;
-    kept.head = HeadOf(*state, layout.view, layout.mainRecords.empty() ? state->size() : layout.mainRecords.front().start);
+    const size_t recordsStart = layout.mainRecords.empty() ? state->size() : layout.mainRecords.front().start;
+    kept.head = HeadOf(*state, layout.view, recordsStart);
     kept.view = state->substr(layout.view.start, layout.view.end - layout.view.start);
     // Taken out at once, in the set's order as the records are.
     const std::vector<CShape*> taken = course.TakeFromShapeSet(keep);
@@ -631,8 +632,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             else
                 kept->onlyShapesDiffer = std::string_view(body).substr(view.start, view.end - view.start) == kept->view;
             if (kept)
-                taken = TakeBack(*kept, std::string_view(body).substr(recordStart, ArchivePosition(reader) - recordStart),
-                                 mainShape->GetPlacement(), lastSerial);
+                taken = TakeBack(*kept, RecordAt(body, recordStart), mainShape->GetPlacement(), lastSerial);
         }
         if (taken) {
             AddMainShape(course, std::move(taken), options.merge, portallessObstacles, true);

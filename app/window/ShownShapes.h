@@ -40,7 +40,10 @@ private:
     struct CShownList {
         std::vector<CShown> shapes;
         std::string looks;
-        std::string_view LookOf(const CShown& shown) const { return std::string_view(looks).substr(shown.lookStart, shown.lookSize); }
+        std::string_view LookOf(const CShown& shown) const
+        {
+            return std::string_view(looks).substr(shown.lookStart, shown.lookSize);
+        }
     };
     // `lookBytes`: about how long the looks are, so that the string grows once.
     static CShownList ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf, size_t lookBytes);

@@ -7,8 +7,9 @@
 // repainted at once with every layer kept, the least a frame asks of the renderer. A frame on
 // a GL surface that made no OpenGL call fails its benchmark.
 //
-// The model rows time the step alone, the course's reload and what the window notes of it,
-// without the paint that follows (which runs untimed before the next step).
+// The map's model rows time the command alone in its turn of the event loop: the course's
+// reload, the window's note of what changed and whatever the command paints at once, but not
+// the paint the event loop brings after it (which runs untimed before the next step).
 //
 // Without a display the map draws through the Qt graphics on the offscreen platform and the
 // 3D view is skipped. Under a display (xvfb-run) both draw through the accelerated system, and
@@ -156,8 +157,8 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     CloseWindow(window);
 }
 
-// The window's step on the map without its paint: the course's reload and the view's note
-// of what it must repaint, timed inside a turn of an event loop as a key press runs it.
+// The window's step on the map without the paint that follows it, timed inside a turn of an
+// event loop as a key press runs it.
 void UndoOrRedoModel(benchmark::State& state, bool undo)
 {
     const auto shapeCount = static_cast<int>(state.range(0));
@@ -240,12 +241,12 @@ void RepaintMapFloor(benchmark::State& state)
     RepaintFloor(state, ViewKind::Map);
 }
 
-void UndoModel(benchmark::State& state)
+void UndoMapModel(benchmark::State& state)
 {
     UndoOrRedoModel(state, true);
 }
 
-void RedoModel(benchmark::State& state)
+void RedoMapModel(benchmark::State& state)
 {
     UndoOrRedoModel(state, false);
 }
@@ -283,8 +284,8 @@ void ModelShapeCounts(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(UndoMap)->Apply(ShapeCounts);
 BENCHMARK(RedoMap)->Apply(ShapeCounts);
 BENCHMARK(RepaintMapFloor)->Apply(ShapeCounts);
-BENCHMARK(UndoModel)->Apply(ModelShapeCounts);
-BENCHMARK(RedoModel)->Apply(ModelShapeCounts);
+BENCHMARK(UndoMapModel)->Apply(ModelShapeCounts);
+BENCHMARK(RedoMapModel)->Apply(ModelShapeCounts);
 BENCHMARK(Undo3D)->Apply(ShapeCounts);
 BENCHMARK(Redo3D)->Apply(ShapeCounts);
 BENCHMARK(Repaint3DFloor)->Apply(ShapeCounts);
@@ -318,10 +319,11 @@ void PrintLine(const CRecordingReporter& reporter, const char* view, const std::
 
 void PrintModelLine(const CRecordingReporter& reporter, const char* view, int shapeCount)
 {
-    const double undo = ManualTimeOf(reporter, "UndoModel", shapeCount);
-    const double redo = ManualTimeOf(reporter, "RedoModel", shapeCount);
+    const double undo = ManualTimeOf(reporter, "UndoMapModel", shapeCount);
+    const double redo = ManualTimeOf(reporter, "RedoMapModel", shapeCount);
     if (undo > 0 && redo > 0)
-        std::printf("  of which the step without its paint, %s: undo %.2f ms, redo %.2f ms\n", view, undo, redo);
+        std::printf("  of which the command alone, without the paint after it, %s: undo %.2f ms, redo %.2f ms\n",
+                    view, undo, redo);
 }
 
 void PrintSummary(const CRecordingReporter& reporter)
