@@ -245,6 +245,24 @@ void CCourse::RemoveFromShapeSet(CShape* shape)
     m_portalIndex.Remove(shape);
 }
 
+std::vector<CShape*> CCourse::TakeFromShapeSet(const std::function<bool(const CShape&)>& take)
+{
+    std::vector<CShape*> taken;
+    ShapeSet left;
+    for (CShape* shape : m_shapes) {
+        if (take(*shape))
+            taken.push_back(shape);
+        else
+            left.insert(left.end(), shape);
+    }
+    if (taken.empty())
+        return taken;
+    ++m_shapeRemovals;
+    m_shapes = std::move(left);
+    m_portalIndex.KeepOnly({ m_shapes.begin(), m_shapes.end() });
+    return taken;
+}
+
 void CCourse::NotePortalAttached(CShape* shape)
 {
     // A shape of another course's set may share a place in the order with one of this one.

@@ -192,6 +192,9 @@ public:
     // Gives the shape back to the caller, who owns it from then on; a shape not in the set
     // fails a check.
     void RemoveFromShapeSet(CShape* shape) override;
+    // Gives the main shapes for which `take` holds back to the caller, in drawing order, as
+    // RemoveFromShapeSet does each, in one walk over the set.
+    std::vector<CShape*> TakeFromShapeSet(const std::function<bool(const CShape&)>& take);
     // A shape of the set that took a portal joins the shapes the portal searches look at.
     void NotePortalAttached(CShape* shape) override;
     // A shape whose placement or faces changed, which the portal searches find where it is now.

@@ -304,6 +304,60 @@ void FitPaste(CCourse& course, const CBodyDimensions& body)
         course.SetMargins(raised);
 }
 
+// What every shape record starts with.
+struct CShapeFrame {
+    // Null for a type id no kind registered.
+    const CShapeType* type { nullptr };
+    CPartColours colours;
+    CTransform placement;
+};
+
+CShapeFrame ReadShapeFrame(uint32_t typeId, CArchive& archive)
+{
+    // The colours are read for every record, so that an unknown one is consumed alike.
+    CShapeFrame frame;
+    frame.type = FindShapeType(typeId);
+    frame.colours = frame.type ? frame.type->GetPartColours() : CPartColours();
+    frame.colours.Serialize(archive);
+    float angle = 0;
+    archive.SerializeFloat16(angle);
+    CPoint position;
+    archive.SerializePoint(position);
+    frame.placement.SetTranslation2D(position);
+    frame.placement.RotateZ(-angle);
+    return frame;
+}
+
+// The shape of the record whose frame was read; null for an unknown kind.
+std::unique_ptr<CShape> ShapeOfFrame(CCourse& course, const CShapeFrame& frame, CArchive& archive, bool comparison)
+{
+    if (!frame.type)
+        return nullptr;
+    // A kind whose shape class is not built reads as an unknown one.
+    std::unique_ptr<CShape> shape = frame.type->CreateShape();
+    if (!shape)
+        return nullptr;
+    shape->Init(&course, frame.type, frame.placement, comparison ? DisplayState::Comparison : DisplayState::Normal);
+    shape->Serialize(archive);
+    shape->GetPartColours() = frame.colours;
+    return shape;
+}
+
+// The bytes of the record that starts at `start`, its end mark included, as the reader's
+// EndRecord finds its end.
+std::string_view RecordAt(std::string_view body, size_t start)
+{
+    size_t end = start;
+    while (end < body.size()) {
+        const auto byte = static_cast<uint8_t>(body[end++]);
+        if (byte == CArchive::kRecordEnd)
+            break;
+        if (byte == CArchive::kEscape && end < body.size())
+            ++end;
+    }
+    return body.substr(start, end - start);
+}
+
 // `portallessObstacles` tells whether the course holds an obstacle without portals of its
 // own; it is kept up to date here, so that the course is not asked again at every record.
 void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bool& portallessObstacles,
@@ -331,14 +385,15 @@ bool SamePlacement(const CTransform& a, const CTransform& b)
         && a.GetRotation() == b.GetRotation();
 }
 
-// The kept shape of a record equal to that of the shape read, placed exactly where it is
-// (a placement between whole units writes the same record): it holds what the shape read
-// holds but its caches, and takes its place after the shapes read before it.
-std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, const CShape& read, uint32_t& lastSerial)
+// The kept shape of a record equal to that of the shape read, placed exactly where the read
+// places it (a placement between whole units writes the same record): it holds what the
+// shape read holds but its caches, and takes its place after the shapes read before it.
+std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, const CTransform& placement,
+                                 uint32_t& lastSerial)
 {
     const auto found = kept.byRecord.find(record);
     if (found == kept.byRecord.end() || found->second.empty()
-        || !SamePlacement(found->second.back()->GetPlacement(), read.GetPlacement()))
+        || !SamePlacement(found->second.back()->GetPlacement(), placement))
         return nullptr;
     std::unique_ptr<CShape> shape = std::move(found->second.back());
     found->second.pop_back();
@@ -404,20 +459,26 @@ CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape
 {
     bool previous = false;
     CBodyLayout layout;
-    const std::string state = WriteBodyBytes(course, { .forUndo = true }, previous, &layout);
+    auto state = std::make_unique<const std::string>(WriteBodyBytes(course, { .forUndo = true }, previous, &layout));
     const std::vector<CShape*> shapes(course.GetShapes().begin(), course.GetShapes().end());
     CKeptShapes kept;
     if (previous || shapes.size() != layout.mainRecords.size())
         return kept;
-    kept.head = HeadOf(state, layout.view, layout.mainRecords.empty() ? state.size() : layout.mainRecords.front().start);
-    kept.view = state.substr(layout.view.start, layout.view.end - layout.view.start);
-    for (size_t i = shapes.size(); i-- > 0;) {
-        if (!keep(*shapes[i]))
+    const size_t recordsStart = layout.mainRecords.empty() ? state->size() : layout.mainRecords.front().start;
+    kept.head = HeadOf(*state, layout.view, recordsStart);
+    kept.view = state->substr(layout.view.start, layout.view.end - layout.view.start);
+    // Taken out at once, in the set's order as the records are.
+    const std::vector<CShape*> taken = course.TakeFromShapeSet(keep);
+    const std::string_view records(*state);
+    kept.byRecord.reserve(taken.size());
+    auto next = taken.rbegin();
+    for (size_t i = shapes.size(); i-- > 0 && next != taken.rend();) {
+        if (shapes[i] != *next)
             continue;
         const CByteSpan& record = layout.mainRecords[i];
-        course.RemoveFromShapeSet(shapes[i]);
-        kept.byRecord[state.substr(record.start, record.end - record.start)].emplace_back(shapes[i]);
+        kept.byRecord[records.substr(record.start, record.end - record.start)].emplace_back(*next++);
     }
+    kept.state = std::move(state);
     return kept;
 }
 
@@ -488,8 +549,10 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     uint32_t lastSerial = 0;
     while (pointsInStep && !reader.AtEnd()) {
         const size_t recordStart = ArchivePosition(reader);
-        // A main shape read whole, added once its record's end is known.
+        // A main shape read whole, added once its record's end is known, or a kept one taken
+        // back.
         std::unique_ptr<CShape> mainShape;
+        std::unique_ptr<CShape> taken;
         int32_t tag = kCourseTag;
         if (!(previous && firstRecord))
             reader.SerializeInt16(tag);
@@ -535,8 +598,16 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             comparison = false;
             break;
         default: {
+            const CShapeFrame frame = ReadShapeFrame(static_cast<uint32_t>(tag), reader);
+            // Undo, once the head is known to be the kept shapes': a record one of them wrote
+            // takes it back unread.
+            if (kept && headCompared && !comparison && course.HasRoomForShape()) {
+                taken = TakeBack(*kept, RecordAt(body, recordStart), frame.placement, lastSerial);
+                if (taken)
+                    break;
+            }
             // A paste drops the comparison shapes, but reads their records for their points.
-            std::unique_ptr<CShape> shape = ReadShapeRecord(course, static_cast<uint32_t>(tag), reader, comparison);
+            std::unique_ptr<CShape> shape = ShapeOfFrame(course, frame, reader, comparison);
             if (!shape) {
                 kindsLeftOut = kindsLeftOut || !(options.merge && comparison);
                 pointsInStep = !previous || ReadPastUnbuiltRecord(reader);
@@ -553,18 +624,17 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         }
         }
         reader.EndRecord();
-        if (!mainShape)
+        if (!mainShape && !taken)
             continue;
-        if (kept && !std::exchange(headCompared, true)) {
+        // The first main shape, read whole, tells whether the head is the kept shapes'.
+        if (mainShape && kept && !std::exchange(headCompared, true)) {
             if (HeadOf(body, view, recordStart) != kept->head)
                 kept = nullptr;
             else
                 kept->onlyShapesDiffer = std::string_view(body).substr(view.start, view.end - view.start) == kept->view;
+            if (kept)
+                taken = TakeBack(*kept, RecordAt(body, recordStart), mainShape->GetPlacement(), lastSerial);
         }
-        std::unique_ptr<CShape> taken;
-        if (kept)
-            taken = TakeBack(*kept, std::string_view(body).substr(recordStart, ArchivePosition(reader) - recordStart), *mainShape,
-                             lastSerial);
         if (taken) {
             AddMainShape(course, std::move(taken), options.merge, portallessObstacles, true);
         } else {
@@ -604,27 +674,7 @@ void WriteShapeRecord(CArchive& archive, CShape& shape)
 
 std::unique_ptr<CShape> ReadShapeRecord(CCourse& course, uint32_t typeId, CArchive& archive, bool comparison)
 {
-    // The colours are read for every record, so that an unknown one is consumed alike.
-    const CShapeType* type = FindShapeType(typeId);
-    CPartColours colours = type ? type->GetPartColours() : CPartColours();
-    colours.Serialize(archive);
-    float angle = 0;
-    archive.SerializeFloat16(angle);
-    CPoint position;
-    archive.SerializePoint(position);
-    if (!type)
-        return nullptr;
-    // A kind whose shape class is not built reads as an unknown one.
-    std::unique_ptr<CShape> shape = type->CreateShape();
-    if (!shape)
-        return nullptr;
-    CTransform placement;
-    placement.SetTranslation2D(position);
-    placement.RotateZ(-angle);
-    shape->Init(&course, type, placement, comparison ? DisplayState::Comparison : DisplayState::Normal);
-    shape->Serialize(archive);
-    shape->GetPartColours() = colours;
-    return shape;
+    return ShapeOfFrame(course, ReadShapeFrame(typeId, archive), archive, comparison);
 }
 
 void SerializeDimensions(CArchive& archive, CBodyDimensions& d)

@@ -33,9 +33,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CArchive;
@@ -60,8 +61,11 @@ struct CKeptShapes {
     std::string head;
     // The map view record, which the head leaves out.
     std::string view;
+    // The state the shapes wrote, which holds the records byRecord looks at (held apart, so
+    // that the views stay valid as the kept shapes move).
+    std::unique_ptr<const std::string> state;
     // Each list in the reverse of the course's order, taken from the back.
-    std::map<std::string, std::vector<std::unique_ptr<CShape>>, std::less<>> byRecord;
+    std::unordered_map<std::string_view, std::vector<std::unique_ptr<CShape>>> byRecord;
     // Set by the read when the state's head and view record are these: only shapes differ.
     bool onlyShapesDiffer { false };
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -19,6 +20,24 @@ constexpr int64_t kMostSquares = 256;
 int32_t SquareAt(float coordinate)
 {
     return static_cast<int32_t>(std::clamp(std::floor(coordinate / kSquareSize), -kLastSquare, kLastSquare));
+}
+
+// The shapes without repeats, in the course's drawing order. Each shape is asked its place in
+// the order once, not at every comparison.
+std::vector<const CShape*> InDrawingOrder(const std::vector<const CShape*>& shapes)
+{
+    std::vector<std::tuple<ShapeCategory, uint32_t, const CShape*>> placed;
+    placed.reserve(shapes.size());
+    for (const CShape* shape : shapes)
+        placed.emplace_back(shape->GetCategory(), shape->GetSerial(), shape);
+    std::ranges::sort(placed);
+    std::vector<const CShape*> ordered;
+    ordered.reserve(placed.size());
+    for (const auto& [category, serial, shape] : placed) {
+        if (ordered.empty() || ordered.back() != shape)
+            ordered.push_back(shape);
+    }
+    return ordered;
 }
 
 }
@@ -49,6 +68,21 @@ void CPortalIndex::Remove(CShape* shape)
     m_held.erase(shape);
     m_moved.erase(shape);
     Unfile(shape);
+}
+
+void CPortalIndex::KeepOnly(const std::vector<CShape*>& shapes)
+{
+    std::vector<CShape*> staying;
+    for (CShape* shape : shapes) {
+        if (Holds(shape))
+            staying.push_back(shape);
+    }
+    if (staying.size() == m_held.size())
+        return;
+    // Those that stay are filed anew at the next search.
+    Clear();
+    for (CShape* shape : staying)
+        Add(shape);
 }
 
 void CPortalIndex::Clear()
@@ -93,9 +127,7 @@ std::vector<const CShape*> CPortalIndex::ShapesNear(const CRect& rect)
                 std::ranges::copy_if(square->second, std::back_inserter(near), meets);
         }
     }
-    std::ranges::sort(near, COrder {});
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-    return near;
+    return InDrawingOrder(near);
 }
 
 CPortalIndex::CSquares CPortalIndex::SquaresOf(const CRect& rect)

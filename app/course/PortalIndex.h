@@ -25,6 +25,8 @@ public:
     // A shape of the course's set that took a portal; one already held stays as it is.
     void Add(CShape* shape);
     void Remove(CShape* shape);
+    // Remove for every shape held but these, which stay held; for when few stay.
+    void KeepOnly(const std::vector<CShape*>& shapes);
     void Clear();
     // Whether the shape is held, by address.
     bool Holds(const CShape* shape) const;

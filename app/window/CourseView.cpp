@@ -320,21 +320,25 @@ bool CCourseView::RepaintsParts() const
 
 CRect CCourseView::PixelsOf(const CShape& shape) const
 {
+    const CTransform& view = GetSceneView();
+    CRect pixels;
+    bool first = true;
+    // Undo asks this of every shape twice: no allocation for a shape's points.
+    const auto include = [&](CPoint point) {
+        CPoint pixel;
+        GetCamera().ProjectPoint(view.InverseApply({ point.x, -point.y, 0 }), &pixel);
+        pixels = std::exchange(first, false) ? CRect { pixel.x, pixel.y, pixel.x, pixel.y } : pixels;
+        pixels.Include(pixel);
+    };
     const CRect bounds = shape.GetBounds();
-    std::vector<CPoint> points { { bounds.x0, bounds.y0 }, { bounds.x1, bounds.y0 }, { bounds.x0, bounds.y1 },
-                                 { bounds.x1, bounds.y1 } };
+    for (const CPoint corner :
+         { CPoint { bounds.x0, bounds.y0 }, CPoint { bounds.x1, bounds.y0 }, CPoint { bounds.x0, bounds.y1 },
+           CPoint { bounds.x1, bounds.y1 } })
+        include(corner);
     // The handles of a selected shape may stand out of its bounds; their marks round them.
     if (shape.IsSelected()) {
         for (int handle = 0; handle < shape.GetHandleCount(); ++handle)
-            points.push_back(shape.GetPlacement().Apply2D(shape.GetHandle(handle)));
-    }
-    const CTransform& view = GetSceneView();
-    CRect pixels;
-    for (size_t i = 0; i < points.size(); ++i) {
-        CPoint pixel;
-        GetCamera().ProjectPoint(view.InverseApply({ points[i].x, -points[i].y, 0 }), &pixel);
-        pixels = i == 0 ? CRect { pixel.x, pixel.y, pixel.x, pixel.y } : pixels;
-        pixels.Include(pixel);
+            include(shape.GetPlacement().Apply2D(shape.GetHandle(handle)));
     }
     const float margin = shape.IsSelected() ? kHandleMargin : kStrokeMargin;
     pixels = { pixels.x0 - margin, pixels.y0 - margin, pixels.x1 + margin, pixels.y1 + margin };

@@ -2,7 +2,6 @@
 
 #include "shapes/Shape.h"
 
-#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -14,81 +13,96 @@ void AppendBytes(std::string& look, const T& value)
     look.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// What a shape's drawing on the map depends on, bytes to compare.
-std::string LookOf(CShape& shape, const CRect& pixels)
+// What a shape's drawing on the map depends on, bytes to compare, appended to `looks`.
+void AppendLook(std::string& looks, CShape& shape, const CRect& pixels)
 {
-    std::string look;
-    AppendBytes(look, shape.GetCategory());
-    AppendBytes(look, shape.IsVisible());
+    AppendBytes(looks, shape.GetCategory());
+    AppendBytes(looks, shape.IsVisible());
     const CTransform& placement = shape.GetPlacement();
-    look.append(reinterpret_cast<const char*>(placement.GetMatrix()), 16 * sizeof(float));
-    AppendBytes(look, placement.GetScale());
-    AppendBytes(look, pixels);
+    looks.append(reinterpret_cast<const char*>(placement.GetMatrix()), 16 * sizeof(float));
+    AppendBytes(looks, placement.GetScale());
+    AppendBytes(looks, pixels);
     shape.UpdateFaceKey(CShape::FaceMode::Map);
-    look += shape.GetFace2D().GetKey();
-    return look;
+    looks += shape.GetFace2D().GetKey();
 }
+
+constexpr size_t kNoPlace = static_cast<size_t>(-1);
 
 }
 
-std::vector<CShownShapes::CShown> CShownShapes::ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf)
+CShownShapes::CShownList CShownShapes::ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf,
+                                               size_t lookBytes)
 {
-    std::vector<CShown> shown;
-    shown.reserve(shapes.size());
+    CShownList shown;
+    shown.shapes.reserve(shapes.size());
+    shown.looks.reserve(lookBytes);
     for (CShape* shape : shapes) {
         const CRect pixels = pixelsOf(*shape);
-        shown.push_back({ pixels, shape->IsSelected() ? std::string() : LookOf(*shape, pixels) });
+        const size_t start = shown.looks.size();
+        if (!shape->IsSelected())
+            AppendLook(shown.looks, *shape, pixels);
+        shown.shapes.push_back({ pixels, start, shown.looks.size() - start });
     }
     return shown;
 }
 
 void CShownShapes::Note(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf)
 {
-    m_before = ShownOf(shapes, pixelsOf);
+    m_before = ShownOf(shapes, pixelsOf, m_lookBytes);
+    m_lookBytes = m_before.looks.size();
     m_noted = true;
 }
 
 void CShownShapes::Forget()
 {
-    m_before.clear();
+    m_before = {};
     m_noted = false;
 }
 
 std::vector<CRect> CShownShapes::TakeChangedParts(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf)
 {
-    const std::vector<CShown> before = std::exchange(m_before, {});
+    const CShownList before = std::exchange(m_before, {});
     m_noted = false;
-    const std::vector<CShown> after = ShownOf(shapes, pixelsOf);
+    // A step changes few shapes: the looks are about as long as before, with some room.
+    const CShownList after = ShownOf(shapes, pixelsOf, before.looks.size() + before.looks.size() / 8);
 
-    // The places in the order of the shapes noted with each look, ascending.
-    std::unordered_map<std::string_view, std::vector<size_t>> placesOf;
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (!before[i].look.empty())
-            placesOf[before[i].look].push_back(i);
+    // The places in the order of the shapes noted with each look, ascending, as a chain: the
+    // first place of each look, and after each place the next one of its look.
+    std::unordered_map<std::string_view, size_t> firstOf;
+    firstOf.reserve(before.shapes.size());
+    std::vector<size_t> nextOf(before.shapes.size(), kNoPlace);
+    for (size_t i = before.shapes.size(); i-- > 0;) {
+        if (before.shapes[i].lookSize == 0)
+            continue;
+        const auto entry = firstOf.try_emplace(before.LookOf(before.shapes[i]), kNoPlace).first;
+        nextOf[i] = std::exchange(entry->second, i);
     }
 
     // Each shape now takes the first shape noted with its look past the last one taken, so
     // that the shapes taken keep their order; the category leads the look, and the order
-    // runs through the categories in turn.
-    std::vector<bool> taken(before.size(), false);
+    // runs through the categories in turn. As the last place taken only grows, the places
+    // before it leave their chains for good.
+    std::vector<bool> taken(before.shapes.size(), false);
     std::vector<CRect> changed;
     size_t next = 0;
-    for (const CShown& now : after) {
-        const auto found = now.look.empty() ? placesOf.end() : placesOf.find(now.look);
-        if (found != placesOf.end()) {
-            const std::vector<size_t>& places = found->second;
-            const auto place = std::lower_bound(places.begin(), places.end(), next);
-            if (place != places.end()) {
-                taken[*place] = true;
-                next = *place + 1;
+    for (const CShown& now : after.shapes) {
+        const auto found = now.lookSize == 0 ? firstOf.end() : firstOf.find(after.LookOf(now));
+        if (found != firstOf.end()) {
+            size_t& place = found->second;
+            while (place != kNoPlace && place < next)
+                place = nextOf[place];
+            if (place != kNoPlace) {
+                taken[place] = true;
+                next = place + 1;
+                place = nextOf[place];
                 continue;
             }
         }
         changed.push_back(now.pixels);
     }
-    for (size_t i = 0; i < before.size(); ++i) {
+    for (size_t i = 0; i < before.shapes.size(); ++i) {
         if (!taken[i])
-            changed.push_back(before[i].pixels);
+            changed.push_back(before.shapes[i].pixels);
     }
     return changed;
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CShape;
@@ -30,11 +31,25 @@ public:
 private:
     struct CShown {
         CRect pixels;
-        // Category, placement, pixels and face key; empty for a selected shape.
-        std::string look;
+        // Where the look lies in the list's looks: category, placement, pixels and face key;
+        // empty for a selected shape.
+        size_t lookStart { 0 };
+        size_t lookSize { 0 };
     };
-    static std::vector<CShown> ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf);
+    // The shapes in drawing order, their looks in one string.
+    struct CShownList {
+        std::vector<CShown> shapes;
+        std::string looks;
+        std::string_view LookOf(const CShown& shown) const
+        {
+            return std::string_view(looks).substr(shown.lookStart, shown.lookSize);
+        }
+    };
+    // `lookBytes`: about how long the looks are, so that the string grows once.
+    static CShownList ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf, size_t lookBytes);
 
-    std::vector<CShown> m_before;
+    CShownList m_before;
     bool m_noted { false };
+    // The length of the looks last noted.
+    size_t m_lookBytes { 0 };
 };

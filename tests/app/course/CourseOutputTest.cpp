@@ -434,6 +434,33 @@ TEST_F(CoursePortalTest, PortalSearchesFollowTheShapesAsTheyComeAndGo)
     EXPECT_EQ(nearest({ 1000, 3050 }), nullptr);
 }
 
+// Shapes taken out of the set at once leave the portal searches; those left stay in them, and
+// a shape put back is found again.
+TEST_F(CoursePortalTest, PortalSearchesLeaveTheShapesTakenOutAtOnce)
+{
+    CTestShape& first = AddWithPortal({ 1000, 1000 }, 100);
+    const CTestShape& left = AddWithPortal({ 1000, 2000 }, 100);
+    CTestShape& last = AddWithPortal({ 1000, 3000 }, 100);
+    const auto nearest = [this](CPoint at) {
+        CPoint direction;
+        return m_course.FindPortalNear(at, CPortal::kReverse, PortalDirection::Given, direction, 300);
+    };
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(first));
+
+    const std::vector<CShape*> taken
+        = m_course.TakeFromShapeSet([&](const CShape& shape) { return &shape != &left; });
+    EXPECT_EQ(taken, (std::vector<CShape*> { &first, &last }));
+    EXPECT_EQ(m_course.GetShapes().size(), 1u);
+    EXPECT_EQ(nearest({ 1000, 1050 }), nullptr);
+    EXPECT_EQ(nearest({ 1000, 2050 }), PortalOf(left));
+    EXPECT_EQ(nearest({ 1000, 3050 }), nullptr);
+
+    m_course.InsertIntoShapeSet(&first);
+    m_course.InsertIntoShapeSet(&last);
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(first));
+    EXPECT_EQ(nearest({ 1000, 3050 }), PortalOf(last));
+}
+
 // A search near a point finds a shape where it lies now, whether it moved, reaches across
 // much of the course or lies at its far corner.
 TEST_F(CoursePortalTest, APortalSearchFindsEachShapeWhereItLiesNow)

@@ -113,4 +113,36 @@ INSTANTIATE_TEST_SUITE_P(
                     } }),
     [](const testing::TestParamInfo<CChangeRow>& info) { return info.param.name; });
 
+// Shapes of one look on one spot are taken in their order, each once: one more or one fewer
+// changes the pixels of one, and a shape that moves past another of its category changes its
+// own pixels only.
+TEST(ShownShapesStackTest, ShapesOfOneLookAreTakenInTheirOrderEachOnce)
+{
+    CCourse course;
+    CTestShape& bottom = Add(course, { 1000, 1000 });
+    CTestShape& middle = Add(course, { 1000, 1000 });
+    Add(course, { 1000, 1000 });
+    CTestShape& apart = Add(course, { 3000, 1000 });
+    const CRect stack = bottom.GetBounds();
+    CShownShapes shown;
+
+    shown.Note(course.GetShapes(), PixelsOf);
+    Add(course, { 1000, 1000 });
+    EXPECT_EQ(Sorted(shown.TakeChangedParts(course.GetShapes(), PixelsOf)), Sorted({ stack }));
+
+    shown.Note(course.GetShapes(), PixelsOf);
+    course.RemoveShapesWhere([&middle](CShape& shape) { return &shape == &middle; });
+    EXPECT_EQ(Sorted(shown.TakeChangedParts(course.GetShapes(), PixelsOf)), Sorted({ stack }));
+
+    shown.Note(course.GetShapes(), PixelsOf);
+    bottom.RenewSerial();
+    EXPECT_EQ(Sorted(shown.TakeChangedParts(course.GetShapes(), PixelsOf)), Sorted({ stack, stack }));
+
+    shown.Note(course.GetShapes(), PixelsOf);
+    apart.RenewSerial();
+    bottom.RenewSerial();
+    EXPECT_EQ(Sorted(shown.TakeChangedParts(course.GetShapes(), PixelsOf)),
+              Sorted({ apart.GetBounds(), apart.GetBounds() }));
+}
+
 }

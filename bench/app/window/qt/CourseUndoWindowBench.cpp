@@ -9,6 +9,10 @@
 // of a timed step are counted too, which the machine's load does not move, and the most of
 // any step either way: a step that redrew the whole frame makes as many as a whole repaint.
 //
+// The map's model rows time the command alone in its turn of the event loop: the course's
+// reload, the window's note of what changed and whatever the command paints at once, but not
+// the paint the event loop brings after it (which runs untimed before the next step).
+//
 // Without a display the map draws through the Qt graphics on the offscreen platform and the
 // 3D view is skipped. Under a display (xvfb-run) both draw through the accelerated system, and
 // the program then runs itself once more with the accelerated system turned off, for the map
@@ -39,6 +43,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +70,21 @@ bool StepToFrame(const CViewFrames& frames, const std::function<void()>& step)
     });
     loop.exec();
     return frames.WaitSince(mark) && frames.DrewSince(mark);
+}
+
+// The seconds the step takes, run in a turn of an event loop of its own.
+double TimedInALoopTurn(const std::function<void()>& step)
+{
+    double seconds = 0;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        loop.quit();
+    });
+    loop.exec();
+    return seconds;
 }
 
 bool CanDraw(benchmark::State& state, ViewKind kind)
@@ -157,6 +177,37 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     CloseWindow(window);
 }
 
+// The window's step on the map without the paint that follows it, timed inside a turn of an
+// event loop as a key press runs it.
+void UndoOrRedoModel(benchmark::State& state, bool undo)
+{
+    const auto shapeCount = static_cast<int>(state.range(0));
+    CCourseWindow* window = OpenWithOneStep(ViewKind::Map, shapeCount);
+    if (!window) {
+        state.SkipWithError("the course file could not be read");
+        return;
+    }
+    const CViewFrames frames(GetPanelWidget(window->GetView()));
+    const std::function<void()> undoStep = [window] { window->OnUndo(kUndoCommand); };
+    const std::function<void()> redoStep = [window] { window->OnRedo(kRedoCommand); };
+    const std::function<void()>& timed = undo ? undoStep : redoStep;
+    const std::function<void()>& back = undo ? redoStep : undoStep;
+    bool framed = undo || StepToFrame(frames, undoStep);
+    for (auto _ : state) {
+        if (!framed)
+            break;
+        const CViewFrames::CMark mark = frames.Mark();
+        const double seconds = TimedInALoopTurn(timed);
+        state.SetIterationTime(seconds);
+        framed = frames.WaitSince(mark) && StepToFrame(frames, back);
+    }
+    if (!framed)
+        state.SkipWithError("no frame came after the step, or it drew nothing");
+    else if (!(undo ? window->GetCourse()->CanUndo() : window->GetCourse()->CanRedo()))
+        state.SkipWithError("the step was lost");
+    CloseWindow(window);
+}
+
 // The floor: the window's view size and view record, the same course read from the file, the
 // same scene repainted at once in a bare widget.
 void RepaintFloor(benchmark::State& state, ViewKind kind)
@@ -215,6 +266,16 @@ void RepaintMapFloor(benchmark::State& state)
     RepaintFloor(state, ViewKind::Map);
 }
 
+void UndoMapModel(benchmark::State& state)
+{
+    UndoOrRedoModel(state, true);
+}
+
+void RedoMapModel(benchmark::State& state)
+{
+    UndoOrRedoModel(state, false);
+}
+
 void Undo3D(benchmark::State& state)
 {
     UndoOrRedoToPixels(state, ViewKind::ThreeD, true);
@@ -237,9 +298,19 @@ void ShapeCounts(benchmark::internal::Benchmark* benchmark)
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// The model rows time their step by hand, inside its turn of the event loop.
+void ModelShapeCounts(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int count : kShapeCounts)
+        benchmark->Arg(count);
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
 BENCHMARK(UndoMap)->Apply(ShapeCounts);
 BENCHMARK(RedoMap)->Apply(ShapeCounts);
 BENCHMARK(RepaintMapFloor)->Apply(ShapeCounts);
+BENCHMARK(UndoMapModel)->Apply(ModelShapeCounts);
+BENCHMARK(RedoMapModel)->Apply(ModelShapeCounts);
 BENCHMARK(Undo3D)->Apply(ShapeCounts);
 BENCHMARK(Redo3D)->Apply(ShapeCounts);
 BENCHMARK(Repaint3DFloor)->Apply(ShapeCounts);
@@ -264,6 +335,13 @@ double CallsOf(const CRecordingReporter& reporter, const std::string& name, int 
     return found != run->counters.end() ? static_cast<double>(found->second) : 0;
 }
 
+double ManualTimeOf(const CRecordingReporter& reporter, const std::string& name, int shapeCount)
+{
+    const benchmark::BenchmarkReporter::Run* run
+        = reporter.Find(name + "/" + std::to_string(shapeCount) + "/manual_time");
+    return run && !run->error_occurred ? run->GetAdjustedRealTime() : 0;
+}
+
 void PrintLine(const CRecordingReporter& reporter, const char* view, const std::string& suffix, int shapeCount)
 {
     const double undo = TimeOf(reporter, "Undo" + suffix, shapeCount);
@@ -284,6 +362,15 @@ void PrintLine(const CRecordingReporter& reporter, const char* view, const std::
     std::printf("\n");
 }
 
+void PrintModelLine(const CRecordingReporter& reporter, const char* view, int shapeCount)
+{
+    const double undo = ManualTimeOf(reporter, "UndoMapModel", shapeCount);
+    const double redo = ManualTimeOf(reporter, "RedoMapModel", shapeCount);
+    if (undo > 0 && redo > 0)
+        std::printf("  of which the command alone, without the paint after it, %s: undo %.2f ms, redo %.2f ms\n",
+                    view, undo, redo);
+}
+
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const bool accelerated = HasAcceleratedSystem();
@@ -293,6 +380,7 @@ void PrintSummary(const CRecordingReporter& reporter)
         std::printf("the map drawn through the Qt graphics; the 3D view needs the accelerated system\n");
     for (const int count : kShapeCounts) {
         PrintLine(reporter, accelerated ? "GL map" : "Qt map", "Map", count);
+        PrintModelLine(reporter, accelerated ? "GL map" : "Qt map", count);
         PrintLine(reporter, "3D", "3D", count);
     }
 }
