@@ -4,8 +4,9 @@
 //   through the replacing write), and its writer alone, against a bare QImageWriter writing
 //   the same pixels;
 // - four such courses printed on one A4 page to a PDF through the print dialog's job and Qt's
-//   print dialog, in milliseconds per page, against a bare QPainter on a QPrinter drawing the
-//   same four page-resolution pictures.
+//   print dialog, in milliseconds per page, against Qt's print dialog on a bare QPrinter and a
+//   bare QPainter drawing the same four page-resolution pictures on it: the user waits for
+//   the dialog either way, so both sides show it and accept it as soon as it shows.
 // Each beside the bare library making its pictures too: bare GL replaying the triangles of
 // each picture (BareGLReplay.h), then the bare writer or the bare printer.
 
@@ -226,13 +227,47 @@ std::vector<QRectF> PageCells()
     return cells;
 }
 
-// A bare painter on a new PDF printer of the shared printer's layout draws the pictures.
-void PaintBarePage(const std::vector<std::pair<QRectF, QImage>>& pictures)
+// A new PDF printer of the shared printer's layout.
+void SetUpBarePrinter(QPrinter& printer)
 {
-    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(Folder() + "/floor.pdf"));
     printer.setPageLayout(GetSharedPrinter().pageLayout());
+}
+
+// Qt's print dialog on the printer, accepted as the print's is; false when it was not.
+bool AcceptBarePrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    AcceptPrintDialogWhenShown();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Showing and accepting that dialog alone, the part of every print figure it is.
+void BarePrintDialog(benchmark::State& state)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpBarePrinter(printer);
+    for (auto _ : state) {
+        if (!AcceptBarePrintDialog(printer))
+            state.SkipWithError("the dialog was not accepted");
+    }
+}
+
+// As a user prints with the bare library: Qt's print dialog on a new PDF printer, shown and
+// accepted as the print's is, then a bare painter on it draws the pictures. The pictures
+// come from `make` once the dialog is accepted, as the print renders its own after it.
+template <typename Make>
+void PrintBarePage(benchmark::State& state, const Make& make)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpBarePrinter(printer);
+    if (!AcceptBarePrintDialog(printer)) {
+        state.SkipWithError("the dialog was not accepted");
+        return;
+    }
+    const std::vector<std::pair<QRectF, QImage>> pictures = make();
     QPainter painter(&printer);
     const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
     painter.translate(-printable.left(), -printable.top());
@@ -242,7 +277,8 @@ void PaintBarePage(const std::vector<std::pair<QRectF, QImage>>& pictures)
     painter.end();
 }
 
-// The same four pictures at page resolution, drawn by a bare painter on a PDF printer.
+// The same four pictures at page resolution, made before the timing, printed by the bare
+// library.
 void FloorPrintPainter(benchmark::State& state)
 {
     const std::vector<QRectF> cells = PageCells();
@@ -255,11 +291,11 @@ void FloorPrintPainter(benchmark::State& state)
         pictures.emplace_back(rect, ToPlatformImage(bitmap, false));
     }
     for (auto _ : state)
-        PaintBarePage(pictures);
+        PrintBarePage(state, [&pictures] { return pictures; });
 }
 
 // The four pictures rendered by bare GL, with the alpha the print's pictures have, then
-// drawn by the bare painter.
+// printed by the bare library.
 void FloorPrintRenderAndPaint(benchmark::State& state)
 {
     const std::vector<QRectF> cells = PageCells();
@@ -274,10 +310,12 @@ void FloorPrintRenderAndPaint(benchmark::State& state)
         }
     }
     for (auto _ : state) {
-        std::vector<std::pair<QRectF, QImage>> pictures;
-        for (size_t i = 0; i < renders.size(); ++i)
-            pictures.emplace_back(cells[i], renders[i]->Render(QImage::Format_RGBA8888));
-        PaintBarePage(pictures);
+        PrintBarePage(state, [&] {
+            std::vector<std::pair<QRectF, QImage>> pictures;
+            for (size_t i = 0; i < renders.size(); ++i)
+                pictures.emplace_back(cells[i], renders[i]->Render(QImage::Format_RGBA8888));
+            return pictures;
+        });
     }
 }
 
@@ -298,12 +336,17 @@ void PrintSummary(const CRecordingReporter& reporter)
                 floorRenderWrite, Ratio(exported, floorRenderWrite));
     const double printed = reporter.TimeOf("PrintFourCourses/real_time");
     const double floorPrint = reporter.TimeOf("FloorPrintPainter/real_time");
-    std::printf("four courses on one A4 page to PDF: %.1f ms per page, %.2fx a bare QPainter on a QPrinter drawing "
-                "the same four pictures, made before (%.1f ms; goal at most 2)\n",
+    const double dialog = reporter.TimeOf("BarePrintDialog/real_time");
+    std::printf("four courses on one A4 page to PDF, each side through Qt's print dialog: %.1f ms per page, %.2fx Qt's "
+                "print dialog and a bare QPainter on its QPrinter drawing the same four pictures, made before (%.1f "
+                "ms; goal at most 2)\n",
                 printed, Ratio(printed, floorPrint), floorPrint);
     const double floorRenderPrint = reporter.TimeOf("FloorPrintRenderAndPaint/real_time");
-    std::printf("  beside bare GL rendering the four pictures and that bare QPainter drawing them (%.1f ms): %.2fx\n",
+    std::printf("  beside bare GL rendering the four pictures for that dialog and painter (%.1f ms): %.2fx\n",
                 floorRenderPrint, Ratio(printed, floorRenderPrint));
+    std::printf("  the dialog alone: %.1f ms; without it on either side %.2fx the painter and %.2fx bare GL and the "
+                "painter\n",
+                dialog, Ratio(printed - dialog, floorPrint - dialog), Ratio(printed - dialog, floorRenderPrint - dialog));
     std::fflush(stdout);
 }
 
@@ -320,6 +363,7 @@ BENCHMARK(WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorQImageWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorRenderAndWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PrintFourCourses)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BarePrintDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorPrintPainter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorPrintRenderAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
