@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ class CBitmap;
 
 class CAcceleratedGraphics : public CPolygonGraphics, public CViewRenderer {
 public:
-    using CCache = std::map<CCacheKey, std::unique_ptr<CSceneNode>>;
+    using CCache = std::unordered_map<CCacheKey, std::unique_ptr<CSceneNode>, CCacheKeyHash, CCacheKeyEqual>;
 
     CAcceleratedGraphics() = default;
     // The derived device clears the caches while its context still exists; caches left

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -144,11 +145,33 @@ struct CCacheKey {
     // Each component in steps of 1/99.
     static int32_t GetLightKey(const CVector3& light);
 
-    // Light key first, then the key bytes (a proper prefix first), then the matrices' raw bytes.
-    bool operator<(const CCacheKey& other) const;
-
     int32_t m_lightKey { 0 };
     std::string m_key;
     // All zero for a drawing that does not depend on the view; its local-to-view matrix otherwise.
     std::array<float, 16> m_matrix {};
+};
+
+// A look-up of the cache by a drawable's key where the drawable holds it, hashed once for
+// both of a drawing's look-ups: a frame copies no key it finds.
+struct CCacheKeyRef {
+    CCacheKeyRef(int32_t lightKey, std::string_view key);
+
+    int32_t m_lightKey { 0 };
+    std::string_view m_key;
+    size_t m_keyHash { 0 };
+    std::array<float, 16> m_matrix {};
+};
+
+// Equal keys have equal light keys, bytes and matrix bytes, in either form.
+struct CCacheKeyHash {
+    using is_transparent = void;
+    size_t operator()(const CCacheKey& key) const;
+    size_t operator()(const CCacheKeyRef& key) const;
+};
+
+struct CCacheKeyEqual {
+    using is_transparent = void;
+    bool operator()(const CCacheKey& a, const CCacheKey& b) const;
+    bool operator()(const CCacheKeyRef& a, const CCacheKey& b) const;
+    bool operator()(const CCacheKey& a, const CCacheKeyRef& b) const { return (*this)(b, a); }
 };

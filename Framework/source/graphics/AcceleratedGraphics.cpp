@@ -200,22 +200,23 @@ void CAcceleratedGraphics::Subshape(const CSubshape* drawable, SubshapeTransform
         light = GetTransform().InverseApplyToVector(state.m_light);
         light.Normalize();
     }
-    CCacheKey key { CCacheKey::GetLightKey(light), drawable->GetKey(), {} };
+    CCacheKeyRef lookUp(CCacheKey::GetLightKey(light), drawable->GetKey());
 
     // What is pending was drawn before the drawable, and a replay keeps that order.
     FlushTriangles();
 
     // A drawing that does not depend on the view, else one made for this place in it.
-    auto found = m_cache.find(key);
+    auto found = m_cache.find(lookUp);
     if (found == m_cache.end()) {
-        key.m_matrix = place.m_pixelsPerUnit > 0 ? FacingMatrixOf(localToView, place.m_pixelsPerUnit)
-                                                 : MatrixOf(localToView);
-        found = m_cache.find(key);
+        lookUp.m_matrix = place.m_pixelsPerUnit > 0 ? FacingMatrixOf(localToView, place.m_pixelsPerUnit)
+                                                    : MatrixOf(localToView);
+        found = m_cache.find(lookUp);
     }
 
     CSceneNode* node = nullptr;
     if (found == m_cache.end()) {
         // A miss records the drawable in its own frame, drawing it on the way.
+        CCacheKey key { lookUp.m_lightKey, drawable->GetKey(), lookUp.m_matrix };
         DrawRun();
         std::unique_ptr<CSceneNode> recorded = RecordNode(drawable, light, localToView);
         if (!recorded->IsViewDependent())

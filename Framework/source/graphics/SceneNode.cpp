@@ -4,7 +4,7 @@
 #include "Check.h"
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -12,6 +12,22 @@ namespace {
 int32_t LightStep(float component)
 {
     return static_cast<int32_t>(99 * component + 0.5f);
+}
+
+// A matrix's raw bytes: -0 and +0 are different keys.
+std::string_view MatrixBytes(const std::array<float, 16>& matrix)
+{
+    return { reinterpret_cast<const char*>(matrix.data()), sizeof matrix };
+}
+
+size_t CombineHash(size_t seed, std::string_view bytes)
+{
+    return seed ^ (std::hash<std::string_view> {}(bytes) + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2));
+}
+
+size_t CombineHash(size_t seed, int32_t value)
+{
+    return seed ^ (std::hash<int32_t> {}(value) + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2));
 }
 
 // Edges count: the screen bounds of a thin line may have no width.
@@ -137,12 +153,29 @@ int32_t CCacheKey::GetLightKey(const CVector3& light)
     return LightStep(light.x) * 10000 + LightStep(light.y) * 100 + LightStep(light.z);
 }
 
-bool CCacheKey::operator<(const CCacheKey& other) const
+CCacheKeyRef::CCacheKeyRef(int32_t lightKey, std::string_view key)
+    : m_lightKey(lightKey), m_key(key), m_keyHash(std::hash<std::string_view> {}(key))
 {
-    if (m_lightKey != other.m_lightKey)
-        return m_lightKey < other.m_lightKey;
-    // Strings of char compare their bytes as unsigned, a proper prefix first.
-    if (const int order = m_key.compare(other.m_key); order != 0)
-        return order < 0;
-    return std::memcmp(m_matrix.data(), other.m_matrix.data(), sizeof m_matrix) < 0;
+}
+
+size_t CCacheKeyHash::operator()(const CCacheKey& key) const
+{
+    CCacheKeyRef ref(key.m_lightKey, key.m_key);
+    ref.m_matrix = key.m_matrix;
+    return (*this)(ref);
+}
+
+size_t CCacheKeyHash::operator()(const CCacheKeyRef& key) const
+{
+    return CombineHash(CombineHash(key.m_keyHash, MatrixBytes(key.m_matrix)), key.m_lightKey);
+}
+
+bool CCacheKeyEqual::operator()(const CCacheKey& a, const CCacheKey& b) const
+{
+    return a.m_lightKey == b.m_lightKey && a.m_key == b.m_key && MatrixBytes(a.m_matrix) == MatrixBytes(b.m_matrix);
+}
+
+bool CCacheKeyEqual::operator()(const CCacheKeyRef& a, const CCacheKey& b) const
+{
+    return a.m_lightKey == b.m_lightKey && a.m_key == b.m_key && MatrixBytes(a.m_matrix) == MatrixBytes(b.m_matrix);
 }

@@ -69,21 +69,35 @@ TEST(AcceleratedGraphicsTest, LightKeysQuantiseEachComponent)
             << row.light.x << " " << row.light.y << " " << row.light.z;
 }
 
-TEST(AcceleratedGraphicsTest, CacheKeysOrderByLightThenBytesThenMatrix)
+TEST(AcceleratedGraphicsTest, CacheKeysAreEqualOnlyInLightBytesAndMatrixBytes)
 {
     struct {
         const char* name;
-        CCacheKey smaller;
-        CCacheKey larger;
+        CCacheKey a;
+        CCacheKey b;
+        bool equal;
     } const rows[] = {
-        { "light first", MakeKey(-1, "z"), MakeKey(0, "a") },
-        { "proper prefix first", MakeKey(0, "ab"), MakeKey(0, "abc") },
-        { "bytes unsigned", MakeKey(0, "\x7F"), MakeKey(0, "\x80") },
-        { "matrix last", MakeKey(0, "a", 0), MakeKey(0, "a", 1) },
+        { "the same", MakeKey(0, "ab", 1), MakeKey(0, "ab", 1), true },
+        { "light", MakeKey(-1, "a"), MakeKey(0, "a"), false },
+        { "a proper prefix", MakeKey(0, "ab"), MakeKey(0, "abc"), false },
+        { "a byte past 0x7F", MakeKey(0, "\x7F"), MakeKey(0, "\x80"), false },
+        { "an embedded zero", MakeKey(0, std::string("a\0b", 3)), MakeKey(0, std::string("a\0c", 3)), false },
+        { "matrix", MakeKey(0, "a", 0), MakeKey(0, "a", 1), false },
+        { "-0 and +0 in the matrix", MakeKey(0, "a", 0), MakeKey(0, "a", -0.0f), false },
     };
+    const CCacheKeyHash hash;
+    const CCacheKeyEqual equal;
     for (const auto& row : rows) {
-        EXPECT_TRUE(row.smaller < row.larger) << row.name;
-        EXPECT_FALSE(row.larger < row.smaller) << row.name;
+        // The look-up form of b, as a frame makes it from a drawable's key.
+        CCacheKeyRef b(row.b.m_lightKey, row.b.m_key);
+        b.m_matrix = row.b.m_matrix;
+        EXPECT_EQ(equal(row.a, row.b), row.equal) << row.name;
+        EXPECT_EQ(equal(row.a, b), row.equal) << row.name;
+        EXPECT_EQ(equal(b, row.a), row.equal) << row.name;
+        EXPECT_EQ(hash(b), hash(row.b)) << row.name;
+        if (row.equal) {
+            EXPECT_EQ(hash(row.a), hash(b)) << row.name;
+        }
     }
 }
 
