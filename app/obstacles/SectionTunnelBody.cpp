@@ -105,6 +105,23 @@ bool SamePoints(const std::deque<CPoint>& a, const std::deque<CPoint>& b)
     return std::ranges::equal(a, b, [](CPoint p, CPoint q) { return p.x == q.x && p.y == q.y; });
 }
 
+// A fit depends on the length, the diameter and the points alone. Every read, undo or paste
+// makes new tunnels of the same records, so the last few fits are kept across bodies.
+struct CRecentFit {
+    float length { 0 };
+    float diameter { 0 };
+    std::deque<CPoint> spine;
+    std::deque<CSpineArc> arcs;
+};
+
+constexpr size_t kRecentFits = 16;
+
+std::deque<CRecentFit>& RecentFits()
+{
+    static std::deque<CRecentFit> fits;
+    return fits;
+}
+
 }
 
 CSectionTunnelBody::CSectionTunnelBody(CTunnel* owner) : CTunnelBody(owner) {}
@@ -335,12 +352,28 @@ CBendTunnelBody& CSectionTunnelBody::GetFittedBend() const
 {
     if (!m_fitted || m_fittedLength != m_length || m_fittedDiameter != m_diameter || !SamePoints(m_fittedSpine, m_spine)) {
         m_fitted = std::make_unique<CBendTunnelBody>(m_owner);
-        m_fitted->CopyFrom(*this);
+        FitOrRecall(*m_fitted);
         m_fittedLength = m_length;
         m_fittedDiameter = m_diameter;
         m_fittedSpine = m_spine;
     }
     return *m_fitted;
+}
+
+void CSectionTunnelBody::FitOrRecall(CBendTunnelBody& fresh) const
+{
+    std::deque<CRecentFit>& fits = RecentFits();
+    const auto recent = std::ranges::find_if(fits, [this](const CRecentFit& fit) {
+        return fit.length == m_length && fit.diameter == m_diameter && SamePoints(fit.spine, m_spine);
+    });
+    if (recent != fits.end()) {
+        fresh.TakeFittedOutline(recent->length, recent->diameter, recent->arcs);
+        return;
+    }
+    fresh.CopyFrom(*this);
+    if (fits.size() == kRecentFits)
+        fits.pop_back();
+    fits.push_front({ m_length, m_diameter, m_spine, fresh.GetSpine() });
 }
 
 void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
