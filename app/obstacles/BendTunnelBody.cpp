@@ -566,11 +566,11 @@ void CBendTunnelBody::CopyOutlineFrom(const CSpineTunnelBody& other)
     RebuildWalls();
 }
 
-void CBendTunnelBody::TakeFittedOutline(float length, float diameter, const std::deque<CSpineArc>& arcs)
+void CBendTunnelBody::TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs)
 {
     m_length = length;
     SetDiameter(diameter);
-    m_spine = arcs;
+    m_spine.assign(arcs.begin(), arcs.end());
     RebuildWalls();
 }
 

@@ -14,6 +14,7 @@
 #include "shapes/StickyValue.h"
 #include "obstacles/SpineTunnelBody.h"
 
+#include <span>
 #include <vector>
 
 class CBendTunnelBody final : public CSpineTunnelBody {
@@ -52,7 +53,7 @@ public:
     void CopyOutlineFrom(const CSpineTunnelBody& other);
     // The outline a fit gave another body, taken as it is: a fresh body given the same length,
     // diameter and arcs equals that fitted one.
-    void TakeFittedOutline(float length, float diameter, const std::deque<CSpineArc>& arcs);
+    void TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs);
 
     // The sum of the arcs' outer lengths.
     float GetTotalLength() const;

@@ -13,6 +13,7 @@
 #include "obstacles/Tunnel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -106,20 +107,38 @@ bool SamePoints(const std::deque<CPoint>& a, const std::deque<CPoint>& b)
 }
 
 // A fit depends on the length, the diameter and the points alone. Every read, undo or paste
-// makes new tunnels of the same records, so the last few fits are kept across bodies.
+// makes new tunnels of the same records, so the last few fits are kept across bodies: in
+// fixed room, since memory a batch run keeps from one input to the next reads as a leak.
+constexpr size_t kMostFitPoints = kMaxSections + 1;
+
 struct CRecentFit {
     float length { 0 };
     float diameter { 0 };
-    std::deque<CPoint> spine;
-    std::deque<CSpineArc> arcs;
+    size_t pointCount { 0 };
+    std::array<CPoint, kMostFitPoints> points {};
+    size_t arcCount { 0 };
+    std::array<CSpineArc, CBendTunnelBody::kMaxArcs> arcs {};
 };
 
 constexpr size_t kRecentFits = 16;
 
-std::deque<CRecentFit>& RecentFits()
+struct CRecentFits {
+    std::array<CRecentFit, kRecentFits> fits {};
+    size_t count { 0 };
+    size_t next { 0 };
+};
+
+CRecentFits& RecentFits()
 {
-    static std::deque<CRecentFit> fits;
-    return fits;
+    static CRecentFits recent;
+    return recent;
+}
+
+bool IsFitOf(const CRecentFit& fit, float length, float diameter, const std::deque<CPoint>& spine)
+{
+    return fit.length == length && fit.diameter == diameter && fit.pointCount == spine.size()
+        && std::equal(spine.begin(), spine.end(), fit.points.begin(),
+                      [](CPoint p, CPoint q) { return p.x == q.x && p.y == q.y; });
 }
 
 }
@@ -362,18 +381,29 @@ CBendTunnelBody& CSectionTunnelBody::GetFittedBend() const
 
 void CSectionTunnelBody::FitOrRecall(CBendTunnelBody& fresh) const
 {
-    std::deque<CRecentFit>& fits = RecentFits();
-    const auto recent = std::ranges::find_if(fits, [this](const CRecentFit& fit) {
-        return fit.length == m_length && fit.diameter == m_diameter && SamePoints(fit.spine, m_spine);
+    CRecentFits& recent = RecentFits();
+    const auto kept = recent.fits.begin() + static_cast<ptrdiff_t>(recent.count);
+    const auto known = std::find_if(recent.fits.begin(), kept, [this](const CRecentFit& fit) {
+        return IsFitOf(fit, m_length, m_diameter, m_spine);
     });
-    if (recent != fits.end()) {
-        fresh.TakeFittedOutline(recent->length, recent->diameter, recent->arcs);
+    if (known != kept) {
+        fresh.TakeFittedOutline(known->length, known->diameter,
+                                { known->arcs.begin(), known->arcs.begin() + static_cast<ptrdiff_t>(known->arcCount) });
         return;
     }
     fresh.CopyFrom(*this);
-    if (fits.size() == kRecentFits)
-        fits.pop_back();
-    fits.push_front({ m_length, m_diameter, m_spine, fresh.GetSpine() });
+    const std::deque<CSpineArc>& arcs = fresh.GetSpine();
+    if (m_spine.size() > kMostFitPoints || arcs.size() > CBendTunnelBody::kMaxArcs)
+        return;
+    CRecentFit& fit = recent.fits[recent.next];
+    fit.length = m_length;
+    fit.diameter = m_diameter;
+    fit.pointCount = m_spine.size();
+    std::ranges::copy(m_spine, fit.points.begin());
+    fit.arcCount = arcs.size();
+    std::ranges::copy(arcs, fit.arcs.begin());
+    recent.next = (recent.next + 1) % kRecentFits;
+    recent.count = std::min(recent.count + 1, kRecentFits);
 }
 
 void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
