@@ -39,3 +39,6 @@ void SetPrefWhole(const std::wstring& key, float value);
 enum class PrefKind { Integer, String };
 using PrefReadWatcher = void (*)(const std::wstring& key, PrefKind kind);
 void SetPrefReadWatcher(PrefReadWatcher watcher);
+
+// Tests count how often the store has looked at its file on disk for what another process wrote.
+uint64_t GetPrefFileLooks();

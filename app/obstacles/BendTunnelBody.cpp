@@ -566,6 +566,14 @@ void CBendTunnelBody::CopyOutlineFrom(const CSpineTunnelBody& other)
     RebuildWalls();
 }
 
+void CBendTunnelBody::TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs)
+{
+    m_length = length;
+    SetDiameter(diameter);
+    m_spine.assign(arcs.begin(), arcs.end());
+    RebuildWalls();
+}
+
 void CBendTunnelBody::CopyFrom(const CTunnelBody& other)
 {
     m_length = other.GetLength();

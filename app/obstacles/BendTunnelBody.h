@@ -14,6 +14,7 @@
 #include "shapes/StickyValue.h"
 #include "obstacles/SpineTunnelBody.h"
 
+#include <span>
 #include <vector>
 
 class CBendTunnelBody final : public CSpineTunnelBody {
@@ -50,6 +51,9 @@ public:
     // they are, an arc of more than half a circle whole, so that the record gives its whole
     // turn back; a body not yet given its outline gives the straight arc of its length.
     void CopyOutlineFrom(const CSpineTunnelBody& other);
+    // The outline a fit gave another body, taken as it is: a fresh body given the same length,
+    // diameter and arcs equals that fitted one.
+    void TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs);
 
     // The sum of the arcs' outer lengths.
     float GetTotalLength() const;

@@ -13,6 +13,7 @@
 #include "obstacles/Tunnel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -103,6 +104,41 @@ std::deque<CPoint> SimplifyOutline(const std::deque<CPoint>& points, float toler
 bool SamePoints(const std::deque<CPoint>& a, const std::deque<CPoint>& b)
 {
     return std::ranges::equal(a, b, [](CPoint p, CPoint q) { return p.x == q.x && p.y == q.y; });
+}
+
+// A fit depends on the length, the diameter and the points alone. Every read, undo or paste
+// makes new tunnels of the same records, so the last few fits are kept across bodies: in
+// fixed room, since memory a batch run keeps from one input to the next reads as a leak.
+constexpr size_t kMostFitPoints = kMaxSections + 1;
+
+struct CRecentFit {
+    float length { 0 };
+    float diameter { 0 };
+    size_t pointCount { 0 };
+    std::array<CPoint, kMostFitPoints> points {};
+    size_t arcCount { 0 };
+    std::array<CSpineArc, CBendTunnelBody::kMaxArcs> arcs {};
+};
+
+constexpr size_t kRecentFits = 16;
+
+struct CRecentFits {
+    std::array<CRecentFit, kRecentFits> fits {};
+    size_t count { 0 };
+    size_t next { 0 };
+};
+
+CRecentFits& RecentFits()
+{
+    static CRecentFits recent;
+    return recent;
+}
+
+bool IsFitOf(const CRecentFit& fit, float length, float diameter, const std::deque<CPoint>& spine)
+{
+    return fit.length == length && fit.diameter == diameter && fit.pointCount == spine.size()
+        && std::equal(spine.begin(), spine.end(), fit.points.begin(),
+                      [](CPoint p, CPoint q) { return p.x == q.x && p.y == q.y; });
 }
 
 }
@@ -335,12 +371,39 @@ CBendTunnelBody& CSectionTunnelBody::GetFittedBend() const
 {
     if (!m_fitted || m_fittedLength != m_length || m_fittedDiameter != m_diameter || !SamePoints(m_fittedSpine, m_spine)) {
         m_fitted = std::make_unique<CBendTunnelBody>(m_owner);
-        m_fitted->CopyFrom(*this);
+        FitOrRecall(*m_fitted);
         m_fittedLength = m_length;
         m_fittedDiameter = m_diameter;
         m_fittedSpine = m_spine;
     }
     return *m_fitted;
+}
+
+void CSectionTunnelBody::FitOrRecall(CBendTunnelBody& fresh) const
+{
+    CRecentFits& recent = RecentFits();
+    const auto kept = recent.fits.begin() + static_cast<ptrdiff_t>(recent.count);
+    const auto known = std::find_if(recent.fits.begin(), kept, [this](const CRecentFit& fit) {
+        return IsFitOf(fit, m_length, m_diameter, m_spine);
+    });
+    if (known != kept) {
+        fresh.TakeFittedOutline(known->length, known->diameter,
+                                { known->arcs.begin(), known->arcs.begin() + static_cast<ptrdiff_t>(known->arcCount) });
+        return;
+    }
+    fresh.CopyFrom(*this);
+    const std::deque<CSpineArc>& arcs = fresh.GetSpine();
+    if (m_spine.size() > kMostFitPoints || arcs.size() > CBendTunnelBody::kMaxArcs)
+        return;
+    CRecentFit& fit = recent.fits[recent.next];
+    fit.length = m_length;
+    fit.diameter = m_diameter;
+    fit.pointCount = m_spine.size();
+    std::ranges::copy(m_spine, fit.points.begin());
+    fit.arcCount = arcs.size();
+    std::ranges::copy(arcs, fit.arcs.begin());
+    recent.next = (recent.next + 1) % kRecentFits;
+    recent.count = std::min(recent.count + 1, kRecentFits);
 }
 
 void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)

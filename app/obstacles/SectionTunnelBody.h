@@ -67,6 +67,9 @@ public:
     void RebuildOutlines();
 
 private:
+    // Fits the fresh body to the curve, or gives it the outline of a recent fit of the same
+    // length, diameter and points.
+    void FitOrRecall(CBendTunnelBody& fresh) const;
     // Keeps every point half a diameter from its neighbours and a diameter from the others,
     // visiting them outwards from point i; true when a point moved.
     bool KeepSpacing(int i);

@@ -8,9 +8,13 @@
 #include <QSettings>
 #include <QThread>
 
+#include <pthread.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <tuple>
@@ -57,6 +61,10 @@ std::optional<uint64_t> CurrentTurn()
     return g_turn.load();
 }
 
+std::atomic<uint64_t> g_fileLooks { 0 };
+// The forks this process came through: a forked process makes its own watch.
+std::atomic<uint64_t> g_forks { 0 };
+
 // One store for the process, kept open so that a read costs a look-up, not a parse; its file
 // is fixed by the home at first use. Only the user's own file is read: no system-wide
 // fallbacks, each of which would cost looks at the disk.
@@ -65,6 +73,7 @@ public:
     CStore()
         : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Trevalle"), QStringLiteral("Trevalle"))
         , m_path(QFile::encodeName(m_settings.fileName()).toStdString())
+        , m_folder(m_path.substr(0, m_path.find_last_of('/') + 1))
     {
         m_settings.setFallbacksEnabled(false);
         m_stamp = FileStamp();
@@ -93,15 +102,19 @@ public:
     }
 
 private:
-    // What another process wrote is read again. An unchanged file costs one stat, and within a
-    // turn of the event loop the file is looked at once: a course opened or an undo crossed
-    // reads hundreds of values in one turn.
+    // What another process wrote is read again. Within a turn of the event loop the file is
+    // looked at once: a course opened or an undo crossed reads hundreds of values in one turn.
+    // While the system reports the changes in the file's folder, the file is looked at only
+    // after one, inside a loop or not.
     void LookAtFile()
     {
         const std::optional<uint64_t> turn = CurrentTurn();
         if (turn && turn == m_lookedInTurn)
             return;
         m_lookedInTurn = turn;
+        if (!FolderMayHaveChanged())
+            return;
+        ++g_fileLooks;
         const Stamp stamp = FileStamp();
         if (stamp == m_stamp)
             return;
@@ -121,8 +134,75 @@ private:
         return { true, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec };
     }
 
+    // False only while a watch of the folder has reported nothing since the last call. A
+    // process forked from this one shares the watch's queue, so it makes its own.
+    bool FolderMayHaveChanged()
+    {
+        static const bool forksCounted = pthread_atfork(nullptr, nullptr, [] { ++g_forks; }) == 0;
+        if (!forksCounted)
+            return true;
+        if (m_watchForks != g_forks || m_changes < 0) {
+            if (m_changes >= 0)
+                close(m_changes);
+            m_changes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            m_watchForks = g_forks;
+            m_watch = -1;
+        }
+        if (m_changes < 0)
+            return true;
+        if (m_watch < 0) {
+            Watch();
+            return true;
+        }
+        bool changed = false;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(m_changes, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                // A watch given up reports its end later, under its own number.
+                if (event->wd == m_watch || (event->mask & IN_Q_OVERFLOW) != 0)
+                    changed = true;
+                // The folder itself went or moved: the path may now name another.
+                if ((event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0 && event->wd == m_watch) {
+                    inotify_rm_watch(m_changes, m_watch);
+                    m_watch = -1;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        // A change in the folder above one not yet made: its own folder is watched from now on.
+        if (changed && m_watch >= 0 && !m_watchingOwnFolder) {
+            inotify_rm_watch(m_changes, m_watch);
+            m_watch = -1;
+        }
+        return changed;
+    }
+
+    // The file's folder, or while it is not there yet the nearest folder above it that is,
+    // where it would be made.
+    void Watch()
+    {
+        constexpr uint32_t kChanges = IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MODIFY
+            | IN_MOVE_SELF | IN_MOVED_FROM | IN_MOVED_TO;
+        std::string folder = m_folder;
+        m_watchingOwnFolder = true;
+        while (!folder.empty()) {
+            m_watch = inotify_add_watch(m_changes, folder.c_str(), kChanges);
+            if (m_watch >= 0 || errno != ENOENT || folder.size() <= 1)
+                return;
+            const size_t slash = folder.find_last_of('/', folder.size() >= 2 ? folder.size() - 2 : 0);
+            folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+            m_watchingOwnFolder = false;
+        }
+    }
+
     QSettings m_settings;
     const std::string m_path;
+    const std::string m_folder;
+    int m_changes { -1 };
+    int m_watch { -1 };
+    bool m_watchingOwnFolder { false };
+    uint64_t m_watchForks { 0 };
     Stamp m_stamp;
     std::optional<uint64_t> m_lookedInTurn;
     // The values read since the file was last read, as the settings give them.
@@ -194,4 +274,9 @@ int32_t GetPrefInt(const std::wstring& key, int32_t fallback)
 void SetPrefReadWatcher(PrefReadWatcher watcher)
 {
     g_readWatcher = watcher;
+}
+
+uint64_t GetPrefFileLooks()
+{
+    return g_fileLooks;
 }

@@ -365,3 +365,43 @@ TEST_F(SectionTunnelBodyTest, RecordAndTubeFollowEveryChangeOfTheCurve)
 }
 
 }
+
+// Fits are kept across tunnels by what they were fitted to: a tunnel of another's record
+// takes its fit, and one that shares the points but not the length or the diameter gets a
+// fit of its own. Each record and tube is that of a body fitted afresh.
+TEST_F(SectionTunnelBodyTest, EveryTunnelGetsTheFitOfItsOwnCurveLengthAndDiameter)
+{
+    const auto resized = [this](float length, float diameter) {
+        std::unique_ptr<CTunnel> tunnel = ReadTunnel(m_course, TunnelRecord(*m_tunnel, 4), 4);
+        CPipeTunnelDlg dialog(&m_course);
+        FillSections(dialog, 4);
+        dialog.SetLength(length);
+        dialog.SetDiameter(diameter);
+        tunnel->PropertiesFromDialog(&dialog);
+        tunnel->Rebuild();
+        return tunnel;
+    };
+    Drag(2, { 900, 500 });
+    const std::vector<CPoint> points = PointsOf(*ReadTunnel(m_course, TunnelRecord(*m_tunnel, 4), 4));
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CTunnel>()> make;
+    };
+    const std::vector<Case> cases {
+        { "read from the record", [this] { return ReadTunnel(m_course, TunnelRecord(*m_tunnel, 4), 4); } },
+        { "longer", [&] { return resized(2400, 240); } },
+        { "wider", [&] { return resized(2400, 480); } },
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CTunnel> tunnel = c.make();
+        ASSERT_EQ(PointsOf(*tunnel), points) << c.name;
+        CBendTunnelBody fitted(tunnel.get());
+        fitted.CopyFrom(SectionsOf(*tunnel));
+        CArchiveWriter fittedRecord;
+        fittedRecord.SetVersion(4, 34);
+        fitted.Serialize(fittedRecord);
+        const std::string record = TunnelRecord(*tunnel, 4);
+        EXPECT_EQ(Hex(record.substr(0, fittedRecord.GetData().size())), Hex(fittedRecord.GetData())) << c.name;
+        EXPECT_EQ(TubeOf(*tunnel), TubeOf(fitted)) << c.name;
+    }
+}

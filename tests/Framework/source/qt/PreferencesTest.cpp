@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -249,4 +250,43 @@ TEST(PreferencesRestart, ValuesAndTheirKindsSurviveARestart)
     EXPECT_EQ(GetPrefString(L"Edge", std::string()), kEdgeBytes);
     EXPECT_EQ(GetPrefString(L"All", std::string()), AllBytes());
     EXPECT_EQ(GetPrefInt(L"a/b", 0), 5);
+}
+
+// Outside an event loop (a batch run, a benchmark) nothing bounds when another process writes:
+// the file is looked at again only once something changed in its folder, and then at the next
+// read. One that never changes is not looked at read after read.
+TEST(Preferences, OutsideAnEventLoopTheFileIsLookedAtOnlyAfterAChange)
+{
+    SetPrefInt(L"Number", 1);
+    // The first write may have made the folder, which is then watched anew.
+    ASSERT_EQ(GetPrefInt(L"Number", 0), 1);
+    ASSERT_EQ(GetPrefInt(L"Number", 0), 1);
+    const uint64_t looks = GetPrefFileLooks();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(GetPrefInt(L"Number", 0), 1);
+    EXPECT_EQ(GetPrefFileLooks(), looks);
+
+    const std::vector<std::function<void()>> changes {
+        [] { QSettings(StoreFile(), QSettings::IniFormat).setValue(QStringLiteral("Number"), QStringLiteral("i:2")); },
+        [] { ASSERT_TRUE(QFile::remove(StoreFile())); },
+        [] {
+            const QString other = StoreFile() + QStringLiteral(".new");
+            QSettings(other, QSettings::IniFormat).setValue(QStringLiteral("Number"), QStringLiteral("i:4"));
+            ASSERT_TRUE(QFile::rename(other, StoreFile()));
+        },
+        // Before the first write the file's folder is not there either.
+        [] { ASSERT_TRUE(QFileInfo(StoreFile()).dir().removeRecursively()); },
+        [] { QSettings(StoreFile(), QSettings::IniFormat).setValue(QStringLiteral("Number"), QStringLiteral("i:6")); },
+    };
+    const std::vector<int32_t> expected { 2, -1, 4, -1, 6 };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_EQ(GetPrefInt(L"Number", -1), expected[i]) << i;
+        // A folder that went or came is watched anew, and looked at once more.
+        EXPECT_EQ(GetPrefInt(L"Number", -1), expected[i]) << i;
+        const uint64_t settled = GetPrefFileLooks();
+        for (int j = 0; j < 10; ++j)
+            EXPECT_EQ(GetPrefInt(L"Number", -1), expected[i]) << i;
+        EXPECT_EQ(GetPrefFileLooks(), settled) << i;
+    }
 }
