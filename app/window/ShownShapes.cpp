@@ -30,10 +30,10 @@ constexpr size_t kNoPlace = static_cast<size_t>(-1);
 
 }
 
-CShownShapes::CShownList CShownShapes::ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf,
-                                               size_t lookBytes)
+void CShownShapes::ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf, size_t lookBytes,
+                           CShownList& shown)
 {
-    CShownList shown;
+    shown.Clear();
     shown.shapes.reserve(shapes.size());
     shown.looks.reserve(lookBytes);
     for (CShape* shape : shapes) {
@@ -43,28 +43,30 @@ CShownShapes::CShownList CShownShapes::ShownOf(const CShapeCourse::ShapeSet& sha
             AppendLook(shown.looks, *shape, pixels);
         shown.shapes.push_back({ pixels, start, shown.looks.size() - start });
     }
-    return shown;
 }
 
 void CShownShapes::Note(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf)
 {
-    m_before = ShownOf(shapes, pixelsOf, m_lookBytes);
+    ShownOf(shapes, pixelsOf, m_lookBytes, m_before);
     m_lookBytes = m_before.looks.size();
     m_noted = true;
 }
 
 void CShownShapes::Forget()
 {
-    m_before = {};
+    m_before.Clear();
     m_noted = false;
 }
 
 std::vector<CRect> CShownShapes::TakeChangedParts(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf)
 {
-    const CShownList before = std::exchange(m_before, {});
+    if (!m_noted)
+        m_before.Clear();
     m_noted = false;
+    const CShownList& before = m_before;
     // A step changes few shapes: the looks are about as long as before, with some room.
-    const CShownList after = ShownOf(shapes, pixelsOf, before.looks.size() + before.looks.size() / 8);
+    ShownOf(shapes, pixelsOf, before.looks.size() + before.looks.size() / 8, m_after);
+    const CShownList& after = m_after;
 
     // The places in the order of the shapes noted with each look, ascending, as a chain: the
     // first place of each look, and after each place the next one of its look.

@@ -44,11 +44,21 @@ private:
         {
             return std::string_view(looks).substr(shown.lookStart, shown.lookSize);
         }
+        // Empty, with its room kept.
+        void Clear()
+        {
+            shapes.clear();
+            looks.clear();
+        }
     };
+    // Into `shown`, whose room is kept: a course of many shapes asks for megabytes a step.
     // `lookBytes`: about how long the looks are, so that the string grows once.
-    static CShownList ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf, size_t lookBytes);
+    static void ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf, size_t lookBytes,
+                        CShownList& shown);
 
     CShownList m_before;
+    // The shapes after the step, kept only for its room.
+    CShownList m_after;
     bool m_noted { false };
     // The length of the looks last noted.
     size_t m_lookBytes { 0 };
