@@ -128,15 +128,33 @@ void KeepPreviousRecordData(CShapeFacts& facts)
         facts.data.replace(kChannelAt, 2, 2, '\0');
 }
 
+// Whether the previous version stores the kind under another kind's id, as which it reads back.
+bool PreviousVersionStoresAsAnother(uint32_t typeId)
+{
+    const auto rows = GetShapeKindRows();
+    return std::ranges::any_of(rows, [typeId](const CShapeKindRow& row) {
+        return row.typeId == typeId && row.version3TypeId != 0;
+    });
+}
+
+// Whether the dog paths among the shapes of a course come back from the previous version fitted
+// anew: a tunnel may come back as another style, and a shape stored under another kind's id (a
+// barrel comes back as an obstacle number) no longer has the portals a path was linked to.
+bool PreviousVersionFitsPathsAnew(const std::vector<CShapeFacts>& written)
+{
+    return std::ranges::any_of(written, [](const CShapeFacts& f) {
+        return f.typeId == kPipeTunnelTypeId || PreviousVersionStoresAsAnother(f.typeId);
+    });
+}
+
 // The shapes of the kinds the previous version keeps; `asStored` also gives their colours and
-// data as its records hold them.
-void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool asStored)
+// data as its records hold them. `pathsFittedAnew` is what PreviousVersionFitsPathsAnew says
+// of the shapes written.
+void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool asStored, bool pathsFittedAnew)
 {
     std::erase_if(shapes, [](const CShapeFacts& facts) { return !PreviousVersionKeepsTheKind(facts.typeId); });
-    // A dog path through a tunnel that comes back as another style is fitted anew.
-    const bool pipeTunnels = std::ranges::any_of(shapes, [](const CShapeFacts& f) { return f.typeId == kPipeTunnelTypeId; });
     for (CShapeFacts& facts : shapes)
-        if (facts.typeId == kPipeTunnelTypeId || (pipeTunnels && facts.typeId == CDogPath::kTypeId))
+        if (facts.typeId == kPipeTunnelTypeId || (pathsFittedAnew && facts.typeId == CDogPath::kTypeId))
             facts.data.clear();
     if (!asStored)
         return;
@@ -188,8 +206,8 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
     read.settings.camera3D = false;
     read.settings.hideGrass = false;
     read.camera3D = fresh.camera3D;
-    KeepPreviousVersionShapes(read.shapes, true);
-    KeepPreviousVersionShapes(read.comparisonShapes, true);
+    KeepPreviousVersionShapes(read.shapes, true, PreviousVersionFitsPathsAnew(read.shapes));
+    KeepPreviousVersionShapes(read.comparisonShapes, true, PreviousVersionFitsPathsAnew(read.comparisonShapes));
     return read;
 }
 
@@ -327,8 +345,8 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
         expected.mapView = fresh.mapView;
         CCourseSnapshot actual = SnapshotOf(again, previous);
         if (previous) {
-            KeepPreviousVersionShapes(actual.shapes, false);
-            KeepPreviousVersionShapes(actual.comparisonShapes, false);
+            KeepPreviousVersionShapes(actual.shapes, false, PreviousVersionFitsPathsAnew(read.shapes));
+            KeepPreviousVersionShapes(actual.comparisonShapes, false, PreviousVersionFitsPathsAnew(read.comparisonShapes));
         }
         RequireSame(expected, actual,
                     previous ? "a course written in the previous version reads back as that version stores it"
