@@ -44,6 +44,7 @@
 #include "paths/DogPath.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
+#include "shapes/ShapeType.h"
 #include "shapes/ShapeKindTable.h"
 #include "rules/SpecList.h"
 #include "qt/QtFuzzSupport.h"
@@ -51,6 +52,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -328,6 +330,38 @@ void RequireTunnelsKeepTheirShape(CCourse& course, const std::set<const CShape*>
     }
 }
 
+// The dog paths linked to a shape the previous version stores as another kind: read back from
+// that version they lose the link, and one rebuilt from its numbers may find too few obstacles
+// and go.
+size_t PathsLinkedToShapesStoredAsAnother(const CCourse& course)
+{
+    return static_cast<size_t>(std::ranges::count_if(course.GetShapes(), [](const CShape* shape) {
+        const auto* path = dynamic_cast<const CDogPath*>(shape);
+        return path && std::ranges::any_of(path->GetPoints(), [](const CDogPathPoint& point) {
+            return point.portal && PreviousVersionStoresAsAnother(point.portal->GetOwner()->GetType()->GetTypeId(nullptr));
+        });
+    }));
+}
+
+// Leaves out of `expected` the dog paths `actual` lacks, no more than `mayGo` of them.
+void LeaveOutPathsThatWent(CCourseSnapshot& expected, const CCourseSnapshot& actual, size_t mayGo)
+{
+    std::vector<CShapeFacts> back;
+    std::ranges::copy_if(actual.shapes, std::back_inserter(back), [](const CShapeFacts& f) { return f.typeId == CDogPath::kTypeId; });
+    const size_t before = expected.shapes.size();
+    std::erase_if(expected.shapes, [&back](const CShapeFacts& f) {
+        if (f.typeId != CDogPath::kTypeId)
+            return false;
+        const auto found = std::ranges::find(back, f);
+        if (found == back.end())
+            return true;
+        back.erase(found);
+        return false;
+    });
+    FuzzRequire(before - expected.shapes.size() <= mayGo,
+                "only a dog path linked to a shape the previous version stores as another kind goes");
+}
+
 // Written in each version and read into a new course, the course comes back as it is.
 void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunnels = {})
 {
@@ -347,6 +381,7 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
         if (previous) {
             KeepPreviousVersionShapes(actual.shapes, false, PreviousVersionFitsPathsAnew(read.shapes));
             KeepPreviousVersionShapes(actual.comparisonShapes, false, PreviousVersionFitsPathsAnew(read.comparisonShapes));
+            LeaveOutPathsThatWent(expected, actual, PathsLinkedToShapesStoredAsAnother(course));
         }
         RequireSame(expected, actual,
                     previous ? "a course written in the previous version reads back as that version stores it"
