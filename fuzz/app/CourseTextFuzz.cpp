@@ -194,10 +194,14 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
     const auto dogPath = [](const CShapeFacts& f) { return f.typeId == CDogPath::kTypeId; };
     if (std::ranges::any_of(read.shapes, dogPath) || std::ranges::any_of(read.comparisonShapes, dogPath)) {
         const float stored = std::clamp(std::floor(std::floor(read.jumpHeight + 0.5f) / 20) * 20, 20.0f, 260.0f);
+        // Its record holds the points where they stand, and its read leaves the path unplaced.
         for (auto* shapes : { &read.shapes, &read.comparisonShapes })
             for (CShapeFacts& facts : *shapes)
-                if (dogPath(facts))
+                if (dogPath(facts)) {
                     ReplaceLeadingHeight(facts.data, read.jumpHeight, stored);
+                    facts.position = {};
+                    facts.degrees = 0;
+                }
         read.jumpHeight = stored;
     } else {
         read.jumpHeight = fresh.jumpHeight;
