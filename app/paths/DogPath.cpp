@@ -710,8 +710,11 @@ void CDogPath::WriteRecord(CArchive& archive) const
     const size_t stored = std::min<size_t>(m_points.size(), std::numeric_limits<int16_t>::max());
     int32_t count = static_cast<int32_t>(stored);
     archive.SerializeInt16(count);
+    // A version-3 record holds the points where they stand on the course: its read leaves
+    // the path unplaced. Outside a motion only a comparison shape keeps a placement.
+    const bool throughPlacement = archive.GetVersionMajor() == 3;
     for (size_t i = 0; i < stored; ++i) {
-        CPoint point = m_points[i].position;
+        CPoint point = throughPlacement ? GetPlacement().Apply2D(m_points[i].position) : m_points[i].position;
         archive.SerializePoint(point);
     }
     int32_t unlinked = 0;

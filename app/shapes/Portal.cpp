@@ -110,9 +110,10 @@ void CPortal::Place(CPortalParams& params) const
     CPortalCrossing crossing;
     PlaceCrossing(params, crossing, reach);
 
-    // The centre lies on the opening; the crossing runs straight through it for its depth,
-    // and the controls reach on beyond.
-    const CPoint centre = FromPortalCoordinates({ crossing.offset, 0 });
+    // The centre lies on the opening, however far the fit pushes the offset (its penalty still
+    // grows): a path's link is found again there. The crossing runs straight through it for
+    // its depth, and the controls reach on beyond.
+    const CPoint centre = FromPortalCoordinates({ std::clamp(crossing.offset, -m_halfWidth, m_halfWidth), 0 });
     const CPoint d = GetWorldUnitDirection();
     const CPoint tangent = UnitOrZero(QuarterTurn(d) * crossing.tangent.x + d * crossing.tangent.y);
     const float reachBeyond = reach + crossing.depth;

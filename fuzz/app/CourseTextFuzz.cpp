@@ -44,6 +44,7 @@
 #include "paths/DogPath.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
+#include "shapes/ShapeType.h"
 #include "shapes/ShapeKindTable.h"
 #include "rules/SpecList.h"
 #include "qt/QtFuzzSupport.h"
@@ -51,6 +52,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -128,15 +130,33 @@ void KeepPreviousRecordData(CShapeFacts& facts)
         facts.data.replace(kChannelAt, 2, 2, '\0');
 }
 
+// Whether the previous version stores the kind under another kind's id, as which it reads back.
+bool PreviousVersionStoresAsAnother(uint32_t typeId)
+{
+    const auto rows = GetShapeKindRows();
+    return std::ranges::any_of(rows, [typeId](const CShapeKindRow& row) {
+        return row.typeId == typeId && row.version3TypeId != 0;
+    });
+}
+
+// Whether the dog paths among the shapes of a course come back from the previous version fitted
+// anew: a tunnel may come back as another style, and a shape stored under another kind's id (a
+// barrel comes back as an obstacle number) no longer has the portals a path was linked to.
+bool PreviousVersionFitsPathsAnew(const std::vector<CShapeFacts>& written)
+{
+    return std::ranges::any_of(written, [](const CShapeFacts& f) {
+        return f.typeId == kPipeTunnelTypeId || PreviousVersionStoresAsAnother(f.typeId);
+    });
+}
+
 // The shapes of the kinds the previous version keeps; `asStored` also gives their colours and
-// data as its records hold them.
-void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool asStored)
+// data as its records hold them. `pathsFittedAnew` is what PreviousVersionFitsPathsAnew says
+// of the shapes written.
+void KeepPreviousVersionShapes(std::vector<CShapeFacts>& shapes, bool asStored, bool pathsFittedAnew)
 {
     std::erase_if(shapes, [](const CShapeFacts& facts) { return !PreviousVersionKeepsTheKind(facts.typeId); });
-    // A dog path through a tunnel that comes back as another style is fitted anew.
-    const bool pipeTunnels = std::ranges::any_of(shapes, [](const CShapeFacts& f) { return f.typeId == kPipeTunnelTypeId; });
     for (CShapeFacts& facts : shapes)
-        if (facts.typeId == kPipeTunnelTypeId || (pipeTunnels && facts.typeId == CDogPath::kTypeId))
+        if (facts.typeId == kPipeTunnelTypeId || (pathsFittedAnew && facts.typeId == CDogPath::kTypeId))
             facts.data.clear();
     if (!asStored)
         return;
@@ -174,10 +194,14 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
     const auto dogPath = [](const CShapeFacts& f) { return f.typeId == CDogPath::kTypeId; };
     if (std::ranges::any_of(read.shapes, dogPath) || std::ranges::any_of(read.comparisonShapes, dogPath)) {
         const float stored = std::clamp(std::floor(std::floor(read.jumpHeight + 0.5f) / 20) * 20, 20.0f, 260.0f);
+        // Its record holds the points where they stand, and its read leaves the path unplaced.
         for (auto* shapes : { &read.shapes, &read.comparisonShapes })
             for (CShapeFacts& facts : *shapes)
-                if (dogPath(facts))
+                if (dogPath(facts)) {
                     ReplaceLeadingHeight(facts.data, read.jumpHeight, stored);
+                    facts.position = {};
+                    facts.degrees = 0;
+                }
         read.jumpHeight = stored;
     } else {
         read.jumpHeight = fresh.jumpHeight;
@@ -188,8 +212,8 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
     read.settings.camera3D = false;
     read.settings.hideGrass = false;
     read.camera3D = fresh.camera3D;
-    KeepPreviousVersionShapes(read.shapes, true);
-    KeepPreviousVersionShapes(read.comparisonShapes, true);
+    KeepPreviousVersionShapes(read.shapes, true, PreviousVersionFitsPathsAnew(read.shapes));
+    KeepPreviousVersionShapes(read.comparisonShapes, true, PreviousVersionFitsPathsAnew(read.comparisonShapes));
     return read;
 }
 
@@ -310,6 +334,38 @@ void RequireTunnelsKeepTheirShape(CCourse& course, const std::set<const CShape*>
     }
 }
 
+// The dog paths linked to a shape the previous version stores as another kind: read back from
+// that version they lose the link, and one rebuilt from its numbers may find too few obstacles
+// and go.
+size_t PathsLinkedToShapesStoredAsAnother(const CCourse& course)
+{
+    return static_cast<size_t>(std::ranges::count_if(course.GetShapes(), [](const CShape* shape) {
+        const auto* path = dynamic_cast<const CDogPath*>(shape);
+        return path && std::ranges::any_of(path->GetPoints(), [](const CDogPathPoint& point) {
+            return point.portal && PreviousVersionStoresAsAnother(point.portal->GetOwner()->GetType()->GetTypeId(nullptr));
+        });
+    }));
+}
+
+// Leaves out of `expected` the dog paths `actual` lacks, no more than `mayGo` of them.
+void LeaveOutPathsThatWent(CCourseSnapshot& expected, const CCourseSnapshot& actual, size_t mayGo)
+{
+    std::vector<CShapeFacts> back;
+    std::ranges::copy_if(actual.shapes, std::back_inserter(back), [](const CShapeFacts& f) { return f.typeId == CDogPath::kTypeId; });
+    const size_t before = expected.shapes.size();
+    std::erase_if(expected.shapes, [&back](const CShapeFacts& f) {
+        if (f.typeId != CDogPath::kTypeId)
+            return false;
+        const auto found = std::ranges::find(back, f);
+        if (found == back.end())
+            return true;
+        back.erase(found);
+        return false;
+    });
+    FuzzRequire(before - expected.shapes.size() <= mayGo,
+                "only a dog path linked to a shape the previous version stores as another kind goes");
+}
+
 // Written in each version and read into a new course, the course comes back as it is.
 void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunnels = {})
 {
@@ -327,8 +383,9 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
         expected.mapView = fresh.mapView;
         CCourseSnapshot actual = SnapshotOf(again, previous);
         if (previous) {
-            KeepPreviousVersionShapes(actual.shapes, false);
-            KeepPreviousVersionShapes(actual.comparisonShapes, false);
+            KeepPreviousVersionShapes(actual.shapes, false, PreviousVersionFitsPathsAnew(read.shapes));
+            KeepPreviousVersionShapes(actual.comparisonShapes, false, PreviousVersionFitsPathsAnew(read.comparisonShapes));
+            LeaveOutPathsThatWent(expected, actual, PathsLinkedToShapesStoredAsAnother(course));
         }
         RequireSame(expected, actual,
                     previous ? "a course written in the previous version reads back as that version stores it"

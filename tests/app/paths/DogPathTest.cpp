@@ -319,6 +319,37 @@ TEST_F(DogPathTest, AVersion3RecordGivesTheCourseItsJumpHeight)
     EXPECT_EQ(path.GetHandleCount(), 2);
 }
 
+// A path that keeps the placement of its record, as a comparison shape does, written in the
+// previous version, whose records hold a path's points where they stand on the course.
+TEST_F(DogPathTest, APlacedPathWrittenInThePreviousVersionReadsBackWhereItStood)
+{
+    CDogPath& placed = NewPath();
+    CTransform placement;
+    placement.SetRotationZ(90);
+    placement.SetTranslation2D({ 5000, 3000 });
+    placed.SetPlacement(placement);
+    CArchiveReader current(MakeRecord({ { 0, 0 }, { 1200, 300 }, { 2500, -700 } }, {}));
+    current.SetVersion(4, 34);
+    placed.SerializeExtra(current);
+
+    CArchiveWriter writer;
+    writer.SetVersion(3, 0);
+    writer.SetContinuousPoints(true);
+    placed.SerializeExtra(writer);
+    CDogPath& read = NewPath();
+    CArchiveReader reader(writer.GetData());
+    reader.SetVersion(3, 0);
+    reader.SetContinuousPoints(true);
+    read.SerializeExtra(reader);
+    ASSERT_EQ(read.GetPoints().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const CPoint stood = placement.Apply2D(placed.GetPoints()[i].position);
+        const CPoint stands = read.GetPlacement().Apply2D(read.GetPoints()[i].position);
+        EXPECT_NEAR(stands.x, stood.x, 1) << i;
+        EXPECT_NEAR(stands.y, stood.y, 1) << i;
+    }
+}
+
 TEST_F(DogPathTest, ACourseOfThePreviousVersionTakesTheJumpHeightOfItsDogPath)
 {
     m_course.SetJumpSettings(260, m_course.GetLongJumpLength(), m_course.GetLongJumpPlanks());

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -170,6 +171,27 @@ TEST_F(PortalTest, EndLineCrossingCostsOnlyNearTheEnds)
     portal.Place(params);
     // 40 past the margin over scale 80, and 14 against reach 28 over scale 14.
     EXPECT_NEAR(params.GetPenalty(), 1600.0f / 160 + 196.0f / 28, 1e-4f);
+}
+
+// However far a fit pushes the offset, the crossing's centre stays on the opening, where a
+// read of the path's link finds the portal again; the penalty still grows past it.
+TEST_F(PortalTest, ACrossingOffsetPastTheOpeningKeepsItsCentreOnTheOpening)
+{
+    CEndLinePortal endLine(&m_owner, true);
+    endLine.SetLine({ 1000, 0 });
+    const CLinePortal line(&m_owner, {}, { 0, 10000 }, 120);
+    for (const CPortal* portal : std::initializer_list<const CPortal*> { &endLine, &line }) {
+        float lastPenalty = -1;
+        for (float offset : { 1000.0f, 2000.0f, -4000.0f }) {
+            CPortalParams params(10);
+            params.SetParam(0, offset);
+            portal->Place(params);
+            EXPECT_NEAR(portal->DistanceFromOpening(params.GetCentre()), 0, 1e-3f) << offset;
+            EXPECT_NEAR(std::abs(params.GetCentre().x), portal->GetHalfWidth(), 1e-3f) << offset;
+            EXPECT_GT(params.GetPenalty(), lastPenalty) << offset;
+            lastPenalty = params.GetPenalty();
+        }
+    }
 }
 
 struct CClampCase {
