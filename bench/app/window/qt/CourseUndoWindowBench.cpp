@@ -50,6 +50,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,14 @@ void CloseWindow(CCourseWindow* window)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The timed step and the one that takes it back: a redo is timed after an untimed undo.
+std::pair<std::function<void()>, std::function<void()>> StepsOf(CCourseWindow* window, bool undo)
+{
+    const std::function<void()> undoStep = [window] { window->OnUndo(kUndoCommand); };
+    const std::function<void()> redoStep = [window] { window->OnRedo(kRedoCommand); };
+    return undo ? std::pair { undoStep, redoStep } : std::pair { redoStep, undoStep };
+}
+
 void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
 {
     if (!CanDraw(state, kind))
@@ -137,11 +146,8 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
         return;
     }
     const CViewFrames frames(GetPanelWidget(window->GetView()));
-    const std::function<void()> undoStep = [window] { window->OnUndo(kUndoCommand); };
-    const std::function<void()> redoStep = [window] { window->OnRedo(kRedoCommand); };
-    const std::function<void()>& timed = undo ? undoStep : redoStep;
-    const std::function<void()>& back = undo ? redoStep : undoStep;
-    bool framed = undo || StepToFrame(frames, undoStep);
+    const auto [timed, back] = StepsOf(window, undo);
+    bool framed = undo || StepToFrame(frames, back);
     uint64_t calls = 0;
     uint64_t mostCalls = 0;
     const auto callsOf = [&mostCalls](const uint64_t before) {
@@ -188,11 +194,8 @@ void UndoOrRedoModel(benchmark::State& state, bool undo)
         return;
     }
     const CViewFrames frames(GetPanelWidget(window->GetView()));
-    const std::function<void()> undoStep = [window] { window->OnUndo(kUndoCommand); };
-    const std::function<void()> redoStep = [window] { window->OnRedo(kRedoCommand); };
-    const std::function<void()>& timed = undo ? undoStep : redoStep;
-    const std::function<void()>& back = undo ? redoStep : undoStep;
-    bool framed = undo || StepToFrame(frames, undoStep);
+    const auto [timed, back] = StepsOf(window, undo);
+    bool framed = undo || StepToFrame(frames, back);
     for (auto _ : state) {
         if (!framed)
             break;

@@ -33,7 +33,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,10 +100,7 @@ TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
         GTEST_SKIP() << "no accelerated system";
     // A process chooses its graphics once: the test's own keeps the GL map.
     EXPECT_IN_FRESH_PROCESS({
-        auto made = std::make_unique<CCourse>();
-        made->RestoreRingSize(3000, 2000);
-        made->SetMargins({ 200, 200, 200, 200 });
-        CCourseWindow* window = CCourseWindow::Open(std::move(made));
+        CCourseWindow* window = OpenPartRepaintWindow();
         CCourse& course = *window->GetCourse();
         CCourseView& view = window->GetView();
         QWidget* widget = GetPanelWidget(view);
@@ -180,10 +176,7 @@ TEST_F(CourseViewGLMapTest, AnUndoOrRedoOfOneShapeDrawsOnlyWhatReachesItsPart)
     if (!HasAcceleratedSystem())
         GTEST_SKIP() << "no accelerated system";
     EXPECT_IN_FRESH_PROCESS({
-        auto made = std::make_unique<CCourse>();
-        made->RestoreRingSize(3000, 2000);
-        made->SetMargins({ 200, 200, 200, 200 });
-        CCourseWindow* window = CCourseWindow::Open(std::move(made));
+        CCourseWindow* window = OpenPartRepaintWindow();
         CCourse& course = *window->GetCourse();
         CCourseView& view = window->GetView();
         QWidget* widget = GetPanelWidget(view);

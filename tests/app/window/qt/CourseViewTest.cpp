@@ -1002,10 +1002,7 @@ TEST_F(CourseViewQtMapTest, ADragStepRepaintsItsPartAsAWholeRepaintWould)
 {
     EXPECT_IN_FRESH_PROCESS({
         setenv(kDisableAcceleratedVariable, "1", 1);
-        auto made = std::make_unique<CCourse>();
-        made->RestoreRingSize(3000, 2000);
-        made->SetMargins({ 200, 200, 200, 200 });
-        CCourseWindow* window = CCourseWindow::Open(std::move(made));
+        CCourseWindow* window = OpenPartRepaintWindow();
         CCourse& course = *window->GetCourse();
         CCourseView& view = window->GetView();
         QWidget* widget = GetPanelWidget(view);
@@ -1087,10 +1084,7 @@ TEST_F(CourseViewQtMapTest, UndoAndRedoRepaintTheirPartAsAWholeRepaintWould)
 {
     EXPECT_IN_FRESH_PROCESS({
         setenv(kDisableAcceleratedVariable, "1", 1);
-        auto made = std::make_unique<CCourse>();
-        made->RestoreRingSize(3000, 2000);
-        made->SetMargins({ 200, 200, 200, 200 });
-        CCourseWindow* window = CCourseWindow::Open(std::move(made));
+        CCourseWindow* window = OpenPartRepaintWindow();
         CCourse& course = *window->GetCourse();
         QWidget* widget = GetPanelWidget(window->GetView());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowWidget(*window)));

@@ -1,14 +1,16 @@
 #pragma once
-// The drags the map's part repaint tests take on either back end, over a wall, two tires and a
-// line: a shape moved onto another and off it, turned by its handle, a line's end dragged, and a
-// shape dragged back under the line.
+// The window and drags the map's part repaint tests take on either back end, over a wall, two
+// tires and a line: a shape moved onto another and off it, turned by its handle, a line's end
+// dragged, and a shape dragged back under the line.
 
 #include "CourseSamples.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/Shape.h"
+#include "window/CourseWindow.h"
 
+#include <memory>
 #include <vector>
 
 // One drag: the shape selected for it and the course points the pointer passes, from the press.
@@ -17,6 +19,15 @@ struct CPartRepaintDrag {
     CShape* shape;
     std::vector<CPoint> way;
 };
+
+// A window on a new course of a 30 x 20 m ring with 2 m margins.
+inline CCourseWindow* OpenPartRepaintWindow()
+{
+    auto made = std::make_unique<CCourse>();
+    made->RestoreRingSize(3000, 2000);
+    made->SetMargins({ 200, 200, 200, 200 });
+    return CCourseWindow::Open(std::move(made));
+}
 
 // Places the shapes in the course and gives the drags over them.
 inline std::vector<CPartRepaintDrag> PlacePartRepaintDrags(CCourse& course)
