@@ -61,12 +61,12 @@ void CArcTunnelBody::RebuildArc(int32_t requested, bool recentre)
     const float angle = std::clamp(static_cast<float>(requested), -limit, limit);
 
     m_spine.assign(1, CSpineArc(m_radius, m_length, -angle));
+    // The walls first: a move may rebuild and measure the tunnel under the new arc's key.
+    RebuildWalls();
 
     // Half an arc back from the middle to the entry.
     if (recentre)
         m_owner->SetPlacement(MovedAlong(m_owner->GetPlacement(), m_spine.front(), -0.5f, angle * 0.5f));
-
-    RebuildWalls();
 }
 
 void CArcTunnelBody::BeginHandleDrag(int /*handle*/)

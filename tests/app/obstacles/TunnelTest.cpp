@@ -5,6 +5,7 @@
 #include "ExpectedCheck.h"
 #include "GeometryMath.h"
 #include "GeometryPrint.h"
+#include "MeasureGraphics.h"
 #include "Preferences.h"
 #include "TunnelFixtures.h"
 #include "course/CourseBody.h"
@@ -301,6 +302,35 @@ TEST_F(TunnelTest, TunnelWithoutItsOutlineKeepsItsOwnBoundsBesideTheTunnelItsRec
     tunnel.Rebuild();
     EXPECT_TRUE(tunnel.GetBounds2D().IsEmpty());
     EXPECT_TRUE(tunnel.GetBounds3D().IsEmpty());
+}
+
+std::string I16(int v)
+{
+    return Bytes({ v & 0xFF, (v >> 8) & 0xFF });
+}
+
+// A comparison shape starts its read in the comparison state, which the move a previous-format
+// arc record asks of the tunnel leaves: the tunnel is measured there, under the key of the arc
+// it is becoming. A tunnel read whole from the same arc then keeps the bounds it draws.
+TEST_F(TunnelTest, TunnelReadAsAComparisonShapeLeavesNoMeasureOfAHalfBuiltArc)
+{
+    CMeasureGraphics::ForgetCachedExtents();
+    CTunnel comparison;
+    comparison.Init(&m_course, FindShapeType(Kind::Tunnel.typeId), Placed({ 5000, 2500 }, 30), DisplayState::Comparison);
+    CArchiveReader reader(I16(1234) + I16(77));
+    reader.SetVersion(3, 84);
+    reader.SetContinuousPoints(true);
+    comparison.SerializeExtra(reader);
+
+    const auto read = ReadTunnel(m_course, TunnelRecord(comparison, 4), 4);
+    const CBoundingBox drawn = CMeasureGraphics::GetObject().MeasureAfresh(&read->GetFace2D());
+    ASSERT_FALSE(drawn.IsEmpty());
+    ASSERT_FALSE(read->GetBounds2D().IsEmpty());
+    const CBox measured = read->GetBounds2D().GetFixed();
+    EXPECT_FLOAT_EQ(measured.xmin, drawn.GetFixed().xmin);
+    EXPECT_FLOAT_EQ(measured.xmax, drawn.GetFixed().xmax);
+    EXPECT_FLOAT_EQ(measured.ymin, drawn.GetFixed().ymin);
+    EXPECT_FLOAT_EQ(measured.ymax, drawn.GetFixed().ymax);
 }
 
 struct CStyleCase {
