@@ -170,37 +170,50 @@ private:
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
-        // A change in the folder above one not yet made: its own folder is watched from now on.
-        if (changed && m_watch >= 0 && !m_watchingOwnFolder) {
-            inotify_rm_watch(m_changes, m_watch);
-            m_watch = -1;
-        }
+        // A change in the folder above one not yet made: a folder nearer the file may be there
+        // now. The one watched stays while it is the nearest: watching a busy folder anew at
+        // each change in it costs a walk of all its entries.
+        if (changed && m_watch >= 0 && !m_watchingOwnFolder)
+            Watch();
         return changed;
     }
 
     // The file's folder, or while it is not there yet the nearest folder above it that is,
     // where it would be made.
-    void Watch()
+    std::string NearestFolder() const
     {
-        constexpr uint32_t kChanges = IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MODIFY
-            | IN_MOVE_SELF | IN_MOVED_FROM | IN_MOVED_TO;
         std::string folder = m_folder;
-        m_watchingOwnFolder = true;
-        while (!folder.empty()) {
-            m_watch = inotify_add_watch(m_changes, folder.c_str(), kChanges);
-            if (m_watch >= 0 || errno != ENOENT || folder.size() <= 1)
-                return;
-            const size_t slash = folder.find_last_of('/', folder.size() >= 2 ? folder.size() - 2 : 0);
-            folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-            m_watchingOwnFolder = false;
+        struct stat info {};
+        while (folder.size() > 1 && stat(folder.c_str(), &info) != 0 && errno == ENOENT) {
+            const size_t slash = folder.find_last_of('/', folder.size() - 2);
+            if (slash == std::string::npos)
+                break;
+            folder.resize(slash + 1);
         }
+        return folder;
     }
 
+    void Watch()
+    {
+        const std::string folder = NearestFolder();
+        if (m_watch >= 0 && folder == m_watched)
+            return;
+        const int watch = inotify_add_watch(m_changes, folder.c_str(), kChanges);
+        if (m_watch >= 0 && watch != m_watch)
+            inotify_rm_watch(m_changes, m_watch);
+        m_watch = watch;
+        m_watched = folder;
+        m_watchingOwnFolder = folder == m_folder;
+    }
+
+    static constexpr uint32_t kChanges = IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_DELETE_SELF
+        | IN_MODIFY | IN_MOVE_SELF | IN_MOVED_FROM | IN_MOVED_TO;
     QSettings m_settings;
     const std::string m_path;
     const std::string m_folder;
     int m_changes { -1 };
     int m_watch { -1 };
+    std::string m_watched;
     bool m_watchingOwnFolder { false };
     uint64_t m_watchForks { 0 };
     Stamp m_stamp;
