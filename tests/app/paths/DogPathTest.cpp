@@ -361,7 +361,6 @@ TEST_F(DogPathTest, ACourseOfThePreviousVersionTakesTheJumpHeightOfItsDogPath)
     EXPECT_EQ(read.GetJumpHeight(), 260);
 }
 
-// A course with a linked path, written, read and written again, in either version.
 // A record placed at a turn between whole units: the path stands where a read of the record it
 // writes puts it, so that an undo to a state of the course finds the path as it was.
 TEST_F(DogPathTest, APathReadAtATurnStandsWhereAReadOfItsOwnRecordPutsIt)

@@ -172,6 +172,34 @@ public:
     std::vector<CVector3> m_at;
 };
 
+// A course of a square ring of `side`, seen in 3D from `camera`.
+void SeeIn3D(CCourse& course, float side, const CViewCamera& camera)
+{
+    course.RestoreRingSize(side, side);
+    CCourseSettings settings = course.GetSettings();
+    settings.camera3D = true;
+    course.SetSettings(settings);
+    course.GetCamera3D() = camera;
+}
+
+// A camera of the course's 3D view with its eye at `eye`.
+CViewCamera EyeAt(const CVector3& eye)
+{
+    CViewCamera camera;
+    camera.Init(true);
+    camera.SetPosition(eye);
+    return camera;
+}
+
+// The label "A" in 3D, filled from the course at `at`.
+void FillThreeDLabel(CTextLabel& label, CCourse& course, CPoint at)
+{
+    label.SetText(L"A");
+    label.SetFace(CTextLabel::Face::Scene3D);
+    label.SetFromCourse(course, 0, false);
+    label.SetPosition(at);
+}
+
 TEST(TextLabelTest, MapLabelStandsUprightAtItsOffsetAndSize)
 {
     CCourse course;
@@ -197,20 +225,10 @@ TEST(TextLabelTest, MapLabelStandsUprightAtItsOffsetAndSize)
 TEST(TextLabelTest, ThreeDLabelShrinksNearTheEye)
 {
     CCourse course;
-    course.RestoreRingSize(1200, 1200);
-    CCourseSettings settings = course.GetSettings();
-    settings.camera3D = true;
-    course.SetSettings(settings);
     for (const auto& [height, expected] : { std::pair { 6000.2f, 0.5f }, std::pair { 24000.2f, 1.0f } }) {
-        CViewCamera camera;
-        camera.Init(true);
-        camera.SetPosition({ 600, -600, height });
-        course.GetCamera3D() = camera;
+        SeeIn3D(course, 1200, EyeAt({ 600, -600, height }));
         CTextLabel label(false);
-        label.SetText(L"A");
-        label.SetFace(CTextLabel::Face::Scene3D);
-        label.SetFromCourse(course, 0, false);
-        label.SetPosition({ 600, 600 });
+        FillThreeDLabel(label, course, { 600, 600 });
         CScaleRecorder graphics;
         label.DrawInto(&graphics, 1);
         ASSERT_EQ(graphics.m_scales.size(), 1u);
@@ -224,33 +242,21 @@ TEST(TextLabelTest, ThreeDLabelShrinksNearTheEye)
 // same eye gives, not the one the smaller ring's fit gave.
 TEST(TextLabelTest, ThreeDLabelOfAResizedRingTakesTheFitOfTheNewRing)
 {
-    CViewCamera camera;
-    camera.Init(true);
-    camera.SetPosition({ 20000, -20000, 20000.2f });
+    const CViewCamera camera = EyeAt({ 20000, -20000, 20000.2f });
     const auto scaleIn = [](CCourse& course) {
         CTextLabel label(false);
-        label.SetText(L"A");
-        label.SetFace(CTextLabel::Face::Scene3D);
-        label.SetFromCourse(course, 0, false);
-        label.SetPosition({ 20000, 20000 });
+        FillThreeDLabel(label, course, { 20000, 20000 });
         CScaleRecorder graphics;
         label.DrawInto(&graphics, 1);
         return graphics.m_scales.at(0);
     };
-    const auto in3D = [&camera](CCourse& course, float side) {
-        course.RestoreRingSize(side, side);
-        CCourseSettings settings = course.GetSettings();
-        settings.camera3D = true;
-        course.SetSettings(settings);
-        course.GetCamera3D() = camera;
-    };
     CCourse resized;
-    in3D(resized, 1200);
+    SeeIn3D(resized, 1200, camera);
     resized.GetViewSettings();
     resized.SetRingSize({ 40000, 40000 });
     resized.GetViewSettings();
     CCourse large;
-    in3D(large, 40000);
+    SeeIn3D(large, 40000, camera);
     const float expected = scaleIn(large);
     ASSERT_LT(expected, 0.9f);
     EXPECT_FLOAT_EQ(scaleIn(resized), expected);
@@ -261,23 +267,12 @@ TEST(TextLabelTest, ThreeDLabelOfAResizedRingTakesTheFitOfTheNewRing)
 TEST(TextLabelTest, ThreeDLabelKeepsTheViewItWasFilledWith)
 {
     CCourse course;
-    course.RestoreRingSize(1200, 1200);
-    CCourseSettings settings = course.GetSettings();
-    settings.camera3D = true;
-    course.SetSettings(settings);
-    CViewCamera camera;
-    camera.Init(true);
-    camera.SetPosition({ 600, -600, 6000.2f });
-    course.GetCamera3D() = camera;
+    SeeIn3D(course, 1200, EyeAt({ 600, -600, 6000.2f }));
     CTextLabel label(false);
-    label.SetText(L"A");
-    label.SetFace(CTextLabel::Face::Scene3D);
-    label.SetFromCourse(course, 0, false);
-    label.SetPosition({ 600, 600 });
+    FillThreeDLabel(label, course, { 600, 600 });
 
     course.RestoreRingSize(60000, 60000);
-    camera.SetPosition({ 600, -600, 3000.2f });
-    course.GetCamera3D() = camera;
+    course.GetCamera3D() = EyeAt({ 600, -600, 3000.2f });
     CScaleRecorder graphics;
     label.DrawInto(&graphics, 1);
     ASSERT_EQ(graphics.m_scales.size(), 1u);
