@@ -13,6 +13,7 @@
 #include "Subshape.h"
 
 #include "DrawnShape.h"
+#include "FrameSwapCounter.h"
 #include "SampleScene.h"
 
 #include <QImage>
@@ -527,13 +528,10 @@ public:
     template <typename Action>
     int CountSwaps(Action action)
     {
-        int swapped = 0;
-        const QMetaObject::Connection connection
-            = QObject::connect(&GetSurface(), &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+        const CFrameSwapCounter counter(GetSurface());
         action();
         QTest::qWait(50);
-        QObject::disconnect(connection);
-        return swapped;
+        return counter.GetSwaps();
     }
 
     // Has Qt repaint the panel at once; the number of frames that reached the screen.

@@ -6,6 +6,7 @@
 #include "Dialog.h"
 #include "DocWindow.h"
 #include "ExpectedCheck.h"
+#include "FrameSwapCounter.h"
 #include "GeometryPrint.h"
 #include "GraphicsSystems.h"
 #include "Menu.h"
@@ -510,15 +511,14 @@ TEST_F(SurfacePanelTest, AnInvalidationRepaintsOnlyTheSurface)
     QWidget* widget = GetPanelWidget(m_panel);
     SettlePaints(widget);
     const CPaintCounter counter(widget);
-    int swaps = 0;
-    QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&swaps] { ++swaps; });
+    const CFrameSwapCounter swaps(*surface);
 
     m_panel.m_scene.m_background = 0xFF00FF00;
     m_panel.Invalidate();
-    for (int attempt = 0; attempt < 20 && swaps == 0; ++attempt)
+    for (int attempt = 0; attempt < 20 && swaps.GetSwaps() == 0; ++attempt)
         Settle();
     QTest::qWait(50);
-    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(swaps.GetSwaps(), 1);
     EXPECT_EQ(counter.m_paints, 0);
     EXPECT_EQ(surface->grabFramebuffer().pixelColor(5, 5), QColor(Qt::green));
 }
