@@ -272,8 +272,9 @@ int CSectionTunnelBody::Bend(int handle, CPoint point)
             break;
     }
 
-    Reanchor();
+    const CTransform placement = Reanchor();
     RebuildOutlines();
+    m_owner->SetPlacement(placement);
     return handle;
 }
 
@@ -334,11 +335,11 @@ bool CSectionTunnelBody::KeepLength(int i)
     return true;
 }
 
-void CSectionTunnelBody::Reanchor()
+CTransform CSectionTunnelBody::Reanchor()
 {
-    if (m_spine.empty())
-        return;
     CTransform placement = m_owner->GetPlacement();
+    if (m_spine.empty())
+        return placement;
     for (CPoint& p : m_spine)
         p = placement.Apply2D(p);
     placement.SetTranslation2D(RecordOrigin(m_spine.front()));
@@ -352,9 +353,9 @@ void CSectionTunnelBody::Reanchor()
             placement.SetRotationZ(-static_cast<float>(std::floor(angle + 0.5)));
         }
     }
-    m_owner->SetPlacement(placement);
     for (CPoint& p : m_spine)
         p = placement.InverseApply2D(p);
+    return placement;
 }
 
 void CSectionTunnelBody::Straighten()
@@ -482,8 +483,11 @@ void CSectionTunnelBody::Serialize(CArchive& archive)
     // that what is read writes back the same; any other is anchored there, in the whole units
     // a record holds.
     if (m_spine.front().x != 0 || m_spine.front().y != 0) {
-        Reanchor();
+        const CTransform placement = Reanchor();
         KeepInRecordRange();
+        RebuildOutlines();
+        m_owner->SetPlacement(placement);
+        return;
     }
     RebuildOutlines();
 }

@@ -75,9 +75,10 @@ private:
     bool KeepSpacing(int i);
     // Pulls the points towards point i when the tunnel is longer than its length.
     bool KeepLength(int i);
-    // The first point becomes the tunnel's origin, in whole units, and the tunnel turns to
-    // leave it along +x, in whole degrees.
-    void Reanchor();
+    // The points in the frame whose origin is the first point, in whole units, and that
+    // leaves it along +x, in whole degrees; gives that frame's placement. The tunnel moves
+    // there only once its outlines are rebuilt, since a move may measure it under its key.
+    CTransform Reanchor();
     // The points in the whole units of 16 bits that a record holds, the first the origin.
     void KeepInRecordRange();
     void DrawOpening(CGraphics* graphics, CPoint b, CPoint c) const;

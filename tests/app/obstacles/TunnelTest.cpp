@@ -309,6 +309,19 @@ std::string I16(int v)
     return Bytes({ v & 0xFF, (v >> 8) & 0xFF });
 }
 
+// The tunnel's map bounds are those its map face draws.
+void ExpectMeasuredAsDrawn(const CTunnel& tunnel)
+{
+    const CBoundingBox drawn = CMeasureGraphics::GetObject().MeasureAfresh(&tunnel.GetFace2D());
+    ASSERT_FALSE(drawn.IsEmpty());
+    ASSERT_FALSE(tunnel.GetBounds2D().IsEmpty());
+    const CBox measured = tunnel.GetBounds2D().GetFixed();
+    EXPECT_FLOAT_EQ(measured.xmin, drawn.GetFixed().xmin);
+    EXPECT_FLOAT_EQ(measured.xmax, drawn.GetFixed().xmax);
+    EXPECT_FLOAT_EQ(measured.ymin, drawn.GetFixed().ymin);
+    EXPECT_FLOAT_EQ(measured.ymax, drawn.GetFixed().ymax);
+}
+
 // A comparison shape starts its read in the comparison state, which the move a previous-format
 // arc record asks of the tunnel leaves: the tunnel is measured there, under the key of the arc
 // it is becoming. A tunnel read whole from the same arc then keeps the bounds it draws.
@@ -323,14 +336,41 @@ TEST_F(TunnelTest, TunnelReadAsAComparisonShapeLeavesNoMeasureOfAHalfBuiltArc)
     comparison.SerializeExtra(reader);
 
     const auto read = ReadTunnel(m_course, TunnelRecord(comparison, 4), 4);
-    const CBoundingBox drawn = CMeasureGraphics::GetObject().MeasureAfresh(&read->GetFace2D());
-    ASSERT_FALSE(drawn.IsEmpty());
-    ASSERT_FALSE(read->GetBounds2D().IsEmpty());
-    const CBox measured = read->GetBounds2D().GetFixed();
-    EXPECT_FLOAT_EQ(measured.xmin, drawn.GetFixed().xmin);
-    EXPECT_FLOAT_EQ(measured.xmax, drawn.GetFixed().xmax);
-    EXPECT_FLOAT_EQ(measured.ymin, drawn.GetFixed().ymin);
-    EXPECT_FLOAT_EQ(measured.ymax, drawn.GetFixed().ymax);
+    ExpectMeasuredAsDrawn(*read);
+}
+
+// A section record's points as the running differences a record holds.
+std::string SectionRecord(int length, const std::vector<CPoint>& points)
+{
+    std::string record = I16(length) + I16(-1) + Bytes({ static_cast<int>(points.size()) });
+    CPoint running;
+    for (const CPoint& p : points) {
+        record += I16(static_cast<int>(p.x - running.x)) + I16(static_cast<int>(p.y - running.y));
+        running = p;
+    }
+    return record;
+}
+
+// A comparison section tunnel whose record starts off its origin moves to its first point
+// while it is read, and may be measured in the comparison state that move leaves, before its
+// outlines are rebuilt. Its points then stand in course coordinates, here (0, 0) to
+// (1200, 100), bit for bit those of a course tunnel dragged there: that tunnel is measured as
+// it draws, not as the half-read one did.
+TEST_F(TunnelTest, SectionTunnelReadAsAComparisonShapeLeavesNoMeasureOfAHalfBuiltCurve)
+{
+    CMeasureGraphics::ForgetCachedExtents();
+    CTunnel comparison;
+    comparison.Init(&m_course, FindShapeType(Kind::Tunnel.typeId), Placed({ 5000, 2500 }, 0), DisplayState::Comparison);
+    CArchiveReader reader(SectionRecord(1800, { { -5000, -2500 }, { -4600, -2500 }, { -4200, -2500 }, { -3800, -2400 } }));
+    reader.SetVersion(3, 84);
+    reader.SetContinuousPoints(true);
+    comparison.SerializeExtra(reader);
+
+    const auto dragged = ReadTunnel(m_course, SectionRecord(1800, { { 0, 0 }, { 400, 0 }, { 800, 0 }, { 1200, 0 } }), 3,
+                                    Placed({ 7000, 3000 }, 0));
+    dragged->Bend(3, { 8200, 3100 });
+    dragged->Rebuild();
+    ExpectMeasuredAsDrawn(*dragged);
 }
 
 struct CStyleCase {
