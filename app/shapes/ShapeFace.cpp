@@ -26,8 +26,8 @@ void KeyRect(CArchiveWriter& key, const CRect& rect)
     KeyExactFloats(key, { rect.x0, rect.y0, rect.x1, rect.y1 });
 }
 
-// The course's view as a 3D label takes it: the view record in use and the drawing area the
-// label fits it to.
+}
+
 void KeyLabelView(CArchiveWriter& key, const CShapeCourse& course)
 {
     const CViewCamera& view = course.GetViewRecord();
@@ -42,8 +42,6 @@ void KeyLabelView(CArchiveWriter& key, const CShapeCourse& course)
     KeyExactFloats(key, { eye.x, eye.y, eye.z, size.width, size.height });
     KeyRect(key, view.GetViewRect());
     KeyRect(key, course.GetDrawingBounds({ .grow10 = true, .withFooter = true }));
-}
-
 }
 
 void SetRecordKeyVersion(CArchiveWriter& key)

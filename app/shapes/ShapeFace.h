@@ -7,12 +7,17 @@
 #include "Subshape.h"
 
 class CShape;
+class CShapeCourse;
 
 // Makes the key go on with a shape's record as the current format writes it: a record written
 // at no version leaves out what only the current format stores, and two drawings that differ
 // there would share one key. Its floats go whole, for the same reason: a shape's drawing may
 // hold values between those its record stores.
 void SetRecordKeyVersion(CArchiveWriter& key);
+
+// The course's view as a 3D label filled from the course takes it: the view record in use
+// and the drawing area the label fits it to. A drawing of such labels holds it in its key.
+void KeyLabelView(CArchiveWriter& key, const CShapeCourse& course);
 
 class CShapeBase : public CSubshape {
 public:

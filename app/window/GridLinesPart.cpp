@@ -4,6 +4,7 @@
 #include "MeasureGraphics.h"
 #include "course/Course.h"
 #include "measure/DisplayPreferences.h"
+#include "shapes/ShapeFace.h"
 
 #include <algorithm>
 #include <map>
@@ -45,6 +46,9 @@ CGridLinesPart::CGridLinesPart(const CCourse& course, CTextLabel::Face face)
     int32_t mode = static_cast<int32_t>(face);
     key.SerializeInt8(mode);
     key.Serialize(m_light);
+    // The 3D numbers are sized by their depth in the course's view.
+    if (face == CTextLabel::Face::Scene3D)
+        KeyLabelView(key, course);
 }
 
 void CGridLinesPart::Draw(CGraphics* graphics) const

@@ -2,6 +2,7 @@
 // drawn thick, its numbers, and the keys that let the renderers reuse it.
 
 #include "ExpectedCheck.h"
+#include "MeasureGraphics.h"
 #include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "course/Course.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,47 @@ TEST(GridLinesPartTest, EachLineIsNumberedAtBothEnds)
     const CBox box = twenty.GetBounds().Evaluate(1);
     EXPECT_FLOAT_EQ(twenty.GetPosition().x, 2400 - ((box.xmax - box.xmin) / 2 + 15));
     EXPECT_FLOAT_EQ(twenty.GetPosition().y, 2400 - ((box.ymax - box.ymin) / 2 + 15));
+}
+
+// In 3D the numbers face the view and shrink near the eye by their depth in the course's
+// view. Measured under its key, a part made after the view changes measures as it draws.
+TEST(GridLinesPartTest, TheThreeDNumbersAreMeasuredAsTheyDrawInTheCoursesView)
+{
+    CCourse course;
+    SetUpCourse(course, { "", { 24000, 24000 }, false, 10, 0, 0, 0, {}, {} });
+    CCourseSettings settings = course.GetSettings();
+    settings.camera3D = true;
+    course.SetSettings(settings);
+    // Looking north at 45 degrees from the south of the ring.
+    CViewCamera camera;
+    camera.Init(false);
+    camera.SetPosition({ 12000, -30000, 8000.2f });
+    course.GetCamera3D() = camera;
+    CMeasureGraphics& measure = CMeasureGraphics::GetObject();
+    const CGridLinesPart first(course, CTextLabel::Face::Scene3D);
+    measure.MeasureSubshape(&first);
+
+    struct CViewChange {
+        const char* name;
+        std::function<void(CViewCamera&)> change;
+    };
+    const std::vector<CViewChange> changes {
+        { "nearer eye", [](CViewCamera& view) { view.SetPosition({ 12000, -6000, 3000.2f }); } },
+        { "turned eye", [](CViewCamera& view) { view.SetHeading(30); } },
+    };
+    for (const CViewChange& change : changes) {
+        CViewCamera changed = camera;
+        change.change(changed);
+        course.GetCamera3D() = changed;
+        const CGridLinesPart part(course, CTextLabel::Face::Scene3D);
+        measure.MeasureSubshape(&part);
+        const CBox fresh = measure.MeasureAfresh(&part).GetFixed();
+        ASSERT_NE(fresh.xmax, first.GetBounds().GetFixed().xmax)
+            << change.name;
+        EXPECT_FLOAT_EQ(part.GetBounds().GetFixed().xmin, fresh.xmin) << change.name;
+        EXPECT_FLOAT_EQ(part.GetBounds().GetFixed().xmax, fresh.xmax) << change.name;
+        EXPECT_FLOAT_EQ(part.GetBounds().GetFixed().zmax, fresh.zmax) << change.name;
+    }
 }
 
 TEST(GridOutlineTest, StrokesTheRing)
