@@ -68,7 +68,6 @@ void CCourse::SetRingSize(CSize size)
     KeepShapesInRing(oldSize, false);
     DeleteShapesOutsideDrawingArea(false);
     RebuildCoordinateLabels();
-    m_camera3D.ComputeFitZoom();
     SettingsChanged();
 }
 
