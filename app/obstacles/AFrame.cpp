@@ -207,6 +207,8 @@ void CAFrame::Describe3D(CGraphics* graphics) const
     for (int32_t part : { kContactPart, kSurfacePart, kFramePart })
         KeyInt8(key, GetPartColourIndex(part));
     KeyFloat16(key, m_plankLength);
+    // The key's length is whole, and only planks of exactly 800 make the narrow ramp.
+    KeyFloat16(key, m_width);
     for (const auto& [x, turn] : { std::pair { -run, 0.0f }, std::pair { run, 180.0f } }) {
         graphics->PushState();
         graphics->GetTransform().TranslateLocal({ x, 0, 0 });

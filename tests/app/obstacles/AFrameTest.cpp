@@ -2,6 +2,7 @@
 
 #include "ByteText.h"
 #include "ArchiveWriter.h"
+#include "MeasureGraphics.h"
 #include "ObstacleFixtures.h"
 #include "dialogs/AFrameDlg.h"
 #include "obstacles/AFrame.h"
@@ -219,6 +220,23 @@ TEST_F(AFrameTest, RampsMeetAtTheApexWithSlatsEvery120)
     const CBox braces = ExtentOf(model.FacetsIn(aFrame->GetPartColour(4)));
     EXPECT_NEAR(braces.ymax, 150 - 18 + 3, 0.01);
     EXPECT_NEAR((braces.zmin + braces.zmax) / 2, (500 - 14.14f) / 2, 0.01);
+}
+
+// Only planks of exactly 800 make the narrow ramps, so a ramp's key holds the width it draws:
+// a frame of planks a fraction longer, measured first, leaves no wide ramp for the narrow one.
+TEST_F(AFrameTest, ARampIsMeasuredAtTheWidthItDraws)
+{
+    CMeasureGraphics::ForgetCachedExtents();
+    auto wide = Make(800.25f, 500);
+    auto narrow = Make(800, 500);
+    ASSERT_EQ(wide->GetWidth(), 360);
+    ASSERT_EQ(narrow->GetWidth(), 300);
+    for (const CAFrame* aFrame : { wide.get(), narrow.get() }) {
+        const CBox fresh = CMeasureGraphics::GetObject().MeasureAfresh(&aFrame->GetFace3D()).GetFixed();
+        EXPECT_NEAR(fresh.ymax, aFrame->GetWidth() / 2, 0.01);
+        EXPECT_FLOAT_EQ(aFrame->GetBounds3D().GetFixed().ymax, fresh.ymax) << aFrame->GetWidth();
+        EXPECT_FLOAT_EQ(aFrame->GetBounds3D().GetFixed().ymin, fresh.ymin) << aFrame->GetWidth();
+    }
 }
 
 TEST_F(AFrameTest, AShortRampHasNoSlats)
