@@ -2,7 +2,11 @@
 // doing the same work:
 // - a 2000 x 1500 PNG of the whole map as the picture dialog makes it (rendered, then written
 //   through the replacing write), and its writer alone, against a bare QImageWriter writing
-//   the same pixels;
+//   the same pixels. The first export in a process does more: the driver builds its shaders
+//   and the off-screen device makes its framebuffers and draws every shape anew. It is timed
+//   once, before the benchmarks, so that it reaches no repetition of them; a row times an
+//   export of a course whose drawings the device no longer holds, as the first export of a
+//   course opened since the last one is;
 // - four such courses printed on one A4 page to a PDF through the print dialog's job and Qt's
 //   print dialog, in milliseconds per page, against Qt's print dialog on a bare QPrinter and a
 //   bare QPainter drawing the same four page-resolution pictures on it: the user waits for
@@ -14,6 +18,7 @@
 #include "ImageFileType.h"
 #include "IndexedPalette.h"
 #include "MessageBox.h"
+#include "OpenGL3Graphics.h"
 #include "PageSetup.h"
 #include "PlatformApp.h"
 #include "PrintJob.h"
@@ -45,6 +50,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -86,12 +92,49 @@ const CBitmap& Picture()
     return picture;
 }
 
+// The picture dialog's export of the course; false when it failed.
+bool Export(CIndexedPalette& palette)
+{
+    CBitmap bitmap(kPictureSize);
+    return RenderCourseImage(Course(), bitmap, true, {}, {}) && WriteImageFile(bitmap, WidePath("export.png"), &palette);
+}
+
+// The first export in this process, in milliseconds (0 when it failed), timed before any
+// benchmark; the course and the output folder are made first, as an open course is there
+// before the user exports it.
+double FirstExport()
+{
+    static const double time = [] {
+        Course();
+        Folder();
+        CIndexedPalette palette = GetPalette().GetColors();
+        const auto start = std::chrono::steady_clock::now();
+        const bool exported = Export(palette);
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        return exported ? elapsed.count() : 0.0;
+    }();
+    return time;
+}
+
 void ExportPng(benchmark::State& state)
 {
     CIndexedPalette palette = GetPalette().GetColors();
     for (auto _ : state) {
-        CBitmap bitmap(kPictureSize);
-        if (!RenderCourseImage(Course(), bitmap, true, {}, {}) || !WriteImageFile(bitmap, WidePath("export.png"), &palette))
+        if (!Export(palette))
+            state.SkipWithError("the picture could not be made");
+    }
+}
+
+// Each export finds none of the course's drawings in the off-screen device, as after the
+// device drew other courses; its framebuffers and the driver's shaders stay.
+void ExportPngUndrawnCourse(benchmark::State& state)
+{
+    CIndexedPalette palette = GetPalette().GetColors();
+    for (auto _ : state) {
+        state.PauseTiming();
+        COpenGL3Graphics::GetShared().CAcceleratedGraphics::ClearCaches();
+        state.ResumeTiming();
+        if (!Export(palette))
             state.SkipWithError("the picture could not be made");
     }
 }
@@ -157,6 +200,9 @@ void FloorRenderAndWrite(benchmark::State& state)
         state.SkipWithError("no OpenGL 3.2 context");
         return;
     }
+    // Its first render, which builds the driver's shaders for its context, is left out as the
+    // export's first is.
+    picture.Render(QImage::Format_RGBX8888);
     const QString path = QString::fromStdString(Folder() + "/floor-rendered.png");
     for (auto _ : state) {
         QImageWriter writer(path, "png");
@@ -334,6 +380,10 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("  the export beside bare GL rendering the picture and the bare QImageWriter writing it (%.1f ms): "
                 "%.2fx (goal at most 1.25)\n",
                 floorRenderWrite, Ratio(exported, floorRenderWrite));
+    const double undrawn = reporter.TimeOf("ExportPngUndrawnCourse/real_time");
+    std::printf("  an export of a course the device holds no drawings of: %.1f ms, %.2fx that floor; the first export "
+                "in this process, once: %.1f ms, %.2fx\n",
+                undrawn, Ratio(undrawn, floorRenderWrite), FirstExport(), Ratio(FirstExport(), floorRenderWrite));
     const double printed = reporter.TimeOf("PrintFourCourses/real_time");
     const double floorPrint = reporter.TimeOf("FloorPrintPainter/real_time");
     const double dialog = reporter.TimeOf("BarePrintDialog/real_time");
@@ -359,6 +409,7 @@ CMessageBox::Button PrintBox(const std::wstring& text, CMessageBox::Style, const
 }
 
 BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportPngUndrawnCourse)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorQImageWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorRenderAndWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -371,7 +422,15 @@ int main(int argc, char** argv)
 {
     CMessageBox::SetPresenter(PrintBox);
     PlatformInit(argc, argv);
-    const int result = RunBenchmarks(argc, argv, PrintSummary);
+    if (FirstExport() <= 0)
+        std::fprintf(stderr, "the first export failed\n");
+    // Five repetitions, each figure their median, unless the command line says otherwise.
+    std::vector<char*> arguments { argv[0] };
+    for (const char* option : { "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true" })
+        arguments.push_back(const_cast<char*>(option));
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    const int result = RunBenchmarks(count, arguments.data(), PrintSummary);
     QDir(QString::fromStdString(Folder())).removeRecursively();
     return result;
 }
