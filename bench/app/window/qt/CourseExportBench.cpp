@@ -13,6 +13,8 @@
 //   the dialog either way, so both sides show it and accept it as soon as it shows.
 // Each beside the bare library making its pictures too: bare GL replaying the triangles of
 // each picture (BareGLReplay.h), then the bare writer or the bare printer.
+// The print rows also count the CPU time of all the process's threads per page, the software
+// rasteriser's threads among them, which the machine's load moves less than the time.
 
 #include "Bitmap.h"
 #include "ImageFileType.h"
@@ -48,6 +50,7 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <chrono>
@@ -211,6 +214,34 @@ void FloorRenderAndWrite(benchmark::State& state)
     }
 }
 
+// The CPU time of all the process's threads so far, in milliseconds.
+double ProcessCpuMilliseconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+// Counts the CPU time of all threads per iteration from here to the end of the benchmark's loop.
+class CPageCpu {
+public:
+    explicit CPageCpu(benchmark::State& state) : m_state(state), m_start(ProcessCpuMilliseconds()) {}
+    ~CPageCpu()
+    {
+        m_state.counters["cpu_ms"] = benchmark::Counter(ProcessCpuMilliseconds() - m_start,
+                                                        benchmark::Counter::kAvgIterations);
+    }
+    CPageCpu(const CPageCpu&) = delete;
+    CPageCpu& operator=(const CPageCpu&) = delete;
+
+private:
+    benchmark::State& m_state;
+    double m_start;
+};
+
 // The shared printer on A4 with quarter-inch edges, printing to a PDF.
 void UsePdfPrinter()
 {
@@ -251,6 +282,7 @@ void PrintFourCourses(benchmark::State& state)
     for (CCourse* course : PageCourses())
         page.AddCourse(course, true);
     CCoursePrintJob job(page);
+    const CPageCpu cpu(state);
     for (auto _ : state) {
         AcceptPrintDialogWhenShown();
         if (!RunPrint(job))
@@ -295,6 +327,7 @@ void BarePrintDialog(benchmark::State& state)
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpBarePrinter(printer);
+    const CPageCpu cpu(state);
     for (auto _ : state) {
         if (!AcceptBarePrintDialog(printer))
             state.SkipWithError("the dialog was not accepted");
@@ -336,6 +369,7 @@ void FloorPrintPainter(benchmark::State& state)
         RenderCourseImage(*courses[i], bitmap, true, {}, {});
         pictures.emplace_back(rect, ToPlatformImage(bitmap, false));
     }
+    const CPageCpu cpu(state);
     for (auto _ : state)
         PrintBarePage(state, [&pictures] { return pictures; });
 }
@@ -355,6 +389,7 @@ void FloorPrintRenderAndPaint(benchmark::State& state)
             return;
         }
     }
+    const CPageCpu cpu(state);
     for (auto _ : state) {
         PrintBarePage(state, [&] {
             std::vector<std::pair<QRectF, QImage>> pictures;
@@ -397,6 +432,17 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("  the dialog alone: %.1f ms; without it on either side %.2fx the painter and %.2fx bare GL and the "
                 "painter\n",
                 dialog, Ratio(printed - dialog, floorPrint - dialog), Ratio(printed - dialog, floorRenderPrint - dialog));
+    const auto cpuOf = [&reporter](const std::string& name) {
+        const CRecordingReporter::Run* run = reporter.Find(name);
+        const auto found = run ? run->counters.find("cpu_ms") : decltype(run->counters.end()) {};
+        return run && found != run->counters.end() ? found->second.value : 0.0;
+    };
+    const double printedCpu = cpuOf("PrintFourCourses/real_time");
+    const double painterCpu = cpuOf("FloorPrintPainter/real_time");
+    std::printf("  CPU time of all threads per page: %.1f ms, %.2fx the painter's %.1f ms; bare GL and the painter "
+                "%.1f ms; the dialog alone %.1f ms\n",
+                printedCpu, Ratio(printedCpu, painterCpu), painterCpu, cpuOf("FloorPrintRenderAndPaint/real_time"),
+                cpuOf("BarePrintDialog/real_time"));
     std::fflush(stdout);
 }
 
