@@ -2,18 +2,25 @@
 // doing the same work:
 // - a 2000 x 1500 PNG of the whole map as the picture dialog makes it (rendered, then written
 //   through the replacing write), and its writer alone, against a bare QImageWriter writing
-//   the same pixels;
+//   the same pixels. The first export in a process does more: the driver builds its shaders
+//   and the off-screen device makes its framebuffers and draws every shape anew. It is timed
+//   once, before the benchmarks, so that it reaches no repetition of them; a row times an
+//   export of a course whose drawings the device no longer holds, as the first export of a
+//   course opened since the last one is;
 // - four such courses printed on one A4 page to a PDF through the print dialog's job and Qt's
 //   print dialog, in milliseconds per page, against Qt's print dialog on a bare QPrinter and a
 //   bare QPainter drawing the same four page-resolution pictures on it: the user waits for
 //   the dialog either way, so both sides show it and accept it as soon as it shows.
 // Each beside the bare library making its pictures too: bare GL replaying the triangles of
 // each picture (BareGLReplay.h), then the bare writer or the bare printer.
+// The print rows also count the CPU time of all the process's threads per page, the software
+// rasteriser's threads among them, which the machine's load moves less than the time.
 
 #include "Bitmap.h"
 #include "ImageFileType.h"
 #include "IndexedPalette.h"
 #include "MessageBox.h"
+#include "OpenGL3Graphics.h"
 #include "PageSetup.h"
 #include "PlatformApp.h"
 #include "PrintJob.h"
@@ -43,8 +50,10 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -86,12 +95,49 @@ const CBitmap& Picture()
     return picture;
 }
 
+// The picture dialog's export of the course; false when it failed.
+bool Export(CIndexedPalette& palette)
+{
+    CBitmap bitmap(kPictureSize);
+    return RenderCourseImage(Course(), bitmap, true, {}, {}) && WriteImageFile(bitmap, WidePath("export.png"), &palette);
+}
+
+// The first export in this process, in milliseconds (0 when it failed), timed before any
+// benchmark; the course and the output folder are made first, as an open course is there
+// before the user exports it.
+double FirstExport()
+{
+    static const double time = [] {
+        Course();
+        Folder();
+        CIndexedPalette palette = GetPalette().GetColors();
+        const auto start = std::chrono::steady_clock::now();
+        const bool exported = Export(palette);
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        return exported ? elapsed.count() : 0.0;
+    }();
+    return time;
+}
+
 void ExportPng(benchmark::State& state)
 {
     CIndexedPalette palette = GetPalette().GetColors();
     for (auto _ : state) {
-        CBitmap bitmap(kPictureSize);
-        if (!RenderCourseImage(Course(), bitmap, true, {}, {}) || !WriteImageFile(bitmap, WidePath("export.png"), &palette))
+        if (!Export(palette))
+            state.SkipWithError("the picture could not be made");
+    }
+}
+
+// Each export finds none of the course's drawings in the off-screen device, as after the
+// device drew other courses; its framebuffers and the driver's shaders stay.
+void ExportPngUndrawnCourse(benchmark::State& state)
+{
+    CIndexedPalette palette = GetPalette().GetColors();
+    for (auto _ : state) {
+        state.PauseTiming();
+        COpenGL3Graphics::GetShared().CAcceleratedGraphics::ClearCaches();
+        state.ResumeTiming();
+        if (!Export(palette))
             state.SkipWithError("the picture could not be made");
     }
 }
@@ -157,6 +203,9 @@ void FloorRenderAndWrite(benchmark::State& state)
         state.SkipWithError("no OpenGL 3.2 context");
         return;
     }
+    // Its first render, which builds the driver's shaders for its context, is left out as the
+    // export's first is.
+    picture.Render(QImage::Format_RGBX8888);
     const QString path = QString::fromStdString(Folder() + "/floor-rendered.png");
     for (auto _ : state) {
         QImageWriter writer(path, "png");
@@ -164,6 +213,34 @@ void FloorRenderAndWrite(benchmark::State& state)
             state.SkipWithError("the floor could not write");
     }
 }
+
+// The CPU time of all the process's threads so far, in milliseconds.
+double ProcessCpuMilliseconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+// Counts the CPU time of all threads per iteration from here to the end of the benchmark's loop.
+class CPageCpu {
+public:
+    explicit CPageCpu(benchmark::State& state) : m_state(state), m_start(ProcessCpuMilliseconds()) {}
+    ~CPageCpu()
+    {
+        m_state.counters["cpu_ms"] = benchmark::Counter(ProcessCpuMilliseconds() - m_start,
+                                                        benchmark::Counter::kAvgIterations);
+    }
+    CPageCpu(const CPageCpu&) = delete;
+    CPageCpu& operator=(const CPageCpu&) = delete;
+
+private:
+    benchmark::State& m_state;
+    double m_start;
+};
 
 // The shared printer on A4 with quarter-inch edges, printing to a PDF.
 void UsePdfPrinter()
@@ -205,6 +282,7 @@ void PrintFourCourses(benchmark::State& state)
     for (CCourse* course : PageCourses())
         page.AddCourse(course, true);
     CCoursePrintJob job(page);
+    const CPageCpu cpu(state);
     for (auto _ : state) {
         AcceptPrintDialogWhenShown();
         if (!RunPrint(job))
@@ -249,6 +327,7 @@ void BarePrintDialog(benchmark::State& state)
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpBarePrinter(printer);
+    const CPageCpu cpu(state);
     for (auto _ : state) {
         if (!AcceptBarePrintDialog(printer))
             state.SkipWithError("the dialog was not accepted");
@@ -290,6 +369,7 @@ void FloorPrintPainter(benchmark::State& state)
         RenderCourseImage(*courses[i], bitmap, true, {}, {});
         pictures.emplace_back(rect, ToPlatformImage(bitmap, false));
     }
+    const CPageCpu cpu(state);
     for (auto _ : state)
         PrintBarePage(state, [&pictures] { return pictures; });
 }
@@ -309,6 +389,7 @@ void FloorPrintRenderAndPaint(benchmark::State& state)
             return;
         }
     }
+    const CPageCpu cpu(state);
     for (auto _ : state) {
         PrintBarePage(state, [&] {
             std::vector<std::pair<QRectF, QImage>> pictures;
@@ -334,6 +415,10 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("  the export beside bare GL rendering the picture and the bare QImageWriter writing it (%.1f ms): "
                 "%.2fx (goal at most 1.25)\n",
                 floorRenderWrite, Ratio(exported, floorRenderWrite));
+    const double undrawn = reporter.TimeOf("ExportPngUndrawnCourse/real_time");
+    std::printf("  an export of a course the device holds no drawings of: %.1f ms, %.2fx that floor; the first export "
+                "in this process, once: %.1f ms, %.2fx\n",
+                undrawn, Ratio(undrawn, floorRenderWrite), FirstExport(), Ratio(FirstExport(), floorRenderWrite));
     const double printed = reporter.TimeOf("PrintFourCourses/real_time");
     const double floorPrint = reporter.TimeOf("FloorPrintPainter/real_time");
     const double dialog = reporter.TimeOf("BarePrintDialog/real_time");
@@ -347,6 +432,17 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("  the dialog alone: %.1f ms; without it on either side %.2fx the painter and %.2fx bare GL and the "
                 "painter\n",
                 dialog, Ratio(printed - dialog, floorPrint - dialog), Ratio(printed - dialog, floorRenderPrint - dialog));
+    const auto cpuOf = [&reporter](const std::string& name) {
+        const CRecordingReporter::Run* run = reporter.Find(name);
+        const auto found = run ? run->counters.find("cpu_ms") : decltype(run->counters.end()) {};
+        return run && found != run->counters.end() ? found->second.value : 0.0;
+    };
+    const double printedCpu = cpuOf("PrintFourCourses/real_time");
+    const double painterCpu = cpuOf("FloorPrintPainter/real_time");
+    std::printf("  CPU time of all threads per page: %.1f ms, %.2fx the painter's %.1f ms; bare GL and the painter "
+                "%.1f ms; the dialog alone %.1f ms\n",
+                printedCpu, Ratio(printedCpu, painterCpu), painterCpu, cpuOf("FloorPrintRenderAndPaint/real_time"),
+                cpuOf("BarePrintDialog/real_time"));
     std::fflush(stdout);
 }
 
@@ -359,6 +455,7 @@ CMessageBox::Button PrintBox(const std::wstring& text, CMessageBox::Style, const
 }
 
 BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportPngUndrawnCourse)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorQImageWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorRenderAndWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -371,7 +468,15 @@ int main(int argc, char** argv)
 {
     CMessageBox::SetPresenter(PrintBox);
     PlatformInit(argc, argv);
-    const int result = RunBenchmarks(argc, argv, PrintSummary);
+    if (FirstExport() <= 0)
+        std::fprintf(stderr, "the first export failed\n");
+    // Five repetitions, each figure their median, unless the command line says otherwise.
+    std::vector<char*> arguments { argv[0] };
+    for (const char* option : { "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true" })
+        arguments.push_back(const_cast<char*>(option));
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    const int result = RunBenchmarks(count, arguments.data(), PrintSummary);
     QDir(QString::fromStdString(Folder())).removeRecursively();
     return result;
 }
