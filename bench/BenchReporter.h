@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -71,4 +72,15 @@ int RunBenchmarks(int argc, char** argv, Summary printSummary)
     printSummary(reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+// The same, with `defaults` before the command line's options, which win over them.
+template <typename Summary>
+int RunBenchmarks(int argc, char** argv, std::initializer_list<const char*> defaults, Summary printSummary)
+{
+    std::vector<char*> arguments { argv[0] };
+    for (const char* option : defaults)
+        arguments.push_back(const_cast<char*>(option));
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    return RunBenchmarks(static_cast<int>(arguments.size()), arguments.data(), printSummary);
 }

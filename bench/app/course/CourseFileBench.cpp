@@ -543,16 +543,13 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(FilesFolder());
     RegisterBenchmarks();
     // Five runs of at least 0.2 s each unless the command line says otherwise.
-    std::vector<char*> arguments { argv[0] };
-    for (const char* option : { "--benchmark_repetitions=5", "--benchmark_min_time=0.2",
-                                "--benchmark_report_aggregates_only=true" })
-        arguments.push_back(const_cast<char*>(option));
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    const int result = RunBenchmarks(count, arguments.data(), [](const CRecordingReporter& reporter) {
-        PrintSaveAndSteps(reporter);
-        PrintOpen(reporter);
-    });
+    const int result = RunBenchmarks(argc, argv,
+                                     { "--benchmark_repetitions=5", "--benchmark_min_time=0.2",
+                                       "--benchmark_report_aggregates_only=true" },
+                                     [](const CRecordingReporter& reporter) {
+                                         PrintSaveAndSteps(reporter);
+                                         PrintOpen(reporter);
+                                     });
     std::filesystem::remove_all(FilesFolder());
     return result;
 }

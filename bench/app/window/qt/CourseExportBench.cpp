@@ -471,12 +471,8 @@ int main(int argc, char** argv)
     if (FirstExport() <= 0)
         std::fprintf(stderr, "the first export failed\n");
     // Five repetitions, each figure their median, unless the command line says otherwise.
-    std::vector<char*> arguments { argv[0] };
-    for (const char* option : { "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true" })
-        arguments.push_back(const_cast<char*>(option));
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    const int result = RunBenchmarks(count, arguments.data(), PrintSummary);
+    const int result = RunBenchmarks(
+        argc, argv, { "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true" }, PrintSummary);
     QDir(QString::fromStdString(Folder())).removeRecursively();
     return result;
 }
