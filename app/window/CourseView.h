@@ -8,7 +8,7 @@
 // reshape; Shift-arrows nudge and brackets turn the selection; every key also goes to the
 // camera bar. Over the map the wheel pans through the scroller's bars, and Command (Ctrl)
 // with the wheel zooms about the pointer. A drag step, undo and redo on the flat map repaint
-// only where shapes changed.
+// only where shapes changed, and so does a drag step in the 3D view.
 
 #include "Geometry.h"
 #include "Menu.h"
