@@ -302,7 +302,7 @@ void CCourseView::DragTo(const CPanelEvent& event)
             UpdateRubberBand(event);
         else if (course.GetShapeBeingPlaced())
             course.DragNewShape(point);
-    } else if (RepaintsParts()) {
+    } else if (StepsInPart()) {
         StepDragInPart(point);
     } else {
         StepDrag(point);
@@ -316,6 +316,50 @@ bool CCourseView::RepaintsParts() const
     // The coordinate labels stand beside their shapes, and a perspective is not flat.
     const CCourseSettings& settings = GetCourse().GetSettings();
     return !settings.show3D && !settings.showObsCoords && m_scene->m_orthographic;
+}
+
+bool CCourseView::StepsInPart() const
+{
+    const CCourseSettings& settings = GetCourse().GetSettings();
+    return RepaintsParts() || (settings.show3D && !settings.showObsCoords);
+}
+
+CRect CCourseView::StepPixelsOf(const CShape& shape) const
+{
+    return GetCourse().GetSettings().show3D ? PixelsOf3D(shape) : PixelsOf(shape);
+}
+
+CRect CCourseView::PixelsOf3D(const CShape& shape) const
+{
+    const CCamera& camera = GetCamera();
+    const CTransform localToView(CTransform(GetSceneView(), true), shape.GetPlacement());
+    const CBoundingBox& bounds = shape.GetBounds3D();
+    // A part of the bounds grows with the pixel size, which is largest at the farthest corner.
+    const CBox fixed = bounds.Evaluate(0);
+    float farthest = 0;
+    for (int i = 0; i < 8; ++i) {
+        const CVector3 corner = localToView.Apply({ i & 1 ? fixed.xmax : fixed.xmin, i & 2 ? fixed.ymax : fixed.ymin,
+                                                    i & 4 ? fixed.zmax : fixed.zmin });
+        farthest = std::min(farthest, corner.z);
+    }
+    CRect pixels;
+    camera.TestBox(bounds.Evaluate(camera.GetWorldPerPixel(farthest)), localToView, &pixels);
+    pixels = { pixels.x0 - kStrokeMargin, pixels.y0 - kStrokeMargin, pixels.x1 + kStrokeMargin,
+               pixels.y1 + kStrokeMargin };
+    // The marks of a selected shape's handles face the view at their ground points.
+    if (shape.IsSelected()) {
+        const CTransform& view = GetSceneView();
+        for (int handle = 0; handle < shape.GetHandleCount(); ++handle) {
+            const CPoint point = shape.GetPlacement().Apply2D(shape.GetHandle(handle));
+            CPoint pixel;
+            camera.ProjectPoint(view.InverseApply({ point.x, -point.y, 0 }), &pixel);
+            CRect::Union(pixels, pixels,
+                         { pixel.x - kHandleMargin, pixel.y - kHandleMargin, pixel.x + kHandleMargin,
+                           pixel.y + kHandleMargin });
+        }
+    }
+    pixels.RoundOut();
+    return pixels;
 }
 
 CRect CCourseView::PixelsOf(const CShape& shape) const
@@ -355,17 +399,17 @@ void CCourseView::StepDragInPart(CPoint point)
     std::vector<std::pair<const CShape*, CRect>> before;
     before.reserve(shapes.size());
     for (const CShape* shape : shapes)
-        before.emplace_back(shape, PixelsOf(*shape));
-    m_steppingOnMap = true;
+        before.emplace_back(shape, StepPixelsOf(*shape));
+    m_steppingInPart = true;
     StepDrag(point);
-    m_steppingOnMap = false;
+    m_steppingInPart = false;
     if (shapes.size() != before.size()) {
         Invalidate();
         return;
     }
     auto was = before.begin();
     for (const CShape* shape : shapes) {
-        const CRect now = PixelsOf(*shape);
+        const CRect now = StepPixelsOf(*shape);
         const CRect& then = was->second;
         if (shape != was->first) {
             Invalidate();

@@ -8,7 +8,7 @@
 // reshape; Shift-arrows nudge and brackets turn the selection; every key also goes to the
 // camera bar. Over the map the wheel pans through the scroller's bars, and Command (Ctrl)
 // with the wheel zooms about the pointer. A drag step, undo and redo on the flat map repaint
-// only where shapes changed.
+// only where shapes changed, and so does a drag step in the 3D view.
 
 #include "Geometry.h"
 #include "Menu.h"
@@ -51,10 +51,10 @@ public:
     // The view record's viewport size the view last took its size from, or the frame's size it
     // last gave the record: a record of any other size needs the window fitted again.
     CSize GetTakenViewportSize() const { return m_takenViewport; }
-    // Inside a drag step on the map: the step repaints the part of the view where the course's
-    // shapes changed, before and after it, so that a notice of its shapes or handles asks
-    // for no whole repaint.
-    bool RepaintsOwnStep() const { return m_steppingOnMap; }
+    // Inside a drag step on the map or in 3D: the step repaints the part of the view where the
+    // course's shapes changed, before and after it, so that a notice of its shapes or handles
+    // asks for no whole repaint.
+    bool RepaintsOwnStep() const { return m_steppingInPart; }
     // Undo and redo on the map: where the shapes show before the course replaces them, then
     // the parts of the view where shapes came, went or changed repainted; all of it when the
     // map does not repaint parts or nothing was noted.
@@ -115,10 +115,15 @@ private:
     // the parts of the view that changed repainted.
     void StepDrag(CPoint point);
     void StepDragInPart(CPoint point);
-    // Whether a drag step may repaint parts: the flat map without coordinate labels.
+    // Whether undo may repaint parts: the flat map without coordinate labels.
     bool RepaintsParts() const;
-    // Where the shape, and a selected one's handles, show in the view, in whole pixels.
+    // Whether a drag step may: also the 3D view without coordinate labels.
+    bool StepsInPart() const;
+    // Where the shape, and a selected one's handles, show in the view, in whole pixels: on the
+    // map, and through the 3D view's perspective.
     CRect PixelsOf(const CShape& shape) const;
+    CRect PixelsOf3D(const CShape& shape) const;
+    CRect StepPixelsOf(const CShape& shape) const;
     void UpdateRubberBand(const CPanelEvent& event);
     // The eye moves along the pointer's ray as the camera bar's zoom moves it, as far as the
     // eye's bounds let it, and the course records the view motion.
@@ -130,7 +135,7 @@ private:
     CCameraBar& m_cameraBar;
     CCourseScroller* m_scroller { nullptr };
     DragMode m_dragMode { kNoDrag };
-    bool m_steppingOnMap { false };
+    bool m_steppingInPart { false };
     CPoint m_lastPoint;
     float m_dragHeight { 0 };
     float m_verticalFactor { 1 };

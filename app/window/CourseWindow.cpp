@@ -158,7 +158,9 @@ void CCourseWindow::Invalidate3D(uint32_t layer)
     if (m_currentScene != &m_perspectiveScene)
         return;
     m_perspectiveScene.RebuildLayer(static_cast<int32_t>(layer));
-    if (!m_replacingShapes)
+    // A drag step repaints the part of the view its shapes covered and cover.
+    const bool stepped = layer == CCourseListener::kShapeLayer || layer == CCourseListener::kSelectionLayer;
+    if ((!stepped || !m_view.RepaintsOwnStep()) && !m_replacingShapes)
         m_view.Invalidate();
 }
 

@@ -339,6 +339,14 @@ void CAcceleratedGraphics::DrawRun()
 {
     if (m_run.empty())
         return;
+    // A frame of a part draws only the nodes that reach it, which a batch of the run would not
+    // tell apart.
+    if (m_part) {
+        for (const CRunStep& step : m_run)
+            step.m_node->Draw(GetCamera(), CTransform(m_baseTransform, step.m_transform), false, true, &m_cullPart);
+        m_run.clear();
+        return;
+    }
     // Drawing the run records nothing, so the run cannot grow meanwhile. The key keeps its
     // room from frame to frame: a run seen before allocates nothing.
     CRunBatch* batch = nullptr;

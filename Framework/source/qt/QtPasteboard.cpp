@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 uint32_t g_changeCount = 0;
@@ -63,10 +66,18 @@ bool GetPasteboardFormatted(std::string& formatted)
 
 bool PasteboardHasString()
 {
+    // The windows ask at every edit whether Paste can be offered, and each look at another
+    // program's clipboard waits on the display: the answer stands until the clipboard changes.
+    static std::optional<std::pair<uint32_t, bool>> known;
     QClipboard* clipboard = GetClipboard();
+    if (known && known->first == g_changeCount)
+        return known->second;
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     // A program may offer text only in its UTF-8 form, which the clipboard's text reads too.
-    return data && (data->hasText() || data->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
+    const bool hasString = data && (data->hasText() || data->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
+    if (clipboard)
+        known = { g_changeCount, hasString };
+    return hasString;
 }
 
 std::wstring GetPasteboardString()

@@ -43,7 +43,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -168,6 +170,13 @@ void SetViewCounters(benchmark::State& state, QWidget* widget, const CGrip& grip
     state.counters["step"] = std::hypot(grip.step.x, grip.step.y);
 }
 
+// The OpenGL calls a step made on average, which the machine's load does not move.
+void SetCallCounter(benchmark::State& state, uint64_t callsBefore)
+{
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["calls"] = static_cast<double>(COpenGL3Graphics::GetCallCount() - callsBefore) / steps;
+}
+
 bool CanDraw(benchmark::State& state, ViewKind kind)
 {
     if (kind == ViewKind::ThreeD && !HasAcceleratedSystem()) {
@@ -196,6 +205,7 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
     }
     const CViewFrames frames(widget);
     bool forth = true;
+    const uint64_t callsBefore = COpenGL3Graphics::GetCallCount();
     for (auto _ : state) {
         const CViewFrames::CMark mark = frames.Mark();
         DragMouse(widget, grip->pixel + QPoint(forth ? kDragPixels : 0, 0));
@@ -209,6 +219,7 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
             break;
         }
     }
+    SetCallCounter(state, callsBefore);
     ReleaseMouse(widget, grip->pixel + QPoint(forth ? 0 : kDragPixels, 0));
     SetViewCounters(state, widget, *grip);
     state.counters["surface"] = frames.OnSurface();
@@ -217,12 +228,12 @@ void DragOneShape(benchmark::State& state, ViewKind kind)
 
 // The floor's widget: each move with the button held moves the shape by the step, to and fro,
 // renews the keys of the layers it shows in (its faces and its handles), and repaints at once
-// (under a GL surface, the surface alone): on the map the part where the shape was and is, in
-// 3D all of it.
+// (under a GL surface, the surface alone) the part where the shape was and is: on the map its
+// footprint, in 3D its 3D face's box through the perspective.
 class CBareDragWidget final : public CBareCourseWidget {
 public:
     CBareDragWidget(CCourseScene& scene, CShape& shape, CPoint step, ViewKind kind)
-        : CBareCourseWidget(scene), m_shape(shape), m_step(step), m_inParts(kind == ViewKind::Map)
+        : CBareCourseWidget(scene), m_shape(shape), m_step(step), m_threeD(kind == ViewKind::ThreeD)
     {
     }
 
@@ -238,22 +249,22 @@ protected:
         m_shape.SetPlacement(placement);
         m_scene.RebuildLayer(kShapeLayer);
         m_scene.RebuildLayer(kSelectionLayer);
-        // As the view repaints: on the map only where the shape was and is, under a GL surface
-        // only the surface.
-        const QRect part = m_inParts ? before.united(ShapePixels()) : QRect();
+        // As the view repaints: only where the shape was and is, under a GL surface only the
+        // surface.
+        const QRect part = before.united(ShapePixels());
         if (auto* surface = findChild<QOpenGLWidget*>()) {
             RenderForSurface(part);
             surface->repaint();
-        } else if (m_inParts) {
-            repaint(part);
         } else {
-            repaint();
+            repaint(part);
         }
     }
 
+    QRect ShapePixels() const { return m_threeD ? ShapePixels3D() : ShapePixelsOnMap(); }
+
     // The shape's bounds and handles on the widget, with the margin the view gives a selected
     // shape.
-    QRect ShapePixels() const
+    QRect ShapePixelsOnMap() const
     {
         constexpr int kMargin = 16;
         const CRect bounds = m_shape.GetBounds();
@@ -270,10 +281,39 @@ protected:
         return pixels.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     }
 
+    // The box of the shape's 3D face at the pixel size of its farthest corner, and its handles
+    // on the ground, with the view's margins.
+    QRect ShapePixels3D() const
+    {
+        constexpr int kStrokeMargin = 4;
+        constexpr int kHandleMargin = 16;
+        const CTransform localToView(CTransform(m_scene.m_viewTransform, true), m_shape.GetPlacement());
+        const CBoundingBox& bounds = m_shape.GetBounds3D();
+        const CBox fixed = bounds.Evaluate(0);
+        float farthest = 0;
+        for (int i = 0; i < 8; ++i)
+            farthest = std::min(farthest, localToView.Apply({ i & 1 ? fixed.xmax : fixed.xmin,
+                                                              i & 2 ? fixed.ymax : fixed.ymin,
+                                                              i & 4 ? fixed.zmax : fixed.zmin }).z);
+        CRect box;
+        Camera().TestBox(bounds.Evaluate(Camera().GetWorldPerPixel(farthest)), localToView, &box);
+        QRect pixels = QRect(QPoint(static_cast<int>(std::floor(box.x0)), static_cast<int>(std::floor(box.y0))),
+                             QPoint(static_cast<int>(std::ceil(box.x1)), static_cast<int>(std::ceil(box.y1))))
+                           .adjusted(-kStrokeMargin, -kStrokeMargin, kStrokeMargin, kStrokeMargin);
+        for (int handle = 0; handle < m_shape.GetHandleCount(); ++handle) {
+            const CPoint point = m_shape.GetPlacement().Apply2D(m_shape.GetHandle(handle));
+            CPoint pixel;
+            Camera().ProjectPoint(m_scene.m_viewTransform.InverseApply({ point.x, -point.y, 0 }), &pixel);
+            pixels |= QRect(static_cast<int>(std::floor(pixel.x)), static_cast<int>(std::floor(pixel.y)), 1, 1)
+                          .adjusted(-kHandleMargin, -kHandleMargin, kHandleMargin, kHandleMargin);
+        }
+        return pixels;
+    }
+
 private:
     CShape& m_shape;
     CPoint m_step;
-    bool m_inParts;
+    bool m_threeD;
     bool m_forth { true };
 };
 
@@ -317,6 +357,7 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     SettleFrames(&widget);
     const CViewFrames frames(&widget);
+    const uint64_t callsBefore = COpenGL3Graphics::GetCallCount();
     for (auto _ : state) {
         const CViewFrames::CMark mark = frames.Mark();
         DragMouse(&widget, grip->pixel);
@@ -329,6 +370,7 @@ void DragOneShapeFloor(benchmark::State& state, ViewKind kind)
             break;
         }
     }
+    SetCallCounter(state, callsBefore);
     SetViewCounters(state, &widget, *grip);
     state.counters["surface"] = frames.OnSurface();
 }

@@ -268,39 +268,56 @@ TEST(AcceleratedGraphicsTest, ReplayCullsWhatLiesOutsideTheView)
 
 // A frame of a part of the view replays only the drawings that reach it or come within a
 // pixel of it, even inside a parent that lies wholly in the view; the rest stay cached for
-// the next whole frame.
+// the next whole frame. So does a 3D layer recorded anew for the part (a drag step), whose
+// replayed drawings come one after another.
 TEST(AcceleratedGraphicsTest, AFrameOfAPartReplaysOnlyWhatReachesIt)
 {
-    CFakeView view;
-    CDrawnShape near([](CGraphics& g) { FillRect(g, { 20, 20, 40, 40 }); });
-    CDrawnShape far([](CGraphics& g) { FillRect(g, { 120, 20, 140, 40 }); });
-    CDrawnShape layer([&](CGraphics& g) {
-        g.Subshape(&near, kAsDrawn, 0);
-        g.Subshape(&far, kAsDrawn, 0);
-    });
-    view.m_scene.m_layers[0] = &layer;
-    view.Render();
     const struct {
         const char* name;
-        CRect part;
-        CDraws drawn;
-    } cases[] = {
-        { "over the near one", { 30, 30, 50, 50 }, { 0 } },
-        { "over the far one", { 130, 10, 135, 25 }, { 1 } },
-        { "over both", { 30, 30, 130, 35 }, { 0, 1 } },
-        { "half a pixel beside the near one", { 40.5f, 20, 60, 40 }, { 0 } },
-        { "between them", { 50, 10, 110, 50 }, {} },
+        bool layer3D;
+        bool recordedAnew;
+    } layers[] = {
+        { "a 2D layer", false, false },
+        { "a 3D layer recorded anew", true, true },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        view.m_device.m_draws.clear();
-        view.m_device.RenderPart(c.part);
-        EXPECT_EQ(view.m_device.DrawnMeshes(), c.drawn);
-        EXPECT_EQ(view.m_device.GetCache().size(), 3u);
+    for (const auto& kind : layers) {
+        SCOPED_TRACE(kind.name);
+        CFakeView view;
+        CDrawnShape near([](CGraphics& g) { FillRect(g, { 20, 20, 40, 40 }); });
+        CDrawnShape far([](CGraphics& g) { FillRect(g, { 120, 20, 140, 40 }); });
+        CDrawnShape layer([&](CGraphics& g) {
+            g.Subshape(&near, kAsDrawn, 0);
+            g.Subshape(&far, kAsDrawn, 0);
+        });
+        view.m_scene.m_layers[0] = &layer;
+        view.m_scene.m_layer3D[0] = kind.layer3D;
+        view.Render();
+        const struct {
+            const char* name;
+            CRect part;
+            CDraws drawn;
+        } cases[] = {
+            { "over the near one", { 30, 30, 50, 50 }, { 0 } },
+            { "over the far one", { 130, 10, 135, 25 }, { 1 } },
+            { "over both", { 30, 30, 130, 35 }, { 0, 1 } },
+            { "half a pixel beside the near one", { 40.5f, 20, 60, 40 }, { 0 } },
+            { "between them", { 50, 10, 110, 50 }, {} },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (kind.recordedAnew)
+                NewUniqueKey(&layer);
+            view.m_device.m_draws.clear();
+            view.m_device.RenderPart(c.part);
+            EXPECT_EQ(view.m_device.DrawnMeshes(), c.drawn);
+            EXPECT_EQ(view.m_device.GetCache().size(), 3u);
+        }
+        if (kind.recordedAnew)
+            NewUniqueKey(&layer);
+        view.Render();
+        EXPECT_EQ(view.m_device.DrawnMeshes(), (CDraws { 0, 1 }));
+        EXPECT_EQ(near.m_drawCount, 1);
     }
-    view.Render();
-    EXPECT_EQ(view.m_device.DrawnMeshes(), (CDraws { 0, 1 }));
-    EXPECT_EQ(near.m_drawCount, 1);
 }
 
 TEST(AcceleratedGraphicsTest, ALargeFlushSplitsIntoMeshesThatSixteenBitIndicesReach)

@@ -47,6 +47,29 @@ TEST(QtPasteboardTest, ImageIsNoString)
     EXPECT_EQ(GetPasteboardString(), L"");
 }
 
+// Asked again and again, as the windows ask at every edit, the answer follows each change that
+// another program makes, and only those.
+TEST(QtPasteboardTest, WhetherAStringIsThereFollowsEachChange)
+{
+    const struct {
+        const char* change;
+        void (*make)();
+        bool hasString;
+    } rows[] = {
+        { "text", [] { OtherProgramCopiesText(QStringLiteral("a")); }, true },
+        { "nothing", [] {}, true },
+        { "an image", [] { OtherProgramCopiesAnImage(); }, false },
+        { "nothing after it", [] {}, false },
+        { "text again", [] { OtherProgramCopiesText(QStringLiteral("b")); }, true },
+        { "cleared", [] { QGuiApplication::clipboard()->clear(); }, false },
+    };
+    for (const auto& row : rows) {
+        row.make();
+        EXPECT_EQ(PasteboardHasString(), row.hasString) << row.change;
+        EXPECT_EQ(PasteboardHasString(), row.hasString) << row.change << ", asked twice";
+    }
+}
+
 // A program that offers its text only as "text/plain;charset=utf-8".
 TEST(QtPasteboardTest, TextOfferedOnlyInItsUtf8FormIsAString)
 {
