@@ -7,7 +7,10 @@
 // repainted at once with every layer kept, the least a frame asks of the renderer. A frame on
 // a GL surface that made no OpenGL call fails its benchmark. On a GL surface the OpenGL calls
 // of a timed step are counted too, which the machine's load does not move, and the most of
-// any step either way: a step that redrew the whole frame makes as many as a whole repaint.
+// any step either way: a step that redrew the whole frame makes as many as a whole repaint;
+// and the pixels of the window Qt painted anew beneath the surface, which it then composes.
+// The processor time of all the program's threads a timed step (the renderer's among them)
+// moves less with the load than the step's time.
 //
 // The map's model rows time the command alone in its turn of the event loop: the course's
 // reload, the window's note of what changed and whatever the command paints at once, but not
@@ -52,6 +55,8 @@
 #include <string>
 #include <utility>
 
+#include <time.h>
+
 namespace {
 
 constexpr int kShapeCounts[] = { 1000, 10000 };
@@ -86,6 +91,14 @@ double TimedInALoopTurn(const std::function<void()>& step)
     });
     loop.exec();
     return seconds;
+}
+
+// The processor time of all the process's threads so far.
+double ProcessSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 bool CanDraw(benchmark::State& state, ViewKind kind)
@@ -150,6 +163,8 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     bool framed = undo || StepToFrame(frames, back);
     uint64_t calls = 0;
     uint64_t mostCalls = 0;
+    uint64_t pixels = 0;
+    double processSeconds = 0;
     const auto callsOf = [&mostCalls](const uint64_t before) {
         const uint64_t made = COpenGL3Graphics::GetCallCount() - before;
         mostCalls = std::max(mostCalls, made);
@@ -157,11 +172,15 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     };
     for (auto _ : state) {
         uint64_t before = COpenGL3Graphics::GetCallCount();
+        const uint64_t pixelsBefore = frames.SurfacePixelsPainted();
+        const double processBefore = ProcessSeconds();
         if (!framed || !StepToFrame(frames, timed)) {
             framed = false;
             break;
         }
         calls += callsOf(before);
+        pixels += frames.SurfacePixelsPainted() - pixelsBefore;
+        processSeconds += ProcessSeconds() - processBefore;
         state.PauseTiming();
         before = COpenGL3Graphics::GetCallCount();
         framed = StepToFrame(frames, back);
@@ -176,9 +195,11 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     else if (course.GetSettings().show3D != (kind == ViewKind::ThreeD))
         state.SkipWithError("the steps left the view they were timed on");
     state.counters["surface"] = frames.OnSurface();
+    state.counters["processMs"] = benchmark::Counter(processSeconds * 1000, benchmark::Counter::kAvgIterations);
     if (frames.OnSurface()) {
         state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
         state.counters["most"] = static_cast<double>(mostCalls);
+        state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
     }
     CloseWindow(window);
 }
@@ -362,6 +383,13 @@ void PrintLine(const CRecordingReporter& reporter, const char* view, const std::
                     std::max(CallsOf(reporter, "Undo" + suffix, shapeCount, "most"),
                              CallsOf(reporter, "Redo" + suffix, shapeCount, "most")),
                     floorCalls);
+    if (floorCalls > 0)
+        std::printf("; window pixels painted beneath the surface: undo %.0f, redo %.0f; processor time of all "
+                    "threads: undo %.2f ms, redo %.2f ms",
+                    CallsOf(reporter, "Undo" + suffix, shapeCount, "pixels"),
+                    CallsOf(reporter, "Redo" + suffix, shapeCount, "pixels"),
+                    CallsOf(reporter, "Undo" + suffix, shapeCount, "processMs"),
+                    CallsOf(reporter, "Redo" + suffix, shapeCount, "processMs"));
     std::printf("\n");
 }
 
