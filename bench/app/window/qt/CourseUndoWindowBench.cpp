@@ -12,6 +12,11 @@
 // The processor time of all the program's threads a timed step (the renderer's among them)
 // moves less with the load than the step's time.
 //
+// The bare part frame: a bare GL widget at the panel's place in a window of the course window's
+// size, each step clearing a part of about a moved shape's size to another colour onto the frame
+// it keeps, to the frame swapped onto the window: what Qt's composition of the window and its
+// swap cost a part frame on this machine whatever the renderer does.
+//
 // The map's model rows time the command alone in its turn of the event loop: the course's
 // reload, the window's note of what changed and whatever the command paints at once, but not
 // the paint the event loop brings after it (which runs untimed before the next step).
@@ -40,6 +45,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -275,6 +283,92 @@ void RepaintFloor(benchmark::State& state, ViewKind kind)
         state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 
+// A bare GL widget that clears the whole frame at its first paint and a part of it anew, in
+// another colour, at each later one.
+class CBarePartSurface final : public QOpenGLWidget {
+public:
+    static constexpr int kPartSide = 48;
+
+    explicit CBarePartSurface(QWidget* parent) : QOpenGLWidget(parent)
+    {
+        setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+        connect(this, &QOpenGLWidget::frameSwapped, this, [this] { ++m_swaps; });
+    }
+
+    int m_swaps { 0 };
+
+protected:
+    void paintGL() override
+    {
+        QOpenGLFunctions& gl = *context()->functions();
+        const bool part = m_frames++ > 0;
+        if (part) {
+            gl.glScissor(width() / 2, height() / 2, kPartSide, kPartSide);
+            gl.glEnable(GL_SCISSOR_TEST);
+        }
+        gl.glClearColor(m_frames % 2 ? 1.0f : 0.0f, 0.5f, 0.5f, 1.0f);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
+        gl.glDisable(GL_SCISSOR_TEST);
+    }
+
+private:
+    int m_frames { 0 };
+};
+
+// Until the surface has swapped a frame more than `before`; false after 5 seconds.
+bool WaitForSwap(const CBarePartSurface& surface, int before)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (surface.m_swaps == before && waited.elapsed() < CViewFrames::kWaitMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    return surface.m_swaps != before;
+}
+
+void BarePartFrameGL(benchmark::State& state)
+{
+    if (!CanDraw(state, ViewKind::ThreeD))
+        return;
+    const auto shapeCount = static_cast<int>(state.range(0));
+    CCourseWindow* window = OpenWithOneStep(ViewKind::Map, shapeCount);
+    if (!window) {
+        state.SkipWithError("the course file could not be read");
+        return;
+    }
+    QWidget* panel = GetPanelWidget(window->GetView());
+    const QRect place(panel->mapTo(panel->window(), QPoint()), panel->size());
+    const QSize windowSize = panel->window()->size();
+    CloseWindow(window);
+
+    QWidget bare;
+    bare.resize(windowSize);
+    auto* surface = new CBarePartSurface(&bare);
+    surface->setGeometry(place);
+    bare.show();
+    if (!WaitForSwap(*surface, 0)) {
+        state.SkipWithError("the bare surface showed no frame");
+        return;
+    }
+    SettleFrames(&bare);
+    double processSeconds = 0;
+    for (auto _ : state) {
+        const int before = surface->m_swaps;
+        const double processBefore = ProcessSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            surface->repaint();
+            loop.quit();
+        });
+        loop.exec();
+        if (!WaitForSwap(*surface, before)) {
+            state.SkipWithError("no frame came after a repaint");
+            break;
+        }
+        processSeconds += ProcessSeconds() - processBefore;
+    }
+    state.counters["processMs"] = benchmark::Counter(processSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+
 void UndoMap(benchmark::State& state)
 {
     UndoOrRedoToPixels(state, ViewKind::Map, true);
@@ -335,6 +429,7 @@ BENCHMARK(RedoMap)->Apply(ShapeCounts);
 BENCHMARK(RepaintMapFloor)->Apply(ShapeCounts);
 BENCHMARK(UndoMapModel)->Apply(ModelShapeCounts);
 BENCHMARK(RedoMapModel)->Apply(ModelShapeCounts);
+BENCHMARK(BarePartFrameGL)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Undo3D)->Apply(ShapeCounts);
 BENCHMARK(Redo3D)->Apply(ShapeCounts);
 BENCHMARK(Repaint3DFloor)->Apply(ShapeCounts);
@@ -402,6 +497,16 @@ void PrintModelLine(const CRecordingReporter& reporter, const char* view, int sh
                     view, undo, redo);
 }
 
+void PrintBarePartLine(const CRecordingReporter& reporter, int shapeCount)
+{
+    const double frame = TimeOf(reporter, "BarePartFrameGL", shapeCount);
+    if (frame > 0)
+        std::printf("  beside a bare GL widget's part frame of %d x %d pixels in a window of the same size: %.2f ms, "
+                    "processor time of all threads %.2f ms\n",
+                    CBarePartSurface::kPartSide, CBarePartSurface::kPartSide, frame,
+                    CallsOf(reporter, "BarePartFrameGL", shapeCount, "processMs"));
+}
+
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const bool accelerated = HasAcceleratedSystem();
@@ -412,6 +517,7 @@ void PrintSummary(const CRecordingReporter& reporter)
     for (const int count : kShapeCounts) {
         PrintLine(reporter, accelerated ? "GL map" : "Qt map", "Map", count);
         PrintModelLine(reporter, accelerated ? "GL map" : "Qt map", count);
+        PrintBarePartLine(reporter, count);
         PrintLine(reporter, "3D", "3D", count);
     }
 }
