@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class CViewFrames {
 public:
@@ -29,11 +30,13 @@ public:
             if (surface->isVisible())
                 m_surface = surface;
         }
-        if (m_surface)
-            QObject::connect(m_surface, &QOpenGLWidget::frameSwapped, &m_paints, [this] {
-                ++m_swaps;
-                m_callsAtSwap = COpenGL3Graphics::GetCallCount();
-            });
+        if (!m_surface)
+            return;
+        m_surfacePaints = std::make_unique<CPaintCounter>(m_surface);
+        QObject::connect(m_surface, &QOpenGLWidget::frameSwapped, &m_paints, [this] {
+            ++m_swaps;
+            m_callsAtSwap = COpenGL3Graphics::GetCallCount();
+        });
     }
 
     struct CMark {
@@ -68,10 +71,14 @@ public:
     }
 
     bool OnSurface() const { return !m_surface.isNull(); }
+    // Of the window's own pixels, those that Qt has painted anew beneath the surface (punched
+    // out for its frame and composed into the window afresh); 0 off a surface.
+    uint64_t SurfacePixelsPainted() const { return m_surfacePaints ? m_surfacePaints->m_pixels : 0; }
 
 private:
     CPaintCounter m_paints;
     QPointer<QOpenGLWidget> m_surface;
+    std::unique_ptr<CPaintCounter> m_surfacePaints;
     int m_swaps { 0 };
     uint64_t m_callsAtSwap { 0 };
 };

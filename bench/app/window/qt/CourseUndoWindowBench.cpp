@@ -7,7 +7,15 @@
 // repainted at once with every layer kept, the least a frame asks of the renderer. A frame on
 // a GL surface that made no OpenGL call fails its benchmark. On a GL surface the OpenGL calls
 // of a timed step are counted too, which the machine's load does not move, and the most of
-// any step either way: a step that redrew the whole frame makes as many as a whole repaint.
+// any step either way: a step that redrew the whole frame makes as many as a whole repaint;
+// and the pixels of the window Qt painted anew beneath the surface, which it then composes.
+// The processor time of all the program's threads a timed step (the renderer's among them)
+// moves less with the load than the step's time.
+//
+// The bare part frame: a bare GL widget at the panel's place in a window of the course window's
+// size, each step clearing a part of about a moved shape's size to another colour onto the frame
+// it keeps, to the frame swapped onto the window: what Qt's composition of the window and its
+// swap cost a part frame on this machine whatever the renderer does.
 //
 // The map's model rows time the command alone in its turn of the event loop: the course's
 // reload, the window's note of what changed and whatever the command paints at once, but not
@@ -37,6 +45,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,6 +62,8 @@
 #include <memory>
 #include <string>
 #include <utility>
+
+#include <time.h>
 
 namespace {
 
@@ -86,6 +99,14 @@ double TimedInALoopTurn(const std::function<void()>& step)
     });
     loop.exec();
     return seconds;
+}
+
+// The processor time of all the process's threads so far.
+double ProcessSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 bool CanDraw(benchmark::State& state, ViewKind kind)
@@ -150,6 +171,8 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     bool framed = undo || StepToFrame(frames, back);
     uint64_t calls = 0;
     uint64_t mostCalls = 0;
+    uint64_t pixels = 0;
+    double processSeconds = 0;
     const auto callsOf = [&mostCalls](const uint64_t before) {
         const uint64_t made = COpenGL3Graphics::GetCallCount() - before;
         mostCalls = std::max(mostCalls, made);
@@ -157,11 +180,15 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     };
     for (auto _ : state) {
         uint64_t before = COpenGL3Graphics::GetCallCount();
+        const uint64_t pixelsBefore = frames.SurfacePixelsPainted();
+        const double processBefore = ProcessSeconds();
         if (!framed || !StepToFrame(frames, timed)) {
             framed = false;
             break;
         }
         calls += callsOf(before);
+        pixels += frames.SurfacePixelsPainted() - pixelsBefore;
+        processSeconds += ProcessSeconds() - processBefore;
         state.PauseTiming();
         before = COpenGL3Graphics::GetCallCount();
         framed = StepToFrame(frames, back);
@@ -176,9 +203,11 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     else if (course.GetSettings().show3D != (kind == ViewKind::ThreeD))
         state.SkipWithError("the steps left the view they were timed on");
     state.counters["surface"] = frames.OnSurface();
+    state.counters["processMs"] = benchmark::Counter(processSeconds * 1000, benchmark::Counter::kAvgIterations);
     if (frames.OnSurface()) {
         state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
         state.counters["most"] = static_cast<double>(mostCalls);
+        state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
     }
     CloseWindow(window);
 }
@@ -254,6 +283,92 @@ void RepaintFloor(benchmark::State& state, ViewKind kind)
         state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 
+// A bare GL widget that clears the whole frame at its first paint and a part of it anew, in
+// another colour, at each later one.
+class CBarePartSurface final : public QOpenGLWidget {
+public:
+    static constexpr int kPartSide = 48;
+
+    explicit CBarePartSurface(QWidget* parent) : QOpenGLWidget(parent)
+    {
+        setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+        connect(this, &QOpenGLWidget::frameSwapped, this, [this] { ++m_swaps; });
+    }
+
+    int m_swaps { 0 };
+
+protected:
+    void paintGL() override
+    {
+        QOpenGLFunctions& gl = *context()->functions();
+        const bool part = m_frames++ > 0;
+        if (part) {
+            gl.glScissor(width() / 2, height() / 2, kPartSide, kPartSide);
+            gl.glEnable(GL_SCISSOR_TEST);
+        }
+        gl.glClearColor(m_frames % 2 ? 1.0f : 0.0f, 0.5f, 0.5f, 1.0f);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
+        gl.glDisable(GL_SCISSOR_TEST);
+    }
+
+private:
+    int m_frames { 0 };
+};
+
+// Until the surface has swapped a frame more than `before`; false after 5 seconds.
+bool WaitForSwap(const CBarePartSurface& surface, int before)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (surface.m_swaps == before && waited.elapsed() < CViewFrames::kWaitMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    return surface.m_swaps != before;
+}
+
+void BarePartFrameGL(benchmark::State& state)
+{
+    if (!CanDraw(state, ViewKind::ThreeD))
+        return;
+    const auto shapeCount = static_cast<int>(state.range(0));
+    CCourseWindow* window = OpenWithOneStep(ViewKind::Map, shapeCount);
+    if (!window) {
+        state.SkipWithError("the course file could not be read");
+        return;
+    }
+    QWidget* panel = GetPanelWidget(window->GetView());
+    const QRect place(panel->mapTo(panel->window(), QPoint()), panel->size());
+    const QSize windowSize = panel->window()->size();
+    CloseWindow(window);
+
+    QWidget bare;
+    bare.resize(windowSize);
+    auto* surface = new CBarePartSurface(&bare);
+    surface->setGeometry(place);
+    bare.show();
+    if (!WaitForSwap(*surface, 0)) {
+        state.SkipWithError("the bare surface showed no frame");
+        return;
+    }
+    SettleFrames(&bare);
+    double processSeconds = 0;
+    for (auto _ : state) {
+        const int before = surface->m_swaps;
+        const double processBefore = ProcessSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            surface->repaint();
+            loop.quit();
+        });
+        loop.exec();
+        if (!WaitForSwap(*surface, before)) {
+            state.SkipWithError("no frame came after a repaint");
+            break;
+        }
+        processSeconds += ProcessSeconds() - processBefore;
+    }
+    state.counters["processMs"] = benchmark::Counter(processSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+
 void UndoMap(benchmark::State& state)
 {
     UndoOrRedoToPixels(state, ViewKind::Map, true);
@@ -314,6 +429,7 @@ BENCHMARK(RedoMap)->Apply(ShapeCounts);
 BENCHMARK(RepaintMapFloor)->Apply(ShapeCounts);
 BENCHMARK(UndoMapModel)->Apply(ModelShapeCounts);
 BENCHMARK(RedoMapModel)->Apply(ModelShapeCounts);
+BENCHMARK(BarePartFrameGL)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Undo3D)->Apply(ShapeCounts);
 BENCHMARK(Redo3D)->Apply(ShapeCounts);
 BENCHMARK(Repaint3DFloor)->Apply(ShapeCounts);
@@ -362,6 +478,13 @@ void PrintLine(const CRecordingReporter& reporter, const char* view, const std::
                     std::max(CallsOf(reporter, "Undo" + suffix, shapeCount, "most"),
                              CallsOf(reporter, "Redo" + suffix, shapeCount, "most")),
                     floorCalls);
+    if (floorCalls > 0)
+        std::printf("; window pixels painted beneath the surface: undo %.0f, redo %.0f; processor time of all "
+                    "threads: undo %.2f ms, redo %.2f ms",
+                    CallsOf(reporter, "Undo" + suffix, shapeCount, "pixels"),
+                    CallsOf(reporter, "Redo" + suffix, shapeCount, "pixels"),
+                    CallsOf(reporter, "Undo" + suffix, shapeCount, "processMs"),
+                    CallsOf(reporter, "Redo" + suffix, shapeCount, "processMs"));
     std::printf("\n");
 }
 
@@ -374,6 +497,16 @@ void PrintModelLine(const CRecordingReporter& reporter, const char* view, int sh
                     view, undo, redo);
 }
 
+void PrintBarePartLine(const CRecordingReporter& reporter, int shapeCount)
+{
+    const double frame = TimeOf(reporter, "BarePartFrameGL", shapeCount);
+    if (frame > 0)
+        std::printf("  beside a bare GL widget's part frame of %d x %d pixels in a window of the same size: %.2f ms, "
+                    "processor time of all threads %.2f ms\n",
+                    CBarePartSurface::kPartSide, CBarePartSurface::kPartSide, frame,
+                    CallsOf(reporter, "BarePartFrameGL", shapeCount, "processMs"));
+}
+
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const bool accelerated = HasAcceleratedSystem();
@@ -384,6 +517,7 @@ void PrintSummary(const CRecordingReporter& reporter)
     for (const int count : kShapeCounts) {
         PrintLine(reporter, accelerated ? "GL map" : "Qt map", "Map", count);
         PrintModelLine(reporter, accelerated ? "GL map" : "Qt map", count);
+        PrintBarePartLine(reporter, count);
         PrintLine(reporter, "3D", "3D", count);
     }
 }

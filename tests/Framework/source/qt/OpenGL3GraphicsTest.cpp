@@ -540,15 +540,24 @@ public:
         return CountSwaps([this] { repaint(); });
     }
 
-    // Renders that part anew outside a paint, as a panel's repaint of a part does; the number
-    // of frames that reached the screen.
-    int RepaintPart(const CRect& part)
+    // Renders those parts anew outside a paint, as a panel's repaint of a part does, then
+    // paints the surface; the number of frames that reached the screen.
+    int RepaintPart(const CRect& part) { return RepaintParts({ part }); }
+    int RepaintParts(const std::vector<CRect>& parts)
     {
         return CountSwaps([&] {
-            const CQtViewHost::CSurfaceRepaintScope scope(m_host, part);
-            RenderScene();
+            for (const CRect& part : parts) {
+                const CQtViewHost::CSurfaceRepaintScope scope(m_host, part);
+                RenderScene();
+            }
             GetSurface().repaint();
         });
+    }
+
+    // The window as the screen shows it where the surface lies.
+    QImage GrabShown()
+    {
+        return screen()->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Until the surface has shown its first frame and the frames that showing the window
@@ -690,6 +699,55 @@ TEST(OpenGL3GraphicsTest, ARepaintOfAPartRedrawsOnlyThePartOntoTheKeptFrame)
         EXPECT_EQ(panel.ShownAt(15, 45), QColor(Qt::red));
         EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
     }
+}
+
+// After a frame of parts the screen shows, in the whole pixels round the parts, what a whole
+// repaint shows, and elsewhere the frame as it was; also on the new frame of a resized surface,
+// whose rows count from its new bottom.
+TEST(OpenGL3GraphicsTest, AfterAFrameOfPartsTheScreenShowsThePartsNewAndTheRestAsItWas)
+{
+    struct CCase {
+        const char* name;
+        std::vector<CRect> parts;
+        // The pixels drawn anew (two parts are drawn with what lies between them).
+        QRect drawn;
+        bool resized;
+    };
+    const std::vector<CCase> cases = {
+        { "inside", { { 30, 5, 50, 25 } }, QRect(30, 5, 20, 20), false },
+        { "between pixels", { { 30.5f, 5.25f, 49.5f, 24.75f } }, QRect(30, 5, 20, 20), false },
+        { "over the edge", { { 50, 30, 75, 48 } }, QRect(50, 30, 10, 10), false },
+        { "two parts", { { 2, 2, 8, 8 }, { 40, 20, 50, 30 } }, QRect(2, 2, 48, 28), false },
+        { "after a resize", { { 30, 5, 50, 25 } }, QRect(30, 5, 20, 20), true },
+    };
+    for (const CCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        CBarScene bar;
+        CScene& scene = bar.m_scene;
+        CRenderedPanel panel(scene, { 60, 40 });
+        ASSERT_TRUE(panel.WaitForFirstFrame());
+        if (test.resized) {
+            panel.resize(70, 50);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return panel.GetSurface().size() == QSize(70, 50); }));
+            ASSERT_TRUE(panel.WaitForFirstFrame());
+        }
+        const QImage before = panel.GrabShown();
+        scene.m_background = kGreen;
+        EXPECT_EQ(panel.RepaintParts(test.parts), 1);
+        const QImage shown = panel.GrabShown();
+        panel.Repaint();
+        const QImage whole = panel.GrabShown();
+
+        ASSERT_EQ(shown.size(), panel.GetSurface().size());
+        ASSERT_EQ(whole.size(), shown.size());
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                wrong += shown.pixel(x, y) != (test.drawn.contains(x, y) ? whole : before).pixel(x, y);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_NE(before.pixel(test.drawn.center()), whole.pixel(test.drawn.center()));
+    }
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
 // Every window's surface and the off-screen device are of one share group, so that the
