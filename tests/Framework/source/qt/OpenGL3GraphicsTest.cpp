@@ -554,10 +554,18 @@ public:
         });
     }
 
-    // The window as the screen shows it where the surface lies.
+    // The whole frame that Qt composes into the window, read as ShownAt reads a pixel. Not a
+    // grab of the screen, where another test's window may lie over this one.
     QImage GrabShown()
     {
-        return screen()->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        QOpenGLWidget& surface = GetSurface();
+        surface.makeCurrent();
+        QOpenGLFunctions& gl = *surface.context()->functions();
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, surface.defaultFramebufferObject());
+        QImage frame(surface.size(), QImage::Format_RGBA8888);
+        gl.glReadPixels(0, 0, frame.width(), frame.height(), GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
+        surface.doneCurrent();
+        return frame.mirrored().convertToFormat(QImage::Format_RGB32);
     }
 
     // Until the surface has shown its first frame and the frames that showing the window
