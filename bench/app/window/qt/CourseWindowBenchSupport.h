@@ -164,9 +164,8 @@ private:
 // A process chooses its graphics system once: under a display, the program runs itself once
 // more with the accelerated system turned off, so that the views are timed through the Qt
 // graphics too, with the filter given or else the one offered. Its exit status.
-inline int RunAgainOnQtGraphics(int argc, char** argv, const std::string& filter)
+inline int RunAgainOnQtGraphics(std::vector<std::string> arguments, const std::string& filter)
 {
-    std::vector<std::string> arguments(argv, argv + argc);
     if (std::ranges::none_of(arguments, [](const std::string& a) { return a.starts_with("--benchmark_filter"); }))
         arguments.push_back("--benchmark_filter=" + filter);
     std::vector<char*> pointers;
@@ -212,6 +211,8 @@ int RunViewBenchmarksOnBothGraphics(int argc, char** argv, Summary printSummary)
     if (!std::getenv("DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", (BenchFolder() / "config").c_str(), 1);
+    // The benchmark library takes its options out of argv as it reads them.
+    const std::vector<std::string> arguments(argv, argv + argc);
     bool accelerated = false;
     const int result = RunCourseWindowBenchmarks(argc, argv, [&](const auto& reporter) {
         accelerated = HasAcceleratedSystem();
@@ -219,5 +220,5 @@ int RunViewBenchmarksOnBothGraphics(int argc, char** argv, Summary printSummary)
     });
     if (result != 0 || !accelerated)
         return result;
-    return RunAgainOnQtGraphics(argc, argv, "Map");
+    return RunAgainOnQtGraphics(arguments, "Map");
 }
