@@ -293,7 +293,8 @@ private:
     CStickyValue m_stickyX { 240 };
     CStickyValue m_stickyY { 240 };
     CBoundingBox m_bounds2D;
-    // The 3D face is measured on first use: reads and most checks never ask for it.
+    // The 3D face is measured on first use: a read asks for it only of the shapes its portal
+    // searches file.
     mutable CBoundingBox m_bounds3D;
     mutable bool m_face3DDue { false };
     // GetBounds as last made from the placement and the two boxes; the portal searches ask
