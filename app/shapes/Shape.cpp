@@ -327,6 +327,26 @@ void CShape::MeasureFace(CShapeBase& face, CBoundingBox& bounds)
     bounds = face.GetBounds();
 }
 
+void CShape::MeasureFace3DIfDue() const
+{
+    if (!m_face3DDue)
+        return;
+    m_face3DDue = false;
+    MeasureFace(m_face3D, m_bounds3D);
+}
+
+const CBoundingBox& CShape::GetBounds3D() const
+{
+    MeasureFace3DIfDue();
+    return m_bounds3D;
+}
+
+const CShape3D& CShape::GetFace3D() const
+{
+    MeasureFace3DIfDue();
+    return m_face3D;
+}
+
 void CShape::Rebuild()
 {
     m_face2D.InvalidateKey();
@@ -334,7 +354,7 @@ void CShape::Rebuild()
     RebuildDerived();
     m_displayState = m_course->ComparisonState(*this, nullptr);
     MeasureFace(m_face2D, m_bounds2D);
-    MeasureFace(m_face3D, m_bounds3D);
+    m_face3DDue = true;
     BoundsChanged();
     Invalidate();
 }
@@ -386,7 +406,7 @@ CRect CShape::GetBounds() const
 {
     if (!m_bounds) {
         CBoundingBox bounds = m_bounds2D;
-        bounds.Union(m_bounds3D);
+        bounds.Union(GetBounds3D());
         m_bounds = CRect(m_placement.ApplyToBox(bounds.Evaluate(48)));
     }
     return *m_bounds;

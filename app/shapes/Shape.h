@@ -190,7 +190,8 @@ public:
     // Moves the shape to the point as the sticky values map it, in whole units.
     void SetPositionSnapped(CPoint point);
 
-    // Recomputes derived data, display state and bounds, then repaints.
+    // Recomputes derived data, display state and bounds, then repaints. The 3D face is
+    // measured when its bounds are first asked for.
     void Rebuild();
     // Reports the shape's layers to the course for repainting.
     void Invalidate();
@@ -212,7 +213,7 @@ public:
     // look for them: a line read with its ends off its origin keeps its gate off its drawing.
     CRect GetPortalBounds() const;
     const CBoundingBox& GetBounds2D() const { return m_bounds2D; }
-    const CBoundingBox& GetBounds3D() const { return m_bounds3D; }
+    const CBoundingBox& GetBounds3D() const;
 
     // A portal of another owner fails a check and is neither added nor removed.
     void AttachPortal(CPortal* portal, bool attach);
@@ -254,7 +255,8 @@ public:
     void DrawHandles(CGraphics* graphics, int index, bool allOfKind2) const;
 
     const CShape2D& GetFace2D() const { return m_face2D; }
-    const CShape3D& GetFace3D() const { return m_face3D; }
+    // Measured, as a renderer reads the face's bounds.
+    const CShape3D& GetFace3D() const;
     const CShadow& GetShadow() const { return m_shadow; }
 
 protected:
@@ -273,7 +275,8 @@ private:
     bool Uses3DPart(int32_t part) const;
     void AddGridSnapValues();
     void SetFaceMode(FaceMode mode) const { m_faceMode = mode; }
-    void MeasureFace(CShapeBase& face, CBoundingBox& bounds);
+    static void MeasureFace(CShapeBase& face, CBoundingBox& bounds);
+    void MeasureFace3DIfDue() const;
     void BoundsChanged();
     void ReportIfSelected(uint32_t flags) const;
 
@@ -290,7 +293,10 @@ private:
     CStickyValue m_stickyX { 240 };
     CStickyValue m_stickyY { 240 };
     CBoundingBox m_bounds2D;
-    CBoundingBox m_bounds3D;
+    // The 3D face is measured on first use: a read asks for it only of the shapes its portal
+    // searches file.
+    mutable CBoundingBox m_bounds3D;
+    mutable bool m_face3DDue { false };
     // GetBounds as last made from the placement and the two boxes; the portal searches ask
     // every obstacle's bounds for each line end.
     mutable std::optional<CRect> m_bounds;
@@ -299,7 +305,7 @@ private:
     // vector: shapes hold a handful, and every shape read from a file attaches them.
     std::vector<CPortal*> m_portals;
     CShape2D m_face2D { this };
-    CShape3D m_face3D { this };
+    mutable CShape3D m_face3D { this };
     CShadow m_shadow { this };
     // Set by the face that draws.
     mutable FaceMode m_faceMode { FaceMode::Map };

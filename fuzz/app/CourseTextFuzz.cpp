@@ -367,13 +367,15 @@ void LeaveOutPathsThatWent(CCourseSnapshot& expected, const CCourseSnapshot& act
 }
 
 // Written in each version and read into a new course, the course comes back as it is.
-void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunnels = {})
+// `current` is the course's snapshot as it stands, where the caller has taken it already.
+void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunnels = {},
+                       const CCourseSnapshot* current = nullptr)
 {
     RequireTunnelsKeepTheirShape(course, knownTunnels);
     for (bool previous : { false, true }) {
         // The previous version may store a kind's data in a form of its own (a pipe tunnel's
         // style, say): its shapes are compared as that version writes them.
-        const CCourseSnapshot read = SnapshotOf(course, previous);
+        const CCourseSnapshot read = previous || !current ? SnapshotOf(course, previous) : *current;
         CCourse again(L"Fuzz", L"");
         const CCourseSnapshot fresh = SnapshotOf(again);
         std::istringstream written(CourseText(course, { .previousVersion = previous }));
@@ -503,7 +505,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     before.shapes = after.shapes;
     before.margins = after.margins;
     RequireSame(before, after, "a paste keeps the course's settings");
-    RequireRoundTrips(target, own);
+    // The course stands as its snapshot: the tunnel check in the round trips rebuilds the pasted
+    // tunnels only to find their records as they were.
+    RequireRoundTrips(target, own, &after);
     target.CheckpointUndoById(UiText::EditMenuPaste);
     target.Undo();
     RequireSame(g_pasteTarget->before, SnapshotOf(target), "undoing a paste leaves the course as it was");

@@ -1,5 +1,7 @@
 #include "ArchiveWriter.h"
+#include "CourseSamples.h"
 #include "ExpectedCheck.h"
+#include "GeometryPrint.h"
 #include "MeasureGraphics.h"
 #include "TestShape.h"
 #include "dialogs/ShapePropertiesDlg.h"
@@ -221,6 +223,63 @@ TEST_F(ShapeTest, RebuildMeasuresTheFacesInCourseCoordinates)
     EXPECT_FLOAT_EQ(bounds.y0, 480);
     EXPECT_FLOAT_EQ(bounds.x1, 1050);
     EXPECT_FLOAT_EQ(bounds.y1, 520);
+}
+
+// A face measured on first use answers as one measured when the shape was built.
+TEST_F(ShapeTest, TheModelIsMeasuredOnlyWhenItsBoundsAreAskedFor)
+{
+    CMeasureGraphics::ForgetCachedExtents();
+    const auto shape = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate, { 1000, 500 });
+    shape->Rebuild();
+    EXPECT_EQ(shape->m_roles3D.foreground, -1);
+    EXPECT_FALSE(shape->GetBounds3D().IsEmpty());
+    EXPECT_NE(shape->m_roles3D.foreground, -1);
+}
+
+bool SameBox(const CBox& a, const CBox& b)
+{
+    return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax && a.zmin == b.zmin
+        && a.zmax == b.zmax;
+}
+
+bool SameBounds(const CBoundingBox& a, const CBoundingBox& b)
+{
+    return a.IsEmpty() == b.IsEmpty()
+        && (a.IsEmpty() || (SameBox(a.GetFixed(), b.GetFixed()) && SameBox(a.GetPerPixel(), b.GetPerPixel())));
+}
+
+// Whichever question comes first after a rebuild (the shape's bounds, its model's bounds or the
+// model a renderer draws and culls by), every kind answers with its faces as they draw.
+TEST_F(ShapeTest, EveryKindAnswersWithItsFacesAsTheyDrawWhicheverIsAskedFirst)
+{
+    enum class First { Bounds, ModelBounds, Model };
+    CMeasureGraphics& device = CMeasureGraphics::GetObject();
+    int i = 0;
+    for (const CShapeType* type : BuiltKinds()) {
+        for (const First first : { First::Bounds, First::ModelBounds, First::Model }) {
+            SCOPED_TRACE(testing::Message() << "kind " << type->GetTypeId(nullptr) << ", asked first "
+                                            << static_cast<int>(first));
+            const CPoint at { 1000.0f + 1500 * static_cast<float>(i++ % 20), 3000 };
+            CShape& shape = PlaceShape(m_course, *type, at, 30);
+            GiveData(shape, at);
+            shape.Rebuild();
+            const CBoundingBox drawn2D = device.MeasureAfresh(&shape.GetFace2D());
+            const CRect asked = first == First::Bounds ? shape.GetBounds() : CRect();
+            const CBoundingBox model = first == First::ModelBounds ? shape.GetBounds3D() : CBoundingBox();
+            const CBoundingBox face = first == First::Model ? shape.GetFace3D().GetBounds() : CBoundingBox();
+            const CBoundingBox drawn3D = device.MeasureAfresh(&shape.GetFace3D());
+            CBoundingBox both = drawn2D;
+            both.Union(drawn3D);
+            const CRect expected(shape.GetPlacement().ApplyToBox(both.Evaluate(48)));
+            EXPECT_TRUE(SameBounds(shape.GetBounds2D(), drawn2D));
+            EXPECT_TRUE(SameBounds(shape.GetBounds3D(), drawn3D));
+            EXPECT_TRUE(SameBounds(shape.GetFace3D().GetBounds(), drawn3D));
+            EXPECT_EQ(shape.GetBounds(), expected);
+            EXPECT_TRUE(first != First::Bounds || asked == expected);
+            EXPECT_TRUE(first != First::ModelBounds || SameBounds(model, drawn3D));
+            EXPECT_TRUE(first != First::Model || SameBounds(face, drawn3D));
+        }
+    }
 }
 
 TEST_F(ShapeTest, InsideTheRingByTheCentreOfItsBounds)
