@@ -439,6 +439,10 @@ public:
     // shape's AfterShapeAdded hook runs (deleting those that ask), the coordinate labels are
     // rebuilt and the listeners hear SettingsChanged.
     void AfterLoad(bool keepSelection);
+    // Whether no main shape came, went, moved or was rebuilt since the last read of a whole
+    // body of the current format ended: the lines' links are then those such a read finds.
+    bool HasLinksAsRead() const { return m_shapeChanges == m_shapeChangesAtRead; }
+    void NoteReadWhole() { m_shapeChangesAtRead = m_shapeChanges; }
     // Rebuilds the coordinate label points; reports Invalidate2D and Invalidate3D of the
     // coordinate-label layer unless obstacle coordinates are hidden and there were no labels to remove.
     void RebuildCoordinateLabels();
@@ -619,6 +623,10 @@ private:
     // How many times a shape left the main set: a walk over a copy of the set need look a
     // shape up only after it changed.
     uint64_t m_shapeRemovals { 0 };
+    // How many times a shape of either set came, went, moved or was rebuilt, and that count
+    // when the last whole read ended.
+    uint64_t m_shapeChanges { 0 };
+    uint64_t m_shapeChangesAtRead { static_cast<uint64_t>(-1) };
     Motion m_motion { Motion::None };
     CUndoHistory m_undoHistory;
     int32_t m_editCounter { 0 };

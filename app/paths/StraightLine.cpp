@@ -331,8 +331,18 @@ void CStraightLine::AddDrawKey(CArchiveWriter& key) const
     }
 }
 
+void CStraightLine::TakenBackUnread(bool keepLinks)
+{
+    m_linksKept = keepLinks;
+    m_endsAsStored = !keepLinks;
+    if (!keepLinks)
+        m_links = {};
+}
+
 bool CStraightLine::AfterShapeAdded()
 {
+    if (std::exchange(m_linksKept, false))
+        return false;
     // Centred on its middle and turned upright the line keeps its ends and the direction of a
     // line of no length in other numbers, which its drawing's key holds.
     const std::array<CPoint, 2> ends = m_ends;
