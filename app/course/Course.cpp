@@ -225,7 +225,6 @@ void CCourse::StateChanged()
 void CCourse::InsertIntoShapeSet(CShape* shape)
 {
     ZCHECK(HasRoomForShape());
-    ++m_shapeChanges;
     // Shapes mostly come in the set's order, as a body holds them, so the end is tried first.
     const size_t before = m_shapes.size();
     ZCHECK(shape && (m_shapes.insert(m_shapes.end(), shape), m_shapes.size() > before));
@@ -242,7 +241,6 @@ void CCourse::ShowShapeLimitMessage()
 void CCourse::RemoveFromShapeSet(CShape* shape)
 {
     ++m_shapeRemovals;
-    ++m_shapeChanges;
     ZCHECK(shape && m_shapes.erase(shape) == 1);
     m_portalIndex.Remove(shape);
 }
@@ -260,7 +258,6 @@ std::vector<CShape*> CCourse::TakeFromShapeSet(const std::function<bool(const CS
     if (taken.empty())
         return taken;
     ++m_shapeRemovals;
-    ++m_shapeChanges;
     m_shapes = std::move(left);
     m_portalIndex.KeepOnly({ m_shapes.begin(), m_shapes.end() });
     return taken;
@@ -268,7 +265,6 @@ std::vector<CShape*> CCourse::TakeFromShapeSet(const std::function<bool(const CS
 
 void CCourse::NotePortalAttached(CShape* shape)
 {
-    ++m_shapeChanges;
     // A shape of another course's set may share a place in the order with one of this one.
     const auto found = m_shapes.find(shape);
     if (found != m_shapes.end() && *found == shape)
@@ -277,7 +273,6 @@ void CCourse::NotePortalAttached(CShape* shape)
 
 void CCourse::NoteShapeMoved(CShape* shape)
 {
-    ++m_shapeChanges;
     m_portalIndex.NoteMoved(shape);
 }
 
@@ -298,7 +293,6 @@ void CCourse::Clear()
     m_currentShape = nullptr;
     m_shapeBeingPlaced = nullptr;
     ++m_shapeRemovals;
-    ++m_shapeChanges;
     m_portalIndex.Clear();
     // The numbers leave their groups first, so that no deletion closes up the numbers after it.
     for (const std::unique_ptr<CObsNumGroup>& group : m_obsNumGroups)
@@ -338,7 +332,6 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
             ++known;
         }
         ++m_shapeRemovals;
-        ++m_shapeChanges;
         m_shapes.erase(shape);
         m_portalIndex.Remove(shape);
         if (m_currentShape == shape)

@@ -36,6 +36,7 @@ class CCoordinateLabel;
 class CGraphics;
 class CNumberStyle;
 class CPortal;
+class CStraightLine;
 class CCamera;
 class CColorSet;
 class CPartColours;
@@ -439,10 +440,12 @@ public:
     // shape's AfterShapeAdded hook runs (deleting those that ask), the coordinate labels are
     // rebuilt and the listeners hear SettingsChanged.
     void AfterLoad(bool keepSelection);
-    // Whether no main shape came, went, moved or was rebuilt since the last read of a whole
-    // body of the current format ended: the lines' links are then those such a read finds.
-    bool HasLinksAsRead() const { return m_shapeChanges == m_shapeChangesAtRead; }
-    void NoteReadWhole() { m_shapeChangesAtRead = m_shapeChanges; }
+    // Whether the line's links are those a read of the course finds: it was linked by the
+    // last read of a whole body of the current format, and no portal within its link radius
+    // of either end came, went or moved since.
+    bool HasLinksAsRead(const CStraightLine& line) const;
+    // That read ended.
+    void NoteReadWhole() { m_portalIndex.ForgetChanges(); }
     // Rebuilds the coordinate label points; reports Invalidate2D and Invalidate3D of the
     // coordinate-label layer unless obstacle coordinates are hidden and there were no labels to remove.
     void RebuildCoordinateLabels();
@@ -623,10 +626,6 @@ private:
     // How many times a shape left the main set: a walk over a copy of the set need look a
     // shape up only after it changed.
     uint64_t m_shapeRemovals { 0 };
-    // How many times a shape of either set came, went, moved or was rebuilt, and that count
-    // when the last whole read ended.
-    uint64_t m_shapeChanges { 0 };
-    uint64_t m_shapeChangesAtRead { static_cast<uint64_t>(-1) };
     Motion m_motion { Motion::None };
     CUndoHistory m_undoHistory;
     int32_t m_editCounter { 0 };

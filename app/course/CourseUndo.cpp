@@ -66,9 +66,9 @@ namespace {
 // Whether an undo may take the shape back unread in place of a record equal to its own: what
 // it holds is its record, and what a read of it takes from around it is as it was. Paths and
 // numbers follow the shapes around them (links to portals, number groups) and are read anew; a
-// straight line's links are those a read finds while `linksAsRead`, and the read relinks it
-// where portals changed around its ends.
-bool IsKeptAsRecorded(const CShape& shape, bool linksAsRead)
+// straight line is kept while its links are those a read finds, and the read relinks it where
+// portals changed around its ends.
+bool IsKeptAsRecorded(const CCourse& course, const CShape& shape)
 {
     switch (shape.GetCategory()) {
     case ShapeCategory::Path:
@@ -77,7 +77,9 @@ bool IsKeptAsRecorded(const CShape& shape, bool linksAsRead)
     case ShapeCategory::Line:
         if (const auto* endLine = dynamic_cast<const CEndLine*>(&shape))
             return endLine->HasCirclesOfANewLine();
-        return linksAsRead && dynamic_cast<const CStraightLine*>(&shape);
+        if (const auto* line = dynamic_cast<const CStraightLine*>(&shape))
+            return course.HasLinksAsRead(*line);
+        return false;
     default:
         return true;
     }
@@ -90,9 +92,7 @@ void CCourse::LoadUndoState(const std::string& state)
     // The shapes the state holds as they are keep their caches, and the listeners learn
     // whether only shapes changed, so that they repaint only those.
     Broadcast([](CCourseListener& listener) { listener.ShapesReplacing(); });
-    const bool linksAsRead = HasLinksAsRead();
-    CKeptShapes kept
-        = TakeOutShapes(*this, [linksAsRead](const CShape& shape) { return IsKeptAsRecorded(shape, linksAsRead); });
+    CKeptShapes kept = TakeOutShapes(*this, [this](const CShape& shape) { return IsKeptAsRecorded(*this, shape); });
     Clear();
     ReadCourseBody(*this, state, { .showMessages = true, .forUndo = true, .kept = &kept });
     // The shapes no record took back go before the listeners hear of the end.

@@ -87,6 +87,8 @@ public:
     // links and unlinked ends stay as they are when it joins the course; else it links as a
     // line read from its record does.
     void TakenBackUnread(bool keepLinks);
+    // Whether the line's links were found as a read of its record finds them, not by an edit.
+    bool HasLinksAsRead() const { return m_linksAsRead; }
     CPoint WorldEnd(int i) const;
 
 private:
@@ -118,4 +120,5 @@ private:
     bool m_endsAsStored { false };
     // Set by TakenBackUnread when the links stay, until the line joins its course.
     bool m_linksKept { false };
+    bool m_linksAsRead { false };
 };

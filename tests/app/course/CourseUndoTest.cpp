@@ -656,12 +656,14 @@ TEST(UndoKeepsLinkedLinesFixture, ALineFarFromWhatAStepChangedStaysTheSameShape)
     CCourse course;
     ReadLinkedLinesCourse(course);
     course.ResetModified(true);
-    MoveBy(NthOfCategory(course, ShapeCategory::Obstacle, 2), { 300, 0 });
-    course.CheckpointUndo(L"Move");
-    course.Undo();
     const CShape* linked = &NthOfCategory(course, ShapeCategory::Line, 0);
     const CShape* loose = &NthOfCategory(course, ShapeCategory::Line, 1);
+    MoveBy(NthOfCategory(course, ShapeCategory::Obstacle, 2), { 300, 0 });
+    course.CheckpointUndo(L"Move");
 
+    course.Undo();
+    EXPECT_EQ(&NthOfCategory(course, ShapeCategory::Line, 0), linked);
+    EXPECT_EQ(&NthOfCategory(course, ShapeCategory::Line, 1), loose);
     course.Redo();
     EXPECT_EQ(&NthOfCategory(course, ShapeCategory::Line, 0), linked);
     EXPECT_EQ(&NthOfCategory(course, ShapeCategory::Line, 1), loose);
