@@ -211,6 +211,9 @@ void CPortalIndex::Unfile(const CShape* shape)
 
 void CPortalIndex::FileMoved()
 {
+    // Clearing the set clears its buckets, as many as a whole course's shapes once needed.
+    if (m_moved.empty())
+        return;
     for (const CShape* shape : m_moved) {
         Unfile(shape);
         File(shape);
