@@ -36,6 +36,7 @@ class CCoordinateLabel;
 class CGraphics;
 class CNumberStyle;
 class CPortal;
+class CStraightLine;
 class CCamera;
 class CColorSet;
 class CPartColours;
@@ -439,6 +440,12 @@ public:
     // shape's AfterShapeAdded hook runs (deleting those that ask), the coordinate labels are
     // rebuilt and the listeners hear SettingsChanged.
     void AfterLoad(bool keepSelection);
+    // Whether the line's links are those a read of the course finds: it was linked by the
+    // last read of a whole body of the current format, and no portal within its link radius
+    // of either end came, went or moved since.
+    bool HasLinksAsRead(const CStraightLine& line) const;
+    // That read ended.
+    void NoteReadWhole() { m_portalIndex.ForgetChanges(); }
     // Rebuilds the coordinate label points; reports Invalidate2D and Invalidate3D of the
     // coordinate-label layer unless obstacle coordinates are hidden and there were no labels to remove.
     void RebuildCoordinateLabels();

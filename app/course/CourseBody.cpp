@@ -10,6 +10,7 @@
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObstacleNumber.h"
+#include "paths/StraightLine.h"
 #include "rules/SpecList.h"
 #include "shapes/ShellServices.h"
 #include "shapes/ViewCamera.h"
@@ -388,8 +389,13 @@ bool SamePlacement(const CTransform& a, const CTransform& b)
 // The kept shape of a record equal to that of the shape read, placed exactly where the read
 // places it (a placement between whole units writes the same record): it holds what the
 // shape read holds but its caches, and takes its place after the shapes read before it.
+// A kept shape's place in the drawing order before the step.
+using CKeptPlace = std::pair<ShapeCategory, uint32_t>;
+
+// `lastPlace` is the latest place before the step of the kept shapes taken back so far;
+// `reordered` is set when this one stood before it, so that its place against them changed.
 std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, const CTransform& placement,
-                                 uint32_t& lastSerial)
+                                 uint32_t& lastSerial, CKeptPlace& lastPlace, bool& reordered)
 {
     const auto found = kept.byRecord.find(record);
     if (found == kept.byRecord.end() || found->second.empty()
@@ -399,10 +405,52 @@ std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, con
     found->second.pop_back();
     shape->SetLocked(false);
     shape->SetWasSelected(false);
+    const CKeptPlace place { shape->GetCategory(), shape->GetSerial() };
+    reordered = place < lastPlace;
+    lastPlace = std::max(lastPlace, place);
     if (shape->GetSerial() < lastSerial)
         shape->RenewSerialOutsideSet();
     lastSerial = shape->GetSerial();
     return shape;
+}
+
+// The portal shapes an undo read anew, took back in another place of the order, or left out:
+// a portal search near them may find another portal than it found before the step.
+class CChangedPortals {
+public:
+    void Note(const CShape& shape)
+    {
+        if (!shape.GetPortals().empty())
+            m_bounds.push_back(shape.GetPortalBounds());
+    }
+    void NoteLeftOut(const CKeptShapes& kept)
+    {
+        for (const auto& [record, shapes] : kept.byRecord)
+            for (const std::unique_ptr<CShape>& shape : shapes)
+                Note(*shape);
+    }
+    bool AnyNear(CPoint point, float radius) const
+    {
+        return std::ranges::any_of(m_bounds, [point, radius](const CRect& b) {
+            return b.x0 <= point.x + radius && point.x - radius <= b.x1 && b.y0 <= point.y + radius
+                && point.y - radius <= b.y1;
+        });
+    }
+
+private:
+    std::vector<CRect> m_bounds;
+};
+
+// A line taken back unread keeps its links when no changed portal comes within its link
+// radius of either end: a read would link it to the same portals. Its other ends are linked as
+// a read links them.
+void SettleTakenBackLines(const std::vector<CStraightLine*>& lines, const CChangedPortals& changed)
+{
+    for (CStraightLine* line : lines) {
+        const bool near = changed.AnyNear(line->WorldEnd(0), CStraightLine::kLinkRadius)
+            || changed.AnyNear(line->WorldEnd(1), CStraightLine::kLinkRadius);
+        line->TakenBackUnread(!near);
+    }
 }
 
 // A record of a kind whose shapes are not built, its frame already read, keeps a version-3
@@ -547,12 +595,17 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     bool headCompared = false;
     CByteSpan view;
     uint32_t lastSerial = 0;
+    CKeptPlace lastPlace {};
+    // Undo: the lines taken back, and what changed around them.
+    std::vector<CStraightLine*> linesTakenBack;
+    CChangedPortals changed;
     while (pointsInStep && !reader.AtEnd()) {
         const size_t recordStart = ArchivePosition(reader);
         // A main shape read whole, added once its record's end is known, or a kept one taken
         // back.
         std::unique_ptr<CShape> mainShape;
         std::unique_ptr<CShape> taken;
+        bool reordered = false;
         int32_t tag = kCourseTag;
         if (!(previous && firstRecord))
             reader.SerializeInt16(tag);
@@ -602,7 +655,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             // Undo, once the head is known to be the kept shapes': a record one of them wrote
             // takes it back unread.
             if (kept && headCompared && !comparison && course.HasRoomForShape()) {
-                taken = TakeBack(*kept, RecordAt(body, recordStart), frame.placement, lastSerial);
+                taken = TakeBack(*kept, RecordAt(body, recordStart), frame.placement, lastSerial, lastPlace, reordered);
                 if (taken)
                     break;
             }
@@ -633,14 +686,26 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             else
                 kept->onlyShapesDiffer = std::string_view(body).substr(view.start, view.end - view.start) == kept->view;
             if (kept)
-                taken = TakeBack(*kept, RecordAt(body, recordStart), mainShape->GetPlacement(), lastSerial);
+                taken = TakeBack(*kept, RecordAt(body, recordStart), mainShape->GetPlacement(), lastSerial, lastPlace, reordered);
         }
         if (taken) {
+            if (reordered)
+                changed.Note(*taken);
+            if (taken->GetCategory() == ShapeCategory::Line)
+                if (auto* line = dynamic_cast<CStraightLine*>(taken.get()))
+                    linesTakenBack.push_back(line);
             AddMainShape(course, std::move(taken), options.merge, portallessObstacles, true);
         } else {
             lastSerial = mainShape->GetSerial();
+            CShape* added = mainShape.get();
             AddMainShape(course, std::move(mainShape), options.merge, portallessObstacles, false);
+            if (kept)
+                changed.Note(*added);
         }
+    }
+    if (kept && !linesTakenBack.empty()) {
+        changed.NoteLeftOut(*kept);
+        SettleTakenBackLines(linesTakenBack, changed);
     }
 
     // A paste makes room; an old file's dog path may bring its jump height.
@@ -651,6 +716,8 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         course.SetJumpSettings(course.GetSavedJumpHeight(), longJumpLength, longJumpPlanks);
 
     course.AfterLoad(options.merge);
+    if (!options.merge && !previous)
+        course.NoteReadWhole();
     // What was left out, unless the warning of a newer writer said so already.
     if (kindsLeftOut && !newerFeatures && options.showMessages)
         ShowMessage(pointsInStep ? kKindsLeftOutMessage : kKindsAndLaterShapesLeftOutMessage, CMessageBox::kWarning);

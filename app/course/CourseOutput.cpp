@@ -16,6 +16,7 @@
 #include "shapes/MarkerShape.h"
 #include "paths/SpacingArcShape.h"
 #include "paths/EndLine.h"
+#include "paths/StraightLine.h"
 #include "shapes/Portal.h"
 #include "paths/TextShape.h"
 
@@ -481,6 +482,13 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
 
     // The best, or none.
     return best;
+}
+
+bool CCourse::HasLinksAsRead(const CStraightLine& line) const
+{
+    return line.HasLinksAsRead()
+        && !m_portalIndex.ChangedNear(Around(line.WorldEnd(0), CStraightLine::kLinkRadius))
+        && !m_portalIndex.ChangedNear(Around(line.WorldEnd(1), CStraightLine::kLinkRadius));
 }
 
 bool CCourse::SegmentCrossesPortal(CPoint point, CPoint direction, const CShape* a, const CShape* b, bool near) const

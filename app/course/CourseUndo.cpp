@@ -6,6 +6,8 @@
 #include "course/CourseBody.h"
 #include "course/CourseText.h"
 #include "measure/AppTexts.h"
+#include "paths/EndLine.h"
+#include "paths/StraightLine.h"
 
 #include <ostream>
 #include <string_view>
@@ -61,14 +63,22 @@ CUndoBody CCourse::WriteUndoState()
 
 namespace {
 
-// A shape whose record is all it holds: the others follow shapes around them (links to
-// portals, number groups) and are read anew.
-bool StandsAlone(const CShape& shape)
+// Whether an undo may take the shape back unread in place of a record equal to its own: what
+// it holds is its record, and what a read of it takes from around it is as it was. Paths and
+// numbers follow the shapes around them (links to portals, number groups) and are read anew; a
+// straight line is kept while its links are those a read finds, and the read relinks it where
+// portals changed around its ends.
+bool IsKeptAsRecorded(const CCourse& course, const CShape& shape)
 {
     switch (shape.GetCategory()) {
-    case ShapeCategory::Line:
     case ShapeCategory::Path:
     case ShapeCategory::ObstacleNumber:
+        return false;
+    case ShapeCategory::Line:
+        if (const auto* endLine = dynamic_cast<const CEndLine*>(&shape))
+            return endLine->HasCirclesOfANewLine();
+        if (const auto* line = dynamic_cast<const CStraightLine*>(&shape))
+            return course.HasLinksAsRead(*line);
         return false;
     default:
         return true;
@@ -82,7 +92,7 @@ void CCourse::LoadUndoState(const std::string& state)
     // The shapes the state holds as they are keep their caches, and the listeners learn
     // whether only shapes changed, so that they repaint only those.
     Broadcast([](CCourseListener& listener) { listener.ShapesReplacing(); });
-    CKeptShapes kept = TakeOutShapes(*this, StandsAlone);
+    CKeptShapes kept = TakeOutShapes(*this, [this](const CShape& shape) { return IsKeptAsRecorded(*this, shape); });
     Clear();
     ReadCourseBody(*this, state, { .showMessages = true, .forUndo = true, .kept = &kept });
     // The shapes no record took back go before the listeners hear of the end.

@@ -64,6 +64,7 @@ void CPortalIndex::Remove(CShape* shape)
 {
     if (!Holds(shape))
         return;
+    NoteFiledChanged(shape);
     m_shapes.erase(shape);
     m_held.erase(shape);
     m_moved.erase(shape);
@@ -81,6 +82,7 @@ void CPortalIndex::KeepOnly(const std::vector<CShape*>& shapes)
         return;
     // Those that stay are filed anew at the next search.
     Clear();
+    m_allChanged = true;
     for (CShape* shape : staying)
         Add(shape);
 }
@@ -93,6 +95,7 @@ void CPortalIndex::Clear()
     m_filed.clear();
     m_squares.clear();
     m_wide.clear();
+    m_allChanged = true;
 }
 
 bool CPortalIndex::Holds(const CShape* shape) const
@@ -102,8 +105,32 @@ bool CPortalIndex::Holds(const CShape* shape) const
 
 void CPortalIndex::NoteMoved(CShape* shape)
 {
-    if (Holds(shape))
-        m_moved.insert(shape);
+    if (!Holds(shape))
+        return;
+    NoteFiledChanged(shape);
+    m_moved.insert(shape);
+}
+
+bool CPortalIndex::ChangedNear(const CRect& rect)
+{
+    FileMoved();
+    if (m_allChanged)
+        return true;
+    const CSquares squares = SquaresOf(rect);
+    if (squares.wide)
+        return !m_changedSquares.empty();
+    for (int32_t x = squares.x0; x <= squares.x1; ++x)
+        for (int32_t y = squares.y0; y <= squares.y1; ++y)
+            if (m_changedSquares.contains(SquareKey(x, y)))
+                return true;
+    return false;
+}
+
+void CPortalIndex::ForgetChanges()
+{
+    FileMoved();
+    m_changedSquares.clear();
+    m_allChanged = false;
 }
 
 std::vector<const CShape*> CPortalIndex::ShapesNear(const CRect& rect)
@@ -184,9 +211,33 @@ void CPortalIndex::Unfile(const CShape* shape)
 
 void CPortalIndex::FileMoved()
 {
+    // Clearing the set clears its buckets, as many as a whole course's shapes once needed.
+    if (m_moved.empty())
+        return;
     for (const CShape* shape : m_moved) {
         Unfile(shape);
         File(shape);
+        NoteFiledChanged(shape);
     }
     m_moved.clear();
+}
+
+void CPortalIndex::NoteChanged(const CSquares& squares)
+{
+    if (m_allChanged)
+        return;
+    if (squares.wide) {
+        m_allChanged = true;
+        return;
+    }
+    for (int32_t x = squares.x0; x <= squares.x1; ++x)
+        for (int32_t y = squares.y0; y <= squares.y1; ++y)
+            m_changedSquares.insert(SquareKey(x, y));
+}
+
+void CPortalIndex::NoteFiledChanged(const CShape* shape)
+{
+    const auto filed = m_filed.find(shape);
+    if (filed != m_filed.end())
+        NoteChanged(filed->second);
 }

@@ -2,7 +2,8 @@
 // The shapes of a course that took a portal, for the portal searches: in the course's drawing
 // order, and filed by the squares of a grid their portal bounds (CShape::GetPortalBounds) reach
 // into, so that a search near a point looks only at the shapes around it. A shape whose bounds
-// changed is filed anew at the next search.
+// changed is filed anew at the next search. The squares where shapes came, went or moved are
+// noted until the changes are forgotten; until then at first, every square counts as changed.
 
 #include "Geometry.h"
 
@@ -36,6 +37,10 @@ public:
     const ShapeSet& GetShapes() const { return m_shapes; }
     // The shapes whose portal bounds meet the rectangle (touching counts), in drawing order.
     std::vector<const CShape*> ShapesNear(const CRect& rect);
+    // Whether a shape came, went or moved where its portal bounds met the rectangle, before
+    // or after, since the changes were last forgotten.
+    bool ChangedNear(const CRect& rect);
+    void ForgetChanges();
 
 private:
     // The squares a rectangle reaches into, both ends included; `wide` when it reaches into
@@ -53,6 +58,9 @@ private:
     void File(const CShape* shape);
     void Unfile(const CShape* shape);
     void FileMoved();
+    void NoteChanged(const CSquares& squares);
+    // The shape's squares as last filed, as changed.
+    void NoteFiledChanged(const CShape* shape);
 
     ShapeSet m_shapes;
     // The shapes of m_shapes by address: a look-up in the order would read shapes all over
@@ -62,4 +70,6 @@ private:
     std::unordered_map<const CShape*, CSquares> m_filed;
     std::unordered_map<int64_t, std::vector<const CShape*>> m_squares;
     std::vector<const CShape*> m_wide;
+    std::unordered_set<int64_t> m_changedSquares;
+    bool m_allChanged { true };
 };

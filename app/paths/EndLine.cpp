@@ -43,12 +43,21 @@ float ReadInches(std::istream& line)
     return static_cast<float>(value) * kUnitsPerInch;
 }
 
+float NewCircleScale()
+{
+    return GetPrefInt(L"PrefShowLightColorGrid", 0) != 0 ? kLightGridCircleScale : 1;
+}
+
 }
 
 CEndLine::CEndLine()
+    : m_circleScale(NewCircleScale())
 {
-    if (GetPrefInt(L"PrefShowLightColorGrid", 0) != 0)
-        m_circleScale = kLightGridCircleScale;
+}
+
+bool CEndLine::HasCirclesOfANewLine() const
+{
+    return m_circleScale == NewCircleScale();
 }
 
 CPoint CEndLine::GetHandle(int handle) const

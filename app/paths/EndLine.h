@@ -64,6 +64,8 @@ public:
     // The stored number: a record may hold a number of no known kind, which counts as a
     // start-finish line.
     int32_t GetLineKind() const { return m_lineKind; }
+    // Whether the end circles are of the size a line made now takes.
+    bool HasCirclesOfANewLine() const;
     void SetLineKind(int32_t kind) { m_lineKind = kind; }
     CPoint GetEndA() const { return m_endA; }
     CPoint GetEndB() const { return m_endB; }

@@ -108,6 +108,7 @@ bool CStraightLine::LinkEnd(int i)
     const size_t index = i == 0 ? 0 : 1;
     const CPortal* portal = FindLink(i);
     m_links[index] = portal;
+    m_linksAsRead = false;
     if (!portal || IsOnOpening(*portal, i))
         return false;
     m_ends[index] = GetPlacement().InverseApply2D(portal->ClampToOpening(WorldEnd(i)));
@@ -331,14 +332,25 @@ void CStraightLine::AddDrawKey(CArchiveWriter& key) const
     }
 }
 
+void CStraightLine::TakenBackUnread(bool keepLinks)
+{
+    m_linksKept = keepLinks;
+    m_endsAsStored = !keepLinks;
+    if (!keepLinks)
+        m_links = {};
+}
+
 bool CStraightLine::AfterShapeAdded()
 {
+    if (std::exchange(m_linksKept, false))
+        return false;
     // Centred on its middle and turned upright the line keeps its ends and the direction of a
     // line of no length in other numbers, which its drawing's key holds.
     const std::array<CPoint, 2> ends = m_ends;
     const CPoint direction = m_direction;
     Normalize();
     const bool asStored = std::exchange(m_endsAsStored, false);
+    m_linksAsRead = asStored;
     bool changed = !SamePoint(ends[0], m_ends[0]) || !SamePoint(ends[1], m_ends[1]) || !SamePoint(direction, m_direction);
     for (int i = 0; i < 2; ++i) {
         if (m_links[static_cast<size_t>(i)])

@@ -82,6 +82,14 @@ public:
     // lies on it already; true when the end moved. Both ends on one gate of one obstacle leave
     // end i unlinked.
     bool LinkEnd(int i);
+    // An undo took the line back unread, in place of a record equal to its own: with
+    // keepLinks, the course's portals near its ends are those it was linked among, and its
+    // links and unlinked ends stay as they are when it joins the course; else it links as a
+    // line read from its record does.
+    void TakenBackUnread(bool keepLinks);
+    // Whether the line's links were found as a read of its record finds them, not by an edit.
+    bool HasLinksAsRead() const { return m_linksAsRead; }
+    CPoint WorldEnd(int i) const;
 
 private:
     // The portal end i may link to: the nearest within reach, none when it is the other
@@ -95,7 +103,6 @@ private:
     void FollowLink(int i);
     // Hint UiText::TipPathLineRuns when the line runs over a portal it is not linked to.
     void CheckCrossings() const;
-    CPoint WorldEnd(int i) const;
     void ClearSticky();
     void WriteRecord(CArchive& archive) const;
     void DrawLine(CGraphics* graphics) const;
@@ -111,4 +118,7 @@ private:
     std::array<const CPortal*, 2> m_links {};
     // Set by reading a record, until the line joins its course.
     bool m_endsAsStored { false };
+    // Set by TakenBackUnread when the links stay, until the line joins its course.
+    bool m_linksKept { false };
+    bool m_linksAsRead { false };
 };

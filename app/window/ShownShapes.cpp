@@ -2,6 +2,8 @@
 
 #include "shapes/Shape.h"
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -27,6 +29,16 @@ void AppendLook(std::string& looks, CShape& shape, const CRect& pixels)
 }
 
 constexpr size_t kNoPlace = static_cast<size_t>(-1);
+
+// A look's hash over its first bytes, which hold the shape's placement and pixels: shapes of
+// one look there are few, and the rest of a look, the face key, is long.
+struct CLookHash {
+    static constexpr size_t kHashedBytes = 96;
+    size_t operator()(std::string_view look) const
+    {
+        return std::hash<std::string_view> {}(look.substr(0, kHashedBytes)) ^ look.size();
+    }
+};
 
 }
 
@@ -70,7 +82,7 @@ std::vector<CRect> CShownShapes::TakeChangedParts(const CShapeCourse::ShapeSet& 
 
     // The places in the order of the shapes noted with each look, ascending, as a chain: the
     // first place of each look, and after each place the next one of its look.
-    std::unordered_map<std::string_view, size_t> firstOf;
+    std::unordered_map<std::string_view, size_t, CLookHash> firstOf;
     firstOf.reserve(before.shapes.size());
     std::vector<size_t> nextOf(before.shapes.size(), kNoPlace);
     for (size_t i = before.shapes.size(); i-- > 0;) {

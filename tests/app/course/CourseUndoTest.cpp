@@ -2,6 +2,7 @@
 #include "CourseSnapshot.h"
 #include "ErrorLog.h"
 #include "ExpectedCheck.h"
+#include "Preferences.h"
 #include "RecordingGraphics.h"
 #include "StringTable.h"
 #include "TestShape.h"
@@ -13,6 +14,7 @@
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"
 #include "paths/ObstacleNumber.h"
+#include "paths/StraightLine.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
 
@@ -372,6 +374,12 @@ CDrawnCourse Drawn(CCourse& course)
              << (shape->IsSelected() ? " selected" : "") << (shape->IsLocked() ? " locked" : "");
         for (const CPortal* portal : shape->GetPortals())
             text << " portal " << portal->GetWorldPosition().x << ',' << portal->GetWorldPosition().y;
+        if (const auto* line = dynamic_cast<const CStraightLine*>(shape)) {
+            for (int i = 0; i < 2; ++i) {
+                const CPortal* link = line->GetLink(i);
+                text << " link " << (link ? link->GetWorldPosition().x : -1) << ',' << (link ? link->GetWorldPosition().y : -1);
+            }
+        }
         drawn.shapes.push_back(text.str());
     }
     CRecordingGraphics map;
@@ -438,21 +446,15 @@ protected:
     ~UndoKeepsUnchangedShapesTest() override { Note3DAvailable(false); }
 };
 
-}
-
-// The course is drawn before each step, so that every shape it keeps holds its caches.
-TEST_P(UndoKeepsUnchangedShapesTest, UndoAndRedoGiveTheCourseAFullReadOfTheStateGives)
+// The course is drawn before each step, so that every shape it keeps holds its caches; the
+// second undo and the redo start from a course as read.
+void ExpectUndoAndRedoToGiveFullReads(CCourse& course, const std::function<void(CCourse&)>& edit)
 {
-    CCourse course;
-    ReadSampleCourse(course);
-    // Placements between whole units, which the state holds rounded.
-    for (CShape* shape : course.GetShapes())
-        MoveBy(*shape, { 0.25f, -0.5f });
     course.ResetModified(true);
     const std::string before = WriteUndoBody(course).state;
     Drawn(course);
 
-    GetParam().edit(course);
+    edit(course);
     // A motion closed is its own step.
     if (course.GetMotion() != Motion::None)
         course.SetMotion(Motion::None);
@@ -468,6 +470,18 @@ TEST_P(UndoKeepsUnchangedShapesTest, UndoAndRedoGiveTheCourseAFullReadOfTheState
     ExpectSameCourse(Drawn(course), DrawnFromState(after));
     course.Undo();
     ExpectSameCourse(Drawn(course), DrawnFromState(before));
+}
+
+}
+
+TEST_P(UndoKeepsUnchangedShapesTest, UndoAndRedoGiveTheCourseAFullReadOfTheStateGives)
+{
+    CCourse course;
+    ReadSampleCourse(course);
+    // Placements between whole units, which the state holds rounded.
+    for (CShape* shape : course.GetShapes())
+        MoveBy(*shape, { 0.25f, -0.5f });
+    ExpectUndoAndRedoToGiveFullReads(course, GetParam().edit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -533,6 +547,144 @@ TEST_F(UndoKeepsUnchangedShapesTest, EveryObstacleAStepDidNotMoveStaysTheSameSha
     for (const CShape* shape : course.GetShapes())
         kept += unmoved.contains(shape) ? 1 : 0;
     EXPECT_EQ(kept, unmoved.size());
+}
+
+// An end line takes its circles' size from the light grid as it is made: one made before the
+// grid was turned on is made anew by a read.
+TEST_F(UndoKeepsUnchangedShapesTest, AnEndLineMadeBeforeTheLightGridWasTurnedOnIsReadAnew)
+{
+    CCourse course;
+    ReadSampleCourse(course);
+    course.ResetModified(true);
+    const std::string before = WriteUndoBody(course).state;
+    MoveBy(FirstOfCategory(course, ShapeCategory::Obstacle), { 120, 0 });
+    course.CheckpointUndo(L"Move");
+    SetPrefInt(L"PrefShowLightColorGrid", 1);
+
+    course.Undo();
+    ExpectSameCourse(Drawn(course), DrawnFromState(before));
+    SetPrefInt(L"PrefShowLightColorGrid", 0);
+}
+
+namespace {
+
+constexpr uint32_t kJumpTypeId = Kind::SingleBarJump.typeId;
+
+CShape& JumpAt(CCourse& course, CPoint at)
+{
+    return PlaceShape(course, *FindShapeType(kJumpTypeId), at, 0);
+}
+
+// Drawn as a user draws it, with its ends linked to the portals they reach.
+void DrawLine(CCourse& course, CPoint from, CPoint to)
+{
+    CShape& line = PlaceShape(course, *FindShapeType(CStraightLine::kTypeId), from, 0);
+    line.MoveTo(from);
+    line.DragTo(to);
+    line.EndMove();
+    line.AfterShapeAdded();
+    line.Rebuild();
+}
+
+// As read from a file: three jumps, one far from the others, a line linked to the first two,
+// and one whose ends reach no portal.
+void ReadLinkedLinesCourse(CCourse& course)
+{
+    CCourse drawn;
+    drawn.RestoreRingSize(12000, 9600);
+    JumpAt(drawn, { 3000, 3000 });
+    JumpAt(drawn, { 6000, 3000 });
+    JumpAt(drawn, { 10000, 8000 });
+    DrawLine(drawn, { 3000, 3050 }, { 5950, 3000 });
+    DrawLine(drawn, { 3000, 6000 }, { 6000, 6000 });
+    ReadCourseBody(course, WriteUndoBody(drawn).state, { .forUndo = true });
+}
+
+CShape& NthOfCategory(CCourse& course, ShapeCategory category, size_t n)
+{
+    for (CShape* shape : course.GetShapes())
+        if (shape->GetCategory() == category && n-- == 0)
+            return *shape;
+    ADD_FAILURE() << "too few shapes of category " << static_cast<int>(category);
+    return **course.GetShapes().begin();
+}
+
+class UndoKeepsLinkedLinesTest : public testing::TestWithParam<CEditRow> {};
+
+}
+
+TEST(UndoKeepsLinkedLinesFixture, TheFirstLineIsLinkedAtBothEndsAndTheSecondAtNone)
+{
+    CCourse course;
+    ReadLinkedLinesCourse(course);
+    const auto& linked = dynamic_cast<const CStraightLine&>(NthOfCategory(course, ShapeCategory::Line, 0));
+    const auto& loose = dynamic_cast<const CStraightLine&>(NthOfCategory(course, ShapeCategory::Line, 1));
+    EXPECT_NE(linked.GetLink(0), nullptr);
+    EXPECT_NE(linked.GetLink(1), nullptr);
+    EXPECT_EQ(loose.GetLink(0), nullptr);
+    EXPECT_EQ(loose.GetLink(1), nullptr);
+}
+
+TEST_P(UndoKeepsLinkedLinesTest, UndoAndRedoGiveTheLinksAFullReadOfTheStateGives)
+{
+    CCourse course;
+    ReadLinkedLinesCourse(course);
+    ExpectUndoAndRedoToGiveFullReads(course, GetParam().edit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UndoKeepsLinkedLinesTest,
+    testing::Values(
+        CEditRow { "MoveALinkedJumpAlongItsBar", [](CCourse& c) { MoveBy(NthOfCategory(c, ShapeCategory::Obstacle, 1), { 0, 120 }); } },
+        CEditRow { "MoveALinkedJumpOutOfReach", [](CCourse& c) { MoveBy(NthOfCategory(c, ShapeCategory::Obstacle, 0), { -400, 0 }); } },
+        CEditRow { "MoveTheFarJump", [](CCourse& c) { MoveBy(NthOfCategory(c, ShapeCategory::Obstacle, 2), { 300, 0 }); } },
+        CEditRow { "AddAJumpAtAnUnlinkedEnd", [](CCourse& c) { JumpAt(c, { 6000, 6000 }); } },
+        CEditRow { "AddAJumpBesideALinkedEnd", [](CCourse& c) { JumpAt(c, { 3000, 3100 }); } },
+        CEditRow { "DeleteALinkedJump", [](CCourse& c) {
+                      SelectOnly(c, NthOfCategory(c, ShapeCategory::Obstacle, 0));
+                      c.DeleteSelected(false);
+                  } },
+        CEditRow { "DeleteTheLinkedLine", [](CCourse& c) {
+                      SelectOnly(c, NthOfCategory(c, ShapeCategory::Line, 0));
+                      c.DeleteSelected(false);
+                  } }),
+    [](const testing::TestParamInfo<CEditRow>& info) { return info.param.name; });
+
+// A shape of a new address is a new shape (see above).
+TEST(UndoKeepsLinkedLinesFixture, ALineFarFromWhatAStepChangedStaysTheSameShape)
+{
+    CCourse course;
+    ReadLinkedLinesCourse(course);
+    course.ResetModified(true);
+    const CShape* linked = &NthOfCategory(course, ShapeCategory::Line, 0);
+    const CShape* loose = &NthOfCategory(course, ShapeCategory::Line, 1);
+    MoveBy(NthOfCategory(course, ShapeCategory::Obstacle, 2), { 300, 0 });
+    course.CheckpointUndo(L"Move");
+
+    course.Undo();
+    EXPECT_EQ(&NthOfCategory(course, ShapeCategory::Line, 0), linked);
+    EXPECT_EQ(&NthOfCategory(course, ShapeCategory::Line, 1), loose);
+    course.Redo();
+    EXPECT_EQ(&NthOfCategory(course, ShapeCategory::Line, 0), linked);
+    EXPECT_EQ(&NthOfCategory(course, ShapeCategory::Line, 1), loose);
+}
+
+// An edit leaves the links of lines it does not touch as they were, where a read of the course
+// would link them anew: the next undo links them as the read does.
+TEST(UndoKeepsLinkedLinesFixture, AnUndoAfterAnEditLinksTheLinesAsAReadDoes)
+{
+    CCourse course;
+    ReadLinkedLinesCourse(course);
+    course.ResetModified(true);
+    JumpAt(course, { 3000, 6000 });
+    course.CheckpointUndo(L"Add");
+    const std::string added = WriteUndoBody(course).state;
+    // Far from the jump added, and later in the order than it.
+    MoveBy(NthOfCategory(course, ShapeCategory::Line, 0), { 0, -300 });
+    course.CheckpointUndo(L"Move");
+
+    course.Undo();
+    ExpectSameCourse(Drawn(course), DrawnFromState(added));
 }
 
 namespace {
