@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -56,18 +57,21 @@ void CPortalIndex::Add(CShape* shape)
     m_shapes.insert(m_shapes.end(), shape);
     if (m_shapes.size() == before)
         return;
-    m_held.insert(shape);
-    m_moved.insert(shape);
+    m_held.emplace(shape, CEntry {});
+    // Shapes that come and go between searches leave their notes behind.
+    if (m_moved.size() > 2 * m_held.size() + 64)
+        DropStaleMoved();
+    m_moved.push_back(shape);
 }
 
 void CPortalIndex::Remove(CShape* shape)
 {
-    if (!Holds(shape))
+    const auto held = m_held.find(shape);
+    if (held == m_held.end())
         return;
     m_shapes.erase(shape);
-    m_held.erase(shape);
-    m_moved.erase(shape);
-    Unfile(shape);
+    Unfile(shape, held->second);
+    m_held.erase(held);
 }
 
 void CPortalIndex::KeepOnly(const std::vector<CShape*>& shapes)
@@ -90,9 +94,14 @@ void CPortalIndex::Clear()
     m_shapes.clear();
     m_held.clear();
     m_moved.clear();
-    m_filed.clear();
     m_squares.clear();
     m_wide.clear();
+}
+
+void CPortalIndex::Reserve(size_t count)
+{
+    m_held.reserve(count);
+    m_moved.reserve(count);
 }
 
 bool CPortalIndex::Holds(const CShape* shape) const
@@ -102,8 +111,10 @@ bool CPortalIndex::Holds(const CShape* shape) const
 
 void CPortalIndex::NoteMoved(CShape* shape)
 {
-    if (Holds(shape))
-        m_moved.insert(shape);
+    const auto held = m_held.find(shape);
+    if (held == m_held.end() || std::exchange(held->second.moved, true))
+        return;
+    m_moved.push_back(shape);
 }
 
 std::vector<const CShape*> CPortalIndex::ShapesNear(const CRect& rect)
@@ -146,10 +157,11 @@ int64_t CPortalIndex::SquareKey(int32_t x, int32_t y)
     return (int64_t { x } << 32) ^ static_cast<uint32_t>(y);
 }
 
-void CPortalIndex::File(const CShape* shape)
+void CPortalIndex::File(const CShape* shape, CEntry& entry)
 {
     const CSquares squares = SquaresOf(shape->GetPortalBounds());
-    m_filed[shape] = squares;
+    entry.squares = squares;
+    entry.filed = true;
     if (squares.wide) {
         m_wide.push_back(shape);
         return;
@@ -159,13 +171,11 @@ void CPortalIndex::File(const CShape* shape)
             m_squares[SquareKey(x, y)].push_back(shape);
 }
 
-void CPortalIndex::Unfile(const CShape* shape)
+void CPortalIndex::Unfile(const CShape* shape, CEntry& entry)
 {
-    const auto filed = m_filed.find(shape);
-    if (filed == m_filed.end())
+    if (!std::exchange(entry.filed, false))
         return;
-    const CSquares squares = filed->second;
-    m_filed.erase(filed);
+    const CSquares squares = entry.squares;
     if (squares.wide) {
         std::erase(m_wide, shape);
         return;
@@ -182,11 +192,28 @@ void CPortalIndex::Unfile(const CShape* shape)
     }
 }
 
+void CPortalIndex::DropStaleMoved()
+{
+    std::vector<const CShape*> moved;
+    for (const CShape* shape : m_moved) {
+        const auto held = m_held.find(shape);
+        // Each kept once: its mark is lifted while the notes are sorted out.
+        if (held != m_held.end() && std::exchange(held->second.moved, false))
+            moved.push_back(shape);
+    }
+    for (const CShape* shape : moved)
+        m_held.find(shape)->second.moved = true;
+    m_moved = std::move(moved);
+}
+
 void CPortalIndex::FileMoved()
 {
     for (const CShape* shape : m_moved) {
-        Unfile(shape);
-        File(shape);
+        const auto held = m_held.find(shape);
+        if (held == m_held.end() || !std::exchange(held->second.moved, false))
+            continue;
+        Unfile(shape, held->second);
+        File(shape, held->second);
     }
     m_moved.clear();
 }

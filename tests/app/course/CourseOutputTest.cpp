@@ -481,6 +481,29 @@ TEST_F(CoursePortalTest, APortalSearchFindsEachShapeWhereItLiesNow)
     EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(moved));
 }
 
+// A shape that leaves the set and comes back many times between searches, moving while out
+// and while in, is found where it lies at the last, and only there.
+TEST_F(CoursePortalTest, AShapeThatComesAndGoesOftenBetweenSearchesIsFoundWhereItLies)
+{
+    CTestShape& shape = AddWithPortal({ 1000, 1000 }, 100);
+    const CTestShape& still = AddWithPortal({ 1000, 5000 }, 100);
+    const auto nearest = [this](CPoint at) {
+        CPoint direction;
+        return m_course.FindPortalNear(at, CPortal::kReverse, PortalDirection::Given, direction, 300);
+    };
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(shape));
+    for (int i = 0; i < 300; ++i) {
+        m_course.RemoveFromShapeSet(&shape);
+        shape.SetPlacement(PlacementAt({ 1000 + 10.0f * static_cast<float>(i % 2), 1000 }));
+        m_course.InsertIntoShapeSet(&shape);
+        shape.SetPlacement(PlacementAt({ 1000, 1000 + 10.0f * static_cast<float>(i % 3) }));
+    }
+    shape.SetPlacement(PlacementAt({ 20000, 3000 }));
+    EXPECT_EQ(nearest({ 1000, 1050 }), nullptr);
+    EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(shape));
+    EXPECT_EQ(nearest({ 1000, 5050 }), PortalOf(still));
+}
+
 // A portal that lies off its shape's drawing is found near its position and near either end
 // of its opening, and again where the shape moves.
 TEST_F(CoursePortalTest, APortalOffItsShapeIsFoundAlongItsOpening)
