@@ -232,6 +232,11 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
         m_portalIndex.Add(shape);
 }
 
+void CCourse::ReserveForShapes(size_t count)
+{
+    m_portalIndex.Reserve(m_shapes.size() + std::min(count, kMaxShapes));
+}
+
 void CCourse::ShowShapeLimitMessage()
 {
     CMessageBox::Show(GetString(UiText::MessageCourseHoldsMost, static_cast<int>(kMaxShapes)), CMessageBox::kWarning,
