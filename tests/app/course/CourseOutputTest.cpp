@@ -481,27 +481,27 @@ TEST_F(CoursePortalTest, APortalSearchFindsEachShapeWhereItLiesNow)
     EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(moved));
 }
 
-// A shape that leaves the set and comes back many times between searches, moving while out
-// and while in, is found where it lies at the last, and only there.
-TEST_F(CoursePortalTest, AShapeThatComesAndGoesOftenBetweenSearchesIsFoundWhereItLies)
+// Between two searches a shape moves while another leaves the set and comes back many times,
+// moving while out: each is found where it lies at the last, and only there.
+TEST_F(CoursePortalTest, ShapesThatMoveOrComeAndGoOftenBetweenSearchesAreFoundWhereTheyLie)
 {
-    CTestShape& shape = AddWithPortal({ 1000, 1000 }, 100);
-    const CTestShape& still = AddWithPortal({ 1000, 5000 }, 100);
+    CTestShape& moved = AddWithPortal({ 1000, 1000 }, 100);
+    CTestShape& churned = AddWithPortal({ 1000, 5000 }, 100);
     const auto nearest = [this](CPoint at) {
         CPoint direction;
         return m_course.FindPortalNear(at, CPortal::kReverse, PortalDirection::Given, direction, 300);
     };
-    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(shape));
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(moved));
+    moved.SetPlacement(PlacementAt({ 20000, 3000 }));
     for (int i = 0; i < 300; ++i) {
-        m_course.RemoveFromShapeSet(&shape);
-        shape.SetPlacement(PlacementAt({ 1000 + 10.0f * static_cast<float>(i % 2), 1000 }));
-        m_course.InsertIntoShapeSet(&shape);
-        shape.SetPlacement(PlacementAt({ 1000, 1000 + 10.0f * static_cast<float>(i % 3) }));
+        m_course.RemoveFromShapeSet(&churned);
+        churned.SetPlacement(PlacementAt({ 1000 + 10.0f * static_cast<float>(i), 5000 }));
+        m_course.InsertIntoShapeSet(&churned);
     }
-    shape.SetPlacement(PlacementAt({ 20000, 3000 }));
     EXPECT_EQ(nearest({ 1000, 1050 }), nullptr);
-    EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(shape));
-    EXPECT_EQ(nearest({ 1000, 5050 }), PortalOf(still));
+    EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(moved));
+    EXPECT_EQ(nearest({ 1000, 5050 }), nullptr);
+    EXPECT_EQ(nearest({ 3990, 5050 }), PortalOf(churned));
 }
 
 // A portal that lies off its shape's drawing is found near its position and near either end
