@@ -232,6 +232,11 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
         m_portalIndex.Add(shape);
 }
 
+void CCourse::ReserveForShapes(size_t count)
+{
+    m_portalIndex.Reserve(m_shapes.size() + std::min(count, kMaxShapes));
+}
+
 void CCourse::ShowShapeLimitMessage()
 {
     CMessageBox::Show(GetString(UiText::MessageCourseHoldsMost, static_cast<int>(kMaxShapes)), CMessageBox::kWarning,
@@ -265,6 +270,10 @@ std::vector<CShape*> CCourse::TakeFromShapeSet(const std::function<bool(const CS
 
 void CCourse::NotePortalAttached(CShape* shape)
 {
+    // A shape read into the course is after the whole set until it is added: no need to look
+    // it up down the set.
+    if (m_shapes.empty() || CShapeOrder {}(*m_shapes.rbegin(), shape))
+        return;
     // A shape of another course's set may share a place in the order with one of this one.
     const auto found = m_shapes.find(shape);
     if (found != m_shapes.end() && *found == shape)

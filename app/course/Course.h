@@ -190,6 +190,9 @@ public:
     // The set takes ownership of the shape; a null shape or one already in it fails a check,
     // and so does a shape beyond kMaxShapes (the callers ask HasRoomForShape first).
     void InsertIntoShapeSet(CShape* shape) override;
+    // Room for that many more shapes in what the set's insertions fill, for a read that knows
+    // how many records follow.
+    void ReserveForShapes(size_t count);
     // Gives the shape back to the caller, who owns it from then on; a shape not in the set
     // fails a check.
     void RemoveFromShapeSet(CShape* shape) override;

@@ -580,7 +580,8 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         reader.EndRecord();
     }
 
-    // The records.
+    // The records; each ends with a lone mark, so the marks bound how many shapes come.
+    course.ReserveForShapes(static_cast<size_t>(std::ranges::count(body, static_cast<char>(CArchive::kRecordEnd))));
     CBodyDimensions dimensions = DimensionsOf(course);
     bool comparison = false;
     bool firstRecord = true;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -56,19 +57,22 @@ void CPortalIndex::Add(CShape* shape)
     m_shapes.insert(m_shapes.end(), shape);
     if (m_shapes.size() == before)
         return;
-    m_held.insert(shape);
-    m_moved.insert(shape);
+    m_held.emplace(shape, CEntry {});
+    // Shapes that come and go between searches leave their notes behind.
+    if (m_moved.size() > 2 * m_held.size() + 64)
+        DropStaleMoved();
+    m_moved.push_back(shape);
 }
 
 void CPortalIndex::Remove(CShape* shape)
 {
-    if (!Holds(shape))
+    const auto held = m_held.find(shape);
+    if (held == m_held.end())
         return;
-    NoteFiledChanged(shape);
+    NoteFiledChanged(held->second);
     m_shapes.erase(shape);
-    m_held.erase(shape);
-    m_moved.erase(shape);
-    Unfile(shape);
+    Unfile(shape, held->second);
+    m_held.erase(held);
 }
 
 void CPortalIndex::KeepOnly(const std::vector<CShape*>& shapes)
@@ -92,10 +96,15 @@ void CPortalIndex::Clear()
     m_shapes.clear();
     m_held.clear();
     m_moved.clear();
-    m_filed.clear();
     m_squares.clear();
     m_wide.clear();
     m_allChanged = true;
+}
+
+void CPortalIndex::Reserve(size_t count)
+{
+    m_held.reserve(count);
+    m_moved.reserve(count);
 }
 
 bool CPortalIndex::Holds(const CShape* shape) const
@@ -105,10 +114,13 @@ bool CPortalIndex::Holds(const CShape* shape) const
 
 void CPortalIndex::NoteMoved(CShape* shape)
 {
-    if (!Holds(shape))
+    const auto held = m_held.find(shape);
+    if (held == m_held.end())
         return;
-    NoteFiledChanged(shape);
-    m_moved.insert(shape);
+    NoteFiledChanged(held->second);
+    if (std::exchange(held->second.moved, true))
+        return;
+    m_moved.push_back(shape);
 }
 
 bool CPortalIndex::ChangedNear(const CRect& rect)
@@ -173,10 +185,11 @@ int64_t CPortalIndex::SquareKey(int32_t x, int32_t y)
     return (int64_t { x } << 32) ^ static_cast<uint32_t>(y);
 }
 
-void CPortalIndex::File(const CShape* shape)
+void CPortalIndex::File(const CShape* shape, CEntry& entry)
 {
     const CSquares squares = SquaresOf(shape->GetPortalBounds());
-    m_filed[shape] = squares;
+    entry.squares = squares;
+    entry.filed = true;
     if (squares.wide) {
         m_wide.push_back(shape);
         return;
@@ -186,13 +199,11 @@ void CPortalIndex::File(const CShape* shape)
             m_squares[SquareKey(x, y)].push_back(shape);
 }
 
-void CPortalIndex::Unfile(const CShape* shape)
+void CPortalIndex::Unfile(const CShape* shape, CEntry& entry)
 {
-    const auto filed = m_filed.find(shape);
-    if (filed == m_filed.end())
+    if (!std::exchange(entry.filed, false))
         return;
-    const CSquares squares = filed->second;
-    m_filed.erase(filed);
+    const CSquares squares = entry.squares;
     if (squares.wide) {
         std::erase(m_wide, shape);
         return;
@@ -209,15 +220,32 @@ void CPortalIndex::Unfile(const CShape* shape)
     }
 }
 
+void CPortalIndex::DropStaleMoved()
+{
+    std::vector<const CShape*> moved;
+    for (const CShape* shape : m_moved) {
+        const auto held = m_held.find(shape);
+        // Each kept once: its mark is lifted while the notes are sorted out.
+        if (held != m_held.end() && std::exchange(held->second.moved, false))
+            moved.push_back(shape);
+    }
+    for (const CShape* shape : moved)
+        m_held.find(shape)->second.moved = true;
+    m_moved = std::move(moved);
+}
+
 void CPortalIndex::FileMoved()
 {
     // Clearing the set clears its buckets, as many as a whole course's shapes once needed.
     if (m_moved.empty())
         return;
     for (const CShape* shape : m_moved) {
-        Unfile(shape);
-        File(shape);
-        NoteFiledChanged(shape);
+        const auto held = m_held.find(shape);
+        if (held == m_held.end() || !std::exchange(held->second.moved, false))
+            continue;
+        Unfile(shape, held->second);
+        File(shape, held->second);
+        NoteFiledChanged(held->second);
     }
     m_moved.clear();
 }
@@ -235,9 +263,8 @@ void CPortalIndex::NoteChanged(const CSquares& squares)
             m_changedSquares.insert(SquareKey(x, y));
 }
 
-void CPortalIndex::NoteFiledChanged(const CShape* shape)
+void CPortalIndex::NoteFiledChanged(const CEntry& entry)
 {
-    const auto filed = m_filed.find(shape);
-    if (filed != m_filed.end())
-        NoteChanged(filed->second);
+    if (entry.filed)
+        NoteChanged(entry.squares);
 }

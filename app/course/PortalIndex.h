@@ -29,6 +29,8 @@ public:
     // Remove for every shape held but these, which stay held; for when few stay.
     void KeepOnly(const std::vector<CShape*>& shapes);
     void Clear();
+    // Room for that many shapes, so that a course read whole fills the index without growing it.
+    void Reserve(size_t count);
     // Whether the shape is held, by address.
     bool Holds(const CShape* shape) const;
     // The shape's bounds may have changed.
@@ -53,21 +55,30 @@ private:
         bool wide { false };
     };
 
+    // What is known of a held shape: where it is filed, once it is.
+    struct CEntry {
+        CSquares squares;
+        bool filed { false };
+        bool moved { true };
+    };
+
     static CSquares SquaresOf(const CRect& rect);
     static int64_t SquareKey(int32_t x, int32_t y);
-    void File(const CShape* shape);
-    void Unfile(const CShape* shape);
+    void File(const CShape* shape, CEntry& entry);
+    void Unfile(const CShape* shape, CEntry& entry);
+    void DropStaleMoved();
     void FileMoved();
     void NoteChanged(const CSquares& squares);
     // The shape's squares as last filed, as changed.
-    void NoteFiledChanged(const CShape* shape);
+    void NoteFiledChanged(const CEntry& entry);
 
     ShapeSet m_shapes;
-    // The shapes of m_shapes by address: a look-up in the order would read shapes all over
-    // a large course.
-    std::unordered_set<const CShape*> m_held;
-    std::unordered_set<const CShape*> m_moved;
-    std::unordered_map<const CShape*, CSquares> m_filed;
+    // The shapes of m_shapes by address, one node each: a look-up in the order would read
+    // shapes all over a large course.
+    std::unordered_map<const CShape*, CEntry> m_held;
+    // The shapes to file anew at the next search; those no longer held or already filed anew
+    // (their entry says not moved) are passed over.
+    std::vector<const CShape*> m_moved;
     std::unordered_map<int64_t, std::vector<const CShape*>> m_squares;
     std::vector<const CShape*> m_wide;
     std::unordered_set<int64_t> m_changedSquares;

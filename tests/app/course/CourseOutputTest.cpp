@@ -481,6 +481,29 @@ TEST_F(CoursePortalTest, APortalSearchFindsEachShapeWhereItLiesNow)
     EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(moved));
 }
 
+// Between two searches a shape moves while another leaves the set and comes back many times,
+// moving while out: each is found where it lies at the last, and only there.
+TEST_F(CoursePortalTest, ShapesThatMoveOrComeAndGoOftenBetweenSearchesAreFoundWhereTheyLie)
+{
+    CTestShape& moved = AddWithPortal({ 1000, 1000 }, 100);
+    CTestShape& churned = AddWithPortal({ 1000, 5000 }, 100);
+    const auto nearest = [this](CPoint at) {
+        CPoint direction;
+        return m_course.FindPortalNear(at, CPortal::kReverse, PortalDirection::Given, direction, 300);
+    };
+    EXPECT_EQ(nearest({ 1000, 1050 }), PortalOf(moved));
+    moved.SetPlacement(PlacementAt({ 20000, 3000 }));
+    for (int i = 0; i < 300; ++i) {
+        m_course.RemoveFromShapeSet(&churned);
+        churned.SetPlacement(PlacementAt({ 1000 + 10.0f * static_cast<float>(i), 5000 }));
+        m_course.InsertIntoShapeSet(&churned);
+    }
+    EXPECT_EQ(nearest({ 1000, 1050 }), nullptr);
+    EXPECT_EQ(nearest({ 20000, 3050 }), PortalOf(moved));
+    EXPECT_EQ(nearest({ 1000, 5050 }), nullptr);
+    EXPECT_EQ(nearest({ 3990, 5050 }), PortalOf(churned));
+}
+
 // A portal that lies off its shape's drawing is found near its position and near either end
 // of its opening, and again where the shape moves.
 TEST_F(CoursePortalTest, APortalOffItsShapeIsFoundAlongItsOpening)
