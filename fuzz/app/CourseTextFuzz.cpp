@@ -37,6 +37,7 @@
 #include "course/Course.h"
 #include "course/CourseBody.h"
 #include "course/CourseText.h"
+#include "dialogs/PipeTunnelDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/CollapsedTunnel.h"
 #include "obstacles/ShapeTypeLookup.h"
@@ -395,12 +396,31 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
     }
 }
 
+// A pipe tunnel turned as the other shapes of the paste target, with the dialog's defaults.
+void PlacePipeTunnel(CCourse& course, CPoint at)
+{
+    CPipeTunnelDlg dialog(&course);
+    CTransform placement;
+    placement.SetTranslation2D(at);
+    placement.RotateZ(45);
+    CShape* tunnel = CreateShapeAt(*FindShapeType(kPipeTunnelTypeId), &course, placement, &dialog).release();
+    course.InsertIntoShapeSet(tunnel);
+    tunnel->Rebuild();
+}
+
 // A course with shapes of its own that a paste goes into.
 void FillPasteTarget(CCourse& course)
 {
     int i = 0;
     for (const CShapeType* type : BuiltKinds()) {
         const CPoint at { 1000.0f + 1500 * static_cast<float>(i++), 3000 };
+        // The window places a pipe tunnel through its dialog, which gives it its outline. One
+        // placed without has its exit on its entry, which no record holds: read again it has
+        // the default outline, and a numbered path finds its numbers' obstacles anew.
+        if (type->GetTypeId(nullptr) == kPipeTunnelTypeId) {
+            PlacePipeTunnel(course, at);
+            continue;
+        }
         CShape& shape = PlaceShape(course, *type, at, 45);
         // A dog path is drawn as it is placed: one not drawn is no course's.
         if (dynamic_cast<CDogPath*>(&shape))
