@@ -54,6 +54,7 @@
 #include <cmath>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -367,6 +368,42 @@ void LeaveOutPathsThatWent(CCourseSnapshot& expected, const CCourseSnapshot& act
                 "only a dog path linked to a shape the previous version stores as another kind goes");
 }
 
+// Which of the course's dog paths, in their order, have a linked point past the coordinates a
+// record holds: written at the edge, the point is too far from its portal for the read to find
+// the link, and the path is fitted anew through what is left, where obstacles that stood off
+// the record's whole units now stand on them.
+std::vector<bool> PathsLinkedPastTheRecordsEdge(const CCourse& course, bool previous)
+{
+    const auto outside = [](float value) {
+        const float stored = std::floor(value + 0.5f);
+        return stored < std::numeric_limits<int16_t>::min() || stored > std::numeric_limits<int16_t>::max();
+    };
+    std::vector<bool> paths;
+    for (const CShape* shape : course.GetShapes()) {
+        const auto* path = dynamic_cast<const CDogPath*>(shape);
+        if (!path)
+            continue;
+        paths.push_back(std::ranges::any_of(path->GetPoints(), [&](const CDogPathPoint& point) {
+            const CPoint at = previous ? path->GetPlacement().Apply2D(point.position) : point.position;
+            return point.portal && (outside(at.x) || outside(at.y));
+        }));
+    }
+    return paths;
+}
+
+// The data of the dog paths `which` marks, by their order among the shapes' dog paths.
+void LeaveOutPathData(std::vector<CShapeFacts>& shapes, const std::vector<bool>& which)
+{
+    size_t path = 0;
+    for (CShapeFacts& facts : shapes) {
+        if (facts.typeId != CDogPath::kTypeId)
+            continue;
+        if (path < which.size() && which[path])
+            facts.data.clear();
+        ++path;
+    }
+}
+
 // Written in each version and read into a new course, the course comes back as it is.
 // `current` is the course's snapshot as it stands, where the caller has taken it already.
 void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunnels = {},
@@ -385,6 +422,9 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
         // Only undo states hold the map view record.
         expected.mapView = fresh.mapView;
         CCourseSnapshot actual = SnapshotOf(again, previous);
+        const std::vector<bool> pastTheEdge = PathsLinkedPastTheRecordsEdge(course, previous);
+        LeaveOutPathData(expected.shapes, pastTheEdge);
+        LeaveOutPathData(actual.shapes, pastTheEdge);
         if (previous) {
             KeepPreviousVersionShapes(actual.shapes, false, PreviousVersionFitsPathsAnew(read.shapes));
             KeepPreviousVersionShapes(actual.comparisonShapes, false, PreviousVersionFitsPathsAnew(read.comparisonShapes));
