@@ -75,6 +75,15 @@ bool IsLine(const CPortal* portal)
     return portal && portal->GetKindBits() == CPortal::kLine;
 }
 
+// A record holds a point's coordinates in 16 bits: one beyond them is written at the nearest
+// it can hold, where reading it wrapped would put it on the other side of the course.
+CPoint WithinRecordRange(CPoint point)
+{
+    constexpr float low = std::numeric_limits<int16_t>::min();
+    constexpr float high = std::numeric_limits<int16_t>::max();
+    return { std::clamp(point.x, low, high), std::clamp(point.y, low, high) };
+}
+
 bool SamePosition(CPoint a, CPoint b)
 {
     return a.x == b.x && a.y == b.y;
@@ -714,7 +723,8 @@ void CDogPath::WriteRecord(CArchive& archive) const
     // the path unplaced. Outside a motion only a comparison shape keeps a placement.
     const bool throughPlacement = archive.GetVersionMajor() == 3;
     for (size_t i = 0; i < stored; ++i) {
-        CPoint point = throughPlacement ? GetPlacement().Apply2D(m_points[i].position) : m_points[i].position;
+        CPoint point = WithinRecordRange(throughPlacement ? GetPlacement().Apply2D(m_points[i].position)
+                                                          : m_points[i].position);
         archive.SerializePoint(point);
     }
     int32_t unlinked = 0;

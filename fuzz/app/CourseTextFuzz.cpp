@@ -37,6 +37,7 @@
 #include "course/Course.h"
 #include "course/CourseBody.h"
 #include "course/CourseText.h"
+#include "dialogs/PipeTunnelDlg.h"
 #include "measure/AppTexts.h"
 #include "obstacles/CollapsedTunnel.h"
 #include "obstacles/ShapeTypeLookup.h"
@@ -53,6 +54,7 @@
 #include <cmath>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -366,6 +368,42 @@ void LeaveOutPathsThatWent(CCourseSnapshot& expected, const CCourseSnapshot& act
                 "only a dog path linked to a shape the previous version stores as another kind goes");
 }
 
+// Which of the course's dog paths, in their order, have a linked point past the coordinates a
+// record holds: written at the edge, the point is too far from its portal for the read to find
+// the link, and the path is fitted anew through what is left, where obstacles that stood off
+// the record's whole units now stand on them.
+std::vector<bool> PathsLinkedPastTheRecordsEdge(const CCourse& course, bool previous)
+{
+    const auto outside = [](float value) {
+        const float stored = std::floor(value + 0.5f);
+        return stored < std::numeric_limits<int16_t>::min() || stored > std::numeric_limits<int16_t>::max();
+    };
+    std::vector<bool> paths;
+    for (const CShape* shape : course.GetShapes()) {
+        const auto* path = dynamic_cast<const CDogPath*>(shape);
+        if (!path)
+            continue;
+        paths.push_back(std::ranges::any_of(path->GetPoints(), [&](const CDogPathPoint& point) {
+            const CPoint at = previous ? path->GetPlacement().Apply2D(point.position) : point.position;
+            return point.portal && (outside(at.x) || outside(at.y));
+        }));
+    }
+    return paths;
+}
+
+// The data of the dog paths `which` marks, by their order among the shapes' dog paths.
+void LeaveOutPathData(std::vector<CShapeFacts>& shapes, const std::vector<bool>& which)
+{
+    size_t path = 0;
+    for (CShapeFacts& facts : shapes) {
+        if (facts.typeId != CDogPath::kTypeId)
+            continue;
+        if (path < which.size() && which[path])
+            facts.data.clear();
+        ++path;
+    }
+}
+
 // Written in each version and read into a new course, the course comes back as it is.
 // `current` is the course's snapshot as it stands, where the caller has taken it already.
 void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunnels = {},
@@ -384,6 +422,9 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
         // Only undo states hold the map view record.
         expected.mapView = fresh.mapView;
         CCourseSnapshot actual = SnapshotOf(again, previous);
+        const std::vector<bool> pastTheEdge = PathsLinkedPastTheRecordsEdge(course, previous);
+        LeaveOutPathData(expected.shapes, pastTheEdge);
+        LeaveOutPathData(actual.shapes, pastTheEdge);
         if (previous) {
             KeepPreviousVersionShapes(actual.shapes, false, PreviousVersionFitsPathsAnew(read.shapes));
             KeepPreviousVersionShapes(actual.comparisonShapes, false, PreviousVersionFitsPathsAnew(read.comparisonShapes));
@@ -395,12 +436,31 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
     }
 }
 
+// A pipe tunnel turned as the other shapes of the paste target, with the dialog's defaults.
+void PlacePipeTunnel(CCourse& course, CPoint at)
+{
+    CPipeTunnelDlg dialog(&course);
+    CTransform placement;
+    placement.SetTranslation2D(at);
+    placement.RotateZ(45);
+    CShape* tunnel = CreateShapeAt(*FindShapeType(kPipeTunnelTypeId), &course, placement, &dialog).release();
+    course.InsertIntoShapeSet(tunnel);
+    tunnel->Rebuild();
+}
+
 // A course with shapes of its own that a paste goes into.
 void FillPasteTarget(CCourse& course)
 {
     int i = 0;
     for (const CShapeType* type : BuiltKinds()) {
         const CPoint at { 1000.0f + 1500 * static_cast<float>(i++), 3000 };
+        // The window places a pipe tunnel through its dialog, which gives it its outline. One
+        // placed without has its exit on its entry, which no record holds: read again it has
+        // the default outline, and a numbered path finds its numbers' obstacles anew.
+        if (type->GetTypeId(nullptr) == kPipeTunnelTypeId) {
+            PlacePipeTunnel(course, at);
+            continue;
+        }
         CShape& shape = PlaceShape(course, *type, at, 45);
         // A dog path is drawn as it is placed: one not drawn is no course's.
         if (dynamic_cast<CDogPath*>(&shape))

@@ -350,6 +350,34 @@ TEST_F(DogPathTest, APlacedPathWrittenInThePreviousVersionReadsBackWhereItStood)
     }
 }
 
+// A path run out past the coordinates a record holds, as one linked to the far portal of an
+// obstacle at the edge is: the point written comes back at the edge, not on the other side of
+// the course.
+TEST_F(DogPathTest, APointBeyondWhatARecordHoldsReadsBackAtTheEdge)
+{
+    const std::vector<CPoint> stood { { 32000, 3000 }, { 33403.4f, 2363.6f }, { -34000, -40000 } };
+    const std::vector<CPoint> edge { { 32000, 3000 }, { 32767, 2364 }, { -32768, -32768 } };
+    for (uint32_t major : { 4u, 3u }) {
+        CDogPath& path = NewPath();
+        path.GetPoints().clear();
+        for (CPoint point : stood)
+            path.GetPoints().push_back({ point });
+        CArchiveWriter writer;
+        writer.SetVersion(major, major == 4 ? 34 : 0);
+        writer.SetContinuousPoints(major == 3);
+        path.SerializeExtra(writer);
+
+        CDogPath& read = NewPath();
+        CArchiveReader reader(writer.GetData());
+        reader.SetVersion(major, major == 4 ? 34 : 0);
+        reader.SetContinuousPoints(major == 3);
+        read.SerializeExtra(reader);
+        ASSERT_EQ(read.GetPoints().size(), edge.size()) << major;
+        for (size_t i = 0; i < edge.size(); ++i)
+            EXPECT_EQ(read.GetPoints()[i].position, edge[i]) << major << ' ' << i;
+    }
+}
+
 TEST_F(DogPathTest, ACourseOfThePreviousVersionTakesTheJumpHeightOfItsDogPath)
 {
     m_course.SetJumpSettings(260, m_course.GetLongJumpLength(), m_course.GetLongJumpPlanks());
