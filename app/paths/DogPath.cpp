@@ -97,6 +97,26 @@ int32_t IndexInOwner(const CPortal& portal)
     return found == portals.end() ? -1 : static_cast<int32_t>(found - portals.begin());
 }
 
+// The portal of that index, among the course's shapes that have one, nearest the point within
+// the radius; the first in the course's order of the equally near. For a link whose nearest
+// portal's owner has no portal of that index, as where obstacles stand on one another.
+const CPortal* PortalOfIndexNear(const CShapeCourse& course, CPoint point, size_t index)
+{
+    const CPortal* best = nullptr;
+    float bestDistance = kPortalRadius;
+    for (const CShape* shape : course.GetShapes()) {
+        if (index >= shape->GetPortals().size())
+            continue;
+        const CPortal* portal = shape->GetPortals()[index];
+        const float distance = portal->DistanceFromOpening(point);
+        if (distance < bestDistance || (!best && distance == bestDistance)) {
+            best = portal;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 bool OwnerHolds(const CPortal& portal)
 {
     return portal.GetOwner()->HasPortal(&portal);
@@ -500,6 +520,8 @@ bool CDogPath::AfterShapeAdded()
         CPoint direction;
         const CPortal* near =
             GetCourse()->FindPortalNear(point.position, kAllPortals, PortalDirection::FromPoint, direction, kPortalRadius);
+        if (near && index >= near->GetOwner()->GetPortals().size())
+            near = PortalOfIndexNear(*GetCourse(), point.position, index);
         if (near && index < near->GetOwner()->GetPortals().size()) {
             point.portal = near->GetOwner()->GetPortals()[index];
         } else {

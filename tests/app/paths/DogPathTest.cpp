@@ -433,6 +433,36 @@ TEST_F(DogPathTest, ACourseWithALinkedPathReadsBackToTheSameBytes)
     }
 }
 
+// A point's record names its portal by its index in the owner nearest the point: where an
+// obstacle with fewer portals stands nearer, the link is the one of that index nearest the point.
+TEST_F(DogPathTest, ALinkReadWhereAnObstacleWithFewerPortalsStandsNearerFindsItsOwnPortal)
+{
+    const CShape& jump = Jump({ 3100, 3100 });
+    // The jump's last portal: a one-portal obstacle has none of that index.
+    const CPortal& crossed = *jump.GetPortals().back();
+    const size_t index = jump.GetPortals().size() - 1;
+    const CPoint at { 3000, 3000 };
+    const std::vector<const CShapeType*> kinds = BuiltKinds();
+    const auto fewer = std::ranges::find_if(kinds, [index](const CShapeType* type) {
+        CCourse scratch;
+        const CShape& shape = PlaceShape(scratch, *type, {}, 0);
+        return !shape.GetPortals().empty() && shape.GetPortals().size() <= index;
+    });
+    ASSERT_NE(fewer, kinds.end());
+    CShape& nearer = PlaceShape(m_course, **fewer, at, 0);
+    CTransform placement = nearer.GetPlacement();
+    placement.SetTranslation2D(at + (at - nearer.GetPortals().front()->GetWorldPosition()));
+    nearer.SetPlacement(placement);
+    nearer.Rebuild();
+    ASSERT_LT(nearer.GetPortals().front()->DistanceFromOpening(at), crossed.DistanceFromOpening(at) - 10);
+    ASSERT_LE(crossed.DistanceFromOpening(at), 180);
+
+    const CDogPath& path = ReadPath(MakeRecord({ { 1500, 3000 }, at, { 4500, 3000 } },
+                                               { { 1, static_cast<int32_t>(index) } }));
+    ASSERT_EQ(path.GetPoints().size(), 3u);
+    EXPECT_EQ(path.GetPoints()[1].portal, &crossed);
+}
+
 TEST_F(DogPathTest, ReversingTheCourseTwiceRestoresTheLinks)
 {
     const CShape& first = Jump({ 3000, 3000 });
