@@ -6,6 +6,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "KeptFrame.h"
 #include "PartRepaintDrags.h"
 
 #include "CourseSamples.h"
@@ -40,57 +41,6 @@ namespace {
 
 constexpr CommandId kUndoCommand = UiText::EditMenuUndo;
 constexpr CommandId kRedoCommand = UiText::EditMenuRedo;
-
-// The shown surface over the view's widget, once it has its context; null if none comes.
-QOpenGLWidget* WaitForSurface(QWidget* widget)
-{
-    QOpenGLWidget* found = nullptr;
-    const bool came = QTest::qWaitFor([&] {
-        for (QOpenGLWidget* surface : widget->findChildren<QOpenGLWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (surface->isVisible() && surface->isValid())
-                found = surface;
-        }
-        return found != nullptr;
-    });
-    return came ? found : nullptr;
-}
-
-// The frame the surface keeps, which Qt composes into the window, after the events due; read
-// without rendering, bottom row first.
-QImage KeptFrame(QOpenGLWidget& surface)
-{
-    QApplication::processEvents();
-    const qreal scale = surface.devicePixelRatioF();
-    QImage frame(static_cast<int>(surface.width() * scale), static_cast<int>(surface.height() * scale),
-                 QImage::Format_RGBA8888);
-    surface.makeCurrent();
-    QOpenGLFunctions& gl = *surface.context()->functions();
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, surface.defaultFramebufferObject());
-    gl.glReadPixels(0, 0, frame.width(), frame.height(), GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
-    surface.doneCurrent();
-    return frame;
-}
-
-// Paints a pixel of the kept frame magenta behind the device's back: a repaint that leaves it
-// so did not draw there.
-void MarkKeptFrame(QOpenGLWidget& surface, QPoint pixel)
-{
-    surface.makeCurrent();
-    QOpenGLFunctions& gl = *surface.context()->functions();
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, surface.defaultFramebufferObject());
-    gl.glEnable(GL_SCISSOR_TEST);
-    gl.glScissor(pixel.x(), surface.height() - 1 - pixel.y(), 1, 1);
-    gl.glClearColor(1, 0, 1, 1);
-    gl.glClear(GL_COLOR_BUFFER_BIT);
-    gl.glDisable(GL_SCISSOR_TEST);
-    surface.doneCurrent();
-}
-
-QColor KeptPixel(QOpenGLWidget& surface, QPoint pixel)
-{
-    const QImage frame = KeptFrame(surface);
-    return frame.pixelColor(pixel.x(), frame.height() - 1 - pixel.y());
-}
 
 class CourseViewGLMapTest : public ShellTest {};
 
