@@ -14,13 +14,16 @@ namespace {
 constexpr float kOutlineWidth = 5;
 constexpr CColor kWhite = 0xFFFFFFFF;
 
+// The outline of one part of a figure: the key names the kind and the pose.
 struct CSharedOutline {
     std::string key;
+    int part { 0 };
     std::shared_ptr<CRecordedPath> outline;
 };
 
 // Direct-mapped, as the measuring device's extents: one probe a lookup, a miss overwrites the
-// slot, so the table holds at most this many outlines whatever poses come and go.
+// slot, so the table holds at most this many outlines whatever poses come and go. The parts
+// of one pose take neighbouring slots, so that two parts of a figure never take turns in one.
 constexpr size_t kSharedSlots = 1024;
 // Every key and outline storage is made with the table, with room for a pose's key and for
 // the outlines of most parts (a dog's body takes up to some 260 points, its other parts and a
@@ -36,7 +39,7 @@ std::shared_ptr<CRecordedPath> MakeOutlineRoom()
     return outline;
 }
 
-CSharedOutline& SharedSlot(const std::string& key)
+CSharedOutline& SharedSlot(const std::string& key, int part)
 {
     static std::array<CSharedOutline, kSharedSlots> slots = [] {
         std::array<CSharedOutline, kSharedSlots> made;
@@ -46,7 +49,7 @@ CSharedOutline& SharedSlot(const std::string& key)
         }
         return made;
     }();
-    return slots[std::hash<std::string> {}(key) % kSharedSlots];
+    return slots[(std::hash<std::string> {}(key) + static_cast<size_t>(part)) % kSharedSlots];
 }
 
 // What a silhouette shows before its first pose: one empty outline for all of them.
@@ -91,15 +94,16 @@ void CFigureSilhouette::Update(const CJointTable& pose)
         m_outline = std::move(own);
         return;
     }
-    const std::string sharedKey = std::to_string(m_sharedKind) + ' ' + std::to_string(m_part) + ' ' + m_poseKey;
-    CSharedOutline& shared = SharedSlot(sharedKey);
-    if (shared.key != sharedKey) {
+    const std::string sharedKey = std::to_string(m_sharedKind) + ' ' + m_poseKey;
+    CSharedOutline& shared = SharedSlot(sharedKey, m_part);
+    if (shared.key != sharedKey || shared.part != m_part) {
         // The slot's outline is refilled in its own room unless another silhouette still
         // shows it; this one's hold on its last pose does not count.
         m_outline = NoOutline();
         if (shared.outline.use_count() > 1)
             shared.outline = MakeOutlineRoom();
         shared.key = sharedKey;
+        shared.part = m_part;
         MakeOutline(*shared.outline);
     }
     m_outline = shared.outline;
