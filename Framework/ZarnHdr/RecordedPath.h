@@ -12,6 +12,8 @@ public:
     void MoveTo(const CPoint& point);
     void LineTo(const CPoint& point);
     void Clear();
+    // Makes room for this many points, so that recording up to them allocates nothing.
+    void Reserve(size_t points);
     // Draws the points into the device's open path: a start as MoveTo, any other as LineTo.
     void Replay(CGraphics& graphics) const;
 

@@ -19,10 +19,7 @@ class CFigureSilhouette {
 public:
     // A kind other than 0 names the one mesh every model of that kind has: the silhouettes made
     // with it share outlines. Those made with 0 keep their own.
-    CFigureSilhouette(CSkinnedModel* model, int part, uint32_t sharedKind = 0)
-        : m_model(model), m_part(part), m_sharedKind(sharedKind)
-    {
-    }
+    CFigureSilhouette(CSkinnedModel* model, int part, uint32_t sharedKind = 0);
 
     // Fills the outline of the pose, and strokes it 5 units wide when the outline colour is
     // not clear, differs from the fill and the brush is solid.
@@ -34,12 +31,12 @@ public:
 
 private:
     void Update(const CJointTable& pose);
-    std::shared_ptr<const CRecordedPath> MakeOutline();
+    void MakeOutline(CRecordedPath& outline);
 
     CSkinnedModel* m_model { nullptr };
     int m_part { 0 };
     uint32_t m_sharedKind { 0 };
     std::string m_poseKey;
-    std::shared_ptr<const CRecordedPath> m_outline { std::make_shared<const CRecordedPath>() };
+    std::shared_ptr<const CRecordedPath> m_outline;
     int m_updateCount { 0 };
 };

@@ -20,6 +20,12 @@ void CRecordedPath::Clear()
     m_starts.clear();
 }
 
+void CRecordedPath::Reserve(size_t points)
+{
+    m_points.reserve(points);
+    m_starts.reserve(points);
+}
+
 void CRecordedPath::Replay(CGraphics& graphics) const
 {
     for (size_t i = 0; i < m_points.size(); ++i) {

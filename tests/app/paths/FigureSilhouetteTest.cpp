@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -181,6 +182,39 @@ TEST_F(FigureSilhouetteTest, SilhouettesOfOneKindShareTheOutlinesOfTheirPoses)
     CFigureSilhouette ownShifted { &shifted, 0 };
     EXPECT_EQ(outlineOf(shiftedFirst, shiftedPose), outlineOf(ownShifted, shiftedPose));
     EXPECT_NE(outlineOf(shiftedFirst, shiftedPose), straight);
+}
+
+
+// More poses stay shown than the shared table has slots, so some slots are taken by a new pose
+// while a silhouette still shows the one they held: that silhouette keeps its own outline.
+TEST_F(FigureSilhouetteTest, AShownOutlineOutlivesItsSlotTakingAnotherPose)
+{
+    constexpr int kTurns = 13;
+    constexpr uint32_t kFirstKind = 20000;
+    constexpr uint32_t kKinds = 1200;
+    const auto turnTo = [this](uint32_t turn) {
+        m_pose.SetValue(0, -90 + 15 * static_cast<int32_t>(turn));
+        m_pose.ApplyPose();
+    };
+    std::vector<std::vector<CPoint>> outlines;
+    for (uint32_t turn = 0; turn < kTurns; ++turn) {
+        turnTo(turn);
+        CFigureSilhouette own { &m_model, 0 };
+        CRecordingGraphics graphics;
+        own.Draw(graphics, m_pose, 0xFF0000FF, 0xFF000000);
+        outlines.push_back(own.GetOutline().GetPoints());
+    }
+    ASSERT_NE(outlines.front(), outlines.back());
+
+    std::vector<std::unique_ptr<CFigureSilhouette>> shown;
+    for (uint32_t kind = kFirstKind; kind < kFirstKind + kKinds; ++kind) {
+        turnTo(kind % kTurns);
+        shown.push_back(std::make_unique<CFigureSilhouette>(&m_model, 0, kind));
+        CRecordingGraphics graphics;
+        shown.back()->Draw(graphics, m_pose, 0xFF0000FF, 0xFF000000);
+    }
+    for (uint32_t kind = kFirstKind; kind < kFirstKind + kKinds; ++kind)
+        EXPECT_EQ(shown[kind - kFirstKind]->GetOutline().GetPoints(), outlines[kind % kTurns]) << "kind " << kind;
 }
 
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,21 @@ TEST(QtSystemFontTest, ATextMeasuredAgainKeepsItsOwnSize)
     for (auto text = std::rbegin(texts); text != std::rend(texts); ++text)
         expectWidth(*text);
     EXPECT_LT(CSystemFont::GetTextWidth(L"iiii"), CSystemFont::GetTextWidth(L"MMMM"));
+}
+
+// Texts that take more than the room kept for sizes are still measured, and kept, as the others.
+TEST(QtSystemFontTest, TextsBeyondTheRoomKeptForSizesKeepTheirOwnSizes)
+{
+    const QFontMetricsF metrics(QApplication::font());
+    std::vector<QString> texts;
+    for (int i = 0; i < 40; ++i)
+        texts.push_back(QString(8000, QLatin1Char('i')) + QString(i, QLatin1Char('M')));
+    texts.push_back(QStringLiteral("Weave"));
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QString& text : texts)
+            EXPECT_FLOAT_EQ(CSystemFont::MeasureText(text.toStdWString()).width,
+                            std::ceil(metrics.size(0, text).width()) + 4)
+                << "pass " << pass << ", length " << text.size();
 }
 
 TEST(QtSystemFontTest, TwoLinesAreTaller)
