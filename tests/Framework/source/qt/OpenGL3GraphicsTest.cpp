@@ -817,7 +817,18 @@ TEST(OpenGL3GraphicsTest, TheNextWindowDrawsOnTheSurfaceAClosedWindowLeft)
     ASSERT_TRUE(second.WaitForFirstFrame());
     EXPECT_EQ(second.GetSurface().context(), context.data());
     EXPECT_EQ(second.GetSurface().size(), QSize(90, 50));
-    const QImage screen = second.screen()->grabWindow(second.winId()).toImage();
+    // Windows of the tests running beside this one may lie over the window for a while: a few
+    // looks, the window raised before each.
+    const auto shows = [](const QImage& image) {
+        return image.size() == QSize(90, 50) && image.pixelColor(15, 25) == QColor(Qt::green)
+            && image.pixelColor(80, 45) == QColor(Qt::white);
+    };
+    QImage screen;
+    for (int look = 0; look < 5 && !shows(screen); ++look) {
+        second.raise();
+        QTest::qWait(100);
+        screen = second.screen()->grabWindow(second.winId()).toImage();
+    }
     ASSERT_EQ(screen.size(), QSize(90, 50));
     EXPECT_EQ(screen.pixelColor(15, 25), QColor(Qt::green));
     EXPECT_EQ(screen.pixelColor(80, 45), QColor(Qt::white));
