@@ -846,6 +846,16 @@ void CDogPath::AddDrawKey(CArchiveWriter& key) const
         KeyInt8(key, point.entryAhead || point.entryNear ? 1 : 0);
         KeyInt8(key, (CurveExists(i) ? 1 : 0) | (ArrowHeadPoint(i) ? 2 : 0));
     }
+    // A record holds a point beyond its range at the nearest value it can, where the point
+    // does not draw.
+    if (std::ranges::any_of(m_points, [](const CDogPathPoint& point) {
+            return !SamePosition(WithinRecordRange(point.position), point.position);
+        })) {
+        for (const CDogPathPoint& point : m_points) {
+            KeyExactFloat(key, point.position.x);
+            KeyExactFloat(key, point.position.y);
+        }
+    }
     if (m_discrim)
         KeyBool(key, HasOuterArc());
     // A leg through an obstacle is as long as the obstacle makes it, which its label shows.

@@ -1046,6 +1046,19 @@ TEST_F(DogPathDrawingTest, TheMapKeyHoldsTheKindOfWhatAPointLinksTo)
 // The course's organisation list gives the spacing arcs their outer arc, and the preference
 // of the light grid gives the length labels their size: neither is in the path's record, and
 // the map face's key follows both.
+// Two paths beyond the range a record holds have one record but draw where they stand.
+TEST_F(DogPathDrawingTest, TheMapKeyHoldsThePointsBeyondWhatARecordHolds)
+{
+    CDogPath& nearer = Draw(Stroke({ { 30000, 3000 }, { 32800, 3000 } }), GetFreePathMode());
+    CDogPath& farther = Draw(Stroke({ { 30000, 3000 }, { 32900, 3000 } }), GetFreePathMode());
+    ASSERT_EQ(Record(nearer), Record(farther));
+
+    const auto nearerFace = KeyAndDrawing(nearer);
+    const auto fartherFace = KeyAndDrawing(farther);
+    ASSERT_NE(nearerFace.second, fartherFace.second);
+    EXPECT_NE(nearerFace.first, fartherFace.first);
+}
+
 TEST_F(DogPathDrawingTest, TheMapKeyFollowsTheOrganisationListAndTheLightGrid)
 {
     const CShape& from = Jump({ 2000, 3000 });
