@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -55,6 +56,15 @@ private:
 
     std::set<std::string> m_medians;
 };
+
+// The processor time of all the process's threads so far, the software rasteriser's among
+// them, in seconds: the machine's load moves it less than the time.
+inline double ProcessCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // a / b, or 0 when there is no b to compare with.
 inline double Ratio(double a, double b)

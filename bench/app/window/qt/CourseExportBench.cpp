@@ -50,7 +50,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <array>
 #include <chrono>
@@ -214,24 +213,13 @@ void FloorRenderAndWrite(benchmark::State& state)
     }
 }
 
-// The CPU time of all the process's threads so far, in milliseconds.
-double ProcessCpuMilliseconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto milliseconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-    };
-    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
-}
-
 // Counts the CPU time of all threads per iteration from here to the end of the benchmark's loop.
 class CPageCpu {
 public:
-    explicit CPageCpu(benchmark::State& state) : m_state(state), m_start(ProcessCpuMilliseconds()) {}
+    explicit CPageCpu(benchmark::State& state) : m_state(state), m_start(ProcessCpuSeconds() * 1e3) {}
     ~CPageCpu()
     {
-        m_state.counters["cpu_ms"] = benchmark::Counter(ProcessCpuMilliseconds() - m_start,
+        m_state.counters["cpu_ms"] = benchmark::Counter(ProcessCpuSeconds() * 1e3 - m_start,
                                                         benchmark::Counter::kAvgIterations);
     }
     CPageCpu(const CPageCpu&) = delete;

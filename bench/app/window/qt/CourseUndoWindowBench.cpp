@@ -101,14 +101,6 @@ double TimedInALoopTurn(const std::function<void()>& step)
     return seconds;
 }
 
-// The processor time of all the process's threads so far.
-double ProcessSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 bool CanDraw(benchmark::State& state, ViewKind kind)
 {
     if (kind == ViewKind::ThreeD && !HasAcceleratedSystem()) {
@@ -181,14 +173,14 @@ void UndoOrRedoToPixels(benchmark::State& state, ViewKind kind, bool undo)
     for (auto _ : state) {
         uint64_t before = COpenGL3Graphics::GetCallCount();
         const uint64_t pixelsBefore = frames.SurfacePixelsPainted();
-        const double processBefore = ProcessSeconds();
+        const double processBefore = ProcessCpuSeconds();
         if (!framed || !StepToFrame(frames, timed)) {
             framed = false;
             break;
         }
         calls += callsOf(before);
         pixels += frames.SurfacePixelsPainted() - pixelsBefore;
-        processSeconds += ProcessSeconds() - processBefore;
+        processSeconds += ProcessCpuSeconds() - processBefore;
         state.PauseTiming();
         before = COpenGL3Graphics::GetCallCount();
         framed = StepToFrame(frames, back);
@@ -353,7 +345,7 @@ void BarePartFrameGL(benchmark::State& state)
     double processSeconds = 0;
     for (auto _ : state) {
         const int before = surface->m_swaps;
-        const double processBefore = ProcessSeconds();
+        const double processBefore = ProcessCpuSeconds();
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [&] {
             surface->repaint();
@@ -364,7 +356,7 @@ void BarePartFrameGL(benchmark::State& state)
             state.SkipWithError("no frame came after a repaint");
             break;
         }
-        processSeconds += ProcessSeconds() - processBefore;
+        processSeconds += ProcessCpuSeconds() - processBefore;
     }
     state.counters["processMs"] = benchmark::Counter(processSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
