@@ -681,10 +681,16 @@ protected:
 
     static CPoint HandleOf(const CShape& shape, int handle) { return shape.GetPlacement().Apply2D(shape.GetHandle(handle)); }
 
-    // The cursor the view shows with the pointer there and no button held.
+    // The cursor the view shows with the pointer there and no button held. The point lies in
+    // the view: a move outside it counts only while the pointer is in, and the display's real
+    // pointer, which the tests beside this one share, may leave the window at any time.
     QCursor CursorOver(CPoint coursePoint, CPanel::CModifiers modifiers = {})
     {
-        View().NativeMouseMove({ PixelOf(coursePoint), modifiers });
+        const CPoint pixel = PixelOf(coursePoint);
+        const CRect& frame = View().GetFrame();
+        EXPECT_TRUE(pixel.x >= 0 && pixel.y >= 0 && pixel.x < frame.x1 - frame.x0 && pixel.y < frame.y1 - frame.y0)
+            << "(" << coursePoint.x << ", " << coursePoint.y << ") lies outside the view";
+        View().NativeMouseMove({ pixel, modifiers });
         return Widget()->cursor();
     }
 
@@ -910,8 +916,8 @@ TEST_F(CourseViewMouseTest, TheDragPlaneStays110BelowTheEye)
 TEST_F(CourseViewMouseTest, TheCursorSaysWhatAPressWouldDo)
 {
     CShape& tire = Put(kTireType, { 1000, 1000 });
-    CShape& line = PlaceShape(*m_course, *FindShapeType(Kind::StraightLine.typeId), { 1800, 600 }, 0);
-    GiveData(line, { 1800, 600 });
+    CShape& line = PlaceShape(*m_course, *FindShapeType(Kind::StraightLine.typeId), { 1200, 600 }, 0);
+    GiveData(line, { 1200, 600 });
     Show();
     EXPECT_EQ(CursorOver({ 300, 300 }).shape(), Qt::ArrowCursor);
     EXPECT_EQ(CursorOver({ 1000, 1000 }).shape(), Qt::SizeAllCursor);
