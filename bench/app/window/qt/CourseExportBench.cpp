@@ -14,7 +14,8 @@
 // Each beside the bare library making its pictures too: bare GL replaying the triangles of
 // each picture (BareGLReplay.h), then the bare writer or the bare printer.
 // The print rows also count the CPU time of all the process's threads per page, the software
-// rasteriser's threads among them, which the machine's load moves less than the time.
+// rasteriser's threads among them, which the machine's load moves less than the time, and the
+// print's OpenGL calls per page, which it does not move at all.
 
 #include "Bitmap.h"
 #include "ImageFileType.h"
@@ -53,6 +54,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -271,12 +273,15 @@ void PrintFourCourses(benchmark::State& state)
         page.AddCourse(course, true);
     CCoursePrintJob job(page);
     const CPageCpu cpu(state);
+    const uint64_t callsBefore = COpenGL3Graphics::GetCallCount();
     for (auto _ : state) {
         AcceptPrintDialogWhenShown();
         if (!RunPrint(job))
             state.SkipWithError("the page was not printed");
     }
     state.counters["pages"] = benchmark::Counter(static_cast<double>(state.iterations()));
+    state.counters["gl_calls"] = benchmark::Counter(static_cast<double>(COpenGL3Graphics::GetCallCount() - callsBefore),
+                                                    benchmark::Counter::kAvgIterations);
 }
 
 // The page's cells, laid out for print, in the page set-up's dots.
@@ -420,17 +425,19 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("  the dialog alone: %.1f ms; without it on either side %.2fx the painter and %.2fx bare GL and the "
                 "painter\n",
                 dialog, Ratio(printed - dialog, floorPrint - dialog), Ratio(printed - dialog, floorRenderPrint - dialog));
-    const auto cpuOf = [&reporter](const std::string& name) {
+    const auto counterOf = [&reporter](const std::string& name, const std::string& counter) {
         const CRecordingReporter::Run* run = reporter.Find(name);
-        const auto found = run ? run->counters.find("cpu_ms") : decltype(run->counters.end()) {};
+        const auto found = run ? run->counters.find(counter) : decltype(run->counters.end()) {};
         return run && found != run->counters.end() ? found->second.value : 0.0;
     };
+    const auto cpuOf = [&counterOf](const std::string& name) { return counterOf(name, "cpu_ms"); };
     const double printedCpu = cpuOf("PrintFourCourses/real_time");
     const double painterCpu = cpuOf("FloorPrintPainter/real_time");
     std::printf("  CPU time of all threads per page: %.1f ms, %.2fx the painter's %.1f ms; bare GL and the painter "
                 "%.1f ms; the dialog alone %.1f ms\n",
                 printedCpu, Ratio(printedCpu, painterCpu), painterCpu, cpuOf("FloorPrintRenderAndPaint/real_time"),
                 cpuOf("BarePrintDialog/real_time"));
+    std::printf("  GL calls per page: %.0f\n", counterOf("PrintFourCourses/real_time", "gl_calls"));
     std::fflush(stdout);
 }
 
