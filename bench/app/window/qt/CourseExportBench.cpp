@@ -35,6 +35,7 @@
 
 #include "BareGLReplay.h"
 #include "BenchReporter.h"
+#include "PixelDifference.h"
 #include "app/course/HundredShapeCourse.h"
 
 #include <QApplication>
@@ -211,6 +212,11 @@ void FloorRenderAndWrite(benchmark::State& state)
         if (!writer.write(picture.Render(QImage::Format_RGBX8888)))
             state.SkipWithError("the floor could not write");
     }
+    // Its picture beside the export's: what the writer compresses, and so its time, depends on it.
+    const QImage pixels = picture.Render(QImage::Format_RGBX8888);
+    state.counters["differing_pct"] = DifferingPercent(Picture(), [&](int x, int y) {
+        return reinterpret_cast<const CColor*>(pixels.constScanLine(y))[x] | 0xFF000000;
+    });
 }
 
 // Counts the CPU time of all threads per iteration from here to the end of the benchmark's loop.
@@ -388,6 +394,14 @@ void FloorPrintRenderAndPaint(benchmark::State& state)
     }
 }
 
+// The run's counter of that name, 0 when either is missing.
+double CounterOf(const CRecordingReporter& reporter, const std::string& name, const std::string& counter)
+{
+    const CRecordingReporter::Run* run = reporter.Find(name);
+    const auto found = run ? run->counters.find(counter) : decltype(run->counters.end()) {};
+    return run && found != run->counters.end() ? found->second.value : 0.0;
+}
+
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const double floorWrite = reporter.TimeOf("FloorQImageWriter/real_time");
@@ -400,9 +414,10 @@ void PrintSummary(const CRecordingReporter& reporter)
                 exported, Ratio(exported, floorWrite), floorWrite);
     std::printf("  its writer alone: %.1f ms, %.2fx the bare QImageWriter\n", written, Ratio(written, floorWrite));
     const double floorRenderWrite = reporter.TimeOf("FloorRenderAndWrite/real_time");
-    std::printf("  the export beside bare GL rendering the picture and the bare QImageWriter writing it (%.1f ms): "
-                "%.2fx (goal at most 1.25)\n",
-                floorRenderWrite, Ratio(exported, floorRenderWrite));
+    std::printf("  the export beside bare GL rendering the picture and the bare QImageWriter writing it (%.1f ms; "
+                "%.2f%% of its pixels differ): %.2fx (goal at most 1.25)\n",
+                floorRenderWrite, CounterOf(reporter, "FloorRenderAndWrite/real_time", "differing_pct"),
+                Ratio(exported, floorRenderWrite));
     const double undrawn = reporter.TimeOf("ExportPngUndrawnCourse/real_time");
     std::printf("  an export of a course the device holds no drawings of: %.1f ms, %.2fx that floor; the first export "
                 "in this process, once: %.1f ms, %.2fx\n",
@@ -420,11 +435,7 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("  the dialog alone: %.1f ms; without it on either side %.2fx the painter and %.2fx bare GL and the "
                 "painter\n",
                 dialog, Ratio(printed - dialog, floorPrint - dialog), Ratio(printed - dialog, floorRenderPrint - dialog));
-    const auto cpuOf = [&reporter](const std::string& name) {
-        const CRecordingReporter::Run* run = reporter.Find(name);
-        const auto found = run ? run->counters.find("cpu_ms") : decltype(run->counters.end()) {};
-        return run && found != run->counters.end() ? found->second.value : 0.0;
-    };
+    const auto cpuOf = [&reporter](const std::string& name) { return CounterOf(reporter, name, "cpu_ms"); };
     const double printedCpu = cpuOf("PrintFourCourses/real_time");
     const double painterCpu = cpuOf("FloorPrintPainter/real_time");
     std::printf("  CPU time of all threads per page: %.1f ms, %.2fx the painter's %.1f ms; bare GL and the painter "
