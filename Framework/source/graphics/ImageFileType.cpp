@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,11 @@ std::unique_ptr<CBitmap> ReadImageFile(const std::wstring& path)
 
 bool WriteImageFile(const CBitmap& bitmap, const std::wstring& path, CIndexedPalette* palette)
 {
+    return WriteImageFile(CBitmap(bitmap), path, palette);
+}
+
+bool WriteImageFile(CBitmap&& bitmap, const std::wstring& path, CIndexedPalette* palette)
+{
     const CImageFileType* type = ImageFileTypeFromName(path);
     if (!ZCHECK(type))
         return false;
@@ -97,5 +103,5 @@ bool WriteImageFile(const CBitmap& bitmap, const std::wstring& path, CIndexedPal
         used = palette;
     }
 
-    return type->Write(bitmap, path, hasAlpha, used);
+    return type->Write(std::move(bitmap), path, hasAlpha, used);
 }

@@ -21,13 +21,13 @@ QString ToSystemPath(const std::wstring& path)
     return representation.empty() ? QString() : QFile::decodeName(representation.c_str());
 }
 
-bool WriteWithCodec(const CBitmap& bitmap, const std::string& mimeType, bool hasAlpha, QIODevice& device)
+bool WriteWithCodec(CBitmap& bitmap, const std::string& mimeType, bool hasAlpha, QIODevice& device)
 {
     const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(QByteArray::fromStdString(mimeType));
     if (formats.isEmpty())
         return false;
     QImageWriter writer(&device, formats.front());
-    return writer.write(ToPlatformImage(bitmap, hasAlpha));
+    return writer.write(ToPlatformImageInPlace(bitmap, hasAlpha));
 }
 
 }
@@ -55,8 +55,7 @@ std::unique_ptr<CBitmap> CImageFileType::Read(const std::wstring& path) const
     return std::make_unique<CBitmap>(FromPlatformImage(image));
 }
 
-bool CImageFileType::Write(const CBitmap& bitmap, const std::wstring& path, bool hasAlpha,
-                           CIndexedPalette* palette) const
+bool CImageFileType::Write(CBitmap&& bitmap, const std::wstring& path, bool hasAlpha, CIndexedPalette* palette) const
 {
     // Nothing reaches the path until the whole file is written.
     QSaveFile file(ToSystemPath(path));

@@ -57,6 +57,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,7 +100,8 @@ const CBitmap& Picture()
 bool Export(CIndexedPalette& palette)
 {
     CBitmap bitmap(kPictureSize);
-    return RenderCourseImage(Course(), bitmap, true, {}, {}) && WriteImageFile(bitmap, WidePath("export.png"), &palette);
+    return RenderCourseImage(Course(), bitmap, true, {}, {})
+        && WriteImageFile(std::move(bitmap), WidePath("export.png"), &palette);
 }
 
 // The first export in this process, in milliseconds (0 when it failed), timed before any
