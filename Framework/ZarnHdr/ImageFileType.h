@@ -48,8 +48,9 @@ public:
     std::unique_ptr<CBitmap> Read(const std::wstring& path) const;
     // Through a temporary file put in place at the end, so that a failed write leaves any
     // file of that name as it was; false when nothing was written. The palette, when given,
-    // is the one an indexed format is written with. The encoder may work in the bitmap's own
-    // pixels, which are then not to be used.
+    // is the one an indexed format is written with.
+    bool Write(const CBitmap& bitmap, const std::wstring& path, bool hasAlpha, CIndexedPalette* palette) const;
+    // The same with the encoder working in the bitmap's own pixels, which are then not to be used.
     bool Write(CBitmap&& bitmap, const std::wstring& path, bool hasAlpha, CIndexedPalette* palette) const;
 
 protected:

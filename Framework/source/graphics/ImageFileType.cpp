@@ -75,12 +75,11 @@ std::unique_ptr<CBitmap> ReadImageFile(const std::wstring& path)
     return type->Read(path);
 }
 
-bool WriteImageFile(const CBitmap& bitmap, const std::wstring& path, CIndexedPalette* palette)
-{
-    return WriteImageFile(CBitmap(bitmap), path, palette);
-}
+namespace {
 
-bool WriteImageFile(CBitmap&& bitmap, const std::wstring& path, CIndexedPalette* palette)
+// The type's write of the bitmap, kept or given up.
+template <typename Bitmap>
+bool WriteAsNamed(Bitmap&& bitmap, const std::wstring& path, CIndexedPalette* palette)
 {
     const CImageFileType* type = ImageFileTypeFromName(path);
     if (!ZCHECK(type))
@@ -103,5 +102,17 @@ bool WriteImageFile(CBitmap&& bitmap, const std::wstring& path, CIndexedPalette*
         used = palette;
     }
 
-    return type->Write(std::move(bitmap), path, hasAlpha, used);
+    return type->Write(std::forward<Bitmap>(bitmap), path, hasAlpha, used);
+}
+
+}
+
+bool WriteImageFile(const CBitmap& bitmap, const std::wstring& path, CIndexedPalette* palette)
+{
+    return WriteAsNamed(bitmap, path, palette);
+}
+
+bool WriteImageFile(CBitmap&& bitmap, const std::wstring& path, CIndexedPalette* palette)
+{
+    return WriteAsNamed(std::move(bitmap), path, palette);
 }

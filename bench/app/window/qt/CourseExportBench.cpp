@@ -50,6 +50,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -121,9 +123,35 @@ double FirstExport()
     return time;
 }
 
+// Counts the page faults of the process per iteration from here to the end of the benchmark's
+// loop: memory that a step makes anew, and the heap gives back to the system after it, is
+// faulted in again each time, which costs more as the machine is loaded.
+class CIterationFaults {
+public:
+    explicit CIterationFaults(benchmark::State& state) : m_state(state), m_start(MinorFaults()) {}
+    ~CIterationFaults()
+    {
+        m_state.counters["faults"] = benchmark::Counter(MinorFaults() - m_start, benchmark::Counter::kAvgIterations);
+    }
+    CIterationFaults(const CIterationFaults&) = delete;
+    CIterationFaults& operator=(const CIterationFaults&) = delete;
+
+private:
+    static double MinorFaults()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_minflt);
+    }
+
+    benchmark::State& m_state;
+    double m_start;
+};
+
 void ExportPng(benchmark::State& state)
 {
     CIndexedPalette palette = GetPalette().GetColors();
+    const CIterationFaults faults(state);
     for (auto _ : state) {
         if (!Export(palette))
             state.SkipWithError("the picture could not be made");
@@ -209,10 +237,13 @@ void FloorRenderAndWrite(benchmark::State& state)
     // export's first is.
     picture.Render(QImage::Format_RGBX8888);
     const QString path = QString::fromStdString(Folder() + "/floor-rendered.png");
-    for (auto _ : state) {
-        QImageWriter writer(path, "png");
-        if (!writer.write(picture.Render(QImage::Format_RGBX8888)))
-            state.SkipWithError("the floor could not write");
+    {
+        const CIterationFaults faults(state);
+        for (auto _ : state) {
+            QImageWriter writer(path, "png");
+            if (!writer.write(picture.Render(QImage::Format_RGBX8888)))
+                state.SkipWithError("the floor could not write");
+        }
     }
     // Its picture beside the export's: what the writer compresses, and so its time, depends on it.
     const QImage pixels = picture.Render(QImage::Format_RGBX8888);
@@ -420,6 +451,9 @@ void PrintSummary(const CRecordingReporter& reporter)
                 "%.2f%% of its pixels differ): %.2fx (goal at most 1.25)\n",
                 floorRenderWrite, CounterOf(reporter, "FloorRenderAndWrite/real_time", "differing_pct"),
                 Ratio(exported, floorRenderWrite));
+    std::printf("  page faults per picture: the export %.0f, that floor %.0f\n",
+                CounterOf(reporter, "ExportPng/real_time", "faults"),
+                CounterOf(reporter, "FloorRenderAndWrite/real_time", "faults"));
     const double undrawn = reporter.TimeOf("ExportPngUndrawnCourse/real_time");
     std::printf("  an export of a course the device holds no drawings of: %.1f ms, %.2fx that floor; the first export "
                 "in this process, once: %.1f ms, %.2fx\n",
