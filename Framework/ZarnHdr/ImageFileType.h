@@ -50,6 +50,8 @@ public:
     // file of that name as it was; false when nothing was written. The palette, when given,
     // is the one an indexed format is written with.
     bool Write(const CBitmap& bitmap, const std::wstring& path, bool hasAlpha, CIndexedPalette* palette) const;
+    // The same with the encoder working in the bitmap's own pixels, which are then not to be used.
+    bool Write(CBitmap&& bitmap, const std::wstring& path, bool hasAlpha, CIndexedPalette* palette) const;
 
 protected:
     explicit CImageFileType(CFormat format) : m_format(std::move(format)) {}
@@ -103,3 +105,6 @@ std::unique_ptr<CBitmap> ReadImageFile(const std::wstring& path);
 // most 255, else (for a type that requires one) the caller's. False when nothing was written;
 // a path that names no type, or a required palette that neither gives, fails a check.
 bool WriteImageFile(const CBitmap& bitmap, const std::wstring& path, CIndexedPalette* palette = nullptr);
+// The same for a bitmap the caller is done with: the encoder works in its pixels instead of a
+// copy of a picture that may be large, and they are then not to be used.
+bool WriteImageFile(CBitmap&& bitmap, const std::wstring& path, CIndexedPalette* palette = nullptr);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -266,7 +267,7 @@ bool CCourseImageDlg::MakePicture(int32_t width, int32_t height)
     }
     // The application's colours serve a GIF of more than 255 colours.
     CIndexedPalette palette = GetPalette().GetColors();
-    return WriteImageFile(bitmap, m_path, &palette);
+    return WriteImageFile(std::move(bitmap), m_path, &palette);
 }
 
 void CCourseImageDlg::OnAccepted()

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -74,7 +75,11 @@ std::unique_ptr<CBitmap> ReadImageFile(const std::wstring& path)
     return type->Read(path);
 }
 
-bool WriteImageFile(const CBitmap& bitmap, const std::wstring& path, CIndexedPalette* palette)
+namespace {
+
+// The type's write of the bitmap, kept or given up.
+template <typename Bitmap>
+bool WriteAsNamed(Bitmap&& bitmap, const std::wstring& path, CIndexedPalette* palette)
 {
     const CImageFileType* type = ImageFileTypeFromName(path);
     if (!ZCHECK(type))
@@ -97,5 +102,17 @@ bool WriteImageFile(const CBitmap& bitmap, const std::wstring& path, CIndexedPal
         used = palette;
     }
 
-    return type->Write(bitmap, path, hasAlpha, used);
+    return type->Write(std::forward<Bitmap>(bitmap), path, hasAlpha, used);
+}
+
+}
+
+bool WriteImageFile(const CBitmap& bitmap, const std::wstring& path, CIndexedPalette* palette)
+{
+    return WriteAsNamed(bitmap, path, palette);
+}
+
+bool WriteImageFile(CBitmap&& bitmap, const std::wstring& path, CIndexedPalette* palette)
+{
+    return WriteAsNamed(std::move(bitmap), path, palette);
 }

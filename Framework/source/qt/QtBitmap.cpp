@@ -29,6 +29,29 @@ QImage ToPlatformImage(const CBitmap& bitmap, bool withAlpha)
     return image;
 }
 
+QImage ToPlatformImageInPlace(CBitmap& bitmap, bool withAlpha)
+{
+    const size_t width = bitmap.GetWidth();
+    const size_t height = bitmap.GetHeight();
+    std::vector<CColor>& pixels = bitmap.GetPixels();
+    if (pixels.empty())
+        return {};
+    const auto shown = [withAlpha](CColor c) { return withAlpha ? c : c | 0xFF000000; };
+    // Row pairs from the outside in trade places; the middle row of an odd height meets itself.
+    for (size_t y = 0; y < (height + 1) / 2; ++y) {
+        CColor* const low = pixels.data() + y * width;
+        CColor* const high = pixels.data() + (height - 1 - y) * width;
+        for (size_t x = 0; x < width; ++x) {
+            const CColor lowPixel = low[x];
+            low[x] = shown(high[x]);
+            high[x] = shown(lowPixel);
+        }
+    }
+    return QImage(reinterpret_cast<uchar*>(pixels.data()), static_cast<int>(width), static_cast<int>(height),
+                  static_cast<qsizetype>(width * sizeof(CColor)),
+                  withAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+}
+
 QImage ToPaintedImage(const CBitmap& bitmap, bool opaqueWithoutAlpha)
 {
     const int width = static_cast<int>(bitmap.GetWidth());

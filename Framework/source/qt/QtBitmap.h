@@ -13,6 +13,10 @@ QImage ToPlatformImage(const CBitmap& bitmap, bool withAlpha);
 // `opaqueWithoutAlpha` an image whose every pixel is opaque comes as RGB32, which spares the
 // PDF writer its search for a mask (raster painters draw its edges otherwise).
 QImage ToPaintedImage(const CBitmap& bitmap, bool opaqueWithoutAlpha);
+// ToPlatformImage's image made in the bitmap's own pixels, for a bitmap not used again: its
+// rows are turned top first and, without alpha, its pixels made opaque. The image shows those
+// pixels while the bitmap keeps them.
+QImage ToPlatformImageInPlace(CBitmap& bitmap, bool withAlpha);
 // Whether a bitmap can hold the image: neither side above CBitmap::kMaxSide.
 bool FitsBitmap(const QImage& image);
 // Non-premultiplied, whatever form the image has. An image that does not fit a bitmap fails a

@@ -21,13 +21,33 @@ QString ToSystemPath(const std::wstring& path)
     return representation.empty() ? QString() : QFile::decodeName(representation.c_str());
 }
 
-bool WriteWithCodec(const CBitmap& bitmap, const std::string& mimeType, bool hasAlpha, QIODevice& device)
+bool WriteWithCodec(const QImage& image, const std::string& mimeType, QIODevice& device)
 {
     const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(QByteArray::fromStdString(mimeType));
     if (formats.isEmpty())
         return false;
     QImageWriter writer(&device, formats.front());
-    return writer.write(ToPlatformImage(bitmap, hasAlpha));
+    return writer.write(image);
+}
+
+// Through the GIF writer, else a codec given the image that `image` makes of the bitmap.
+template <typename MakeImage>
+bool WriteFile(const CBitmap& bitmap, const std::wstring& path, const std::string& mimeType, CIndexedPalette* palette,
+               const MakeImage& image)
+{
+    // Nothing reaches the path until the whole file is written.
+    QSaveFile file(ToSystemPath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool encoded = mimeType == kGifMimeType ? palette && WriteGif(bitmap, *palette, file)
+                                                  : WriteWithCodec(image(), mimeType, file);
+    // The codecs do not all check their writes, and the last buffered bytes reach the disk
+    // only at the flush: a file cut short must not replace the old one.
+    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 }
@@ -58,17 +78,10 @@ std::unique_ptr<CBitmap> CImageFileType::Read(const std::wstring& path) const
 bool CImageFileType::Write(const CBitmap& bitmap, const std::wstring& path, bool hasAlpha,
                            CIndexedPalette* palette) const
 {
-    // Nothing reaches the path until the whole file is written.
-    QSaveFile file(ToSystemPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const bool encoded = GetMimeType() == kGifMimeType ? palette && WriteGif(bitmap, *palette, file)
-                                                       : WriteWithCodec(bitmap, GetMimeType(), hasAlpha, file);
-    // The codecs do not all check their writes, and the last buffered bytes reach the disk
-    // only at the flush: a file cut short must not replace the old one.
-    if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFile(bitmap, path, GetMimeType(), palette, [&] { return ToPlatformImage(bitmap, hasAlpha); });
+}
+
+bool CImageFileType::Write(CBitmap&& bitmap, const std::wstring& path, bool hasAlpha, CIndexedPalette* palette) const
+{
+    return WriteFile(bitmap, path, GetMimeType(), palette, [&] { return ToPlatformImageInPlace(bitmap, hasAlpha); });
 }

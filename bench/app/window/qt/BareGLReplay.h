@@ -54,8 +54,10 @@ class CMeshRecorder final : public CAcceleratedGraphics {
 public:
     class CTextureRecord final : public CTexture {
     public:
-        explicit CTextureRecord(int index) : m_index(index) {}
+        CTextureRecord(int index, bool opaque) : m_index(index), m_opaque(opaque) {}
         int m_index;
+        // Every texel has alpha 255.
+        bool m_opaque;
     };
 
     class CMeshRecord final : public CMesh {
@@ -71,7 +73,8 @@ public:
             const CColor flat = m_data.m_vertices.empty() ? 0 : m_data.m_vertices.front().color;
             for (const CVertex& v : m_data.m_vertices) {
                 const CVector3 p = localToView.Apply({ v.x, v.y, v.z });
-                m_out.vertices.push_back({ { p.x, p.y, p.z }, m_perVertexColor ? v.color : flat, { v.u, v.v } });
+                // The device's texture rows run the other way.
+                m_out.vertices.push_back({ { p.x, p.y, p.z }, m_perVertexColor ? v.color : flat, { v.u, -v.v } });
             }
             const bool blend = !m_opaque;
             if (m_out.runs.empty() || m_out.runs.back().texture != m_texture || m_out.runs.back().blend != blend)
@@ -99,13 +102,17 @@ public:
     std::unique_ptr<CTexture> CreateTexture(const CBitmap& image) override
     {
         m_out.textures.push_back(image);
-        return std::make_unique<CTextureRecord>(static_cast<int>(m_out.textures.size()) - 1);
+        bool opaque = true;
+        image.IsOpaqueOrWhite(&opaque);
+        return std::make_unique<CTextureRecord>(static_cast<int>(m_out.textures.size()) - 1, opaque);
     }
     std::unique_ptr<CMesh> CreateMesh(const CMeshData& triangles, bool perVertexColor, bool opaque,
                                       CTexture* texture) override
     {
+        // As the device draws them: a texture with alpha blends, as a glyph's mask does.
         const auto* record = dynamic_cast<const CTextureRecord*>(texture);
-        return std::make_unique<CMeshRecord>(m_out, triangles, perVertexColor, opaque, record ? record->m_index : -1);
+        return std::make_unique<CMeshRecord>(m_out, triangles, perVertexColor, opaque && (!record || record->m_opaque),
+                                             record ? record->m_index : -1);
     }
     CGraphicsSystem* GetGraphicsSystem() override { return nullptr; }
     void AttachToView(CViewHost*) override {}
@@ -192,11 +199,11 @@ private:
     {
         QOpenGLFunctions_3_2_Core& gl = *m_gl;
         const char* vertexSource = "#version 150\nuniform mat4 matrix;\nin vec3 position;\nin vec4 color;\n"
-                                   "in vec2 uv;\ncentroid out vec4 varyingColor;\ncentroid out vec2 varyingUv;\n"
+                                   "in vec2 uv;\ncentroid out vec4 varyingColor;\nout vec2 varyingUv;\n"
                                    "void main()\n{\n    varyingColor = color;\n    varyingUv = uv;\n"
                                    "    gl_Position = matrix * vec4(position, 1.0);\n}\n";
         const char* fragmentSource = "#version 150\nuniform sampler2D sampler;\nuniform bool textured;\n"
-                                     "centroid in vec4 varyingColor;\ncentroid in vec2 varyingUv;\n"
+                                     "centroid in vec4 varyingColor;\nin vec2 varyingUv;\n"
                                      "out vec4 fragColor;\nvoid main()\n{\n    fragColor = textured ? "
                                      "varyingColor * texture(sampler, varyingUv) : varyingColor;\n}\n";
         m_program = gl.glCreateProgram();
@@ -244,7 +251,8 @@ private:
         gl.glBindVertexArray(0);
     }
 
-    // As the device makes them: mipmapped, magnified to the nearest texel.
+    // As the device makes them: mipmapped, sampled between texels and levels when seen smaller,
+    // magnified to the nearest texel.
     void MakeTextures()
     {
         QOpenGLFunctions_3_2_Core& gl = *m_gl;
@@ -257,6 +265,7 @@ private:
                             image.GetPixels().data());
             gl.glGenerateMipmap(GL_TEXTURE_2D);
             gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             m_textures.push_back(name);
         }
     }

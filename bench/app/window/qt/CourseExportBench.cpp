@@ -36,6 +36,7 @@
 
 #include "BareGLReplay.h"
 #include "BenchReporter.h"
+#include "PixelDifference.h"
 #include "app/course/HundredShapeCourse.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -58,6 +61,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,7 +104,8 @@ const CBitmap& Picture()
 bool Export(CIndexedPalette& palette)
 {
     CBitmap bitmap(kPictureSize);
-    return RenderCourseImage(Course(), bitmap, true, {}, {}) && WriteImageFile(bitmap, WidePath("export.png"), &palette);
+    return RenderCourseImage(Course(), bitmap, true, {}, {})
+        && WriteImageFile(std::move(bitmap), WidePath("export.png"), &palette);
 }
 
 // The first export in this process, in milliseconds (0 when it failed), timed before any
@@ -120,9 +125,35 @@ double FirstExport()
     return time;
 }
 
+// Counts the page faults of the process per iteration from here to the end of the benchmark's
+// loop: memory that a step makes anew, and the heap gives back to the system after it, is
+// faulted in again each time, which costs more as the machine is loaded.
+class CIterationFaults {
+public:
+    explicit CIterationFaults(benchmark::State& state) : m_state(state), m_start(MinorFaults()) {}
+    ~CIterationFaults()
+    {
+        m_state.counters["faults"] = benchmark::Counter(MinorFaults() - m_start, benchmark::Counter::kAvgIterations);
+    }
+    CIterationFaults(const CIterationFaults&) = delete;
+    CIterationFaults& operator=(const CIterationFaults&) = delete;
+
+private:
+    static double MinorFaults()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_minflt);
+    }
+
+    benchmark::State& m_state;
+    double m_start;
+};
+
 void ExportPng(benchmark::State& state)
 {
     CIndexedPalette palette = GetPalette().GetColors();
+    const CIterationFaults faults(state);
     for (auto _ : state) {
         if (!Export(palette))
             state.SkipWithError("the picture could not be made");
@@ -208,11 +239,19 @@ void FloorRenderAndWrite(benchmark::State& state)
     // export's first is.
     picture.Render(QImage::Format_RGBX8888);
     const QString path = QString::fromStdString(Folder() + "/floor-rendered.png");
-    for (auto _ : state) {
-        QImageWriter writer(path, "png");
-        if (!writer.write(picture.Render(QImage::Format_RGBX8888)))
-            state.SkipWithError("the floor could not write");
+    {
+        const CIterationFaults faults(state);
+        for (auto _ : state) {
+            QImageWriter writer(path, "png");
+            if (!writer.write(picture.Render(QImage::Format_RGBX8888)))
+                state.SkipWithError("the floor could not write");
+        }
     }
+    // Its picture beside the export's: what the writer compresses, and so its time, depends on it.
+    const QImage pixels = picture.Render(QImage::Format_RGBX8888);
+    state.counters["differing_pct"] = DifferingPercent(Picture(), [&](int x, int y) {
+        return reinterpret_cast<const CColor*>(pixels.constScanLine(y))[x] | 0xFF000000;
+    });
 }
 
 // Counts the CPU time of all threads per iteration from here to the end of the benchmark's loop.
@@ -393,6 +432,14 @@ void FloorPrintRenderAndPaint(benchmark::State& state)
     }
 }
 
+// The run's counter of that name, 0 when either is missing.
+double CounterOf(const CRecordingReporter& reporter, const std::string& name, const std::string& counter)
+{
+    const CRecordingReporter::Run* run = reporter.Find(name);
+    const auto found = run ? run->counters.find(counter) : decltype(run->counters.end()) {};
+    return run && found != run->counters.end() ? found->second.value : 0.0;
+}
+
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const double floorWrite = reporter.TimeOf("FloorQImageWriter/real_time");
@@ -405,9 +452,13 @@ void PrintSummary(const CRecordingReporter& reporter)
                 exported, Ratio(exported, floorWrite), floorWrite);
     std::printf("  its writer alone: %.1f ms, %.2fx the bare QImageWriter\n", written, Ratio(written, floorWrite));
     const double floorRenderWrite = reporter.TimeOf("FloorRenderAndWrite/real_time");
-    std::printf("  the export beside bare GL rendering the picture and the bare QImageWriter writing it (%.1f ms): "
-                "%.2fx (goal at most 1.25)\n",
-                floorRenderWrite, Ratio(exported, floorRenderWrite));
+    std::printf("  the export beside bare GL rendering the picture and the bare QImageWriter writing it (%.1f ms; "
+                "%.2f%% of its pixels differ): %.2fx (goal at most 1.25)\n",
+                floorRenderWrite, CounterOf(reporter, "FloorRenderAndWrite/real_time", "differing_pct"),
+                Ratio(exported, floorRenderWrite));
+    std::printf("  page faults per picture: the export %.0f, that floor %.0f\n",
+                CounterOf(reporter, "ExportPng/real_time", "faults"),
+                CounterOf(reporter, "FloorRenderAndWrite/real_time", "faults"));
     const double undrawn = reporter.TimeOf("ExportPngUndrawnCourse/real_time");
     std::printf("  an export of a course the device holds no drawings of: %.1f ms, %.2fx that floor; the first export "
                 "in this process, once: %.1f ms, %.2fx\n",
@@ -425,19 +476,14 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("  the dialog alone: %.1f ms; without it on either side %.2fx the painter and %.2fx bare GL and the "
                 "painter\n",
                 dialog, Ratio(printed - dialog, floorPrint - dialog), Ratio(printed - dialog, floorRenderPrint - dialog));
-    const auto counterOf = [&reporter](const std::string& name, const std::string& counter) {
-        const CRecordingReporter::Run* run = reporter.Find(name);
-        const auto found = run ? run->counters.find(counter) : decltype(run->counters.end()) {};
-        return run && found != run->counters.end() ? found->second.value : 0.0;
-    };
-    const auto cpuOf = [&counterOf](const std::string& name) { return counterOf(name, "cpu_ms"); };
+    const auto cpuOf = [&reporter](const std::string& name) { return CounterOf(reporter, name, "cpu_ms"); };
     const double printedCpu = cpuOf("PrintFourCourses/real_time");
     const double painterCpu = cpuOf("FloorPrintPainter/real_time");
     std::printf("  CPU time of all threads per page: %.1f ms, %.2fx the painter's %.1f ms; bare GL and the painter "
                 "%.1f ms; the dialog alone %.1f ms\n",
                 printedCpu, Ratio(printedCpu, painterCpu), painterCpu, cpuOf("FloorPrintRenderAndPaint/real_time"),
                 cpuOf("BarePrintDialog/real_time"));
-    std::printf("  GL calls per page: %.0f\n", counterOf("PrintFourCourses/real_time", "gl_calls"));
+    std::printf("  GL calls per page: %.0f\n", CounterOf(reporter, "PrintFourCourses/real_time", "gl_calls"));
     std::fflush(stdout);
 }
 

@@ -21,6 +21,7 @@
 
 #include "BareGLReplay.h"
 #include "BenchReporter.h"
+#include "PixelDifference.h"
 #include "app/course/HundredShapeCourse.h"
 
 #include <QImage>
@@ -34,7 +35,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -61,23 +61,6 @@ struct CExportedMap {
     }
     CMapScene m_scene { Course() };
 };
-
-// How many pixels differ by more than 8 in a channel.
-template <typename Pixel>
-double DifferingPercent(const CBitmap& exported, Pixel floorPixel)
-{
-    const auto far = [](uint32_t a, uint32_t b) {
-        for (int shift = 0; shift < 32; shift += 8)
-            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8)
-                return true;
-        return false;
-    };
-    size_t differing = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            differing += far(exported.GetPixel(static_cast<size_t>(x), static_cast<size_t>(y)), floorPixel(x, y));
-    return 100.0 * static_cast<double>(differing) / (kWidth * kHeight);
-}
 
 void RenderExport(benchmark::State& state, CourseImageDevice device, CBitmap& bitmap)
 {

@@ -60,6 +60,24 @@ TEST(QtBitmapTest, PaintedImageHasThePlatformImagesPixelsAndDropsAlphaOnlyWhenOp
     }
 }
 
+// Odd and even row counts, a single row and a single column, every pixel its own colour.
+TEST(QtBitmapTest, ImageMadeInPlaceIsTheCopiedImageOverTheBitmapsOwnPixels)
+{
+    for (const CSize size : { CSize { 3, 2 }, CSize { 4, 3 }, CSize { 2, 1 }, CSize { 1, 5 } }) {
+        CBitmap original(size);
+        for (ptrdiff_t i : original.AllPixels()) {
+            const auto k = static_cast<uint32_t>(i);
+            original.GetPixels()[static_cast<size_t>(i)] = MakeColor(10 * k, 255 - k, 7 * k, k % 2 ? 255 : 100);
+        }
+        for (const bool withAlpha : { true, false }) {
+            CBitmap bitmap = original;
+            const QImage image = ToPlatformImageInPlace(bitmap, withAlpha);
+            EXPECT_EQ(image, ToPlatformImage(original, withAlpha)) << size.width << " x " << size.height;
+            EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(bitmap.GetPixels().data()));
+        }
+    }
+}
+
 TEST(QtBitmapTest, BitmapComesBackFromItsPlatformImage)
 {
     const CBitmap bitmap = RedBottomRow();

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,18 @@ TEST_P(QtImageFileRoundTripTest, ComesBackTheRightWayUp)
     }
     EXPECT_LE(worst, GetParam().tolerance);
     EXPECT_FALSE(CErrorLog::HasReported());
+}
+
+// The encoder working in a bitmap the caller gives up makes the file a kept bitmap makes.
+TEST_P(QtImageFileRoundTripTest, AGivenUpBitmapWritesTheSameFile)
+{
+    const QString name = QString("picture.") + GetParam().suffix;
+    CBitmap bitmap = RedBelowBlue();
+    bitmap.GetPixels()[3] = MakeColor(1, 2, 3, 100);
+    ASSERT_TRUE(WriteImageFile(bitmap, PathOf("kept-" + name)));
+    ASSERT_TRUE(WriteImageFile(std::move(bitmap), PathOf(name)));
+    EXPECT_EQ(Contents(name), Contents("kept-" + name));
+    EXPECT_FALSE(Contents(name).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, QtImageFileRoundTripTest,
