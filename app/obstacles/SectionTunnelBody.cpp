@@ -108,8 +108,10 @@ bool SamePoints(const std::deque<CPoint>& a, const std::deque<CPoint>& b)
 
 // A fit depends on the length, the diameter and the points alone. Every read, undo or paste
 // makes new tunnels of the same records, so the last few fits are kept across bodies: in
-// fixed room, since memory a batch run keeps from one input to the next reads as a leak.
-constexpr size_t kMostFitPoints = kMaxSections + 1;
+// fixed room, since memory a batch run keeps from one input to the next reads as a leak. The
+// room holds every point a record can bring (its count is one signed byte), not only the
+// dialog's sections: a spine of more points would be fitted again by every tunnel read of it.
+constexpr size_t kMostFitPoints = std::numeric_limits<int8_t>::max();
 
 struct CRecentFit {
     float length { 0 };

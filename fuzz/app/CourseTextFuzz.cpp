@@ -11,7 +11,7 @@
 // was before the paste.
 //
 // Every shape the reader makes draws its map symbol and its model with finite coordinates
-// only.
+// only; a face is drawn for this once per process and key.
 //
 // Every dog path keeps its links through the course's round trips: the links are part of its
 // record, by their portals' indices.
@@ -45,13 +45,16 @@
 #include "paths/DogPath.h"
 #include "rules/ShapeKinds.h"
 #include "shapes/Portal.h"
+#include "shapes/ShapeFace.h"
 #include "shapes/ShapeType.h"
 #include "shapes/ShapeKindTable.h"
 #include "rules/SpecList.h"
 #include "qt/QtFuzzSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -219,13 +222,58 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
     return read;
 }
 
-void RequireFiniteDrawings(const CCourse& course)
+// The keys of faces found to draw finite coordinates only. A face of the same key draws the
+// same: the renderers and the measure cache reuse a drawing by its key, and the key check holds
+// map keys to their drawings. Direct-mapped, as the measure cache: a miss draws the face again.
+// Every slot has its room made before the first input, so that a new key allocates nothing
+// lasting (a batch run reads blocks an input leaves behind as a possible leak).
+class CFiniteFaces {
+public:
+    static constexpr size_t kSlots = 4096;
+    static constexpr size_t kKeyRoom = 128;
+
+    CFiniteFaces()
+    {
+        for (std::string& key : m_keys)
+            key.reserve(kKeyRoom);
+    }
+
+    bool Contains(const std::string& key) const { return m_keys[SlotOf(key)] == key; }
+    void Add(const std::string& key) { m_keys[SlotOf(key)] = key; }
+
+private:
+    static size_t SlotOf(const std::string& key) { return std::hash<std::string> {}(key) % kSlots; }
+
+    std::array<std::string, kSlots> m_keys;
+};
+
+CFiniteFaces& FiniteFaces()
 {
-    for (const CShape* shape : course.GetShapes()) {
-        CFiniteGraphics device;
-        shape->GetFace2D().Draw(&device);
-        shape->GetFace3D().Draw(&device);
-        FuzzRequire(device.m_nonFinite == 0, "a shape read draws only finite coordinates");
+    static CFiniteFaces* faces = new CFiniteFaces;
+    return *faces;
+}
+
+// Draws the face unless one of its key was found finite before.
+void RequireFiniteFace(const CShapeBase& face)
+{
+    CFiniteFaces& finite = FiniteFaces();
+    if (finite.Contains(face.GetKey()))
+        return;
+    CFiniteGraphics device;
+    face.Draw(&device);
+    FuzzRequire(device.m_nonFinite == 0, "a shape read draws only finite coordinates");
+    finite.Add(face.GetKey());
+}
+
+void RequireFiniteDrawings(CCourse& course)
+{
+    for (CShape* shape : course.GetShapes()) {
+        shape->UpdateFaceKey(CShape::FaceMode::Map);
+        RequireFiniteFace(shape->GetFace2D());
+        // Measured first, as a renderer asks for it.
+        const CShapeBase& model = shape->GetFace3D();
+        shape->UpdateFaceKey(CShape::FaceMode::Scene3D);
+        RequireFiniteFace(model);
     }
 }
 
@@ -503,6 +551,7 @@ constexpr size_t kMeasureKeyRoom = 64;
 void MakeLastingState()
 {
     CMeasureGraphics::ReserveCacheKeys(kMeasureKeyRoom);
+    FiniteFaces();
     MakePasteTarget();
     CCourse course(L"Fuzz", L"");
     FillPasteTarget(course);

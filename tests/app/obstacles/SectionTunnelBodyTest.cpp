@@ -405,3 +405,29 @@ TEST_F(SectionTunnelBodyTest, EveryTunnelGetsTheFitOfItsOwnCurveLengthAndDiamete
         EXPECT_EQ(TubeOf(*tunnel), TubeOf(fitted)) << c.name;
     }
 }
+
+// A record may bring more points than the dialog makes. Tunnels of two such records that differ
+// only in their last point each get the fit of their own curve, however recent fits are kept:
+// the first again after the second, too.
+TEST_F(SectionTunnelBodyTest, TunnelsOfManyPointsDifferingAtTheEndGetTheFitsOfTheirOwnCurves)
+{
+    constexpr int kPoints = 20;
+    const auto record = [](int lastY) {
+        std::string bytes = I16(3000) + I16(-1) + Bytes({ kPoints });
+        for (int i = 0; i < kPoints; ++i)
+            bytes += I16(150 * i) + I16(i + 1 == kPoints ? lastY : (i % 2) * 60);
+        return bytes;
+    };
+    for (const int lastY : { 60, 400, 60 }) {
+        const auto tunnel = ReadTunnel(m_course, record(lastY), 3);
+        ASSERT_EQ(PointsOf(*tunnel).size(), static_cast<size_t>(kPoints));
+        CBendTunnelBody fitted(tunnel.get());
+        fitted.CopyFrom(SectionsOf(*tunnel));
+        CArchiveWriter fittedRecord;
+        fittedRecord.SetVersion(4, 34);
+        fitted.Serialize(fittedRecord);
+        const std::string written = TunnelRecord(*tunnel, 4);
+        EXPECT_EQ(Hex(written.substr(0, fittedRecord.GetData().size())), Hex(fittedRecord.GetData())) << lastY;
+        EXPECT_EQ(TubeOf(*tunnel), TubeOf(fitted)) << lastY;
+    }
+}
