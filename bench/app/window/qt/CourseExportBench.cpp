@@ -15,7 +15,8 @@
 // each picture (BareGLReplay.h), then the bare writer or the bare printer.
 // The print rows also count the CPU time of all the process's threads per page, the software
 // rasteriser's threads among them, which the machine's load moves less than the time, and the
-// print's OpenGL calls per page, which it does not move at all.
+// print's OpenGL calls per page, which it does not move at all, beside the tiles the page's
+// cells are cut into, one off-screen render each.
 
 #include "Bitmap.h"
 #include "ImageFileType.h"
@@ -27,6 +28,7 @@
 #include "PrintJob.h"
 #include "QtBitmap.h"
 #include "QtPageSetup.h"
+#include "TileIterator.h"
 #include "colours/Palette.h"
 #include "course/Course.h"
 #include "window/CourseImage.h"
@@ -440,6 +442,17 @@ double CounterOf(const CRecordingReporter& reporter, const std::string& name, co
     return run && found != run->counters.end() ? found->second.value : 0.0;
 }
 
+// The tiles the page's cells are printed in, each one off-screen render.
+int CountPageTiles()
+{
+    int tiles = 0;
+    for (const QRectF& cell : PageCells())
+        for (CTileIterator walk({ static_cast<float>(cell.width()), static_cast<float>(cell.height()) }); !walk.IsDone();
+             walk.Next())
+            ++tiles;
+    return tiles;
+}
+
 void PrintSummary(const CRecordingReporter& reporter)
 {
     const double floorWrite = reporter.TimeOf("FloorQImageWriter/real_time");
@@ -483,7 +496,9 @@ void PrintSummary(const CRecordingReporter& reporter)
                 "%.1f ms; the dialog alone %.1f ms\n",
                 printedCpu, Ratio(printedCpu, painterCpu), painterCpu, cpuOf("FloorPrintRenderAndPaint/real_time"),
                 cpuOf("BarePrintDialog/real_time"));
-    std::printf("  GL calls per page: %.0f\n", CounterOf(reporter, "PrintFourCourses/real_time", "gl_calls"));
+    std::printf("  GL calls per page: %.0f; off-screen renders per page: %d for %zu cells, each at most %.0f x %.0f\n",
+                CounterOf(reporter, "PrintFourCourses/real_time", "gl_calls"), CountPageTiles(), PageCells().size(),
+                GetOffscreenLimit(false).width, GetOffscreenLimit(false).height);
     std::fflush(stdout);
 }
 
