@@ -686,10 +686,14 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
                 kept = nullptr;
             else
                 kept->onlyShapesDiffer = std::string_view(body).substr(view.start, view.end - view.start) == kept->view;
-            if (kept)
+            // A number read has joined its group already, which letting it go again would renumber.
+            if (kept && mainShape->GetCategory() != ShapeCategory::ObstacleNumber)
                 taken = TakeBack(*kept, RecordAt(body, recordStart), mainShape->GetPlacement(), lastSerial, lastPlace, reordered);
         }
         if (taken) {
+            // Where the read of its record would join it: the course's groups are new.
+            if (taken->GetCategory() == ShapeCategory::ObstacleNumber)
+                static_cast<CObstacleNumber&>(*taken).JoinGroup(true);
             if (reordered)
                 changed.Note(*taken);
             if (taken->GetCategory() == ShapeCategory::Line)
