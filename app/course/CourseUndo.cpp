@@ -99,7 +99,7 @@ void CCourse::LoadUndoState(const std::string& state)
     Clear();
     ReadCourseBody(*this, state, { .showMessages = true, .forUndo = true, .kept = &kept });
     // The shapes no record took back go before the listeners hear of the end.
-    kept.byRecord.clear();
+    kept.shapes.clear();
     Broadcast([&kept](CCourseListener& listener) { listener.ShapesReplaced(kept.onlyShapesDiffer); });
 }
 

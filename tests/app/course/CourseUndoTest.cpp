@@ -536,6 +536,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectOnly(c, FirstOfCategory(c, ShapeCategory::ObstacleNumber));
                       c.DeleteSelected(false);
                   } },
+        CEditRow { "DeleteEveryObstacleAndTheNumber", [](CCourse& c) {
+                      c.SelectAll();
+                      for (CShape* shape : c.GetShapes())
+                          shape->SetSelected(shape->GetCategory() == ShapeCategory::Obstacle
+                                             || shape->GetCategory() == ShapeCategory::ObstacleNumber);
+                      c.DeleteSelected(false);
+                  } },
         CEditRow { "AddAnObstacle", [](CCourse& c) {
                       PlaceShape(c, *FirstOfCategory(c, ShapeCategory::Obstacle).GetType(), { 4000, 4000 }, 10);
                   } },
@@ -944,4 +951,34 @@ TEST(UndoKeepsNumbersFixture, TheNumbersAndTheHandlerPathAStepDidNotChangeStayTh
             kept += unchanged.contains(shape) ? 1 : 0;
         EXPECT_EQ(kept, unchanged.size());
     }
+}
+
+// The records after a block of deleted ones lie where they lay from the end of the state; the
+// redo finds them there, and the undo after the block in order.
+TEST(UndoFindsKeptShapesTest, EveryShapeBesideABlockADeletionTookOutStaysTheSameShape)
+{
+    CCourse course;
+    for (int i = 0; i < 12; ++i)
+        JumpAt(course, { 1000.0f + 800 * static_cast<float>(i), 3000 });
+    AddNumber(course, { 2000, 6000 }, L"1");
+    course.ResetModified(true);
+    course.SelectAll();
+    size_t n = 0;
+    for (CShape* shape : course.GetShapes())
+        shape->SetSelected(n++ >= 3 && n <= 9);
+    std::set<const CShape*> left;
+    for (const CShape* shape : course.GetShapes())
+        if (!shape->IsSelected())
+            left.insert(shape);
+    ASSERT_EQ(left.size(), 7u);
+    course.DeleteSelected(false);
+    course.CheckpointUndo(L"Delete");
+
+    course.Undo();
+    size_t kept = 0;
+    for (const CShape* shape : course.GetShapes())
+        kept += left.contains(shape) ? 1 : 0;
+    EXPECT_EQ(kept, left.size());
+    course.Redo();
+    EXPECT_EQ(std::set<const CShape*>(course.GetShapes().begin(), course.GetShapes().end()), left);
 }
