@@ -392,17 +392,61 @@ bool SamePlacement(const CTransform& a, const CTransform& b)
 // A kept shape's place in the drawing order before the step.
 using CKeptPlace = std::pair<ShapeCategory, uint32_t>;
 
+// Past the shape after the last taken back, the shapes a state may have left out before the
+// next it holds.
+constexpr size_t kLeftOutLookAhead = 4;
+// Records of the kept kinds found neither in order nor from the end before the kept shapes are
+// looked up by their records.
+constexpr size_t kMissesBeforeLookUp = 4;
+
+bool HoldsRecord(const CKeptShapes& kept, size_t i, std::string_view record)
+{
+    return i < kept.shapes.size() && kept.shapes[i].shape && kept.shapes[i].record == record;
+}
+
+// The kept shape not taken back whose record, of that type id, equals the one read at `start` of
+// a body of `size` bytes; kept.shapes.size() for none.
+size_t FindKept(CKeptShapes& kept, std::string_view record, uint32_t typeId, size_t start, size_t size)
+{
+    for (size_t i = kept.next; i < kept.next + kLeftOutLookAhead && i < kept.shapes.size(); ++i)
+        if (HoldsRecord(kept, i, record))
+            return i;
+    // Where it lies from the end of the kept shapes' state: the step changed nothing after it.
+    const size_t stateSize = kept.state->size();
+    if (start + stateSize >= size) {
+        const size_t at = start + stateSize - size;
+        const auto found = std::ranges::lower_bound(kept.shapes, at, {}, &CKeptShape::start);
+        const auto i = static_cast<size_t>(found - kept.shapes.begin());
+        if (found != kept.shapes.end() && found->start == at && HoldsRecord(kept, i, record))
+            return i;
+    }
+    if (kept.byRecord.empty()) {
+        if (!(typeId < kTypeIdLimit && kept.typeIds.test(typeId)) || ++kept.missesInARow < kMissesBeforeLookUp)
+            return kept.shapes.size();
+        for (size_t i = 0; i < kept.shapes.size(); ++i)
+            if (kept.shapes[i].shape)
+                kept.byRecord[kept.shapes[i].record].push_back(i);
+    }
+    const auto found = kept.byRecord.find(record);
+    if (found != kept.byRecord.end())
+        for (size_t i : found->second)
+            if (kept.shapes[i].shape)
+                return i;
+    return kept.shapes.size();
+}
+
 // `lastPlace` is the latest place before the step of the kept shapes taken back so far;
 // `reordered` is set when this one stood before it, so that its place against them changed.
-std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, const CTransform& placement,
-                                 uint32_t& lastSerial, CKeptPlace& lastPlace, bool& reordered)
+std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, uint32_t typeId, size_t start,
+                                 size_t size, const CTransform& placement, uint32_t& lastSerial, CKeptPlace& lastPlace,
+                                 bool& reordered)
 {
-    const auto found = kept.byRecord.find(record);
-    if (found == kept.byRecord.end() || found->second.empty()
-        || !SamePlacement(found->second.back()->GetPlacement(), placement))
+    const size_t i = FindKept(kept, record, typeId, start, size);
+    if (i == kept.shapes.size() || !SamePlacement(kept.shapes[i].shape->GetPlacement(), placement))
         return nullptr;
-    std::unique_ptr<CShape> shape = std::move(found->second.back());
-    found->second.pop_back();
+    kept.next = i + 1;
+    kept.missesInARow = 0;
+    std::unique_ptr<CShape> shape = std::move(kept.shapes[i].shape);
     shape->SetLocked(false);
     shape->SetWasSelected(false);
     const CKeptPlace place { shape->GetCategory(), shape->GetSerial() };
@@ -425,9 +469,9 @@ public:
     }
     void NoteLeftOut(const CKeptShapes& kept)
     {
-        for (const auto& [record, shapes] : kept.byRecord)
-            for (const std::unique_ptr<CShape>& shape : shapes)
-                Note(*shape);
+        for (const CKeptShape& left : kept.shapes)
+            if (left.shape)
+                Note(*left.shape);
     }
     bool AnyNear(CPoint point, float radius) const
     {
@@ -518,13 +562,16 @@ CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape
     // Taken out at once, in the set's order as the records are.
     const std::vector<CShape*> taken = course.TakeFromShapeSet(keep);
     const std::string_view records(*state);
-    kept.byRecord.reserve(taken.size());
-    auto next = taken.rbegin();
-    for (size_t i = shapes.size(); i-- > 0 && next != taken.rend();) {
+    kept.shapes.reserve(taken.size());
+    auto next = taken.begin();
+    for (size_t i = 0; i < shapes.size() && next != taken.end(); ++i) {
         if (shapes[i] != *next)
             continue;
         const CByteSpan& record = layout.mainRecords[i];
-        kept.byRecord[records.substr(record.start, record.end - record.start)].emplace_back(*next++);
+        if (const uint32_t typeId = (*next)->GetType()->GetTypeId(nullptr); typeId < kTypeIdLimit)
+            kept.typeIds.set(typeId);
+        kept.shapes.push_back({ record.start, records.substr(record.start, record.end - record.start),
+                                std::unique_ptr<CShape>(*next++) });
     }
     kept.state = std::move(state);
     return kept;
@@ -656,7 +703,8 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             // Undo, once the head is known to be the kept shapes': a record one of them wrote
             // takes it back unread.
             if (kept && headCompared && !comparison && course.HasRoomForShape()) {
-                taken = TakeBack(*kept, RecordAt(body, recordStart), frame.placement, lastSerial, lastPlace, reordered);
+                taken = TakeBack(*kept, RecordAt(body, recordStart), static_cast<uint32_t>(tag), recordStart, body.size(),
+                                 frame.placement, lastSerial, lastPlace, reordered);
                 if (taken)
                     break;
             }
@@ -686,10 +734,15 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
                 kept = nullptr;
             else
                 kept->onlyShapesDiffer = std::string_view(body).substr(view.start, view.end - view.start) == kept->view;
-            if (kept)
-                taken = TakeBack(*kept, RecordAt(body, recordStart), mainShape->GetPlacement(), lastSerial, lastPlace, reordered);
+            // A number read has joined its group already, which letting it go again would renumber.
+            if (kept && mainShape->GetCategory() != ShapeCategory::ObstacleNumber)
+                taken = TakeBack(*kept, RecordAt(body, recordStart), static_cast<uint32_t>(tag), recordStart, body.size(),
+                                 mainShape->GetPlacement(), lastSerial, lastPlace, reordered);
         }
         if (taken) {
+            // Where the read of its record would join it: the course's groups are new.
+            if (taken->GetCategory() == ShapeCategory::ObstacleNumber)
+                static_cast<CObstacleNumber&>(*taken).JoinGroup(true);
             if (reordered)
                 changed.Note(*taken);
             if (taken->GetCategory() == ShapeCategory::Line)

@@ -31,6 +31,7 @@
 
 #include "measure/CourseFormatVersion.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,6 +54,18 @@ struct CBodyWriteOptions {
     bool forUndo { false };
 };
 
+// Type ids lie below the record tags.
+constexpr uint32_t kTypeIdLimit = 1000;
+
+// A shape taken out for undo.
+struct CKeptShape {
+    // Where its record lies in the state.
+    size_t start { 0 };
+    std::string_view record;
+    // Null once taken back.
+    std::unique_ptr<CShape> shape;
+};
+
 // Undo: shapes taken out of a course, by the bytes of their records, and the head of the state
 // they were in (the bytes before the main shapes, without the map view record). A state of an
 // equal head read with them takes back, as it is, the shape of each main record equal to one
@@ -61,11 +74,20 @@ struct CKeptShapes {
     std::string head;
     // The map view record, which the head leaves out.
     std::string view;
-    // The state the shapes wrote, which holds the records byRecord looks at (held apart, so
-    // that the views stay valid as the kept shapes move).
+    // The state the shapes wrote, which holds their records (held apart, so that the views
+    // stay valid as the kept shapes move).
     std::unique_ptr<const std::string> state;
-    // Each list in the reverse of the course's order, taken from the back.
-    std::unordered_map<std::string_view, std::vector<std::unique_ptr<CShape>>> byRecord;
+    // In the course's order.
+    std::vector<CKeptShape> shapes;
+    // A state's records mostly come in the kept shapes' order, so a record is looked for after
+    // the last shape taken back, then where it lies from the end of the state, and only after
+    // several records found neither way among all the shapes not taken back, by their records
+    // (each list in the course's order).
+    size_t next { 0 };
+    // Misses count for records of the kept shapes' type ids, as the others can find none.
+    std::bitset<kTypeIdLimit> typeIds;
+    size_t missesInARow { 0 };
+    std::unordered_map<std::string_view, std::vector<size_t>> byRecord;
     // Set by the read when the state's head and view record are these: only shapes differ.
     bool onlyShapesDiffer { false };
 };

@@ -7,6 +7,7 @@
 #include "course/CourseText.h"
 #include "measure/AppTexts.h"
 #include "paths/EndLine.h"
+#include "paths/HumanPath.h"
 #include "paths/StraightLine.h"
 
 #include <ostream>
@@ -64,16 +65,18 @@ CUndoBody CCourse::WriteUndoState()
 namespace {
 
 // Whether an undo may take the shape back unread in place of a record equal to its own: what
-// it holds is its record, and what a read of it takes from around it is as it was. Paths and
-// numbers follow the shapes around them (links to portals, number groups) and are read anew; a
+// it holds is its record, and what a read of it takes from around it is as it was. Dog paths
+// follow the shapes around them (links to portals, number groups) and are read anew; a handler
+// path holds nothing but its record; a number joins its group again as the read reaches it; a
 // straight line is kept while its links are those a read finds, and the read relinks it where
 // portals changed around its ends.
 bool IsKeptAsRecorded(const CCourse& course, const CShape& shape)
 {
     switch (shape.GetCategory()) {
     case ShapeCategory::Path:
+        return dynamic_cast<const CHumanPath*>(&shape) != nullptr;
     case ShapeCategory::ObstacleNumber:
-        return false;
+        return true;
     case ShapeCategory::Line:
         if (const auto* endLine = dynamic_cast<const CEndLine*>(&shape))
             return endLine->HasCirclesOfANewLine();
@@ -96,7 +99,7 @@ void CCourse::LoadUndoState(const std::string& state)
     Clear();
     ReadCourseBody(*this, state, { .showMessages = true, .forUndo = true, .kept = &kept });
     // The shapes no record took back go before the listeners hear of the end.
-    kept.byRecord.clear();
+    kept.shapes.clear();
     Broadcast([&kept](CCourseListener& listener) { listener.ShapesReplaced(kept.onlyShapesDiffer); });
 }
 

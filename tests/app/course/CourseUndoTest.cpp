@@ -13,6 +13,7 @@
 #include "measure/AppTexts.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "paths/ObsNumGroup.h"
+#include "paths/NumberStyle.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/StraightLine.h"
 #include "rules/ShapeKinds.h"
@@ -336,6 +337,7 @@ namespace {
 struct CDrawnCourse {
     CCourseSnapshot records;
     std::vector<std::string> shapes;
+    std::vector<std::string> groups;
     std::vector<std::string> mapCalls;
     std::vector<std::string> sceneCalls;
 };
@@ -353,6 +355,7 @@ void ExpectSameCourse(const CDrawnCourse& undone, const CDrawnCourse& read)
 {
     EXPECT_EQ(undone.records, read.records);
     EXPECT_EQ(FirstDifference(undone.shapes, read.shapes), "");
+    EXPECT_EQ(FirstDifference(undone.groups, read.groups), "");
     EXPECT_EQ(FirstDifference(undone.mapCalls, read.mapCalls), "");
     EXPECT_EQ(FirstDifference(undone.sceneCalls, read.sceneCalls), "");
 }
@@ -364,9 +367,27 @@ std::string BoxText(const CBox& box)
     return text.str();
 }
 
+// Each number group: its style, flag, series, whether it renumbers, what it proposes next,
+// and its numbers in its order, each by its text and place.
+std::vector<std::string> GroupTexts(const CCourse& course)
+{
+    std::vector<std::string> groups;
+    for (const std::unique_ptr<CObsNumGroup>& group : course.GetObsNumGroups()) {
+        std::ostringstream text;
+        text << static_cast<int>(group->GetStyle().GetIndex()) << (group->GetFlag() ? " flag" : "") << " class "
+             << static_cast<int>(group->GetSeriesClass()) << (group->IsAutoNumber() ? " auto" : "") << " next "
+             << std::string(group->GetNextNumber().begin(), group->GetNextNumber().end());
+        for (const CObstacleNumber* number : group->GetNumbers())
+            text << " | " << std::string(number->GetNumberText().begin(), number->GetNumberText().end()) << " at "
+                 << number->GetPlacement().GetTranslation2D().x << ',' << number->GetPlacement().GetTranslation2D().y;
+        groups.push_back(text.str());
+    }
+    return groups;
+}
+
 CDrawnCourse Drawn(CCourse& course)
 {
-    CDrawnCourse drawn { SnapshotOf(course), {}, {}, {} };
+    CDrawnCourse drawn { SnapshotOf(course), {}, GroupTexts(course), {}, {} };
     for (const CShape* shape : course.GetShapes()) {
         std::ostringstream text;
         text << shape->GetType()->GetTypeId(nullptr) << " 2D " << BoxText(shape->GetBounds2D().GetFixed()) << " 3D "
@@ -513,6 +534,13 @@ INSTANTIATE_TEST_SUITE_P(
                   } },
         CEditRow { "DeleteANumber", [](CCourse& c) {
                       SelectOnly(c, FirstOfCategory(c, ShapeCategory::ObstacleNumber));
+                      c.DeleteSelected(false);
+                  } },
+        CEditRow { "DeleteEveryObstacleAndTheNumber", [](CCourse& c) {
+                      c.SelectAll();
+                      for (CShape* shape : c.GetShapes())
+                          shape->SetSelected(shape->GetCategory() == ShapeCategory::Obstacle
+                                             || shape->GetCategory() == ShapeCategory::ObstacleNumber);
                       c.DeleteSelected(false);
                   } },
         CEditRow { "AddAnObstacle", [](CCourse& c) {
@@ -817,3 +845,140 @@ TEST(CourseUndoTest, UndoingASeriesRenumbersNoneOfItsNumbersOnTheWayOut)
     EXPECT_LE(callsOfUndoing(20).size(), callsOfUndoing(1).size() + 2 * 19);
 }
 
+
+namespace {
+
+// As read from a file: jumps, the series 1, 2, 3 beside them, the series A, B, a 1 of the box
+// style, and a handler path.
+void ReadNumberedCourse(CCourse& course)
+{
+    CCourse drawn;
+    drawn.RestoreRingSize(12000, 9600);
+    for (int i = 1; i <= 3; ++i) {
+        const float x = 2500.0f * static_cast<float>(i);
+        JumpAt(drawn, { x, 3000 });
+        AddNumber(drawn, { x + 300, 2700 }, std::to_wstring(i).c_str());
+    }
+    AddNumber(drawn, { 2000, 7000 }, L"A");
+    AddNumber(drawn, { 4000, 7000 }, L"B");
+    auto& box = dynamic_cast<CObstacleNumber&>(
+        PlaceShape(drawn, *FindShapeType(Kind::ObstacleNumber.typeId), { 8000, 7000 }, 0));
+    box.SetNumberStyle(GetNumberStyle(static_cast<int32_t>(CNumberStyle::Index::Box)));
+    box.SetNumberText(L"1");
+    box.JoinGroup(false);
+    box.Rebuild();
+    CShape& path = PlaceShape(drawn, *FindShapeType(Kind::HumanPath.typeId), { 6000, 5000 }, 0);
+    GiveData(path, { 6000, 5000 });
+    ReadCourseBody(course, WriteUndoBody(drawn).state, { .forUndo = true });
+}
+
+CObstacleNumber& NumberWithText(CCourse& course, const std::wstring& text, bool box = false)
+{
+    for (CShape* shape : course.GetShapes())
+        if (auto* number = dynamic_cast<CObstacleNumber*>(shape))
+            if (number->GetNumberText() == text
+                && (number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Box) == box)
+                return *number;
+    ADD_FAILURE() << "no number " << std::string(text.begin(), text.end());
+    return dynamic_cast<CObstacleNumber&>(FirstOfCategory(course, ShapeCategory::ObstacleNumber));
+}
+
+void Retext(CObstacleNumber& number, const wchar_t* text)
+{
+    number.LeaveGroup();
+    number.SetNumberText(text);
+    number.JoinGroup(false);
+    number.Rebuild();
+}
+
+class UndoKeepsNumbersTest : public testing::TestWithParam<CEditRow> {};
+
+}
+
+TEST(UndoKeepsNumbersFixture, TheSeriesRenumbersAndTheOthersAreGroupsOfTheirOwn)
+{
+    CCourse course;
+    ReadNumberedCourse(course);
+    const std::vector<std::string> groups = GroupTexts(course);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(std::ranges::count_if(groups, [](const std::string& g) { return g.find(" auto ") != std::string::npos; }), 3);
+}
+
+// Each edit changes what a number's group holds, in the number's own series (near) or another
+// (far), or the number itself; undo and redo give the groups a full read gives.
+TEST_P(UndoKeepsNumbersTest, UndoAndRedoGiveTheGroupsAFullReadOfTheStateGives)
+{
+    CCourse course;
+    ReadNumberedCourse(course);
+    ExpectUndoAndRedoToGiveFullReads(course, GetParam().edit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UndoKeepsNumbersTest,
+    testing::Values(
+        CEditRow { "AddTheNextNumberOfTheSeries", [](CCourse& c) { AddNumber(c, { 10000, 2700 }, L"4"); } },
+        CEditRow { "AddANumberInsideTheSeries", [](CCourse& c) { AddNumber(c, { 10000, 2700 }, L"2"); } },
+        CEditRow { "AddANumberThatBreaksTheSeries", [](CCourse& c) { AddNumber(c, { 10000, 2700 }, L"7"); } },
+        CEditRow { "DeleteTheMiddleNumber", [](CCourse& c) {
+                      SelectOnly(c, NumberWithText(c, L"2"));
+                      c.DeleteSelected(false);
+                  } },
+        CEditRow { "RenumberTheFirstNumber", [](CCourse& c) { Retext(NumberWithText(c, L"1"), L"5"); } },
+        CEditRow { "MoveTheLastNumber", [](CCourse& c) { MoveBy(NumberWithText(c, L"3"), { 0, 200 }); } },
+        CEditRow { "AddANumberOfAnotherSeries", [](CCourse& c) { AddNumber(c, { 6000, 7000 }, L"C"); } },
+        CEditRow { "RenumberTheBoxNumber", [](CCourse& c) { Retext(NumberWithText(c, L"1", true), L"2"); } },
+        CEditRow { "MoveTheHandlerPath", [](CCourse& c) { MoveBy(FirstOfCategory(c, ShapeCategory::Path), { 300, 0 }); } }),
+    [](const testing::TestParamInfo<CEditRow>& info) { return info.param.name; });
+
+// A shape of a new address is a new shape (see above).
+TEST(UndoKeepsNumbersFixture, TheNumbersAndTheHandlerPathAStepDidNotChangeStayTheSameShapes)
+{
+    CCourse course;
+    ReadNumberedCourse(course);
+    course.ResetModified(true);
+    std::set<const CShape*> unchanged;
+    for (const CShape* shape : course.GetShapes())
+        if (shape->GetCategory() == ShapeCategory::ObstacleNumber || shape->GetCategory() == ShapeCategory::Path)
+            unchanged.insert(shape);
+    ASSERT_EQ(unchanged.size(), 7u);
+    MoveBy(NthOfCategory(course, ShapeCategory::Obstacle, 0), { 0, 120 });
+    course.CheckpointUndo(L"Move");
+
+    for (int step = 0; step < 2; ++step) {
+        step == 0 ? course.Undo() : course.Redo();
+        size_t kept = 0;
+        for (const CShape* shape : course.GetShapes())
+            kept += unchanged.contains(shape) ? 1 : 0;
+        EXPECT_EQ(kept, unchanged.size());
+    }
+}
+
+// The records after a block of deleted ones lie where they lay from the end of the state; the
+// redo finds them there, and the undo after the block in order.
+TEST(UndoFindsKeptShapesTest, EveryShapeBesideABlockADeletionTookOutStaysTheSameShape)
+{
+    CCourse course;
+    for (int i = 0; i < 12; ++i)
+        JumpAt(course, { 1000.0f + 800 * static_cast<float>(i), 3000 });
+    AddNumber(course, { 2000, 6000 }, L"1");
+    course.ResetModified(true);
+    course.SelectAll();
+    size_t n = 0;
+    for (CShape* shape : course.GetShapes())
+        shape->SetSelected(n++ >= 3 && n <= 9);
+    std::set<const CShape*> left;
+    for (const CShape* shape : course.GetShapes())
+        if (!shape->IsSelected())
+            left.insert(shape);
+    ASSERT_EQ(left.size(), 7u);
+    course.DeleteSelected(false);
+    course.CheckpointUndo(L"Delete");
+
+    course.Undo();
+    size_t kept = 0;
+    for (const CShape* shape : course.GetShapes())
+        kept += left.contains(shape) ? 1 : 0;
+    EXPECT_EQ(kept, left.size());
+    course.Redo();
+    EXPECT_EQ(std::set<const CShape*>(course.GetShapes().begin(), course.GetShapes().end()), left);
+}
