@@ -2,6 +2,7 @@
 
 #include "shapes/Shape.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -103,16 +104,18 @@ std::vector<CRect> CShownShapes::TakeChangedParts(const CShapeCourse::ShapeSet& 
 
     // Each shape at the address of one noted with its look but for the pixels takes that one's
     // place when the order allows; the others are looked at whole.
-    std::unordered_map<const CShape*, size_t> placeOf;
+    // The places noted by address, sorted: a table of a node a shape would cost more.
+    std::vector<std::pair<const CShape*, size_t>> placeOf;
     placeOf.reserve(before.shapes.size());
     for (size_t i = 0; i < before.shapes.size(); ++i)
-        placeOf.emplace(before.shapes[i].shape, i);
+        placeOf.emplace_back(before.shapes[i].shape, i);
+    std::ranges::sort(placeOf, {}, &std::pair<const CShape*, size_t>::first);
     std::vector<size_t> sameAs;
     sameAs.reserve(shapes.size());
     std::vector<bool> hasSame(before.shapes.size(), false);
     for (CShape* shape : shapes) {
-        const auto found = placeOf.find(shape);
-        const bool same = found != placeOf.end()
+        const auto found = std::ranges::lower_bound(placeOf, shape, {}, &std::pair<const CShape*, size_t>::first);
+        const bool same = found != placeOf.end() && found->first == shape
             && HasLookButPixels(*shape, before.LookOf(before.shapes[found->second]), m_look);
         sameAs.push_back(same ? found->second : kNoPlace);
         if (same)
