@@ -34,6 +34,11 @@ int32_t GetPrefInt(const std::wstring& key, int32_t fallback, CPrefRange range);
 // held at their range, and NaN is stored as 0.
 void SetPrefWhole(const std::wstring& key, float value);
 
+// A count that moves whenever a read may give another value than before: at every write, when
+// the file, looked at as a read looks at it, holds what another process wrote, and when a read
+// watcher is set. A caller may keep what it made of a value while the count stays.
+uint64_t GetPrefGeneration();
+
 // Tests find the keys a program reads: the watcher sees every read, with the kind asked for,
 // before the store answers it. Null ends the watch.
 enum class PrefKind { Integer, String };

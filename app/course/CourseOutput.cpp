@@ -114,7 +114,10 @@ void CCourse::DrawShapes(CGraphics* graphics, bool keysOnly, CShape::FaceMode fa
     int32_t index = 0;
     for (CShape* shape : comparison ? m_comparisonShapes : m_shapes) {
         shape->UpdateFaceKey(face);
-        if (!keysOnly && shape->IsVisible() && !graphics->MissesPaintedPart(shape->GetBounds(), kStrokeMargin)) {
+        // The map draws the 2D face alone, whose bounds need no measure of the 3D one.
+        if (!keysOnly && shape->IsVisible()
+            && !graphics->MissesPaintedPart(face == CShape::FaceMode::Map ? shape->GetMapBounds() : shape->GetBounds(),
+                                            kStrokeMargin)) {
             graphics->SetTransform(shape->GetPlacement());
             const CSubshape* drawable = face == CShape::FaceMode::Map ? static_cast<const CSubshape*>(&shape->GetFace2D())
                                                                        : &shape->GetFace3D();

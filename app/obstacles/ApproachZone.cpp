@@ -7,6 +7,9 @@
 #include "shapes/Shape.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -17,7 +20,16 @@ constexpr float kHatchScale = 5;
 
 bool ShowApproachSafetyZone()
 {
-    return GetPrefInt(L"PrefShowApproachSafetyZone", 0) != 0;
+    // Every jump's drawing key asks: the value is read again only when the store may have
+    // changed.
+    static std::atomic<uint64_t> readIn { std::numeric_limits<uint64_t>::max() };
+    static std::atomic<bool> shown { false };
+    const uint64_t generation = GetPrefGeneration();
+    if (readIn != generation) {
+        shown = GetPrefInt(L"PrefShowApproachSafetyZone", 0) != 0;
+        readIn = generation;
+    }
+    return shown;
 }
 
 void AddApproachZoneKey(CArchiveWriter& key)

@@ -402,14 +402,28 @@ void CShape::RenewSerial()
     m_course->Invalidate2D(CCourseListener::kSelectionLayer);
 }
 
+namespace {
+
+// Course units a pixel, at the widest view the bounds allow for.
+constexpr float kBoundsUnitsPerPixel = 48;
+
+}
+
 CRect CShape::GetBounds() const
 {
     if (!m_bounds) {
         CBoundingBox bounds = m_bounds2D;
         bounds.Union(GetBounds3D());
-        m_bounds = CRect(m_placement.ApplyToBox(bounds.Evaluate(48)));
+        m_bounds = CRect(m_placement.ApplyToBox(bounds.Evaluate(kBoundsUnitsPerPixel)));
     }
     return *m_bounds;
+}
+
+CRect CShape::GetMapBounds() const
+{
+    if (!m_mapBounds)
+        m_mapBounds = CRect(m_placement.ApplyToBox(m_bounds2D.Evaluate(kBoundsUnitsPerPixel)));
+    return *m_mapBounds;
 }
 
 CRect CShape::GetPortalBounds() const
@@ -429,6 +443,7 @@ CRect CShape::GetPortalBounds() const
 void CShape::BoundsChanged()
 {
     m_bounds.reset();
+    m_mapBounds.reset();
     m_portalBounds.reset();
     if (m_course)
         m_course->NoteShapeMoved(this);

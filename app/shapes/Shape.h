@@ -209,6 +209,9 @@ public:
 
     // The bounds of both faces in course coordinates.
     CRect GetBounds() const;
+    // The bounds of the 2D face alone, taken as GetBounds takes them: what the map draws of
+    // the shape, known without measuring the 3D face.
+    CRect GetMapBounds() const;
     // GetBounds widened to the openings of the shape's portals, where the portal searches
     // look for them: a line read with its ends off its origin keeps its gate off its drawing.
     CRect GetPortalBounds() const;
@@ -300,6 +303,7 @@ private:
     // GetBounds as last made from the placement and the two boxes; the portal searches ask
     // every obstacle's bounds for each line end.
     mutable std::optional<CRect> m_bounds;
+    mutable std::optional<CRect> m_mapBounds;
     mutable std::optional<CRect> m_portalBounds;
     // Not owned: the portals are members of the derived shape or owned by it. A sorted
     // vector: shapes hold a handful, and every shape read from a file attaches them.

@@ -374,7 +374,7 @@ CRect CCourseView::PixelsOf(const CShape& shape) const
         pixels = std::exchange(first, false) ? CRect { pixel.x, pixel.y, pixel.x, pixel.y } : pixels;
         pixels.Include(pixel);
     };
-    const CRect bounds = shape.GetBounds();
+    const CRect bounds = shape.GetMapBounds();
     for (const CPoint corner :
          { CPoint { bounds.x0, bounds.y0 }, CPoint { bounds.x1, bounds.y0 }, CPoint { bounds.x0, bounds.y1 },
            CPoint { bounds.x1, bounds.y1 } })

@@ -2,6 +2,7 @@
 
 #include "shapes/Shape.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -15,17 +16,41 @@ void AppendBytes(std::string& look, const T& value)
     look.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// What a shape's drawing on the map depends on, bytes to compare, appended to `looks`.
-void AppendLook(std::string& looks, CShape& shape, const CRect& pixels)
+// The look's first part: the shape's category, whether it shows and its placement.
+void AppendPlace(std::string& looks, const CShape& shape)
 {
     AppendBytes(looks, shape.GetCategory());
     AppendBytes(looks, shape.IsVisible());
     const CTransform& placement = shape.GetPlacement();
     looks.append(reinterpret_cast<const char*>(placement.GetMatrix()), 16 * sizeof(float));
     AppendBytes(looks, placement.GetScale());
+}
+
+// The bytes of the look's first part, and where the face key starts after the pixels.
+constexpr size_t kPlaceBytes = sizeof(ShapeCategory) + sizeof(bool) + 17 * sizeof(float);
+constexpr size_t kKeyStart = kPlaceBytes + sizeof(CRect);
+
+// What a shape's drawing on the map depends on, bytes to compare, appended to `looks`.
+void AppendLook(std::string& looks, CShape& shape, const CRect& pixels)
+{
+    AppendPlace(looks, shape);
     AppendBytes(looks, pixels);
     shape.UpdateFaceKey(CShape::FaceMode::Map);
     looks += shape.GetFace2D().GetKey();
+}
+
+// Whether the shape, unselected, has the look but for its pixels, which its place and face
+// decide. `place` is room for the first part.
+bool HasLookButPixels(CShape& shape, std::string_view look, std::string& place)
+{
+    if (shape.IsSelected() || look.size() < kKeyStart)
+        return false;
+    place.clear();
+    AppendPlace(place, shape);
+    if (look.substr(0, kPlaceBytes) != place)
+        return false;
+    shape.UpdateFaceKey(CShape::FaceMode::Map);
+    return look.substr(kKeyStart) == shape.GetFace2D().GetKey();
 }
 
 constexpr size_t kNoPlace = static_cast<size_t>(-1);
@@ -53,7 +78,7 @@ void CShownShapes::ShownOf(const CShapeCourse::ShapeSet& shapes, const PixelsOf&
         const size_t start = shown.looks.size();
         if (!shape->IsSelected())
             AppendLook(shown.looks, *shape, pixels);
-        shown.shapes.push_back({ pixels, start, shown.looks.size() - start });
+        shown.shapes.push_back({ shape, pixels, start, shown.looks.size() - start });
     }
 }
 
@@ -76,17 +101,34 @@ std::vector<CRect> CShownShapes::TakeChangedParts(const CShapeCourse::ShapeSet& 
         m_before.Clear();
     m_noted = false;
     const CShownList& before = m_before;
-    // A step changes few shapes: the looks are about as long as before, with some room.
-    ShownOf(shapes, pixelsOf, before.looks.size() + before.looks.size() / 8, m_after);
-    const CShownList& after = m_after;
 
-    // The places in the order of the shapes noted with each look, ascending, as a chain: the
-    // first place of each look, and after each place the next one of its look.
+    // Each shape at the address of one noted with its look but for the pixels takes that one's
+    // place when the order allows; the others are looked at whole.
+    // The places noted by address, sorted: a table of a node a shape would cost more.
+    std::vector<std::pair<const CShape*, size_t>> placeOf;
+    placeOf.reserve(before.shapes.size());
+    for (size_t i = 0; i < before.shapes.size(); ++i)
+        placeOf.emplace_back(before.shapes[i].shape, i);
+    std::ranges::sort(placeOf, {}, &std::pair<const CShape*, size_t>::first);
+    std::vector<size_t> sameAs;
+    sameAs.reserve(shapes.size());
+    std::vector<bool> hasSame(before.shapes.size(), false);
+    for (CShape* shape : shapes) {
+        const auto found = std::ranges::lower_bound(placeOf, shape, {}, &std::pair<const CShape*, size_t>::first);
+        const bool same = found != placeOf.end() && found->first == shape
+            && HasLookButPixels(*shape, before.LookOf(before.shapes[found->second]), m_look);
+        sameAs.push_back(same ? found->second : kNoPlace);
+        if (same)
+            hasSame[found->second] = true;
+    }
+
+    // The places in the order of the other shapes noted with each look, ascending, as a chain:
+    // the first place of each look, and after each place the next one of its look.
     std::unordered_map<std::string_view, size_t, CLookHash> firstOf;
     firstOf.reserve(before.shapes.size());
     std::vector<size_t> nextOf(before.shapes.size(), kNoPlace);
     for (size_t i = before.shapes.size(); i-- > 0;) {
-        if (before.shapes[i].lookSize == 0)
+        if (before.shapes[i].lookSize == 0 || hasSame[i])
             continue;
         const auto entry = firstOf.try_emplace(before.LookOf(before.shapes[i]), kNoPlace).first;
         nextOf[i] = std::exchange(entry->second, i);
@@ -99,8 +141,21 @@ std::vector<CRect> CShownShapes::TakeChangedParts(const CShapeCourse::ShapeSet& 
     std::vector<bool> taken(before.shapes.size(), false);
     std::vector<CRect> changed;
     size_t next = 0;
-    for (const CShown& now : after.shapes) {
-        const auto found = now.lookSize == 0 ? firstOf.end() : firstOf.find(after.LookOf(now));
+    size_t index = 0;
+    for (CShape* shape : shapes) {
+        const size_t same = sameAs[index++];
+        if (same != kNoPlace && same >= next) {
+            taken[same] = true;
+            next = same + 1;
+            continue;
+        }
+        const CRect pixels = pixelsOf(*shape);
+        auto found = firstOf.end();
+        if (!shape->IsSelected()) {
+            m_look.clear();
+            AppendLook(m_look, *shape, pixels);
+            found = firstOf.find(m_look);
+        }
         if (found != firstOf.end()) {
             size_t& place = found->second;
             while (place != kNoPlace && place < next)
@@ -112,7 +167,7 @@ std::vector<CRect> CShownShapes::TakeChangedParts(const CShapeCourse::ShapeSet& 
                 continue;
             }
         }
-        changed.push_back(now.pixels);
+        changed.push_back(pixels);
     }
     for (size_t i = 0; i < before.shapes.size(); ++i) {
         if (!taken[i])

@@ -5,6 +5,10 @@
 // in the drawing order against the other such shapes of its category; a selected shape never
 // does, as its handles may change inside its pixels. Every other shape's pixels, where it was
 // and where it is, change.
+//
+// Undo takes most shapes back as they were, the same objects: a shape still at the address of
+// one noted is first compared with that one alone, without its pixels, which an unselected
+// shape's placement and face decide while the view stays.
 
 #include "Geometry.h"
 #include "shapes/ShapeCourse.h"
@@ -18,7 +22,8 @@ class CShape;
 
 class CShownShapes {
 public:
-    // The pixels of the view that a shape covers.
+    // The pixels of the view that a shape covers: for an unselected one, what its placement and
+    // its 2D face decide, the view kept from the note to the take.
     using PixelsOf = std::function<CRect(const CShape&)>;
 
     void Note(const CShapeCourse::ShapeSet& shapes, const PixelsOf& pixelsOf);
@@ -30,6 +35,8 @@ public:
 
 private:
     struct CShown {
+        // Its address only: the shape may be gone.
+        const CShape* shape { nullptr };
         CRect pixels;
         // Where the look lies in the list's looks: category, placement, pixels and face key;
         // empty for a selected shape.
@@ -57,8 +64,8 @@ private:
                         CShownList& shown);
 
     CShownList m_before;
-    // The shapes after the step, kept only for its room.
-    CShownList m_after;
+    // The look of a shape after the step, kept only for its room.
+    std::string m_look;
     bool m_noted { false };
     // The length of the looks last noted.
     size_t m_lookBytes { 0 };

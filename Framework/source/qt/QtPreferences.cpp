@@ -62,6 +62,8 @@ std::optional<uint64_t> CurrentTurn()
 }
 
 std::atomic<uint64_t> g_fileLooks { 0 };
+// Moves whenever a value read may read otherwise than before.
+std::atomic<uint64_t> g_generation { 0 };
 // The forks this process came through: a forked process makes its own watch.
 std::atomic<uint64_t> g_forks { 0 };
 
@@ -90,6 +92,13 @@ public:
         m_settings.sync();
         m_stamp = FileStamp();
         m_values.clear();
+        ++g_generation;
+    }
+
+    uint64_t Generation()
+    {
+        LookAtFile();
+        return g_generation;
     }
 
     QString Read(const std::wstring& key)
@@ -121,6 +130,7 @@ private:
         m_settings.sync();
         m_stamp = stamp;
         m_values.clear();
+        ++g_generation;
     }
 
     // The file's identity, size and time; a rewritten file is a new file under the name.
@@ -287,6 +297,14 @@ int32_t GetPrefInt(const std::wstring& key, int32_t fallback)
 void SetPrefReadWatcher(PrefReadWatcher watcher)
 {
     g_readWatcher = watcher;
+    // What callers kept of earlier reads is read again, for the watcher to see.
+    ++g_generation;
+}
+
+uint64_t GetPrefGeneration()
+{
+    const std::lock_guard lock(StoreMutex());
+    return TheStore().Generation();
 }
 
 uint64_t GetPrefFileLooks()

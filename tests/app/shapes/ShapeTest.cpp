@@ -232,6 +232,13 @@ TEST_F(ShapeTest, TheModelIsMeasuredOnlyWhenItsBoundsAreAskedFor)
     const auto shape = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate, { 1000, 500 });
     shape->Rebuild();
     EXPECT_EQ(shape->m_roles3D.foreground, -1);
+    // What the map draws is known from the 2D face, and follows the shape as it moves.
+    EXPECT_EQ(shape->GetMapBounds(), CRect(950, 480, 1050, 520));
+    CTransform moved = shape->GetPlacement();
+    moved.SetTranslation2D({ 2000, 500 });
+    shape->SetPlacement(moved);
+    EXPECT_EQ(shape->GetMapBounds(), CRect(1950, 480, 2050, 520));
+    EXPECT_EQ(shape->m_roles3D.foreground, -1);
     EXPECT_FALSE(shape->GetBounds3D().IsEmpty());
     EXPECT_NE(shape->m_roles3D.foreground, -1);
 }
@@ -252,11 +259,11 @@ bool SameBounds(const CBoundingBox& a, const CBoundingBox& b)
 // model a renderer draws and culls by), every kind answers with its faces as they draw.
 TEST_F(ShapeTest, EveryKindAnswersWithItsFacesAsTheyDrawWhicheverIsAskedFirst)
 {
-    enum class First { Bounds, ModelBounds, Model };
+    enum class First { Bounds, MapBounds, ModelBounds, Model };
     CMeasureGraphics& device = CMeasureGraphics::GetObject();
     int i = 0;
     for (const CShapeType* type : BuiltKinds()) {
-        for (const First first : { First::Bounds, First::ModelBounds, First::Model }) {
+        for (const First first : { First::Bounds, First::MapBounds, First::ModelBounds, First::Model }) {
             SCOPED_TRACE(testing::Message() << "kind " << type->GetTypeId(nullptr) << ", asked first "
                                             << static_cast<int>(first));
             const CPoint at { 1000.0f + 1500 * static_cast<float>(i++ % 20), 3000 };
@@ -265,17 +272,21 @@ TEST_F(ShapeTest, EveryKindAnswersWithItsFacesAsTheyDrawWhicheverIsAskedFirst)
             shape.Rebuild();
             const CBoundingBox drawn2D = device.MeasureAfresh(&shape.GetFace2D());
             const CRect asked = first == First::Bounds ? shape.GetBounds() : CRect();
+            const CRect askedMap = first == First::MapBounds ? shape.GetMapBounds() : CRect();
             const CBoundingBox model = first == First::ModelBounds ? shape.GetBounds3D() : CBoundingBox();
             const CBoundingBox face = first == First::Model ? shape.GetFace3D().GetBounds() : CBoundingBox();
             const CBoundingBox drawn3D = device.MeasureAfresh(&shape.GetFace3D());
             CBoundingBox both = drawn2D;
             both.Union(drawn3D);
             const CRect expected(shape.GetPlacement().ApplyToBox(both.Evaluate(48)));
+            const CRect expectedMap(shape.GetPlacement().ApplyToBox(drawn2D.Evaluate(48)));
             EXPECT_TRUE(SameBounds(shape.GetBounds2D(), drawn2D));
             EXPECT_TRUE(SameBounds(shape.GetBounds3D(), drawn3D));
             EXPECT_TRUE(SameBounds(shape.GetFace3D().GetBounds(), drawn3D));
             EXPECT_EQ(shape.GetBounds(), expected);
+            EXPECT_EQ(shape.GetMapBounds(), expectedMap);
             EXPECT_TRUE(first != First::Bounds || asked == expected);
+            EXPECT_TRUE(first != First::MapBounds || askedMap == expectedMap);
             EXPECT_TRUE(first != First::ModelBounds || SameBounds(model, drawn3D));
             EXPECT_TRUE(first != First::Model || SameBounds(face, drawn3D));
         }

@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                         first.RenewSerial();
                         return std::vector<CRect> { first.GetBounds(), first.GetBounds() };
                     } },
+        CChangeRow { "Hidden", [](CCourse&, CTestShape&, CTestShape& second) {
+                        second.m_visible = false;
+                        return std::vector<CRect> { second.GetBounds(), second.GetBounds() };
+                    } },
         CChangeRow { "Selected", [](CCourse&, CTestShape&, CTestShape& second) {
                         second.SetSelected(true);
                         return std::vector<CRect> { second.GetBounds(), second.GetBounds() };

@@ -290,3 +290,27 @@ TEST(Preferences, OutsideAnEventLoopTheFileIsLookedAtOnlyAfterAChange)
         EXPECT_EQ(GetPrefFileLooks(), settled) << i;
     }
 }
+
+// A caller keeps what it made of a value while the generation stays: every change a read would
+// see moves it, and reads alone do not.
+TEST(Preferences, TheGenerationMovesAtEveryChangeAReadWouldSee)
+{
+    SetPrefInt(L"Number", 1);
+    // The first write may have made the folder, which is then watched anew.
+    ASSERT_EQ(GetPrefInt(L"Number", 0), 1);
+    ASSERT_EQ(GetPrefInt(L"Number", 0), 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes {
+        { "write", [] { SetPrefInt(L"Number", 2); } },
+        { "write underneath",
+          [] { QSettings(StoreFile(), QSettings::IniFormat).setValue(QStringLiteral("Number"), QStringLiteral("i:3")); } },
+        { "file removed", [] { ASSERT_TRUE(QFile::remove(StoreFile())); } },
+        { "watcher set", [] { SetPrefReadWatcher(nullptr); } },
+    };
+    for (const auto& [name, change] : changes) {
+        const uint64_t before = GetPrefGeneration();
+        GetPrefInt(L"Number", 0);
+        EXPECT_EQ(GetPrefGeneration(), before) << name;
+        change();
+        EXPECT_NE(GetPrefGeneration(), before) << name;
+    }
+}
