@@ -12,11 +12,14 @@
 #include "OpenGL3Graphics.h"
 #include "PolygonGraphics.h"
 #include "QtGLContext.h"
+#include "QtGLView.h"
 #include "QtViewHost.h"
 #include "RenderingPanels.h"
 #include "Scene.h"
 #include "course/Course.h"
 #include "window/CourseScene.h"
+
+#include "qt/FrameSwaps.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -166,7 +169,7 @@ public:
         return dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
     }
     // Null until the first paint has added the surface.
-    QOpenGLWidget* GetSurface()
+    CQtGLView* GetSurface()
     {
         COpenGL3Graphics* device = GetDevice();
         return device ? device->GetViewWidget() : nullptr;
@@ -391,11 +394,10 @@ bool WaitFor(Condition condition)
 }
 
 // One frame on screen: asked for, then composed into its window and swapped.
-inline bool ShowFrame(const std::function<void()>& request, QOpenGLWidget& surface)
+inline bool ShowFrame(const std::function<void()>& request, QWidget& surface)
 {
     int swapped = 0;
-    const QMetaObject::Connection connection
-        = QObject::connect(&surface, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+    const QMetaObject::Connection connection = OnFrameSwapped(&surface, &surface, [&swapped] { ++swapped; });
     request();
     const bool shown = WaitFor([&swapped] { return swapped > 0; });
     QObject::disconnect(connection);
@@ -411,7 +413,7 @@ inline void SetFrameCounters(benchmark::State& state)
 
 // How a benchmark asks for its frames, and a count that each frame that draws moves on.
 struct CFrameSource {
-    std::function<QOpenGLWidget*()> surface;
+    std::function<QWidget*()> surface;
     std::function<void()> request;
     std::function<uint64_t()> drawn;
 };

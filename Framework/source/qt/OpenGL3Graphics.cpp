@@ -53,7 +53,7 @@ COpenGL3Graphics& COpenGL3Graphics::GetShared()
     return *shared;
 }
 
-QOpenGLWidget* COpenGL3Graphics::GetViewWidget() const
+CQtGLView* COpenGL3Graphics::GetViewWidget() const
 {
     return m_view.data();
 }

@@ -223,7 +223,7 @@ protected:
         }
         // The paint may have given the panel a renderer, and a surface, anew.
         if (CQtGLView* surface = FindDrawingSurface())
-            surface->repaint();
+            surface->PaintNow();
     }
 
     // The shown surface that a device draws on, or null.

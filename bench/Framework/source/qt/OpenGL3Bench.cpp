@@ -25,6 +25,7 @@
 #include "BenchReporter.h"
 #include "CourseScene.h"
 #include "MapScene.h"
+#include "qt/FrameSwaps.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -121,7 +122,7 @@ public:
         return dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
     }
     // Null until the first paint has added the surface.
-    QOpenGLWidget* GetSurface()
+    CQtGLView* GetSurface()
     {
         COpenGL3Graphics* device = GetDevice();
         return device ? device->GetViewWidget() : nullptr;
@@ -272,11 +273,10 @@ bool WaitFor(Condition condition)
 
 // One frame on screen: asked for, then composed into its window and swapped to the screen.
 // False when no frame reached the screen.
-bool ShowFrame(const std::function<void()>& request, QOpenGLWidget& surface)
+bool ShowFrame(const std::function<void()>& request, QWidget& surface)
 {
     int swapped = 0;
-    const QMetaObject::Connection connection
-        = QObject::connect(&surface, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+    const QMetaObject::Connection connection = OnFrameSwapped(&surface, &surface, [&swapped] { ++swapped; });
     request();
     const bool shown = WaitFor([&swapped] { return swapped > 0; });
     QObject::disconnect(connection);
@@ -285,7 +285,7 @@ bool ShowFrame(const std::function<void()>& request, QOpenGLWidget& surface)
 
 // How a benchmark asks for its frames, and a count that each frame that draws moves on.
 struct CFrameSource {
-    std::function<QOpenGLWidget*()> surface;
+    std::function<QWidget*()> surface;
     std::function<void()> request;
     std::function<uint64_t()> drawn;
 };

@@ -15,6 +15,7 @@
 
 #include "BenchReporter.h"
 #include "app/course/HundredShapeCourse.h"
+#include "qt/FrameSwaps.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,9 +52,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* surface = event->type() == QEvent::Polish ? qobject_cast<QOpenGLWidget*>(watched) : nullptr;
+        auto* surface = event->type() == QEvent::Polish && IsGLSurface(watched) ? static_cast<QWidget*>(watched) : nullptr;
         if (surface && qobject_cast<QMainWindow*>(surface->window())) {
-            connect(surface, &QOpenGLWidget::frameSwapped, this, [] {
+            OnFrameSwapped(surface, this, [] {
                 rusage usage {};
                 getrusage(RUSAGE_SELF, &usage);
                 char line[64];

@@ -21,6 +21,7 @@
 #include "window/RunApplication.h"
 
 #include "BenchReporter.h"
+#include "qt/FrameSwaps.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -53,10 +54,9 @@ class CFirstFrame final : public QObject {
 public:
     explicit CFirstFrame(QWidget* widget)
     {
-        if (auto* surface = qobject_cast<QOpenGLWidget*>(widget))
-            Watch(surface);
-        for (QOpenGLWidget* surface : widget->findChildren<QOpenGLWidget*>())
-            Watch(surface);
+        Watch(widget);
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            Watch(child);
         widget->installEventFilter(this);
     }
 
@@ -74,16 +74,15 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::ChildPolished) {
-            if (auto* surface = qobject_cast<QOpenGLWidget*>(static_cast<QChildEvent*>(event)->child()))
-                Watch(surface);
+            Watch(static_cast<QChildEvent*>(event)->child());
         }
         return false;
     }
 
 private:
-    void Watch(QOpenGLWidget* surface)
+    void Watch(QObject* surface)
     {
-        connect(surface, &QOpenGLWidget::frameSwapped, this, [this] {
+        OnFrameSwapped(surface, this, [this] {
             m_swapped = true;
             m_loop.quit();
         });
@@ -209,9 +208,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* surface = event->type() == QEvent::Polish ? qobject_cast<QOpenGLWidget*>(watched) : nullptr;
+        auto* surface = event->type() == QEvent::Polish && IsGLSurface(watched) ? static_cast<QWidget*>(watched) : nullptr;
         if (surface && qobject_cast<QMainWindow*>(surface->window())) {
-            connect(surface, &QOpenGLWidget::frameSwapped, this, [] {
+            OnFrameSwapped(surface, this, [] {
                 const char line[] = "frame\n";
                 [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, line, sizeof line - 1);
                 _exit(0);

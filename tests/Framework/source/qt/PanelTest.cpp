@@ -17,8 +17,9 @@
 
 #include "DrawnShape.h"
 
+#include "QtGLView.h"
+
 #include <QKeyEvent>
-#include <QOpenGLWidget>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
@@ -487,10 +488,10 @@ protected:
     }
 
     // The shown surface over the panel, once it has its context.
-    QOpenGLWidget* WaitForSurface()
+    CQtGLView* WaitForSurface()
     {
         for (int attempt = 0; attempt < 40; ++attempt) {
-            for (QOpenGLWidget* surface : GetPanelWidget(m_panel)->findChildren<QOpenGLWidget*>())
+            for (CQtGLView* surface : GetPanelWidget(m_panel)->findChildren<CQtGLView*>())
                 if (surface->isVisible() && surface->isValid())
                     return surface;
             Settle();
@@ -506,7 +507,7 @@ protected:
 // composes it once.
 TEST_F(SurfacePanelTest, AnInvalidationRepaintsOnlyTheSurface)
 {
-    QOpenGLWidget* surface = WaitForSurface();
+    CQtGLView* surface = WaitForSurface();
     ASSERT_NE(surface, nullptr);
     QWidget* widget = GetPanelWidget(m_panel);
     SettlePaints(widget);

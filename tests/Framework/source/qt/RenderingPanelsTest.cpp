@@ -13,7 +13,8 @@
 #include "SceneSnapshot.h"
 #include "Subshape.h"
 
-#include <QOpenGLWidget>
+#include "QtGLView.h"
+
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
