@@ -192,15 +192,16 @@ private:
 // the view draws them (its images as mipmapped textures, blending where a triangle or its image
 // is not opaque, depth tested and culled in 3D layers) in the fewest draws that keep the picture,
 // with shaders that only transform and pass the colour on, times the texel if textured. Like
-// the view's surface, a native child window of the window with a context of its own, drawn
-// straight into its own buffers and swapped.
+// the view's surface, a native child window of the window with a context of its own that draws
+// into a framebuffer it keeps and blits that into the window to swap it (llvmpipe draws into
+// such a framebuffer faster than into the window's own buffers).
 class CBareSurface final : public QOpenGLWindow {
 public:
     // The frames it has drawn.
     uint64_t m_frames { 0 };
 
     CBareSurface(QWidget* window, const CScene& scene, const CTriangleCollector& triangles)
-        : m_scene(scene), m_triangles(triangles)
+        : QOpenGLWindow(QOpenGLWindow::PartialUpdateBlit), m_scene(scene), m_triangles(triangles)
     {
         QSurfaceFormat format = MakeGLSurfaceFormat();
         format.setSamples(COpenGL3Graphics::kViewSamples3D > 1 ? COpenGL3Graphics::kViewSamples3D : 0);

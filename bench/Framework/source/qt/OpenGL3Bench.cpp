@@ -144,14 +144,15 @@ private:
 // The floor's surface: the triangles in one vertex and one index buffer, made once, drawn
 // with a shader that only transforms and passes the colour on; without triangles it only
 // clears. Like the view's surface, a native child window of the window with a context of its
-// own, drawn straight into its own buffers and swapped.
+// own that draws into a framebuffer it keeps and blits that into the window to swap it
+// (llvmpipe draws into such a framebuffer faster than into the window's own buffers).
 class CBareSurface final : public QOpenGLWindow {
 public:
     // The frames it has drawn.
     uint64_t m_frames { 0 };
 
     CBareSurface(QWidget* window, const CScene& scene, const CTriangleCollector* triangles)
-        : m_triangles(triangles)
+        : QOpenGLWindow(QOpenGLWindow::PartialUpdateBlit), m_triangles(triangles)
     {
         // The samples the device draws a 3D scene with on a view.
         QSurfaceFormat format = MakeGLSurfaceFormat();
