@@ -558,7 +558,9 @@ TEST_F(SurfacePanelTest, AnExposeShowsTheKeptFrameWithoutRendering)
     SettlePaints(top);
     const uint64_t calls = COpenGL3Graphics::GetCallCount();
     int swaps = 0;
-    QObject::connect(surface, &CQtGLView::frameSwapped, surface, [&swaps] { ++swaps; });
+    // The surface outlives the test as the spare: the count goes with the test.
+    const QObject counting;
+    QObject::connect(surface, &CQtGLView::frameSwapped, &counting, [&swaps] { ++swaps; });
     {
         QWidget cover;
         cover.setWindowFlag(Qt::FramelessWindowHint);
