@@ -137,11 +137,6 @@ void COpenGL3Graphics::OnViewContextReady()
         SetUpState();
 }
 
-void COpenGL3Graphics::OnViewContextLost()
-{
-    ReleaseGL();
-}
-
 void COpenGL3Graphics::OnViewGone()
 {
     ReleaseGL();

@@ -156,10 +156,9 @@ public:
     // The surface on the view, null off screen.
     CQtGLView* GetViewWidget() const;
 
-    // From the view's surface: its context was made, or is about to be destroyed.
+    // From the view's surface: its context was made, or the device adopted a surface that has one.
     void OnViewContextReady();
-    void OnViewContextLost();
-    // The surface is being destroyed.
+    // The surface and its context are being destroyed.
     void OnViewGone();
 
     static constexpr size_t kNamesPerRefill = 128;

@@ -32,6 +32,10 @@ CQtGLView::CQtGLView(QWidget* panel, COpenGL3Graphics* device) : QWidget(panel),
 
 CQtGLView::~CQtGLView()
 {
+    // The native window shows nothing more once the surface goes.
+    delete m_container;
+    m_container = nullptr;
+    m_window = nullptr;
     if (m_device)
         m_device->OnViewGone();
     if (isValid()) {
@@ -76,7 +80,7 @@ void CQtGLView::makeCurrent()
 {
     // On the native window once it has one, so that showing a frame needs no other surface.
     if (isValid())
-        m_context->makeCurrent(m_window->handle() ? static_cast<QSurface*>(m_window) : &m_offscreen);
+        m_context->makeCurrent(m_window && m_window->handle() ? static_cast<QSurface*>(m_window) : &m_offscreen);
 }
 
 void CQtGLView::doneCurrent()
