@@ -1,6 +1,6 @@
 #pragma once
 // A course's 3D view orbiting its ring at 1280 x 800 on llvmpipe, for the frame benchmarks: the
-// warm frame asked of a panel's device, beside its floor, a bare QOpenGLWidget drawing the same
+// warm frame asked of a panel's device, beside its floor, a bare QOpenGLWindow drawing the same
 // triangles with the same textures, blending and depth tests from one prebuilt buffer with
 // trivial shaders. Text, which the view places facing the eye each frame, is not in the floor.
 // A frame that makes no OpenGL call (or, on the floor's surface, does not paint) fails its
@@ -12,17 +12,20 @@
 #include "OpenGL3Graphics.h"
 #include "PolygonGraphics.h"
 #include "QtGLContext.h"
+#include "QtGLView.h"
 #include "QtViewHost.h"
 #include "RenderingPanels.h"
 #include "Scene.h"
 #include "course/Course.h"
 #include "window/CourseScene.h"
 
+#include "qt/FrameSwaps.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QOpenGLFunctions_3_2_Core>
 #include <QOpenGLVersionFunctionsFactory>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
@@ -166,7 +169,7 @@ public:
         return dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
     }
     // Null until the first paint has added the surface.
-    QOpenGLWidget* GetSurface()
+    CQtGLView* GetSurface()
     {
         COpenGL3Graphics* device = GetDevice();
         return device ? device->GetViewWidget() : nullptr;
@@ -188,19 +191,22 @@ private:
 // The floor's surface: the triangles in one vertex and one index buffer, made once, drawn as
 // the view draws them (its images as mipmapped textures, blending where a triangle or its image
 // is not opaque, depth tested and culled in 3D layers) in the fewest draws that keep the picture,
-// with shaders that only transform and pass the colour on, times the texel if textured.
-class CBareSurface final : public QOpenGLWidget {
+// with shaders that only transform and pass the colour on, times the texel if textured. Like
+// the view's surface, a native child window of the window with a context of its own that draws
+// into a framebuffer it keeps and blits that into the window to swap it (llvmpipe draws into
+// such a framebuffer faster than into the window's own buffers).
+class CBareSurface final : public QOpenGLWindow {
 public:
     // The frames it has drawn.
     uint64_t m_frames { 0 };
 
     CBareSurface(QWidget* window, const CScene& scene, const CTriangleCollector& triangles)
-        : QOpenGLWidget(window), m_scene(scene), m_triangles(triangles)
+        : QOpenGLWindow(QOpenGLWindow::PartialUpdateBlit), m_scene(scene), m_triangles(triangles)
     {
         QSurfaceFormat format = MakeGLSurfaceFormat();
         format.setSamples(COpenGL3Graphics::kViewSamples3D > 1 ? COpenGL3Graphics::kViewSamples3D : 0);
         setFormat(format);
-        setGeometry(window->rect());
+        QWidget::createWindowContainer(this, window)->setGeometry(window->rect());
     }
 
     // The draws a frame makes.
@@ -222,6 +228,8 @@ protected:
     {
         QOpenGLFunctions_3_2_Core& gl = *m_gl;
         ++m_frames;
+        gl.glViewport(0, 0, static_cast<GLsizei>(width() * devicePixelRatio()),
+                      static_cast<GLsizei>(height() * devicePixelRatio()));
         const CColor background = m_scene.m_background;
         gl.glClearColor(ColorRed(background) / 255.0f, ColorGreen(background) / 255.0f, ColorBlue(background) / 255.0f,
                         1);
@@ -391,11 +399,10 @@ bool WaitFor(Condition condition)
 }
 
 // One frame on screen: asked for, then composed into its window and swapped.
-inline bool ShowFrame(const std::function<void()>& request, QOpenGLWidget& surface)
+inline bool ShowFrame(const std::function<void()>& request, QObject& surface)
 {
     int swapped = 0;
-    const QMetaObject::Connection connection
-        = QObject::connect(&surface, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+    const QMetaObject::Connection connection = OnFrameSwapped(&surface, &surface, [&swapped] { ++swapped; });
     request();
     const bool shown = WaitFor([&swapped] { return swapped > 0; });
     QObject::disconnect(connection);
@@ -411,7 +418,7 @@ inline void SetFrameCounters(benchmark::State& state)
 
 // How a benchmark asks for its frames, and a count that each frame that draws moves on.
 struct CFrameSource {
-    std::function<QOpenGLWidget*()> surface;
+    std::function<QObject*()> surface;
     std::function<void()> request;
     std::function<uint64_t()> drawn;
 };
@@ -469,7 +476,7 @@ inline void MeasureBareOrbit(benchmark::State& state, CCourse& course)
     window.resize(static_cast<int>(kViewSize.width), static_cast<int>(kViewSize.height));
     auto* surface = new CBareSurface(&window, scene, triangles);
     MeasureOrbit(state, window, orbit,
-                 { [surface] { return surface; }, [surface] { surface->update(); },
+                 { [surface] { return surface; }, [surface] { RequestFrameSoon(*surface); },
                    [surface] { return surface->m_frames; } });
     state.counters["draws"] = static_cast<double>(surface->GetDrawCount());
 }

@@ -4,13 +4,13 @@
 // panel under a surface repaints only the surface, so its widget gets no paint of its own.
 
 #include "OpenGL3Graphics.h"
+#include "QtGLView.h"
 
 #include "qt/PaintCounter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QOpenGLWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -26,14 +26,14 @@ public:
     // left without a device is hidden and goes.
     explicit CViewFrames(QWidget* widget) : m_paints(widget)
     {
-        for (QOpenGLWidget* surface : widget->findChildren<QOpenGLWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (CQtGLView* surface : widget->findChildren<CQtGLView*>(Qt::FindDirectChildrenOnly)) {
             if (surface->isVisible())
                 m_surface = surface;
         }
         if (!m_surface)
             return;
         m_surfacePaints = std::make_unique<CPaintCounter>(m_surface);
-        QObject::connect(m_surface, &QOpenGLWidget::frameSwapped, &m_paints, [this] {
+        QObject::connect(m_surface, &CQtGLView::frameSwapped, &m_paints, [this] {
             ++m_swaps;
             m_callsAtSwap = COpenGL3Graphics::GetCallCount();
         });
@@ -77,7 +77,7 @@ public:
 
 private:
     CPaintCounter m_paints;
-    QPointer<QOpenGLWidget> m_surface;
+    QPointer<CQtGLView> m_surface;
     std::unique_ptr<CPaintCounter> m_surfacePaints;
     int m_swaps { 0 };
     uint64_t m_callsAtSwap { 0 };

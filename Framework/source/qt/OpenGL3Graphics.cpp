@@ -53,7 +53,7 @@ COpenGL3Graphics& COpenGL3Graphics::GetShared()
     return *shared;
 }
 
-QOpenGLWidget* COpenGL3Graphics::GetViewWidget() const
+CQtGLView* COpenGL3Graphics::GetViewWidget() const
 {
     return m_view.data();
 }
@@ -135,11 +135,6 @@ void COpenGL3Graphics::OnViewContextReady()
     m_gl = GetGLFunctions(m_view->context());
     if (ZCHECK_SYSCALL(m_gl, kNoCode))
         SetUpState();
-}
-
-void COpenGL3Graphics::OnViewContextLost()
-{
-    ReleaseGL();
 }
 
 void COpenGL3Graphics::OnViewGone()

@@ -45,7 +45,6 @@ class CGlslResolveProgram;
 class CQtGLView;
 class CQtOffscreenContext;
 class CQtViewHost;
-class QOpenGLWidget;
 
 class COpenGL3Graphics final : public CAcceleratedGraphics {
 public:
@@ -156,12 +155,11 @@ public:
     uint64_t GetFramebuffersMade() const { return m_framebuffersMade; }
     bool HasFramebuffers() const { return m_drawTarget.m_framebuffer != 0 || m_readTarget.m_framebuffer != 0; }
     // The surface on the view, null off screen.
-    QOpenGLWidget* GetViewWidget() const;
+    CQtGLView* GetViewWidget() const;
 
-    // From the view's surface: its context was made, or is about to be destroyed.
+    // From the view's surface: its context was made, or the device adopted a surface that has one.
     void OnViewContextReady();
-    void OnViewContextLost();
-    // The surface is being destroyed.
+    // The surface and its context are being destroyed.
     void OnViewGone();
 
     static constexpr size_t kNamesPerRefill = 128;

@@ -151,10 +151,9 @@ public:
 
     void Forget() { m_panel = nullptr; }
 
-    // Qt composes a window that holds an OpenGL surface through OpenGL, and makes a window that
-    // is already shown anew when the first surface comes into it, painting all of it again. A
-    // surface made before the window is, shown with it, has the window made so from the start;
-    // the renderer that the panel's first paint makes takes it.
+    // A surface made before the window is, shown with it, has its context made when the window
+    // shows, the spare one's programs with it; the renderer that the panel's first paint makes
+    // takes it and draws at once.
     void ReserveSurface()
     {
         if (m_reservedSurface || window()->testAttribute(Qt::WA_WState_Created))
@@ -223,7 +222,7 @@ protected:
         }
         // The paint may have given the panel a renderer, and a surface, anew.
         if (CQtGLView* surface = FindDrawingSurface())
-            surface->repaint();
+            surface->PaintNow();
     }
 
     // The shown surface that a device draws on, or null.
@@ -259,9 +258,9 @@ protected:
         }
     }
 
-    // Qt paints the panel beneath its surface when it composes the surface's new frame, at
-    // times all of it: a surface that redraws a part onto the frame it holds needs no whole
-    // frame from the panel. An invalidation the paint leaves waits for its own.
+    // Qt paints the panel beneath its surface when the window's own pixels there are due (the
+    // window shown, the surface hidden): a surface that redraws a part onto the frame it holds
+    // needs no whole frame from the panel. An invalidation the paint leaves waits for its own.
     void paintEvent(QPaintEvent* event) override
     {
         const CQtGLView* surface = FindDrawingSurface();

@@ -2,9 +2,9 @@
 // off screen, a cold frame, which records every model into meshes, against a warm frame,
 // which replays the cached nodes (goal: warm at least 5 times faster). On screen, the warm
 // frame a panel's device is asked for, drawing the panel's scene into its GL surface (goal:
-// under 16.7 ms), against its floor: the same window with a bare QOpenGLWidget that draws the
-// same triangles from one prebuilt buffer with a trivial shader; beside them Qt's own cost of
-// composing and swapping a surface that draws nothing, and the frame of the whole panel
+// under 16.7 ms), against its floor: the same window with a bare QOpenGLWindow that draws the
+// same triangles from one prebuilt buffer with a trivial shader; beside them the cost of
+// swapping a surface that draws nothing, and the frame of the whole panel
 // repainted. Every frame must make OpenGL calls (or, on the floor's surface, paint), else its
 // benchmark fails. Then the painter benchmark's 2D map at 1600 x 1200 through OpenGL against the
 // painter back end, and a pick at one pixel of the 3D scene.
@@ -25,12 +25,13 @@
 #include "BenchReporter.h"
 #include "CourseScene.h"
 #include "MapScene.h"
+#include "qt/FrameSwaps.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QOpenGLFunctions_3_2_Core>
 #include <QOpenGLVersionFunctionsFactory>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
@@ -121,7 +122,7 @@ public:
         return dynamic_cast<COpenGL3Graphics*>(CRenderingPanels::GetObject().GetRenderer(AsPanel()));
     }
     // Null until the first paint has added the surface.
-    QOpenGLWidget* GetSurface()
+    CQtGLView* GetSurface()
     {
         COpenGL3Graphics* device = GetDevice();
         return device ? device->GetViewWidget() : nullptr;
@@ -142,21 +143,22 @@ private:
 
 // The floor's surface: the triangles in one vertex and one index buffer, made once, drawn
 // with a shader that only transforms and passes the colour on; without triangles it only
-// clears.
-class CBareSurface final : public QOpenGLWidget {
+// clears. Like the view's surface, a native child window of the window with a context of its
+// own that draws into a framebuffer it keeps and blits that into the window to swap it
+// (llvmpipe draws into such a framebuffer faster than into the window's own buffers).
+class CBareSurface final : public QOpenGLWindow {
 public:
     // The frames it has drawn.
     uint64_t m_frames { 0 };
 
     CBareSurface(QWidget* window, const CScene& scene, const CTriangleCollector* triangles)
-        : QOpenGLWidget(window)
-        , m_triangles(triangles)
+        : QOpenGLWindow(QOpenGLWindow::PartialUpdateBlit), m_triangles(triangles)
     {
         // The samples the device draws a 3D scene with on a view.
         QSurfaceFormat format = MakeGLSurfaceFormat();
         format.setSamples(COpenGL3Graphics::kViewSamples3D > 1 ? COpenGL3Graphics::kViewSamples3D : 0);
         setFormat(format);
-        setGeometry(window->rect());
+        QWidget::createWindowContainer(this, window)->setGeometry(window->rect());
         CCamera camera;
         camera.SetOrthographic(scene.m_orthographic);
         camera.SetDepthRange(scene.m_near, scene.m_far);
@@ -184,6 +186,8 @@ protected:
     {
         QOpenGLFunctions_3_2_Core& gl = *m_gl;
         ++m_frames;
+        gl.glViewport(0, 0, static_cast<GLsizei>(width() * devicePixelRatio()),
+                      static_cast<GLsizei>(height() * devicePixelRatio()));
         gl.glClearColor(ColorRed(m_background) / 255.0f, ColorGreen(m_background) / 255.0f,
                         ColorBlue(m_background) / 255.0f, 1);
         gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -272,11 +276,10 @@ bool WaitFor(Condition condition)
 
 // One frame on screen: asked for, then composed into its window and swapped to the screen.
 // False when no frame reached the screen.
-bool ShowFrame(const std::function<void()>& request, QOpenGLWidget& surface)
+bool ShowFrame(const std::function<void()>& request, QObject& surface)
 {
     int swapped = 0;
-    const QMetaObject::Connection connection
-        = QObject::connect(&surface, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+    const QMetaObject::Connection connection = OnFrameSwapped(&surface, &surface, [&swapped] { ++swapped; });
     request();
     const bool shown = WaitFor([&swapped] { return swapped > 0; });
     QObject::disconnect(connection);
@@ -285,7 +288,7 @@ bool ShowFrame(const std::function<void()>& request, QOpenGLWidget& surface)
 
 // How a benchmark asks for its frames, and a count that each frame that draws moves on.
 struct CFrameSource {
-    std::function<QOpenGLWidget*()> surface;
+    std::function<QObject*()> surface;
     std::function<void()> request;
     std::function<uint64_t()> drawn;
 };
@@ -332,7 +335,7 @@ void OnScreenWarmFrame(benchmark::State& state)
 }
 
 // The whole panel is repainted, as its invalidation does: Qt also repaints the panel's own
-// pixels under the surface and uploads them for its compose.
+// pixels beneath the surface.
 void OnScreenPanelRepaint(benchmark::State& state)
 {
     CCourseScene course;
@@ -351,7 +354,7 @@ void OnScreenFloor(benchmark::State& state, bool drawTriangles)
     window.resize(static_cast<int>(kViewSize.width), static_cast<int>(kViewSize.height));
     auto* surface = new CBareSurface(&window, course.m_scene, drawTriangles ? &triangles : nullptr);
     MeasureFrames(state, window,
-                  { [surface] { return surface; }, [surface] { surface->update(); },
+                  { [surface] { return surface; }, [surface] { RequestFrameSoon(*surface); },
                     [surface] { return surface->m_frames; } });
 }
 

@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "PlatformApp.h"
 #include "QtPanelView.h"
+#include "QtGLView.h"
 #include "SkinnedModel.h"
 #include "shapes/ViewCamera.h"
 #include "dialogs/PoseEditPane.h"
@@ -27,7 +28,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QOpenGLWidget>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -57,10 +57,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 // The frames the pane shows: its widget's paints and, on a GL surface, the frames swapped.
 class CFrames {
 public:
-    explicit CFrames(QWidget* widget) : m_paints(widget), m_surface(widget->findChild<QOpenGLWidget*>())
+    explicit CFrames(QWidget* widget) : m_paints(widget), m_surface(widget->findChild<CQtGLView*>())
     {
         if (m_surface)
-            QObject::connect(m_surface, &QOpenGLWidget::frameSwapped, &m_paints, [this] { ++m_swaps; });
+            QObject::connect(m_surface, &CQtGLView::frameSwapped, &m_paints, [this] { ++m_swaps; });
     }
 
     int Mark() const { return m_surface ? m_swaps : m_paints.m_paints; }
@@ -77,7 +77,7 @@ public:
 
 private:
     CPaintCounter m_paints;
-    QOpenGLWidget* m_surface;
+    CQtGLView* m_surface;
     int m_swaps { 0 };
 };
 

@@ -2,7 +2,7 @@
 //
 // The 3D view at 1280 x 800, orbiting the ring by 3 degrees a frame: the warm frame asked of a
 // panel's device, which replays the cached models into its GL surface (goal: under 16.7 ms),
-// beside its floor: the same window with a bare QOpenGLWidget that draws the same triangles
+// beside its floor: the same window with a bare QOpenGLWindow that draws the same triangles
 // and textures from one prebuilt buffer with trivial shaders, orbiting alike. A frame that
 // makes no OpenGL call (or, on the floor's surface, does not paint) fails its benchmark.
 //

@@ -8,14 +8,15 @@
 // a GL surface that made no OpenGL call fails its benchmark. On a GL surface the OpenGL calls
 // of a timed step are counted too, which the machine's load does not move, and the most of
 // any step either way: a step that redrew the whole frame makes as many as a whole repaint;
-// and the pixels of the window Qt painted anew beneath the surface, which it then composes.
+// and the pixels of the window Qt painted anew beneath the surface.
 // The processor time of all the program's threads a timed step (the renderer's among them)
 // moves less with the load than the step's time.
 //
-// The bare part frame: a bare GL widget at the panel's place in a window of the course window's
-// size, each step clearing a part of about a moved shape's size to another colour onto the frame
-// it keeps, to the frame swapped onto the window: what Qt's composition of the window and its
-// swap cost a part frame on this machine whatever the renderer does.
+// The bare part frame: a bare QOpenGLWindow in a container at the panel's place in a window of
+// the course window's size, a native child window as the view's surface is, each step clearing a
+// part of about a moved shape's size to another colour onto the frame it keeps, to the frame
+// swapped onto the screen: what showing a part frame costs on this machine whatever the renderer
+// does.
 //
 // The map's model rows time the command alone in its turn of the event loop: the course's
 // reload, the window's note of what changed and whatever the command paints at once, but not
@@ -47,7 +48,7 @@
 #include <QEventLoop>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QTimer>
 #include <QWidget>
 
@@ -275,16 +276,25 @@ void RepaintFloor(benchmark::State& state, ViewKind kind)
         state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 
-// A bare GL widget that clears the whole frame at its first paint and a part of it anew, in
-// another colour, at each later one.
-class CBarePartSurface final : public QOpenGLWidget {
+// A bare GL window that clears the whole frame at its first paint and a part of it anew, in
+// another colour, at each later one, onto the frame it keeps and blits to the window.
+class CBarePartSurface final : public QOpenGLWindow {
 public:
     static constexpr int kPartSide = 48;
 
-    explicit CBarePartSurface(QWidget* parent) : QOpenGLWidget(parent)
+    // In a container over that part of the parent.
+    CBarePartSurface(QWidget* parent, const QRect& place) : QOpenGLWindow(QOpenGLWindow::PartialUpdateBlit)
     {
-        setUpdateBehavior(QOpenGLWidget::PartialUpdate);
-        connect(this, &QOpenGLWidget::frameSwapped, this, [this] { ++m_swaps; });
+        QWidget::createWindowContainer(this, parent)->setGeometry(place);
+        connect(this, &QOpenGLWindow::frameSwapped, this, [this] { ++m_swaps; });
+    }
+
+    // Paints the part now.
+    void RepaintPart()
+    {
+        update(QRect(width() / 2, height() / 2, kPartSide, kPartSide));
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &request);
     }
 
     int m_swaps { 0 };
@@ -334,8 +344,7 @@ void BarePartFrameGL(benchmark::State& state)
 
     QWidget bare;
     bare.resize(windowSize);
-    auto* surface = new CBarePartSurface(&bare);
-    surface->setGeometry(place);
+    auto* surface = new CBarePartSurface(&bare, place);
     bare.show();
     if (!WaitForSwap(*surface, 0)) {
         state.SkipWithError("the bare surface showed no frame");
@@ -348,7 +357,7 @@ void BarePartFrameGL(benchmark::State& state)
         const double processBefore = ProcessCpuSeconds();
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [&] {
-            surface->repaint();
+            surface->RepaintPart();
             loop.quit();
         });
         loop.exec();
@@ -493,7 +502,7 @@ void PrintBarePartLine(const CRecordingReporter& reporter, int shapeCount)
 {
     const double frame = TimeOf(reporter, "BarePartFrameGL", shapeCount);
     if (frame > 0)
-        std::printf("  beside a bare GL widget's part frame of %d x %d pixels in a window of the same size: %.2f ms, "
+        std::printf("  beside a bare GL window's part frame of %d x %d pixels in a window of the same size: %.2f ms, "
                     "processor time of all threads %.2f ms\n",
                     CBarePartSurface::kPartSide, CBarePartSurface::kPartSide, frame,
                     CallsOf(reporter, "BarePartFrameGL", shapeCount, "processMs"));

@@ -22,6 +22,7 @@
 #include "GraphicsSystems.h"
 #include "OpenGL3Graphics.h"
 #include "QtPanelView.h"
+#include "QtGLView.h"
 #include "course/Course.h"
 #include "shapes/ViewCamera.h"
 #include "course/CourseText.h"
@@ -38,7 +39,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QOpenGLWidget>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -252,9 +252,9 @@ protected:
         // As the view repaints: only where the shape was and is, under a GL surface only the
         // surface.
         const QRect part = before.united(ShapePixels());
-        if (auto* surface = findChild<QOpenGLWidget*>()) {
+        if (auto* surface = findChild<CQtGLView*>()) {
             RenderForSurface(part);
-            surface->repaint();
+            surface->PaintNow();
         } else {
             repaint(part);
         }

@@ -1,7 +1,7 @@
 // Peak resident memory of a new process at its first painted window: the launch's untitled
 // course window, and the windows of courses of 1,000 and 10,000 shapes of the built kinds
-// (files written beforehand), beside a bare window: a QMainWindow with a QOpenGLWidget that
-// clears itself. Each child is this program run again; it reports its peak (getrusage) at the
+// (files written beforehand), beside a bare window: a QMainWindow with a QOpenGLWindow in a
+// container that clears itself. Each child is this program run again; it reports its peak (getrusage) at the
 // first frame that a main window's OpenGL surface swaps, so that all four load the same
 // libraries. A figure is the median of five children.
 
@@ -15,13 +15,14 @@
 
 #include "BenchReporter.h"
 #include "app/course/HundredShapeCourse.h"
+#include "qt/FrameSwaps.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QProcess>
 #include <QTimer>
 
@@ -51,9 +52,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* surface = event->type() == QEvent::Polish ? qobject_cast<QOpenGLWidget*>(watched) : nullptr;
-        if (surface && qobject_cast<QMainWindow*>(surface->window())) {
-            connect(surface, &QOpenGLWidget::frameSwapped, this, [] {
+        QObject* surface = SurfaceMadeBy(watched, event);
+        auto* widget = qobject_cast<QWidget*>(surface);
+        if (surface && (!widget || qobject_cast<QMainWindow*>(widget->window()))) {
+            OnFrameSwapped(surface, this, [] {
                 rusage usage {};
                 getrusage(RUSAGE_SELF, &usage);
                 char line[64];
@@ -66,9 +68,13 @@ protected:
     }
 };
 
-class CClearingView final : public QOpenGLWidget, protected QOpenGLFunctions {
+class CClearingView final : public QOpenGLWindow, protected QOpenGLFunctions {
 public:
-    explicit CClearingView(QWidget* parent) : QOpenGLWidget(parent) {}
+    // In a container over that part of the parent.
+    CClearingView(QWidget* parent, const QRect& rect)
+    {
+        QWidget::createWindowContainer(this, parent)->setGeometry(rect);
+    }
 
 protected:
     void initializeGL() override { initializeOpenGLFunctions(); }
@@ -96,7 +102,7 @@ int RunChild(int argc, char** argv)
         QMainWindow window;
         auto* content = new QWidget;
         window.setCentralWidget(content);
-        (new CClearingView(content))->setGeometry(0, 0, 900, 640);
+        new CClearingView(content, QRect(0, 0, 900, 640));
         window.resize(900, 700);
         window.show();
         return QApplication::exec();
@@ -207,7 +213,7 @@ void PrintSummary(const CRecordingReporter& reporter)
     std::printf("  1,000 shapes: %.0f MiB, ratio %.2f\n", peak("PeakThousandShapes"), Ratio(peak("PeakThousandShapes"), bare));
     std::printf("  10,000 shapes: %.0f MiB, ratio %.2f\n", peak("PeakTenThousandShapes"),
                 Ratio(peak("PeakTenThousandShapes"), bare));
-    std::printf("  floor, a bare QMainWindow with a QOpenGLWidget: %.0f MiB\n", bare);
+    std::printf("  floor, a bare QMainWindow with a QOpenGLWindow: %.0f MiB\n", bare);
 }
 
 }

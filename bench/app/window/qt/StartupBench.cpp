@@ -1,9 +1,10 @@
 // Start-up to the first painted untitled course window, once the application object exists:
 // the launch's untitled window with its menu bar, toolbar, context menu and map, until the
 // window has shown its map's first OpenGL frame (the surface's first frameSwapped: Qt has
-// composed the window and swapped it to the screen). Floor: a bare QMainWindow of the same
-// size with a menu bar of the same menus (the same titles and as many items) and a
-// QOpenGLWidget of the map's size and place that clears itself, until its first frameSwapped.
+// swapped it to the screen). Floor: a bare QMainWindow of the same size with a menu bar of the
+// same menus (the same titles and as many items) and a QOpenGLWindow in a container of the
+// map's size and place, a native child window as the map's surface is, that clears itself,
+// until its first frameSwapped.
 // Each side first opens one window untimed, so that neither pays the process's one-time costs
 // (loading the OpenGL driver, the first fonts) in its figure.
 //
@@ -21,6 +22,7 @@
 #include "window/RunApplication.h"
 
 #include "BenchReporter.h"
+#include "qt/FrameSwaps.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -32,7 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QProcess>
 #include <QTimer>
 
@@ -53,12 +55,12 @@ class CFirstFrame final : public QObject {
 public:
     explicit CFirstFrame(QWidget* widget)
     {
-        if (auto* surface = qobject_cast<QOpenGLWidget*>(widget))
-            Watch(surface);
-        for (QOpenGLWidget* surface : widget->findChildren<QOpenGLWidget*>())
-            Watch(surface);
+        Watch(widget);
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            Watch(child);
         widget->installEventFilter(this);
     }
+    explicit CFirstFrame(QOpenGLWindow* surface) { Watch(surface); }
 
     bool Wait()
     {
@@ -74,16 +76,15 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::ChildPolished) {
-            if (auto* surface = qobject_cast<QOpenGLWidget*>(static_cast<QChildEvent*>(event)->child()))
-                Watch(surface);
+            Watch(static_cast<QChildEvent*>(event)->child());
         }
         return false;
     }
 
 private:
-    void Watch(QOpenGLWidget* surface)
+    void Watch(QObject* surface)
     {
-        connect(surface, &QOpenGLWidget::frameSwapped, this, [this] {
+        OnFrameSwapped(surface, this, [this] {
             m_swapped = true;
             m_loop.quit();
         });
@@ -93,9 +94,13 @@ private:
     bool m_swapped { false };
 };
 
-class CClearingView final : public QOpenGLWidget, protected QOpenGLFunctions {
+class CClearingView final : public QOpenGLWindow, protected QOpenGLFunctions {
 public:
-    explicit CClearingView(QWidget* parent) : QOpenGLWidget(parent) {}
+    // In a container over that part of the parent.
+    CClearingView(QWidget* parent, const QRect& rect)
+    {
+        QWidget::createWindowContainer(this, parent)->setGeometry(rect);
+    }
 
 protected:
     void initializeGL() override { initializeOpenGLFunctions(); }
@@ -159,8 +164,8 @@ void CloseCourseWindows()
     FlushDeletions();
 }
 
-// The floor's window, not yet shown.
-QMainWindow* MakeBareWindow()
+// The floor's window, not yet shown, and its surface.
+QMainWindow* MakeBareWindow(CClearingView** surface = nullptr)
 {
     auto* window = new QMainWindow;
     for (const auto& [title, items] : g_look.menus) {
@@ -170,8 +175,9 @@ QMainWindow* MakeBareWindow()
     }
     auto* content = new QWidget;
     window->setCentralWidget(content);
-    auto* view = new CClearingView(content);
-    view->setGeometry(g_look.mapRect);
+    auto* view = new CClearingView(content, g_look.mapRect);
+    if (surface)
+        *surface = view;
     window->resize(g_look.windowSize);
     return window;
 }
@@ -179,8 +185,9 @@ QMainWindow* MakeBareWindow()
 // The floor's window, shown; null when it showed no frame.
 QMainWindow* ShowBareWindow()
 {
-    QMainWindow* window = MakeBareWindow();
-    CFirstFrame frame(window->centralWidget());
+    CClearingView* surface = nullptr;
+    QMainWindow* window = MakeBareWindow(&surface);
+    CFirstFrame frame(surface);
     window->show();
     if (frame.Wait())
         return window;
@@ -209,9 +216,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* surface = event->type() == QEvent::Polish ? qobject_cast<QOpenGLWidget*>(watched) : nullptr;
-        if (surface && qobject_cast<QMainWindow*>(surface->window())) {
-            connect(surface, &QOpenGLWidget::frameSwapped, this, [] {
+        QObject* surface = SurfaceMadeBy(watched, event);
+        auto* widget = qobject_cast<QWidget*>(surface);
+        if (surface && (!widget || qobject_cast<QMainWindow*>(widget->window()))) {
+            OnFrameSwapped(surface, this, [] {
                 const char line[] = "frame\n";
                 [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, line, sizeof line - 1);
                 _exit(0);
@@ -394,7 +402,7 @@ void PrintPair(const CRecordingReporter& reporter, const char* name, const char*
 void PrintSummary(const CRecordingReporter& reporter)
 {
     PrintPair(reporter, "UntitledCourseWindow/iterations:20/manual_time",
-              "Start-up to the first painted untitled course window", "bare QMainWindow with a menu bar and a QOpenGLWidget");
+              "Start-up to the first painted untitled course window", "bare QMainWindow with a menu bar and a QOpenGLWindow");
     PrintPair(reporter, "NewProcessUntitledCourseWindow/iterations:20/manual_time",
               "A new process to its first painted untitled course window",
               "a new bare QApplication to that floor's first frame");

@@ -17,7 +17,8 @@
 #include "SceneSnapshot.h"
 #include "Subshape.h"
 
-#include <QOpenGLWidget>
+#include "QtGLView.h"
+
 #include <QWidget>
 
 #include <gtest/gtest.h>

@@ -16,8 +16,9 @@
 #include "FrameSwapCounter.h"
 #include "SampleScene.h"
 
+#include "QtGLView.h"
+
 #include <QImage>
-#include <QOpenGLWidget>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
@@ -522,7 +523,7 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
     }
 
-    QOpenGLWidget& GetSurface() { return *m_device.GetViewWidget(); }
+    CQtGLView& GetSurface() { return *m_device.GetViewWidget(); }
 
     // The frames that reached the screen while `action` ran and in the 50 ms after it.
     template <typename Action>
@@ -550,7 +551,7 @@ public:
                 const CQtViewHost::CSurfaceRepaintScope scope(m_host, part);
                 RenderScene();
             }
-            GetSurface().repaint();
+            GetSurface().PaintNow();
         });
     }
 
@@ -558,7 +559,7 @@ public:
     // grab of the screen, where another test's window may lie over this one.
     QImage GrabShown()
     {
-        QOpenGLWidget& surface = GetSurface();
+        CQtGLView& surface = GetSurface();
         surface.makeCurrent();
         QOpenGLFunctions& gl = *surface.context()->functions();
         gl.glBindFramebuffer(GL_FRAMEBUFFER, surface.defaultFramebufferObject());
@@ -585,7 +586,7 @@ public:
     // without rendering, as a grab of the surface would. Rows count from the top.
     QColor ShownAt(int x, int y)
     {
-        QOpenGLWidget& surface = GetSurface();
+        CQtGLView& surface = GetSurface();
         surface.makeCurrent();
         QOpenGLFunctions& gl = *surface.context()->functions();
         gl.glBindFramebuffer(GL_FRAMEBUFFER, surface.defaultFramebufferObject());

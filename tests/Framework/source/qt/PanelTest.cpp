@@ -10,6 +10,7 @@
 #include "GeometryPrint.h"
 #include "GraphicsSystems.h"
 #include "Menu.h"
+#include "OpenGL3Graphics.h"
 #include "ModalTestSupport.h"
 #include "QtPanelView.h"
 #include "Stopwatch.h"
@@ -17,12 +18,14 @@
 
 #include "DrawnShape.h"
 
+#include "QtGLView.h"
+
 #include <QKeyEvent>
-#include <QOpenGLWidget>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -487,10 +490,10 @@ protected:
     }
 
     // The shown surface over the panel, once it has its context.
-    QOpenGLWidget* WaitForSurface()
+    CQtGLView* WaitForSurface()
     {
         for (int attempt = 0; attempt < 40; ++attempt) {
-            for (QOpenGLWidget* surface : GetPanelWidget(m_panel)->findChildren<QOpenGLWidget*>())
+            for (CQtGLView* surface : GetPanelWidget(m_panel)->findChildren<CQtGLView*>())
                 if (surface->isVisible() && surface->isValid())
                     return surface;
             Settle();
@@ -506,7 +509,7 @@ protected:
 // composes it once.
 TEST_F(SurfacePanelTest, AnInvalidationRepaintsOnlyTheSurface)
 {
-    QOpenGLWidget* surface = WaitForSurface();
+    CQtGLView* surface = WaitForSurface();
     ASSERT_NE(surface, nullptr);
     QWidget* widget = GetPanelWidget(m_panel);
     SettlePaints(widget);
@@ -521,6 +524,55 @@ TEST_F(SurfacePanelTest, AnInvalidationRepaintsOnlyTheSurface)
     EXPECT_EQ(swaps.GetSwaps(), 1);
     EXPECT_EQ(counter.m_paints, 0);
     EXPECT_EQ(surface->grabFramebuffer().pixelColor(5, 5), QColor(Qt::green));
+}
+
+// The surface shows its frames in a window of its own: the window around it stays a raster
+// window, and a frame paints none of its pixels, not even those beneath the surface.
+TEST_F(SurfacePanelTest, AFrameSwapsOnlyTheSurfacesOwnWindow)
+{
+    CQtGLView* surface = WaitForSurface();
+    ASSERT_NE(surface, nullptr);
+    QWidget* top = surface->window();
+    EXPECT_EQ(top->windowHandle()->surfaceType(), QSurface::RasterSurface);
+    SettlePaints(top);
+    const CPaintCounter beneath(surface);
+    const CPaintCounter panel(GetPanelWidget(m_panel));
+    const CFrameSwapCounter swaps(*surface);
+
+    m_panel.m_scene.m_background = 0xFF0000FF;
+    m_panel.Invalidate();
+    for (int attempt = 0; attempt < 20 && swaps.GetSwaps() == 0; ++attempt)
+        Settle();
+    EXPECT_EQ(swaps.GetSwaps(), 1);
+    EXPECT_EQ(beneath.m_paints, 0);
+    EXPECT_EQ(panel.m_paints, 0);
+}
+
+// A window closing over the panel exposes the surface, which shows the frame it keeps again
+// without rendering it; a grab of the panel's window still shows that frame.
+TEST_F(SurfacePanelTest, AnExposeShowsTheKeptFrameWithoutRendering)
+{
+    CQtGLView* surface = WaitForSurface();
+    ASSERT_NE(surface, nullptr);
+    QWidget* top = surface->window();
+    SettlePaints(top);
+    const uint64_t calls = COpenGL3Graphics::GetCallCount();
+    int swaps = 0;
+    // The surface outlives the test as the spare: the count goes with the test.
+    const QObject counting;
+    QObject::connect(surface, &CQtGLView::frameSwapped, &counting, [&swaps] { ++swaps; });
+    {
+        QWidget cover;
+        cover.setWindowFlag(Qt::FramelessWindowHint);
+        cover.setGeometry(QRect(top->mapToGlobal(QPoint()), top->size()));
+        cover.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&swaps] { return swaps > 0; }));
+    EXPECT_EQ(COpenGL3Graphics::GetCallCount(), calls);
+    const QImage shown = top->grab().toImage();
+    const QPoint inSurface = surface->mapTo(top, QPoint(5, 5)) * shown.devicePixelRatio();
+    EXPECT_EQ(shown.pixelColor(inSurface), QColor(Qt::blue));
 }
 
 }

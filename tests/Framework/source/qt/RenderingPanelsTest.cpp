@@ -13,7 +13,8 @@
 #include "SceneSnapshot.h"
 #include "Subshape.h"
 
-#include <QOpenGLWidget>
+#include "QtGLView.h"
+
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
@@ -110,7 +111,9 @@ TEST(RenderingPanelsTest, AfterAnOpenGLErrorPanelsGetTheFallback)
 
         COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
         painted.Repaint();
-        EXPECT_EQ(flat.GetRenderer(), nullptr);
+        // The flat panel's surface hides with its renderer, and the window system may expose
+        // the panel beneath it at once: it may have painted anew already.
+        EXPECT_FALSE(Is<COpenGL3Graphics>(flat.GetRenderer()));
         EXPECT_TRUE(Is<COpenGL3Graphics>(solid.GetRenderer()));
         flat.Repaint();
         EXPECT_TRUE(Is<CQtGraphics>(flat.GetRenderer()));

@@ -21,11 +21,12 @@
 #include "window/CourseView.h"
 #include "window/CourseWindow.h"
 
+#include "QtGLView.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(CourseView3DDragTest, AStepRepaintsItsPartAsAWholeFrameOfTheMovedCourseWo
                           { { 2600, 1700 }, { 2600, 900 }, { 2700, 300 }, { 2500, 1800 } } });
         window->OnView3D(kView3DCommand);
         ASSERT_TRUE(course.GetSettings().show3D);
-        QOpenGLWidget* surface = WaitForSurface(widget);
+        CQtGLView* surface = WaitForSurface(widget);
         ASSERT_NE(surface, nullptr);
         const auto show = [&] {
             course.StateChanged();

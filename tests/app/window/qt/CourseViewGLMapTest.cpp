@@ -21,12 +21,13 @@
 #include "window/CourseView.h"
 #include "window/CourseWindow.h"
 
+#include "QtGLView.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -55,7 +56,7 @@ TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
         CCourseView& view = window->GetView();
         QWidget* widget = GetPanelWidget(view);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowWidget(*window)));
-        QOpenGLWidget* surface = WaitForSurface(widget);
+        CQtGLView* surface = WaitForSurface(widget);
         ASSERT_NE(surface, nullptr);
         const auto show = [&] {
             course.StateChanged();

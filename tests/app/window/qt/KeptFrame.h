@@ -2,21 +2,22 @@
 // The GL surface over a course view and the frame it keeps, read and marked without rendering,
 // for the tests of what a repaint of a part draws.
 
+#include "QtGLView.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPoint>
 #include <QTest>
 
 // The shown surface over the view's widget, once it has its context; null if none comes.
-inline QOpenGLWidget* WaitForSurface(QWidget* widget)
+inline CQtGLView* WaitForSurface(QWidget* widget)
 {
-    QOpenGLWidget* found = nullptr;
+    CQtGLView* found = nullptr;
     const bool came = QTest::qWaitFor([&] {
-        for (QOpenGLWidget* surface : widget->findChildren<QOpenGLWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (CQtGLView* surface : widget->findChildren<CQtGLView*>(Qt::FindDirectChildrenOnly)) {
             if (surface->isVisible() && surface->isValid())
                 found = surface;
         }
@@ -27,7 +28,7 @@ inline QOpenGLWidget* WaitForSurface(QWidget* widget)
 
 // The frame the surface keeps, which Qt composes into the window, after the events due; read
 // without rendering, bottom row first.
-inline QImage KeptFrame(QOpenGLWidget& surface)
+inline QImage KeptFrame(CQtGLView& surface)
 {
     QApplication::processEvents();
     const qreal scale = surface.devicePixelRatioF();
@@ -43,7 +44,7 @@ inline QImage KeptFrame(QOpenGLWidget& surface)
 
 // Paints a pixel of the kept frame magenta behind the device's back: a repaint that leaves it
 // so did not draw there.
-inline void MarkKeptFrame(QOpenGLWidget& surface, QPoint pixel)
+inline void MarkKeptFrame(CQtGLView& surface, QPoint pixel)
 {
     surface.makeCurrent();
     QOpenGLFunctions& gl = *surface.context()->functions();
@@ -56,7 +57,7 @@ inline void MarkKeptFrame(QOpenGLWidget& surface, QPoint pixel)
     surface.doneCurrent();
 }
 
-inline QColor KeptPixel(QOpenGLWidget& surface, QPoint pixel)
+inline QColor KeptPixel(CQtGLView& surface, QPoint pixel)
 {
     const QImage frame = KeptFrame(surface);
     return frame.pixelColor(pixel.x(), frame.height() - 1 - pixel.y());
