@@ -353,13 +353,9 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
 
 void CCourse::AfterLoad(bool keepSelection)
 {
-    // One walk over the shapes, which a large course feels: no AfterShapeAdded hook looks at
-    // the selection, so each shape may be deselected as the walk meets it.
-    RemoveShapesWhere([keepSelection](CShape& shape) {
-        if (!keepSelection)
-            shape.SetSelected(false);
-        return shape.AfterShapeAdded();
-    });
+    if (!keepSelection)
+        DeselectAll({ .noTidy = true });
+    RemoveShapesWhere([](CShape& shape) { return shape.AfterShapeAdded(); });
     RebuildCoordinateLabels();
     SettingsChanged();
 }
