@@ -449,6 +449,8 @@ public:
     bool HasLinksAsRead(const CStraightLine& line) const;
     // That read ended.
     void NoteReadWhole() { m_portalIndex.ForgetChanges(); }
+    // A shape such a read added and built, for the portal searches (CPortalIndex::FileAdded).
+    void FileReadShape(const CShape* shape) { m_portalIndex.FileAdded(shape); }
     // Rebuilds the coordinate label points; reports Invalidate2D and Invalidate3D of the
     // coordinate-label layer unless obstacle coordinates are hidden and there were no labels to remove.
     void RebuildCoordinateLabels();

@@ -361,7 +361,9 @@ std::string_view RecordAt(std::string_view body, size_t start)
 
 // `portallessObstacles` tells whether the course holds an obstacle without portals of its
 // own; it is kept up to date here, so that the course is not asked again at every record.
-void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bool& portallessObstacles,
+// `whole` when the body replaces the course in the current format: a shape built here is filed
+// for the portal searches at once.
+void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bool whole, bool& portallessObstacles,
                   bool taken)
 {
     shape->SetSelected(merge);
@@ -375,8 +377,11 @@ void AddMainShape(CCourse& course, std::unique_ptr<CShape> shape, bool merge, bo
     CShape* added = shape.release();
     course.InsertIntoShapeSet(added);
     // A paste measures its shapes to make room for them before the load's pass builds them.
-    if (!taken && (merge || !added->IsBuiltAfterShapeAdded()))
+    const bool built = taken || merge || !added->IsBuiltAfterShapeAdded();
+    if (!taken && built)
         added->Rebuild();
+    if (whole && built)
+        course.FileReadShape(added);
 }
 
 // Byte-identical placements: the matrices, the scale and the angle.
@@ -644,6 +649,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
     CByteSpan view;
     uint32_t lastSerial = 0;
     CKeptPlace lastPlace {};
+    const bool whole = !options.merge && !previous;
     // Undo: the lines taken back, and what changed around them.
     std::vector<CStraightLine*> linesTakenBack;
     CChangedPortals changed;
@@ -748,11 +754,11 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
             if (taken->GetCategory() == ShapeCategory::Line)
                 if (auto* line = dynamic_cast<CStraightLine*>(taken.get()))
                     linesTakenBack.push_back(line);
-            AddMainShape(course, std::move(taken), options.merge, portallessObstacles, true);
+            AddMainShape(course, std::move(taken), options.merge, whole, portallessObstacles, true);
         } else {
             lastSerial = mainShape->GetSerial();
             CShape* added = mainShape.get();
-            AddMainShape(course, std::move(mainShape), options.merge, portallessObstacles, false);
+            AddMainShape(course, std::move(mainShape), options.merge, whole, portallessObstacles, false);
             if (kept)
                 changed.Note(*added);
         }
@@ -770,7 +776,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         course.SetJumpSettings(course.GetSavedJumpHeight(), longJumpLength, longJumpPlanks);
 
     course.AfterLoad(options.merge);
-    if (!options.merge && !previous)
+    if (whole)
         course.NoteReadWhole();
     // What was left out, unless the warning of a newer writer said so already.
     if (kindsLeftOut && !newerFeatures && options.showMessages)

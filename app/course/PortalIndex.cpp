@@ -123,6 +123,20 @@ void CPortalIndex::NoteMoved(CShape* shape)
     m_moved.push_back(shape);
 }
 
+void CPortalIndex::FileAdded(const CShape* shape)
+{
+    if (!m_allChanged)
+        return;
+    const auto held = m_held.find(shape);
+    if (held == m_held.end() || !std::exchange(held->second.moved, false))
+        return;
+    Unfile(shape, held->second);
+    File(shape, held->second);
+    // Its note, the last one taken, is no longer needed.
+    if (!m_moved.empty() && m_moved.back() == shape)
+        m_moved.pop_back();
+}
+
 bool CPortalIndex::ChangedNear(const CRect& rect)
 {
     FileMoved();

@@ -35,6 +35,10 @@ public:
     bool Holds(const CShape* shape) const;
     // The shape's bounds may have changed.
     void NoteMoved(CShape* shape);
+    // Files the shape, just added and built, now rather than at the next search, while what it
+    // is made of is still in the cache: a large course read whole would be read again for it.
+    // Only while every square counts as changed, so that filing early notes nothing.
+    void FileAdded(const CShape* shape);
 
     const ShapeSet& GetShapes() const { return m_shapes; }
     // The shapes whose portal bounds meet the rectangle (touching counts), in drawing order.

@@ -3,7 +3,8 @@
 //   synchronised and moved into place), against bare zlib, base64 and the same file calls;
 // - open: the file read into a new course that becomes its history's base, the course's
 //   construction included (its destruction belongs to closing), for an empty course and for
-//   1,000 and 10,000 shapes of each built kind, and 1,000 of one automatically numbered
+//   1,000 and 10,000 shapes of each built kind (the two sizes in turn, so that they meet the
+//   same load), and 1,000 of one automatically numbered
 //   series of obstacle numbers (1, 2, 3, ...); beside it a parse-only floor per kind (the file read,
 //   base64 decoded, inflated and cut into records, no shape built). Each open starts with a
 //   measure cache that holds none of the file's drawings, as a first open does: the cache
@@ -203,24 +204,62 @@ std::string SeriesFile(int shapeCount)
     return path;
 }
 
-// Timed by hand from the course's construction to its new base; its destruction, which
-// belongs to closing, falls outside.
+using Clock = std::chrono::steady_clock;
+
+// One open, timed from the course's construction to its new base, in seconds; its
+// destruction, which belongs to closing, falls outside. `shapes` receives the course's count.
+double TimeOneOpen(benchmark::State& state, const std::string& path, size_t& shapes)
+{
+    CMeasureGraphics::ForgetCachedExtents();
+    const Clock::time_point start = Clock::now();
+    CCourse course(L"Bench", Wide(path));
+    std::ifstream in(path, std::ios::binary);
+    if (!ReadCourseText(course, in, { .showMessages = true }))
+        state.SkipWithError("the course did not read");
+    course.ResetModified(true);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    shapes = course.GetShapes().size();
+    return seconds;
+}
+
 void OpenFile(benchmark::State& state, const std::string& path)
 {
-    using Clock = std::chrono::steady_clock;
     size_t shapes = 0;
-    for (auto _ : state) {
-        CMeasureGraphics::ForgetCachedExtents();
-        const Clock::time_point start = Clock::now();
-        CCourse course(L"Bench", Wide(path));
-        std::ifstream in(path, std::ios::binary);
-        if (!ReadCourseText(course, in, { .showMessages = true }))
-            state.SkipWithError("the course did not read");
-        course.ResetModified(true);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        shapes = course.GetShapes().size();
-    }
+    for (auto _ : state)
+        state.SetIterationTime(TimeOneOpen(state, path, shapes));
     state.counters["shapes"] = static_cast<double>(shapes);
+}
+
+// The opens of 1,000 and of 10,000 shapes of one kind, taken in turn within each iteration, so
+// that the load of a shared machine moves both alike and their ratio measures the growth. Each
+// timed open follows an untimed one of its own size, as it would in a run of its size alone:
+// what the previous course left in the caches and the heap is the same as there.
+constexpr int kSmallOpensPerIteration = 10;
+
+void OpenPaired(benchmark::State& state, const CShapeType* kind)
+{
+    const std::string small = CourseFile(kind, 1000);
+    const std::string large = CourseFile(kind, 10000);
+    double smallSeconds = 0;
+    double largeSeconds = 0;
+    size_t smallShapes = 0;
+    size_t largeShapes = 0;
+    for (auto _ : state) {
+        TimeOneOpen(state, small, smallShapes);
+        double seconds = 0;
+        for (int i = 0; i < kSmallOpensPerIteration; ++i)
+            seconds += TimeOneOpen(state, small, smallShapes);
+        smallSeconds += seconds;
+        TimeOneOpen(state, large, largeShapes);
+        const double largeOpen = TimeOneOpen(state, large, largeShapes);
+        largeSeconds += largeOpen;
+        state.SetIterationTime(seconds + largeOpen);
+    }
+    if (smallShapes != 1000 || largeShapes != 10000)
+        state.SkipWithError("a course lost shapes");
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["us_1000"] = 1e6 * smallSeconds / (iterations * kSmallOpensPerIteration);
+    state.counters["us_10000"] = 1e6 * largeSeconds / iterations;
 }
 
 void OpenCourseFile(benchmark::State& state, const CShapeType* kind, int shapeCount)
@@ -431,11 +470,9 @@ void RegisterBenchmarks()
     Register("Open/all/100", OpenCourseFile, nullptr, 100)->UseManualTime();
     Register("OpenParseFloor/all/100", OpenParseFloor, nullptr, 100);
     for (const CShapeType* kind : BuiltKinds()) {
-        for (int size : kKindSizes) {
-            const std::string name = KindLabel(kind) + "/" + std::to_string(size);
-            Register("Open/" + name, OpenCourseFile, kind, size)->UseManualTime();
-            Register("OpenParseFloor/" + name, OpenParseFloor, kind, size);
-        }
+        Register("Open/" + KindLabel(kind) + "/paired", OpenPaired, kind)->UseManualTime();
+        for (int size : kKindSizes)
+            Register("OpenParseFloor/" + KindLabel(kind) + "/" + std::to_string(size), OpenParseFloor, kind, size);
     }
     // Closing a course renumbers its series at every number it deletes, which at 10,000
     // numbers takes most of a minute a run; so the series is opened at 1,000 only.
@@ -515,10 +552,11 @@ void PrintOpen(const CRecordingReporter& reporter)
     int kinds = 0;
     for (const CShapeType* kind : BuiltKinds()) {
         const std::string label = KindLabel(kind);
-        if (!reporter.Find("Open/" + label + "/10000/manual_time"))
+        const auto* paired = reporter.Find("Open/" + label + "/paired/manual_time");
+        if (!paired)
             continue;
-        const double at1000 = PerShape(OpenTime(reporter, "Open/" + label + "/1000"), 1000, fixed);
-        const double at10000 = PerShape(OpenTime(reporter, "Open/" + label + "/10000"), 10000, fixed);
+        const double at1000 = PerShape(paired->counters.at("us_1000").value, 1000, fixed);
+        const double at10000 = PerShape(paired->counters.at("us_10000").value, 10000, fixed);
         const double floor = PerShape(reporter.TimeOf("OpenParseFloor/" + label + "/10000"), 10000, floorFixed);
         std::printf("  %-4s %-28s %6.2f us at 1000, %6.2f us at 10000 (%.2fx); parse-only floor %.3f us\n",
                     label.c_str(), KindName(*kind).c_str(), at1000, at10000, Ratio(at10000, at1000), floor);

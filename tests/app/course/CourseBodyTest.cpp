@@ -11,6 +11,7 @@
 #include "paths/ObstacleNumber.h"
 #include "paths/UnusableArea.h"
 #include "rules/ShapeKinds.h"
+#include "shapes/Portal.h"
 #include "shapes/ShapeType.h"
 
 #include "ArchiveWriter.h"
@@ -607,6 +608,33 @@ TEST_F(CourseBodyTest, PlainNumberWrittenToThePreviousVersionReadsAsAnOval)
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->GetNumberStyle().GetIndex(), CNumberStyle::Index::Oval);
     EXPECT_EQ(number->GetNumberText(), L"3");
+}
+
+
+// A read files each shape for the portal searches as it adds it; a shape moved after the read
+// is found where it went, and no longer where it was.
+TEST_F(CourseBodyTest, PortalSearchesAfterAReadFindTheShapesWhereTheyStand)
+{
+    CCourse source;
+    const CShapeType& table = *FindShapeType(Kind::Table.typeId);
+    for (CPoint at : { CPoint { 2000, 2000 }, CPoint { 5000, 2000 }, CPoint { 8000, 2000 } })
+        PlaceShape(source, table, at, 0);
+    CCourse read;
+    ASSERT_TRUE(ReadCourseBody(read, WriteCourseBody(source, {}), {}));
+    const auto ownerNear = [&read](CPoint point) -> const CShape* {
+        CPoint direction;
+        const CPortal* portal = read.FindPortalNear(point, 31, PortalDirection::TowardPoint, direction, 300);
+        return portal ? portal->GetOwner() : nullptr;
+    };
+    std::vector<CShape*> shapes(read.GetShapes().begin(), read.GetShapes().end());
+    ASSERT_EQ(shapes.size(), 3u);
+    for (CShape* shape : shapes)
+        EXPECT_EQ(ownerNear(shape->GetPosition()), shape);
+
+    CShape& moved = *shapes.back();
+    moved.SetPlacement(PlacementAt({ 8000, 7000 }, 0));
+    EXPECT_EQ(ownerNear({ 8000, 7000 }), &moved);
+    EXPECT_EQ(ownerNear({ 8000, 2000 }), nullptr);
 }
 
 }
