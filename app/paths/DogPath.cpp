@@ -43,6 +43,8 @@ constexpr uint32_t kAllPortals = 31;
 // Fitted runs are sampled this finely, and their knots kept within it.
 constexpr float kSampleSpacing = 60;
 constexpr int kMostLegacyPoints = 1000;
+// A record counts its points in 16 bits.
+constexpr size_t kMostRecordPoints = std::numeric_limits<int16_t>::max();
 constexpr CPoint kClickEnd { 240, 0 };
 // A version-3 record carries the jump height, in steps of 20 within this range.
 constexpr float kJumpHeightStep = 20;
@@ -738,7 +740,7 @@ void CDogPath::WriteRecord(CArchive& archive) const
     archive.SerializeInt8(mode);
     if (mode == CNumberedPathMode::kIndex)
         WriteGroup(archive);
-    const size_t stored = std::min<size_t>(m_points.size(), std::numeric_limits<int16_t>::max());
+    const size_t stored = std::min(m_points.size(), kMostRecordPoints);
     int32_t count = static_cast<int32_t>(stored);
     archive.SerializeInt16(count);
     // A version-3 record holds the points where they stand on the course: its read leaves
@@ -839,23 +841,7 @@ void CDogPath::AddDrawKey(CArchiveWriter& key) const
 {
     KeyInt8(key, GetCourse()->IsMetric() ? 1 : 0);
     KeyInt8(key, GetCourse()->GetSettings().showPaths ? 1 : 0);
-    // The record holds a link by its portal's index alone: the kinds and owners of the linked
-    // portals decide where the path breaks and where its heads stand.
-    for (size_t i = 0; i < m_points.size(); ++i) {
-        const CDogPathPoint& point = m_points[i];
-        KeyInt8(key, point.entryAhead || point.entryNear ? 1 : 0);
-        KeyInt8(key, (CurveExists(i) ? 1 : 0) | (ArrowHeadPoint(i) ? 2 : 0));
-    }
-    // A record holds a point beyond its range at the nearest value it can, where the point
-    // does not draw.
-    if (std::ranges::any_of(m_points, [](const CDogPathPoint& point) {
-            return !SamePosition(WithinRecordRange(point.position), point.position);
-        })) {
-        for (const CDogPathPoint& point : m_points) {
-            KeyExactFloat(key, point.position.x);
-            KeyExactFloat(key, point.position.y);
-        }
-    }
+    KeyPointsAsDrawn(key);
     if (m_discrim)
         KeyBool(key, HasOuterArc());
     // A leg through an obstacle is as long as the obstacle makes it, which its label shows.
@@ -864,6 +850,29 @@ void CDogPath::AddDrawKey(CArchiveWriter& key) const
         for (size_t i = 0; i + 1 < m_points.size(); ++i)
             if (!CurveExists(i))
                 KeyExactFloat(key, GetLength(i));
+    }
+}
+
+void CDogPath::KeyPointsAsDrawn(CArchiveWriter& key) const
+{
+    // The record holds a link by its portal's index alone: the kinds and owners of the linked
+    // portals decide where the path breaks and where its heads stand.
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const CDogPathPoint& point = m_points[i];
+        KeyInt8(key, point.entryAhead || point.entryNear ? 1 : 0);
+        KeyInt8(key, (CurveExists(i) ? 1 : 0) | (ArrowHeadPoint(i) ? 2 : 0));
+    }
+    // A record holds a point beyond its range at the nearest value it can, and no point past
+    // the most it counts, where the points do not draw.
+    const bool recordHoldsThePoints = m_points.size() <= kMostRecordPoints
+        && std::ranges::all_of(m_points, [](const CDogPathPoint& point) {
+               return SamePosition(WithinRecordRange(point.position), point.position);
+           });
+    if (!recordHoldsThePoints) {
+        for (const CDogPathPoint& point : m_points) {
+            KeyExactFloat(key, point.position.x);
+            KeyExactFloat(key, point.position.y);
+        }
     }
 }
 
@@ -1004,7 +1013,9 @@ void CDogPath::Describe2D(CGraphics* graphics) const
         return;
     }
     CMemberSubshape<const CDogPath, void (CDogPath::*)(CGraphics*) const> path(this, &CDogPath::DrawPath);
-    WriteDrawingKey(path.SetTypeKey());
+    CArchiveWriter& key = path.SetTypeKey();
+    WriteDrawingKey(key);
+    KeyPointsAsDrawn(key);
     DrawDiscriminationArcs(graphics);
     graphics->Subshape(&path, kAsDrawn, 0);
     DrawLengthLabels(graphics);

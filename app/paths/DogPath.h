@@ -81,7 +81,8 @@ public:
     int Bend(int handle, CPoint point) override;
     void ReadLegacyText(const std::string& fileName, std::istream& line) override;
     void SerializeExtra(CArchive& archive) override;
-    // The course's metric flag and show-paths setting, and which points carry a mark.
+    // The course's metric flag and show-paths setting, the points as they draw beyond what
+    // the record holds, and what the marks and labels read of the course.
     void AddDrawKey(CArchiveWriter& key) const override;
     bool DrawsViewFacingLabels() const override { return m_showLength; }
     bool IsVisible() const override;
@@ -172,6 +173,10 @@ private:
     void ApplyPlacementToRun(size_t first, size_t end, bool mirrored);
     void ResetPlacement();
     void DrawPath(CGraphics* graphics) const;
+    // The points as they draw beyond what the record holds, for the face's key and the path
+    // drawing's own: which carry a mark, where a curve leaves and a head stands, and every
+    // point where it stands when the record does not hold them all.
+    void KeyPointsAsDrawn(CArchiveWriter& key) const;
     // The legs' labels of their lengths, each ending at an arrow-head point.
     void DrawLengthLabels(CGraphics* graphics) const;
     void DrawDiscriminationArcs(CGraphics* graphics) const;

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -1018,8 +1019,49 @@ std::pair<std::string, std::vector<std::string>> KeyAndDrawing(CDogPath& path)
     return { path.GetFace2D().GetKey(), graphics.m_calls };
 }
 
+// A device that keeps every drawable's key with what the drawable draws in its own
+// coordinates, the drawables in it drawn in.
+class CKeyedRecordingGraphics final : public CRecordingGraphics {
+public:
+    void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override
+    {
+        const size_t first = m_calls.size() + 1;
+        CRecordingGraphics::Subshape(drawable, mode, tag);
+        if (drawable)
+            m_drawings.push_back({ drawable->GetKey(), { m_calls.begin() + static_cast<long>(first), m_calls.end() } });
+    }
+
+    std::vector<std::pair<std::string, std::vector<std::string>>> m_drawings;
+};
+
+// The map face's drawing under its key, last, after every drawable's in it.
+std::vector<std::pair<std::string, std::vector<std::string>>> KeyedDrawings(CDogPath& path)
+{
+    path.UpdateFaceKey(CShape::FaceMode::Map);
+    CKeyedRecordingGraphics graphics;
+    path.GetFace2D().Draw(&graphics);
+    graphics.m_drawings.push_back({ path.GetFace2D().GetKey(), graphics.m_calls });
+    return graphics.m_drawings;
+}
+
+// The two paths' faces draw apart, and wherever a drawable of one has the key of one of the
+// other, the two draw alike: a cache of drawings or extents by key would hand one the other's.
+void ExpectKeysTellTheDrawingsApart(CDogPath& a, CDogPath& b, const std::string& name = {})
+{
+    const auto first = KeyedDrawings(a);
+    const auto second = KeyedDrawings(b);
+    ASSERT_NE(first.back().second, second.back().second) << name;
+    for (size_t i = 0; i < first.size(); ++i) {
+        for (size_t k = 0; k < second.size(); ++k) {
+            if (first[i].first == second[k].first) {
+                EXPECT_TRUE(first[i].second == second[k].second) << name << ": drawable " << i << " and " << k;
+            }
+        }
+    }
+}
+
 // Two paths of one record, one linked to a jump and one to a tunnel at the same place: with
-// heads at all but jumps, only the tunnel's gets a head there, and its key tells it apart.
+// heads at all but jumps, only the tunnel's gets a head there, and its keys tell it apart.
 TEST_F(DogPathDrawingTest, TheMapKeyHoldsTheKindOfWhatAPointLinksTo)
 {
     CCourse other;
@@ -1037,28 +1079,51 @@ TEST_F(DogPathDrawingTest, TheMapKeyHoldsTheKindOfWhatAPointLinksTo)
     CDogPath& intoTunnel = ReadPath(other, record);
     ASSERT_EQ(Record(overJump), Record(intoTunnel));
 
-    const auto jumpFace = KeyAndDrawing(overJump);
-    const auto tunnelFace = KeyAndDrawing(intoTunnel);
-    ASSERT_NE(jumpFace.second, tunnelFace.second);
-    EXPECT_NE(jumpFace.first, tunnelFace.first);
+    ExpectKeysTellTheDrawingsApart(overJump, intoTunnel);
+}
+
+// Pairs of paths of one record that draw where their points stand: past the coordinates a
+// record holds, which it writes at its edge, or past the most points it holds, which it leaves
+// out.
+TEST_F(DogPathDrawingTest, TheMapKeyHoldsThePointsBeyondWhatARecordHolds)
+{
+    const auto stroked = [this](std::vector<CPoint> corners) -> CDogPath& {
+        return Draw(Stroke(corners), GetFreePathMode());
+    };
+    // One point more than a record holds, on a line of points it holds.
+    const auto overlong = [this](CPoint last) -> CDogPath& {
+        CDogPath& path = NewPath();
+        CDogPath::Points& points = path.GetPoints();
+        points.clear();
+        for (int i = 0; i < std::numeric_limits<int16_t>::max(); ++i)
+            points.push_back({ { static_cast<float>(i), 3000 } });
+        points.push_back({ last });
+        return path;
+    };
+    const std::vector<std::pair<const char*, std::function<std::pair<CDogPath*, CDogPath*>()>>> pairs {
+        { "past the greatest x",
+          [&] {
+              return std::pair { &stroked({ { 30000, 3000 }, { 32800, 3000 } }),
+                                 &stroked({ { 30000, 3000 }, { 32900, 3000 } }) };
+          } },
+        { "past the least y",
+          [&] {
+              return std::pair { &stroked({ { 3000, -30000 }, { 3000, -32800 } }),
+                                 &stroked({ { 3000, -30000 }, { 3000, -32900 } }) };
+          } },
+        { "past the most points",
+          [&] { return std::pair { &overlong({ 32000, 5000 }), &overlong({ 32000, 6000 }) }; } },
+    };
+    for (const auto& [name, make] : pairs) {
+        const auto [a, b] = make();
+        ASSERT_EQ(Record(*a), Record(*b)) << name;
+        ExpectKeysTellTheDrawingsApart(*a, *b, name);
+    }
 }
 
 // The course's organisation list gives the spacing arcs their outer arc, and the preference
 // of the light grid gives the length labels their size: neither is in the path's record, and
 // the map face's key follows both.
-// Two paths beyond the range a record holds have one record but draw where they stand.
-TEST_F(DogPathDrawingTest, TheMapKeyHoldsThePointsBeyondWhatARecordHolds)
-{
-    CDogPath& nearer = Draw(Stroke({ { 30000, 3000 }, { 32800, 3000 } }), GetFreePathMode());
-    CDogPath& farther = Draw(Stroke({ { 30000, 3000 }, { 32900, 3000 } }), GetFreePathMode());
-    ASSERT_EQ(Record(nearer), Record(farther));
-
-    const auto nearerFace = KeyAndDrawing(nearer);
-    const auto fartherFace = KeyAndDrawing(farther);
-    ASSERT_NE(nearerFace.second, fartherFace.second);
-    EXPECT_NE(nearerFace.first, fartherFace.first);
-}
-
 TEST_F(DogPathDrawingTest, TheMapKeyFollowsTheOrganisationListAndTheLightGrid)
 {
     const CShape& from = Jump({ 2000, 3000 });
