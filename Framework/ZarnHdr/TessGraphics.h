@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 class GLUtesselator;
 
@@ -19,7 +20,9 @@ public:
     // Neither is supported: a failed check, and nothing is drawn.
     void DrawText(const std::wstring& text, CPoint position) override;
     void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override;
-    // The triangles added since BeginPrimitive that face up become contours.
+    // The triangles added since BeginPrimitive that face up become contours. In outline mode
+    // the edges two of them share in opposite directions are left out first: they change the
+    // winding of no point off them, so the union is the same with far fewer edges to sweep.
     void EndPrimitive() override;
 
     // Draws the drawable straight into this device, the drawing state kept around it.
@@ -60,8 +63,23 @@ private:
 
     // Stores the vertex (in the tesselator's y-up plane) and hands it to the tesselator.
     void PassVertex(float x, float y);
+    void PassTriangle(const CVertex& a, const CVertex& b, const CVertex& c);
+    // The up-facing triangles of the batch, as the closed loops of their unshared edges.
+    void PassBatchOutline();
+
+    // A directed edge of an up-facing triangle, in the batch's plane.
+    struct CTessEdge {
+        CPoint from;
+        CPoint to;
+    };
 
     GLUtesselator* m_tess { nullptr };
+    bool m_outlineMode { false };
+    // Kept between batches, so that a batch allocates nothing once the largest has passed.
+    std::vector<CTessEdge> m_edges;
+    std::vector<CTessEdge> m_unshared;
+    std::vector<bool> m_used;
+    std::vector<size_t> m_walk;
     // Every vertex handed to the tesselator or made by Combine lives here until the polygon
     // ends, so that the tesselator's vertex data stays valid.
     std::deque<CTessVertex> m_store;

@@ -5,6 +5,33 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Before(CPoint a, CPoint b)
+{
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
+
+bool Same(CPoint a, CPoint b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+bool IsFinite(const CVertex& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool FacesUp(const CVertex& a, const CVertex& b, const CVertex& c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+}
+
+}
+
 // The tesselator's C callbacks: the polygon data is the device, and each forwards to the
 // device's own operation.
 class CTessCallbacks {
@@ -40,7 +67,7 @@ private:
     static void GLAPIENTRY EdgeFlag(GLboolean, void*) {}
 };
 
-CTessGraphics::CTessGraphics(bool outlineMode) : m_tess(gluNewTess())
+CTessGraphics::CTessGraphics(bool outlineMode) : m_tess(gluNewTess()), m_outlineMode(outlineMode)
 {
     CTessCallbacks::Install(m_tess);
     if (!outlineMode)
@@ -99,18 +126,100 @@ void CTessGraphics::EndPrimitive()
 {
     // Outside a polygon the tesselator would call back without its device.
     if (ZCHECK(m_inPolygon)) {
-        // Each triangle that faces up (counter-clockwise seen from above) is one contour.
-        ForEachBatchTriangle([this](const CVertex& a, const CVertex& b, const CVertex& c) {
-            if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0)
-                return;
-            gluTessBeginContour(m_tess);
-            PassVertex(a.x, a.y);
-            PassVertex(b.x, b.y);
-            PassVertex(c.x, c.y);
-            gluTessEndContour(m_tess);
+        bool finite = true;
+        ForEachBatchTriangle([&finite](const CVertex& a, const CVertex& b, const CVertex& c) {
+            finite = finite && IsFinite(a) && IsFinite(b) && IsFinite(c);
         });
+        // Points that do not compare cannot be matched up: each triangle goes alone.
+        if (m_outlineMode && finite)
+            PassBatchOutline();
+        else
+            ForEachBatchTriangle([this](const CVertex& a, const CVertex& b, const CVertex& c) { PassTriangle(a, b, c); });
     }
     ClearBatch();
+}
+
+void CTessGraphics::PassTriangle(const CVertex& a, const CVertex& b, const CVertex& c)
+{
+    // Each triangle that faces up (counter-clockwise seen from above) is one contour.
+    if (!FacesUp(a, b, c))
+        return;
+    gluTessBeginContour(m_tess);
+    PassVertex(a.x, a.y);
+    PassVertex(b.x, b.y);
+    PassVertex(c.x, c.y);
+    gluTessEndContour(m_tess);
+}
+
+void CTessGraphics::PassBatchOutline()
+{
+    m_edges.clear();
+    ForEachBatchTriangle([this](const CVertex& a, const CVertex& b, const CVertex& c) {
+        if (!FacesUp(a, b, c))
+            return;
+        const CPoint pa { a.x, a.y };
+        const CPoint pb { b.x, b.y };
+        const CPoint pc { c.x, c.y };
+        m_edges.push_back({ pa, pb });
+        m_edges.push_back({ pb, pc });
+        m_edges.push_back({ pc, pa });
+    });
+
+    // The edges of one segment lie together, whichever way they run; of each segment only
+    // what one direction has more than the other is kept.
+    const auto low = [](const CTessEdge& e) { return Before(e.to, e.from) ? e.to : e.from; };
+    const auto high = [](const CTessEdge& e) { return Before(e.to, e.from) ? e.from : e.to; };
+    std::sort(m_edges.begin(), m_edges.end(), [&](const CTessEdge& a, const CTessEdge& b) {
+        if (!Same(low(a), low(b)))
+            return Before(low(a), low(b));
+        return Before(high(a), high(b));
+    });
+    m_unshared.clear();
+    for (size_t first = 0; first < m_edges.size();) {
+        size_t end = first;
+        int net = 0;
+        for (; end < m_edges.size() && Same(low(m_edges[end]), low(m_edges[first]))
+               && Same(high(m_edges[end]), high(m_edges[first]));
+             ++end)
+            net += Same(m_edges[end].from, low(m_edges[end])) ? 1 : -1;
+        const CTessEdge upward { low(m_edges[first]), high(m_edges[first]) };
+        for (int k = 0; k < std::abs(net); ++k)
+            m_unshared.push_back(net > 0 ? upward : CTessEdge { upward.to, upward.from });
+        first = end;
+    }
+
+    // Every point has as many kept edges leaving it as reaching it, so a walk along unused
+    // edges can only stop where it started. Where a walk comes back to a point it passed,
+    // the loop since then is a contour of its own: the tesselator takes only contours that
+    // pass each point once as the triangles' edges.
+    std::sort(m_unshared.begin(), m_unshared.end(),
+              [](const CTessEdge& a, const CTessEdge& b) { return Before(a.from, b.from); });
+    m_used.assign(m_unshared.size(), false);
+    const auto unusedFrom = [this](CPoint p) {
+        auto at = std::lower_bound(m_unshared.begin(), m_unshared.end(), p,
+                                   [](const CTessEdge& e, CPoint q) { return Before(e.from, q); });
+        for (; at != m_unshared.end() && Same(at->from, p); ++at)
+            if (!m_used[static_cast<size_t>(at - m_unshared.begin())])
+                return static_cast<size_t>(at - m_unshared.begin());
+        return m_unshared.size();
+    };
+    for (size_t start = 0; start < m_unshared.size(); ++start) {
+        m_walk.clear();
+        for (size_t at = start; at < m_unshared.size() && !m_used[at]; at = unusedFrom(m_unshared[at].to)) {
+            m_used[at] = true;
+            m_walk.push_back(at);
+            const CPoint reached = m_unshared[at].to;
+            const auto loop = std::find_if(m_walk.begin(), m_walk.end(),
+                                           [&](size_t e) { return Same(m_unshared[e].from, reached); });
+            if (loop == m_walk.end())
+                continue;
+            gluTessBeginContour(m_tess);
+            for (auto e = loop; e != m_walk.end(); ++e)
+                PassVertex(m_unshared[*e].from.x, m_unshared[*e].from.y);
+            gluTessEndContour(m_tess);
+            m_walk.erase(loop, m_walk.end());
+        }
+    }
 }
 
 void CTessGraphics::BeginPathImpl(bool, bool fill)
