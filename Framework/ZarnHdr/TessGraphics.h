@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 class GLUtesselator;
@@ -67,17 +68,16 @@ private:
     // The up-facing triangles of the batch, as the closed loops of their unshared edges.
     void PassBatchOutline();
 
-    // A directed edge of an up-facing triangle, in the batch's plane.
-    struct CTessEdge {
-        CPoint from;
-        CPoint to;
-    };
-
     GLUtesselator* m_tess { nullptr };
     bool m_outlineMode { false };
-    // Kept between batches, so that a batch allocates nothing once the largest has passed.
-    std::vector<CTessEdge> m_edges;
-    std::vector<CTessEdge> m_unshared;
+    // Kept between batches, so that a batch allocates nothing once the largest has passed:
+    // the batch's vertices by place, each one's place and the places; the up-facing
+    // triangles' edges as segments between places, and the edges left unshared.
+    std::vector<uint32_t> m_order;
+    std::vector<uint32_t> m_placeOf;
+    std::vector<CPoint> m_places;
+    std::vector<std::pair<uint64_t, bool>> m_edges;
+    std::vector<uint64_t> m_unshared;
     std::vector<bool> m_used;
     std::vector<size_t> m_walk;
     // Every vertex handed to the tesselator or made by Combine lives here until the polygon

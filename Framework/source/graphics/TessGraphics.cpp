@@ -6,7 +6,9 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -126,10 +128,7 @@ void CTessGraphics::EndPrimitive()
 {
     // Outside a polygon the tesselator would call back without its device.
     if (ZCHECK(m_inPolygon)) {
-        bool finite = true;
-        ForEachBatchTriangle([&finite](const CVertex& a, const CVertex& b, const CVertex& c) {
-            finite = finite && IsFinite(a) && IsFinite(b) && IsFinite(c);
-        });
+        const bool finite = std::ranges::all_of(GetVertices(), IsFinite);
         // Points that do not compare cannot be matched up: each triangle goes alone.
         if (m_outlineMode && finite)
             PassBatchOutline();
@@ -153,69 +152,81 @@ void CTessGraphics::PassTriangle(const CVertex& a, const CVertex& b, const CVert
 
 void CTessGraphics::PassBatchOutline()
 {
-    m_edges.clear();
-    ForEachBatchTriangle([this](const CVertex& a, const CVertex& b, const CVertex& c) {
-        if (!FacesUp(a, b, c))
-            return;
-        const CPoint pa { a.x, a.y };
-        const CPoint pb { b.x, b.y };
-        const CPoint pc { c.x, c.y };
-        m_edges.push_back({ pa, pb });
-        m_edges.push_back({ pb, pc });
-        m_edges.push_back({ pc, pa });
-    });
+    const std::deque<CVertex>& vertices = GetVertices();
+    const std::deque<uint32_t>& indices = GetIndices();
+    // A number for each place a vertex stands: vertices of one place, whatever their colours
+    // or texture coordinates, share their edges.
+    m_order.resize(vertices.size());
+    std::iota(m_order.begin(), m_order.end(), 0u);
+    const auto placeOfVertex = [&vertices](uint32_t v) { return CPoint { vertices[v].x, vertices[v].y }; };
+    std::sort(m_order.begin(), m_order.end(),
+              [&](uint32_t a, uint32_t b) { return Before(placeOfVertex(a), placeOfVertex(b)); });
+    m_placeOf.resize(vertices.size());
+    m_places.clear();
+    for (const uint32_t v : m_order) {
+        if (m_places.empty() || !Same(m_places.back(), placeOfVertex(v)))
+            m_places.push_back(placeOfVertex(v));
+        m_placeOf[v] = static_cast<uint32_t>(m_places.size() - 1);
+    }
 
-    // The edges of one segment lie together, whichever way they run; of each segment only
-    // what one direction has more than the other is kept.
-    const auto low = [](const CTessEdge& e) { return Before(e.to, e.from) ? e.to : e.from; };
-    const auto high = [](const CTessEdge& e) { return Before(e.to, e.from) ? e.from : e.to; };
-    std::sort(m_edges.begin(), m_edges.end(), [&](const CTessEdge& a, const CTessEdge& b) {
-        if (!Same(low(a), low(b)))
-            return Before(low(a), low(b));
-        return Before(high(a), high(b));
-    });
+    // Each edge of a triangle facing up as the segment from its lower place to its higher,
+    // and whether it runs the other way.
+    const auto segment = [](uint32_t from, uint32_t to) { return uint64_t { from } << 32 | to; };
+    m_edges.clear();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (!FacesUp(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]))
+            continue;
+        const std::array<uint32_t, 3> corners { m_placeOf[indices[i]], m_placeOf[indices[i + 1]],
+                                                m_placeOf[indices[i + 2]] };
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t from = corners[k];
+            const uint32_t to = corners[(k + 1) % 3];
+            m_edges.emplace_back(from < to ? segment(from, to) : segment(to, from), from > to);
+        }
+    }
+    // Of each segment only what one direction has more than the other is kept.
+    std::sort(m_edges.begin(), m_edges.end());
     m_unshared.clear();
     for (size_t first = 0; first < m_edges.size();) {
-        size_t end = first;
+        const uint64_t low = m_edges[first].first >> 32;
+        const uint64_t high = m_edges[first].first & 0xFFFFFFFF;
         int net = 0;
-        for (; end < m_edges.size() && Same(low(m_edges[end]), low(m_edges[first]))
-               && Same(high(m_edges[end]), high(m_edges[first]));
-             ++end)
-            net += Same(m_edges[end].from, low(m_edges[end])) ? 1 : -1;
-        const CTessEdge upward { low(m_edges[first]), high(m_edges[first]) };
+        size_t end = first;
+        for (; end < m_edges.size() && m_edges[end].first == m_edges[first].first; ++end)
+            net += m_edges[end].second ? -1 : 1;
         for (int k = 0; k < std::abs(net); ++k)
-            m_unshared.push_back(net > 0 ? upward : CTessEdge { upward.to, upward.from });
+            m_unshared.push_back(net > 0 ? low << 32 | high : high << 32 | low);
         first = end;
     }
 
-    // Every point has as many kept edges leaving it as reaching it, so a walk along unused
-    // edges can only stop where it started. Where a walk comes back to a point it passed,
+    // Every place has as many kept edges leaving it as reaching it, so a walk along unused
+    // edges can only stop where it started. Where a walk comes back to a place it passed,
     // the loop since then is a contour of its own: the tesselator takes only contours that
     // pass each point once as the triangles' edges.
-    std::sort(m_unshared.begin(), m_unshared.end(),
-              [](const CTessEdge& a, const CTessEdge& b) { return Before(a.from, b.from); });
+    std::sort(m_unshared.begin(), m_unshared.end());
     m_used.assign(m_unshared.size(), false);
-    const auto unusedFrom = [this](CPoint p) {
-        auto at = std::lower_bound(m_unshared.begin(), m_unshared.end(), p,
-                                   [](const CTessEdge& e, CPoint q) { return Before(e.from, q); });
-        for (; at != m_unshared.end() && Same(at->from, p); ++at)
-            if (!m_used[static_cast<size_t>(at - m_unshared.begin())])
-                return static_cast<size_t>(at - m_unshared.begin());
+    const auto fromOf = [this](size_t e) { return static_cast<uint32_t>(m_unshared[e] >> 32); };
+    const auto toOf = [this](size_t e) { return static_cast<uint32_t>(m_unshared[e] & 0xFFFFFFFF); };
+    const auto unusedFrom = [&](uint32_t place) {
+        size_t at = static_cast<size_t>(std::lower_bound(m_unshared.begin(), m_unshared.end(), segment(place, 0))
+                                        - m_unshared.begin());
+        for (; at < m_unshared.size() && fromOf(at) == place; ++at)
+            if (!m_used[at])
+                return at;
         return m_unshared.size();
     };
     for (size_t start = 0; start < m_unshared.size(); ++start) {
         m_walk.clear();
-        for (size_t at = start; at < m_unshared.size() && !m_used[at]; at = unusedFrom(m_unshared[at].to)) {
+        for (size_t at = start; at < m_unshared.size() && !m_used[at]; at = unusedFrom(toOf(at))) {
             m_used[at] = true;
             m_walk.push_back(at);
-            const CPoint reached = m_unshared[at].to;
-            const auto loop = std::find_if(m_walk.begin(), m_walk.end(),
-                                           [&](size_t e) { return Same(m_unshared[e].from, reached); });
+            const uint32_t reached = toOf(at);
+            const auto loop = std::find_if(m_walk.begin(), m_walk.end(), [&](size_t e) { return fromOf(e) == reached; });
             if (loop == m_walk.end())
                 continue;
             gluTessBeginContour(m_tess);
             for (auto e = loop; e != m_walk.end(); ++e)
-                PassVertex(m_unshared[*e].from.x, m_unshared[*e].from.y);
+                PassVertex(m_places[fromOf(*e)].x, m_places[fromOf(*e)].y);
             gluTessEndContour(m_tess);
             m_walk.erase(loop, m_walk.end());
         }
