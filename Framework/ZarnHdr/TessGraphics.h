@@ -73,7 +73,11 @@ private:
     // Kept between batches, so that a batch allocates nothing once the largest has passed:
     // the batch's vertices by place, each one's place and the places; the up-facing
     // triangles' edges as segments between places, and the edges left unshared.
-    std::vector<uint32_t> m_order;
+    struct CPlacedVertex {
+        CPoint place;
+        uint32_t vertex { 0 };
+    };
+    std::vector<CPlacedVertex> m_byPlace;
     std::vector<uint32_t> m_placeOf;
     std::vector<CPoint> m_places;
     std::vector<std::pair<uint64_t, bool>> m_edges;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -156,17 +155,18 @@ void CTessGraphics::PassBatchOutline()
     const std::deque<uint32_t>& indices = GetIndices();
     // A number for each place a vertex stands: vertices of one place, whatever their colours
     // or texture coordinates, share their edges.
-    m_order.resize(vertices.size());
-    std::iota(m_order.begin(), m_order.end(), 0u);
-    const auto placeOfVertex = [&vertices](uint32_t v) { return CPoint { vertices[v].x, vertices[v].y }; };
-    std::sort(m_order.begin(), m_order.end(),
-              [&](uint32_t a, uint32_t b) { return Before(placeOfVertex(a), placeOfVertex(b)); });
+    m_byPlace.clear();
+    uint32_t vertex = 0;
+    for (const CVertex& v : vertices)
+        m_byPlace.push_back({ { v.x, v.y }, vertex++ });
+    std::sort(m_byPlace.begin(), m_byPlace.end(),
+              [](const CPlacedVertex& a, const CPlacedVertex& b) { return Before(a.place, b.place); });
     m_placeOf.resize(vertices.size());
     m_places.clear();
-    for (const uint32_t v : m_order) {
-        if (m_places.empty() || !Same(m_places.back(), placeOfVertex(v)))
-            m_places.push_back(placeOfVertex(v));
-        m_placeOf[v] = static_cast<uint32_t>(m_places.size() - 1);
+    for (const CPlacedVertex& placed : m_byPlace) {
+        if (m_places.empty() || !Same(m_places.back(), placed.place))
+            m_places.push_back(placed.place);
+        m_placeOf[placed.vertex] = static_cast<uint32_t>(m_places.size() - 1);
     }
 
     // Each edge of a triangle facing up as the segment from its lower place to its higher,
