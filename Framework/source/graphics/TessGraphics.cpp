@@ -201,8 +201,9 @@ void CTessGraphics::PassBatchOutline()
 
     // Every place has as many kept edges leaving it as reaching it, so a walk along unused
     // edges can only stop where it started. Where a walk comes back to a place it passed,
-    // the loop since then is a contour of its own: the tesselator takes only contours that
-    // pass each point once as the triangles' edges.
+    // the loop since then becomes a contour of its own: the tesselator outlines a contour
+    // that passes a place twice otherwise than the triangles it stands for (a triangle
+    // drawn twice came back traced twice).
     std::sort(m_unshared.begin(), m_unshared.end());
     m_used.assign(m_unshared.size(), false);
     const auto fromOf = [this](size_t e) { return static_cast<uint32_t>(m_unshared[e] >> 32); };
