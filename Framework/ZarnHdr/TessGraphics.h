@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
+#include <vector>
 
 class GLUtesselator;
 
@@ -19,7 +21,9 @@ public:
     // Neither is supported: a failed check, and nothing is drawn.
     void DrawText(const std::wstring& text, CPoint position) override;
     void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override;
-    // The triangles added since BeginPrimitive that face up become contours.
+    // The triangles added since BeginPrimitive that face up become contours. In outline mode
+    // the edges two of them share in opposite directions are left out first: they change the
+    // winding of no point off them, so the union is the same with far fewer edges to sweep.
     void EndPrimitive() override;
 
     // Draws the drawable straight into this device, the drawing state kept around it.
@@ -60,8 +64,26 @@ private:
 
     // Stores the vertex (in the tesselator's y-up plane) and hands it to the tesselator.
     void PassVertex(float x, float y);
+    void PassTriangle(const CVertex& a, const CVertex& b, const CVertex& c);
+    // The up-facing triangles of the batch, as the closed loops of their unshared edges.
+    void PassBatchOutline();
 
     GLUtesselator* m_tess { nullptr };
+    bool m_outlineMode { false };
+    // Kept between batches, so that a batch allocates nothing once the largest has passed:
+    // the batch's vertices by place, each one's place and the places; the up-facing
+    // triangles' edges as segments between places, and the edges left unshared.
+    struct CPlacedVertex {
+        CPoint place;
+        uint32_t vertex { 0 };
+    };
+    std::vector<CPlacedVertex> m_byPlace;
+    std::vector<uint32_t> m_placeOf;
+    std::vector<CPoint> m_places;
+    std::vector<std::pair<uint64_t, bool>> m_edges;
+    std::vector<uint64_t> m_unshared;
+    std::vector<bool> m_used;
+    std::vector<size_t> m_walk;
     // Every vertex handed to the tesselator or made by Combine lives here until the polygon
     // ends, so that the tesselator's vertex data stays valid.
     std::deque<CTessVertex> m_store;

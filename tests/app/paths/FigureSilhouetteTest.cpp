@@ -2,9 +2,16 @@
 
 #include "GeometryPrint.h"
 #include "Joint.h"
+#include "OutlineContours.h"
 #include "RecordedPaths.h"
 #include "RecordingGraphics.h"
 #include "SkinnedModel.h"
+#include "TriangleRecorder.h"
+#include "figures/FigureModels.h"
+#include "measure/AppTexts.h"
+#include "paths/DogPose.h"
+#include "paths/HumanPose.h"
+#include "paths/HumanShape.h"
 #include "paths/JointTable.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +222,53 @@ TEST_F(FigureSilhouetteTest, AShownOutlineOutlivesItsSlotTakingAnotherPose)
     }
     for (uint32_t kind = kFirstKind; kind < kFirstKind + kKinds; ++kind)
         EXPECT_EQ(shown[kind - kFirstKind]->GetOutline().GetPoints(), outlines[kind % kTurns]) << "kind " << kind;
+}
+
+// Far below what the map shows of a model unit.
+constexpr float kCrossingRounding = 1e-3f;
+
+// The figures' own meshes in every preset pose: each part's outline is the union of its
+// triangles facing up, as each triangle drawn alone outlines it.
+template <class Pose>
+void ExpectEachPartOutlinesItsTrianglesInEveryPreset(std::unique_ptr<CSkinnedModel> model,
+                                                     const std::vector<int>& parts)
+{
+    Pose pose { model.get() };
+    for (const CStringTable::Id preset : pose.GetPresetIds()) {
+        // The list's entry for the pose as it stands is no preset.
+        if (preset == UiText::Trevalle)
+            continue;
+        pose.CopyValues(pose.GetPresetPose(preset));
+        pose.CopyExtraState(pose.GetPresetPose(preset));
+        pose.ApplyPose();
+        for (const int part : parts) {
+            CFigureSilhouette silhouette { model.get(), part };
+            CRecordingGraphics graphics;
+            silhouette.Draw(graphics, pose, 0xFF0000FF, 0xFF000000);
+
+            model->SetMaterialColor(0);
+            model->GetMaterials()[static_cast<size_t>(part)].m_color = 0xFFFFFFFF;
+            CTriangleRecorder recorder;
+            model->Draw(&recorder);
+            model->SetMaterialColor(0xFFFFFFFF);
+            const std::vector<CTriangle> triangles = recorder.AllTriangles();
+            ASSERT_FALSE(triangles.empty()) << "preset " << preset << " part " << part;
+            EXPECT_TRUE(SameContours(OutlineContours(silhouette.GetOutline()), EachTriangleAloneContours(triangles),
+                                     kCrossingRounding))
+                << "preset " << preset << " part " << part;
+        }
+    }
+}
+
+TEST(FigureOutlineTest, EveryDogPartOutlinesItsTrianglesInEveryPreset)
+{
+    ExpectEachPartOutlinesItsTrianglesInEveryPreset<CDogPose>(MakeDogModel(), { 0, 1, 2, 3 });
+}
+
+TEST(FigureOutlineTest, EveryPersonsPartOutlinesItsTrianglesInEveryPreset)
+{
+    const std::vector<int> parts(CHumanShape::kSilhouetteParts.begin(), CHumanShape::kSilhouetteParts.end());
+    ExpectEachPartOutlinesItsTrianglesInEveryPreset<CHumanPose>(MakeHumanModel(), parts);
 }
 
 }

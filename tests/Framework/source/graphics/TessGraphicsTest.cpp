@@ -3,6 +3,7 @@
 
 #include "ErrorLog.h"
 #include "MeshTesselator.h"
+#include "OutlineContours.h"
 #include "OutlineTesselator.h"
 #include "RecordedPath.h"
 #include "TriangleRecorder.h"
@@ -10,6 +11,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -148,6 +150,87 @@ INSTANTIATE_TEST_SUITE_P(
                                                    { 10, 0, 2 } },
                                      3 },
                       TriangleCase { "Collinear", { { 0, 0, 0 }, { 5, 5, 0 }, { 10, 10, 0 } }, 0 }),
+    [](const auto& info) { return std::string(info.param.m_name); });
+
+// Triangles of one primitive that share edges, as a mesh's do, outline as each drawn alone.
+struct BatchCase {
+    const char* m_name;
+    std::vector<std::array<CVector3, 3>> m_triangles;
+    size_t m_contours;
+    size_t m_outlinePoints;
+
+    friend void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.m_name; }
+};
+
+class OutlineBatchTest : public OutlineTesselatorTest, public ::testing::WithParamInterface<BatchCase> {};
+
+TEST_P(OutlineBatchTest, OutlinesAsEachTriangleDrawnAlone)
+{
+    m_tesselator.SetTarget(&m_outline);
+    m_tesselator.BeginPrimitive(CGraphics::kTriangles, false, 3);
+    for (const auto& triangle : GetParam().m_triangles)
+        for (const CVector3& p : triangle)
+            m_tesselator.AddVertex(p.x, p.y, p.z);
+    m_tesselator.EndPrimitive();
+    m_tesselator.EndPolygon();
+
+    const COutlineContours contours = OutlineContours(m_outline);
+    EXPECT_EQ(contours, EachTriangleAloneContours(GetParam().m_triangles));
+    EXPECT_EQ(contours.size(), GetParam().m_contours);
+    EXPECT_EQ(m_outline.GetPoints().size(), GetParam().m_outlinePoints);
+    EXPECT_FALSE(CErrorLog::HasReported());
+}
+
+// A hexagon of six triangles about its centre, and the ring of the hexagons at 2 and 4 wide.
+std::vector<std::array<CVector3, 3>> Hexagon(float radius, CVector3 centre)
+{
+    std::vector<std::array<CVector3, 3>> fan;
+    const auto corner = [&](int k) {
+        const float a = static_cast<float>(k % 6) * std::numbers::pi_v<float> / 3;
+        return CVector3 { centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0 };
+    };
+    for (int k = 0; k < 6; ++k)
+        fan.push_back({ centre, corner(k), corner(k + 1) });
+    return fan;
+}
+
+std::vector<std::array<CVector3, 3>> Ring()
+{
+    std::vector<std::array<CVector3, 3>> ring;
+    const auto corner = [](float radius, int k) {
+        const float a = static_cast<float>(k % 6) * std::numbers::pi_v<float> / 3;
+        return CVector3 { radius * std::cos(a), radius * std::sin(a), 0 };
+    };
+    for (int k = 0; k < 6; ++k) {
+        ring.push_back({ corner(2, k), corner(4, k), corner(4, k + 1) });
+        ring.push_back({ corner(2, k), corner(4, k + 1), corner(2, k + 1) });
+    }
+    return ring;
+}
+
+std::vector<std::array<CVector3, 3>> Joined(std::vector<std::array<CVector3, 3>> a,
+                                            const std::vector<std::array<CVector3, 3>>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::array<CVector3, 3> kLower { { { 0, 0, 0 }, { 10, 0, 0 }, { 10, 10, 0 } } };
+const std::array<CVector3, 3> kUpper { { { 0, 0, 0 }, { 10, 10, 0 }, { 0, 10, 0 } } };
+const std::array<CVector3, 3> kUpperDown { { { 0, 0, 0 }, { 0, 10, 0 }, { 10, 10, 0 } } };
+// Along the square's top edge, with a corner at its middle: a T-junction, no shared edge.
+const std::array<CVector3, 3> kAbove { { { 0, 10, 0 }, { 5, 10, 0 }, { 5, 15, 0 } } };
+
+INSTANTIATE_TEST_SUITE_P(
+    Batches, OutlineBatchTest,
+    ::testing::Values(BatchCase { "SquareOfTwo", { kLower, kUpper }, 1, 4 },
+                      BatchCase { "SameTriangleTwice", { kLower, kLower }, 1, 3 },
+                      BatchCase { "NeighbourFacingDown", { kLower, kUpperDown }, 1, 3 },
+                      BatchCase { "TJunction", { kLower, kUpper, kAbove }, 1, 6 },
+                      BatchCase { "HexagonFan", Hexagon(3, { 0, 0, 0 }), 1, 6 },
+                      BatchCase { "RingWithAHole", Ring(), 2, 12 },
+                      BatchCase { "OverlappingFans", Joined(Hexagon(3, { 0, 0, 0 }), Hexagon(3, { 4, 1, 0 })), 1, 12 },
+                      BatchCase { "ApartFans", Joined(Hexagon(1, { 0, 0, 0 }), Hexagon(1, { 5, 0, 0 })), 2, 12 }),
     [](const auto& info) { return std::string(info.param.m_name); });
 
 // What the device does not support is reported and draws nothing.
