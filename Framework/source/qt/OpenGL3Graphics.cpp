@@ -87,6 +87,9 @@ void COpenGL3Graphics::AttachToView(CViewHost* view)
         SetUpState();
 }
 
+COpenGL3Graphics::CFramebuffer COpenGL3Graphics::s_keptDrawTarget;
+const CQtGLView* COpenGL3Graphics::s_keptDrawTargetSurface = nullptr;
+
 bool COpenGL3Graphics::AdoptReservedSurface()
 {
     QWidget* widget = m_viewHost->GetWidget();
@@ -119,6 +122,10 @@ void COpenGL3Graphics::AddViewSurface()
 
 void COpenGL3Graphics::Detach()
 {
+    if (m_view && !s_keptDrawTargetSurface && CQtGLView::WouldKeep(*m_view)) {
+        s_keptDrawTarget = std::exchange(m_drawTarget, {});
+        s_keptDrawTargetSurface = m_view;
+    }
     ReleaseGL();
     // The surface is kept for another panel, or goes.
     if (m_view) {
@@ -133,6 +140,10 @@ void COpenGL3Graphics::Detach()
 void COpenGL3Graphics::OnViewContextReady()
 {
     m_gl = GetGLFunctions(m_view->context());
+    if (s_keptDrawTargetSurface == m_view && !m_drawTarget.m_framebuffer) {
+        m_drawTarget = std::exchange(s_keptDrawTarget, {});
+        s_keptDrawTargetSurface = nullptr;
+    }
     if (ZCHECK_SYSCALL(m_gl, kNoCode))
         SetUpState();
 }
@@ -141,6 +152,16 @@ void COpenGL3Graphics::OnViewGone()
 {
     ReleaseGL();
     m_view = nullptr;
+}
+
+void COpenGL3Graphics::OnSurfaceGone(const CQtGLView& surface)
+{
+    if (s_keptDrawTargetSurface != &surface)
+        return;
+    if (QOpenGLFunctions_3_2_Core* gl = GetGLFunctions(surface.context()))
+        DeleteFramebufferNames(*gl, s_keptDrawTarget);
+    s_keptDrawTarget = {};
+    s_keptDrawTargetSurface = nullptr;
 }
 
 bool COpenGL3Graphics::MakeCurrent()
@@ -481,6 +502,15 @@ GLuint COpenGL3Graphics::PrepareFramebuffer(CFramebuffer& kept, GLsizei width, G
     }
     ++m_framebuffersMade;
     return kept.m_framebuffer;
+}
+
+void COpenGL3Graphics::DeleteFramebufferNames(QOpenGLFunctions_3_2_Core& gl, CFramebuffer& kept)
+{
+    gl.glDeleteFramebuffers(1, &kept.m_framebuffer);
+    gl.glDeleteRenderbuffers(2, kept.m_renderbuffers.data());
+    if (kept.m_colorTexture)
+        gl.glDeleteTextures(1, &kept.m_colorTexture);
+    kept = {};
 }
 
 void COpenGL3Graphics::DeleteFramebuffer(CFramebuffer& kept)

@@ -161,6 +161,9 @@ public:
     void OnViewContextReady();
     // The surface and its context are being destroyed.
     void OnViewGone();
+    // A surface is being destroyed while its context is current: what it kept for the next
+    // device goes with it.
+    static void OnSurfaceGone(const CQtGLView& surface);
 
     static constexpr size_t kNamesPerRefill = 128;
     static constexpr GLsizei kViewSamples2D = 4;
@@ -207,6 +210,8 @@ private:
     GLuint PrepareFramebuffer(CFramebuffer& kept, GLsizei width, GLsizei height, GLsizei samples, bool depth,
                               ColorStore color = ColorStore::Renderbuffer);
     void DeleteFramebuffer(CFramebuffer& kept);
+    // Deletes the names in the current context, whose functions those are.
+    static void DeleteFramebufferNames(QOpenGLFunctions_3_2_Core& gl, CFramebuffer& kept);
     // The framebuffer a view's frame draws into: its own, or the device's multisampled one.
     GLuint PrepareViewFramebuffer();
     // Draws the mean of each pixel's samples of m_drawTarget into the bound surface.
@@ -227,6 +232,10 @@ private:
     // an off-screen render resolves into and reads.
     CFramebuffer m_drawTarget;
     CFramebuffer m_readTarget;
+    // A view's m_drawTarget kept with its surface, which is kept for the next panel, and that
+    // surface: the driver clears new storage, several ms for a window's map.
+    static CFramebuffer s_keptDrawTarget;
+    static const CQtGLView* s_keptDrawTargetSurface;
     // Whether the view's frame in progress is drawn into m_drawTarget.
     bool m_resolveIntoView { false };
     // Whether the frame in progress is scissored to a part.

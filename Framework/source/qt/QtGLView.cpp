@@ -41,6 +41,7 @@ CQtGLView::~CQtGLView()
     if (isValid()) {
         makeCurrent();
         m_framebuffer.reset();
+        COpenGL3Graphics::OnSurfaceGone(*this);
         doneCurrent();
     }
 }
@@ -247,17 +248,23 @@ CQtGLView* CQtGLView::TakeSpare(QWidget* panel)
     return surface;
 }
 
+bool CQtGLView::WouldKeep(const CQtGLView& surface)
+{
+    // In the middle of its window's paint the surface goes only afterwards.
+    const QWidget* panel = surface.parentWidget();
+    const bool painting = surface.IsPainting() || (panel && panel->paintingActive());
+    return !g_spare && surface.isValid() && !painting;
+}
+
 void CQtGLView::LetGo(CQtGLView* surface)
 {
     surface->Forget();
     surface->hide();
-    // In the middle of its window's paint the surface goes only afterwards.
-    QWidget* panel = surface->parentWidget();
-    const bool painting = surface->IsPainting() || (panel && panel->paintingActive());
-    if (g_spare || !surface->isValid() || painting) {
+    if (!WouldKeep(*surface)) {
         surface->deleteLater();
         return;
     }
+    QWidget* panel = surface->parentWidget();
     if (panel)
         panel->removeEventFilter(surface);
     surface->setParent(nullptr);

@@ -10,7 +10,8 @@
 // ready when the panel's first paint makes the device; it draws nothing until a device adopts it.
 //
 // The driver compiles the programs again for each context: a surface whose device lets it go
-// is kept, with its context, for the next panel (the next window's map draws at once).
+// is kept, with its context and the device's multisampled framebuffer, for the next panel (the
+// next window's map draws at once).
 //
 // The window system exposes the native window for reasons of its own (showing it, a window
 // closing over it): the surface shows its last frame again without rendering, and renders only
@@ -77,6 +78,8 @@ public:
     // The device no longer draws on the surface: it is kept, hidden and without a parent, when
     // none is and it has a context; otherwise it goes.
     static void LetGo(CQtGLView* surface);
+    // Whether LetGo would keep the surface now.
+    static bool WouldKeep(const CQtGLView& surface);
 
 signals:
     // A frame was brought to the screen.

@@ -836,6 +836,30 @@ TEST(OpenGL3GraphicsTest, TheNextWindowDrawsOnTheSurfaceAClosedWindowLeft)
     EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
 }
 
+// New storage is cleared by the driver, most of a window's first frame: the surface a closed
+// window left keeps its map's multisampled framebuffer, into which the next window's map of
+// that size draws its own scene.
+TEST(OpenGL3GraphicsTest, TheNextWindowsMapDrawsIntoTheFramebufferAClosedWindowsMapLeft)
+{
+    {
+        CBarScene redBar;
+        CRenderedPanel first(redBar.m_scene, { 60, 40 });
+        ASSERT_TRUE(first.WaitForFirstFrame());
+        ASSERT_TRUE(first.m_device.HasFramebuffers());
+    }
+    CScene greenBar { true, 1 };
+    const CDrawnShape green = MakeBar(kGreen, 10, 20);
+    greenBar.m_layers[0] = &green;
+    greenBar.m_background = kWhite;
+    CRenderedPanel second(greenBar, { 60, 40 });
+    ASSERT_TRUE(second.WaitForFirstFrame());
+    EXPECT_EQ(second.m_device.GetFramebuffersMade(), 0u);
+    EXPECT_TRUE(second.m_device.HasFramebuffers());
+    EXPECT_EQ(second.ShownAt(15, 20), QColor(Qt::green));
+    EXPECT_EQ(second.ShownAt(40, 20), QColor(Qt::white));
+    EXPECT_EQ(COpenGL3GraphicsSystem::GetObject().GetRunWorstError(), 0);
+}
+
 // Pictures to look at: the map and the lit 3D scene as a view shows them, at the view's
 // sample counts, written as PNGs.
 TEST(OpenGL3GraphicsTest, AViewsMapAnd3DSceneAreWrittenAsPictures)
