@@ -150,18 +150,19 @@ void CQtGLView::Present()
 
 void CQtGLView::OnExposed()
 {
-    if (!MakeContext())
-        return;
-    if (!HoldsCurrentFrame())
-        Render();
-    Present();
+    if (MakeContext())
+        ShowCurrentFrame();
 }
 
 void CQtGLView::PaintNow()
 {
     m_paintPosted = false;
-    if (!isVisible() || !MakeContext())
-        return;
+    if (isVisible() && MakeContext())
+        ShowCurrentFrame();
+}
+
+void CQtGLView::ShowCurrentFrame()
+{
     if (!HoldsCurrentFrame())
         Render();
     Present();

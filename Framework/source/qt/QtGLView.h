@@ -99,6 +99,8 @@ private:
     void Render();
     // Copies the kept frame into the native window and swaps it, when the window is shown.
     void Present();
+    // Renders what is due, if anything, and presents the kept frame.
+    void ShowCurrentFrame();
     // The window system shows the native window (again).
     void OnExposed();
     // Whether the framebuffer holds a frame of the device, at the surface's size, that no

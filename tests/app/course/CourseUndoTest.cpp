@@ -49,6 +49,13 @@ void AddShape(CCourse& course, CPoint position)
     course.InsertIntoShapeSet(shape.release());
 }
 
+// How many of the shapes the course still holds, as the same objects.
+size_t CountStillHeld(const CCourse& course, const std::set<const CShape*>& shapes)
+{
+    const auto held = [&shapes](const CShape* shape) { return shapes.contains(shape); };
+    return static_cast<size_t>(std::ranges::count_if(course.GetShapes(), held));
+}
+
 // The crash log's lines, as the error log wrote them.
 std::string CrashLogText()
 {
@@ -571,10 +578,7 @@ TEST_F(UndoKeepsUnchangedShapesTest, EveryObstacleAStepDidNotMoveStaysTheSameSha
     course.CheckpointUndo(L"Move");
 
     course.Undo();
-    size_t kept = 0;
-    for (const CShape* shape : course.GetShapes())
-        kept += unmoved.contains(shape) ? 1 : 0;
-    EXPECT_EQ(kept, unmoved.size());
+    EXPECT_EQ(CountStillHeld(course, unmoved), unmoved.size());
 }
 
 // An end line takes its circles' size from the light grid as it is made: one made before the
@@ -946,10 +950,7 @@ TEST(UndoKeepsNumbersFixture, TheNumbersAndTheHandlerPathAStepDidNotChangeStayTh
 
     for (int step = 0; step < 2; ++step) {
         step == 0 ? course.Undo() : course.Redo();
-        size_t kept = 0;
-        for (const CShape* shape : course.GetShapes())
-            kept += unchanged.contains(shape) ? 1 : 0;
-        EXPECT_EQ(kept, unchanged.size());
+        EXPECT_EQ(CountStillHeld(course, unchanged), unchanged.size());
     }
 }
 
@@ -975,10 +976,7 @@ TEST(UndoFindsKeptShapesTest, EveryShapeBesideABlockADeletionTookOutStaysTheSame
     course.CheckpointUndo(L"Delete");
 
     course.Undo();
-    size_t kept = 0;
-    for (const CShape* shape : course.GetShapes())
-        kept += left.contains(shape) ? 1 : 0;
-    EXPECT_EQ(kept, left.size());
+    EXPECT_EQ(CountStillHeld(course, left), left.size());
     course.Redo();
     EXPECT_EQ(std::set<const CShape*>(course.GetShapes().begin(), course.GetShapes().end()), left);
 }

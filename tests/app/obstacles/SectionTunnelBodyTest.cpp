@@ -62,6 +62,15 @@ std::vector<CVertex> TubeOf(const Drawn& drawn)
     return vertices;
 }
 
+// What the body writes in a version-4 record.
+std::string RecordOf(CBendTunnelBody& body)
+{
+    CArchiveWriter record;
+    record.SetVersion(4, 34);
+    body.Serialize(record);
+    return record.GetData();
+}
+
 void FillSections(CPipeTunnelDlg& dialog, int32_t sections)
 {
     dialog.SetStyle(CPipeTunnelDlg::kSectionStyle);
@@ -352,12 +361,10 @@ TEST_F(SectionTunnelBodyTest, RecordAndTubeFollowEveryChangeOfTheCurve)
         edit.apply();
         CBendTunnelBody fitted(m_tunnel.get());
         fitted.CopyFrom(SectionsOf(*m_tunnel));
-        CArchiveWriter fittedRecord;
-        fittedRecord.SetVersion(4, 34);
-        fitted.Serialize(fittedRecord);
+        const std::string fittedRecord = RecordOf(fitted);
         const std::string record = TunnelRecord(*m_tunnel, 4);
         EXPECT_NE(Hex(record), Hex(before)) << edit.name;
-        EXPECT_EQ(Hex(record.substr(0, fittedRecord.GetData().size())), Hex(fittedRecord.GetData())) << edit.name;
+        EXPECT_EQ(Hex(record.substr(0, fittedRecord.size())), Hex(fittedRecord)) << edit.name;
         const std::vector<CVertex> tube = TubeOf(*m_tunnel);
         EXPECT_NE(tube, tubeBefore) << edit.name;
         EXPECT_EQ(tube, TubeOf(fitted)) << edit.name;
@@ -397,11 +404,9 @@ TEST_F(SectionTunnelBodyTest, EveryTunnelGetsTheFitOfItsOwnCurveLengthAndDiamete
         ASSERT_EQ(PointsOf(*tunnel), points) << c.name;
         CBendTunnelBody fitted(tunnel.get());
         fitted.CopyFrom(SectionsOf(*tunnel));
-        CArchiveWriter fittedRecord;
-        fittedRecord.SetVersion(4, 34);
-        fitted.Serialize(fittedRecord);
+        const std::string fittedRecord = RecordOf(fitted);
         const std::string record = TunnelRecord(*tunnel, 4);
-        EXPECT_EQ(Hex(record.substr(0, fittedRecord.GetData().size())), Hex(fittedRecord.GetData())) << c.name;
+        EXPECT_EQ(Hex(record.substr(0, fittedRecord.size())), Hex(fittedRecord)) << c.name;
         EXPECT_EQ(TubeOf(*tunnel), TubeOf(fitted)) << c.name;
     }
 }
@@ -423,11 +428,9 @@ TEST_F(SectionTunnelBodyTest, TunnelsOfManyPointsDifferingAtTheEndGetTheFitsOfTh
         ASSERT_EQ(PointsOf(*tunnel).size(), static_cast<size_t>(kPoints));
         CBendTunnelBody fitted(tunnel.get());
         fitted.CopyFrom(SectionsOf(*tunnel));
-        CArchiveWriter fittedRecord;
-        fittedRecord.SetVersion(4, 34);
-        fitted.Serialize(fittedRecord);
+        const std::string fittedRecord = RecordOf(fitted);
         const std::string written = TunnelRecord(*tunnel, 4);
-        EXPECT_EQ(Hex(written.substr(0, fittedRecord.GetData().size())), Hex(fittedRecord.GetData())) << lastY;
+        EXPECT_EQ(Hex(written.substr(0, fittedRecord.size())), Hex(fittedRecord)) << lastY;
         EXPECT_EQ(TubeOf(*tunnel), TubeOf(fitted)) << lastY;
     }
 }

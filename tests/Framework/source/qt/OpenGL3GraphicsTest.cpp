@@ -621,13 +621,13 @@ private:
 
 // A map of the bar on blue.
 struct CBarScene {
-    CBarScene()
+    explicit CBarScene(CColor bar = kRed, CColor background = kBlue) : m_bar(MakeBar(bar, 10, 20))
     {
         m_scene.m_layers[0] = &m_bar;
-        m_scene.m_background = kBlue;
+        m_scene.m_background = background;
     }
 
-    const CDrawnShape m_bar = MakeBar(kRed, 10, 20);
+    const CDrawnShape m_bar;
     CScene m_scene { true, 1 };
 };
 
@@ -781,13 +781,10 @@ TEST(OpenGL3GraphicsTest, AllWindowsAndOffScreenRendersShareOneContextGroup)
 TEST(OpenGL3GraphicsTest, WindowsThatShareProgramsEachShowTheirOwnColours)
 {
     CBarScene redBar;
-    CScene greenBar { true, 1 };
-    const CDrawnShape green = MakeBar(kGreen, 10, 20);
-    greenBar.m_layers[0] = &green;
-    greenBar.m_background = kBlue;
+    CBarScene greenBar(kGreen);
     CRenderedPanel first(redBar.m_scene, { 60, 40 });
     ASSERT_TRUE(first.WaitForFirstFrame());
-    CRenderedPanel second(greenBar, { 60, 40 });
+    CRenderedPanel second(greenBar.m_scene, { 60, 40 });
     ASSERT_TRUE(second.WaitForFirstFrame());
     EXPECT_EQ(second.ShownAt(15, 20), QColor(Qt::green));
 
@@ -810,11 +807,8 @@ TEST(OpenGL3GraphicsTest, TheNextWindowDrawsOnTheSurfaceAClosedWindowLeft)
         context = first.GetSurface().context();
     }
     ASSERT_TRUE(context);
-    CScene greenBar { true, 1 };
-    const CDrawnShape green = MakeBar(kGreen, 10, 20);
-    greenBar.m_layers[0] = &green;
-    greenBar.m_background = kWhite;
-    CRenderedPanel second(greenBar, { 90, 50 });
+    CBarScene greenBar(kGreen, kWhite);
+    CRenderedPanel second(greenBar.m_scene, { 90, 50 });
     ASSERT_TRUE(second.WaitForFirstFrame());
     EXPECT_EQ(second.GetSurface().context(), context.data());
     EXPECT_EQ(second.GetSurface().size(), QSize(90, 50));
@@ -847,11 +841,8 @@ TEST(OpenGL3GraphicsTest, TheNextWindowsMapDrawsIntoTheFramebufferAClosedWindows
         ASSERT_TRUE(first.WaitForFirstFrame());
         ASSERT_TRUE(first.m_device.HasFramebuffers());
     }
-    CScene greenBar { true, 1 };
-    const CDrawnShape green = MakeBar(kGreen, 10, 20);
-    greenBar.m_layers[0] = &green;
-    greenBar.m_background = kWhite;
-    CRenderedPanel second(greenBar, { 60, 40 });
+    CBarScene greenBar(kGreen, kWhite);
+    CRenderedPanel second(greenBar.m_scene, { 60, 40 });
     ASSERT_TRUE(second.WaitForFirstFrame());
     EXPECT_EQ(second.m_device.GetFramebuffersMade(), 0u);
     EXPECT_TRUE(second.m_device.HasFramebuffers());
