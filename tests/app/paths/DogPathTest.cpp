@@ -1126,12 +1126,13 @@ TEST_F(DogPathDrawingTest, TheMapKeyHoldsThePointsBeyondWhatARecordHolds)
 // the map face's key follows both.
 TEST_F(DogPathDrawingTest, TheMapKeyFollowsTheOrganisationListAndTheLightGrid)
 {
+    // A list without the outer arc, whatever list new courses take from the preferences.
+    const int32_t list = 0;
+    const int32_t outerArcList = 1;
+    m_course.SetSpecList(list);
     const CShape& from = Jump({ 2000, 3000 });
     const CShape& to = Jump({ 6000, 3000 });
     Jump({ 4000, 3800 }).Rebuild();
-    const int32_t list = m_course.GetSpecList().GetIndex();
-    const int32_t outerArcList = 1;
-    ASSERT_NE(list, outerArcList);
     const std::vector<std::pair<const char*, std::function<void(bool)>>> changes {
         { "organisation list", [&](bool on) { m_course.SetSpecList(on ? outerArcList : list); } },
         { "light grid", [](bool on) { SetPrefInt(L"PrefShowLightColorGrid", on ? 1 : 0); } },
