@@ -391,9 +391,6 @@ bool SamePlacement(const CTransform& a, const CTransform& b)
         && a.GetRotation() == b.GetRotation();
 }
 
-// The kept shape of a record equal to that of the shape read, placed exactly where the read
-// places it (a placement between whole units writes the same record): it holds what the
-// shape read holds but its caches, and takes its place after the shapes read before it.
 // A kept shape's place in the drawing order before the step.
 using CKeptPlace = std::pair<ShapeCategory, uint32_t>;
 
@@ -440,6 +437,9 @@ size_t FindKept(CKeptShapes& kept, std::string_view record, uint32_t typeId, siz
     return kept.shapes.size();
 }
 
+// The kept shape of a record equal to that of the shape read, placed exactly where the read
+// places it (a placement between whole units writes the same record): it holds what the
+// shape read holds but its caches, and takes its place after the shapes read before it.
 // `lastPlace` is the latest place before the step of the kept shapes taken back so far;
 // `reordered` is set when this one stood before it, so that its place against them changed.
 std::unique_ptr<CShape> TakeBack(CKeptShapes& kept, std::string_view record, uint32_t typeId, size_t start,
