@@ -56,7 +56,9 @@ constexpr const char* kLineEnd = " \r\n";
 
 std::filesystem::path FilesFolder()
 {
-    static const std::filesystem::path folder = std::filesystem::current_path() / "course-file-bench";
+    // One folder a process: each deletes its own on leaving, not another run's files.
+    static const std::filesystem::path folder
+        = std::filesystem::current_path() / ("course-file-bench-" + std::to_string(getpid()));
     return folder;
 }
 
