@@ -52,6 +52,34 @@ QImage ToPlatformImageInPlace(CBitmap& bitmap, bool withAlpha)
                   withAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
 }
 
+QImage ToIndexedPlatformImage(const CBitmap& bitmap, CIndexedPalette& palette, bool withAlpha)
+{
+    const int width = static_cast<int>(bitmap.GetWidth());
+    const int height = static_cast<int>(bitmap.GetHeight());
+    QImage image(width, height, QImage::Format_Indexed8);
+    if (image.isNull())
+        return image;
+    QList<QRgb> table;
+    for (CColor c : palette.GetColors())
+        table.push_back(withAlpha ? qRgba(ColorRed(c), ColorGreen(c), ColorBlue(c), ColorAlpha(c))
+                                  : qRgb(ColorRed(c), ColorGreen(c), ColorBlue(c)));
+    image.setColorTable(table);
+    // Pictures run in spans of one colour: a lookup only where the colour changes.
+    CColor last = bitmap.GetPixels().front();
+    uchar lastIndex = static_cast<uchar>(palette.GetIndex(last));
+    for (int y = 0; y < height; ++y) {
+        const CColor* row = bitmap.GetPixels().data() + *bitmap.Row(static_cast<size_t>(y));
+        std::transform(row, row + width, image.scanLine(y), [&](CColor c) {
+            if (c != last) {
+                last = c;
+                lastIndex = static_cast<uchar>(palette.GetIndex(c));
+            }
+            return lastIndex;
+        });
+    }
+    return image;
+}
+
 QImage ToPaintedImage(const CBitmap& bitmap, bool opaqueWithoutAlpha)
 {
     const int width = static_cast<int>(bitmap.GetWidth());

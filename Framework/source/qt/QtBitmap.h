@@ -3,6 +3,7 @@
 // place where the bottom-row-first CBitmap meets the top-row-first QImage.
 
 #include "Bitmap.h"
+#include "IndexedPalette.h"
 
 #include <QImage>
 
@@ -17,6 +18,9 @@ QImage ToPaintedImage(const CBitmap& bitmap, bool opaqueWithoutAlpha);
 // rows are turned top first and, without alpha, its pixels made opaque. The image shows those
 // pixels while the bitmap keeps them.
 QImage ToPlatformImageInPlace(CBitmap& bitmap, bool withAlpha);
+// The image of a bitmap whose every colour the palette holds, as indices into it; rows top
+// first, and without alpha every colour opaque.
+QImage ToIndexedPlatformImage(const CBitmap& bitmap, CIndexedPalette& palette, bool withAlpha);
 // Whether a bitmap can hold the image: neither side above CBitmap::kMaxSide.
 bool FitsBitmap(const QImage& image);
 // Non-premultiplied, whatever form the image has. An image that does not fit a bitmap fails a

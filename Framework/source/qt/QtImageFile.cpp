@@ -30,17 +30,23 @@ bool WriteWithCodec(const QImage& image, const std::string& mimeType, QIODevice&
     return writer.write(image);
 }
 
-// Through the GIF writer, else a codec given the image that `image` makes of the bitmap.
+// Through the GIF writer, else a codec given the bitmap's indices into the palette where there
+// is one, else the image that `image` makes of the bitmap.
 template <typename MakeImage>
-bool WriteFile(const CBitmap& bitmap, const std::wstring& path, const std::string& mimeType, CIndexedPalette* palette,
-               const MakeImage& image)
+bool WriteFile(const CBitmap& bitmap, const std::wstring& path, const std::string& mimeType, bool hasAlpha,
+               CIndexedPalette* palette, const MakeImage& image)
 {
     // Nothing reaches the path until the whole file is written.
     QSaveFile file(ToSystemPath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const bool encoded = mimeType == kGifMimeType ? palette && WriteGif(bitmap, *palette, file)
-                                                  : WriteWithCodec(image(), mimeType, file);
+    bool encoded = false;
+    if (mimeType == kGifMimeType)
+        encoded = palette && WriteGif(bitmap, *palette, file);
+    else if (palette)
+        encoded = WriteWithCodec(ToIndexedPlatformImage(bitmap, *palette, hasAlpha), mimeType, file);
+    else
+        encoded = WriteWithCodec(image(), mimeType, file);
     // The codecs do not all check their writes, and the last buffered bytes reach the disk
     // only at the flush: a file cut short must not replace the old one.
     if (!encoded || !file.flush() || file.error() != QFileDevice::NoError) {
@@ -78,10 +84,10 @@ std::unique_ptr<CBitmap> CImageFileType::Read(const std::wstring& path) const
 bool CImageFileType::Write(const CBitmap& bitmap, const std::wstring& path, bool hasAlpha,
                            CIndexedPalette* palette) const
 {
-    return WriteFile(bitmap, path, GetMimeType(), palette, [&] { return ToPlatformImage(bitmap, hasAlpha); });
+    return WriteFile(bitmap, path, GetMimeType(), hasAlpha, palette, [&] { return ToPlatformImage(bitmap, hasAlpha); });
 }
 
 bool CImageFileType::Write(CBitmap&& bitmap, const std::wstring& path, bool hasAlpha, CIndexedPalette* palette) const
 {
-    return WriteFile(bitmap, path, GetMimeType(), palette, [&] { return ToPlatformImageInPlace(bitmap, hasAlpha); });
+    return WriteFile(bitmap, path, GetMimeType(), hasAlpha, palette, [&] { return ToPlatformImageInPlace(bitmap, hasAlpha); });
 }

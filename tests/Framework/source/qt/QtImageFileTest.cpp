@@ -151,6 +151,47 @@ TEST_F(QtImageFileTest, GifOfManyColoursWithoutAPaletteFailsAndWritesNothing)
     EXPECT_FALSE(QFile::exists(m_folder.filePath("greys.gif")));
 }
 
+struct IndexedCase {
+    const char* suffix;
+    bool halfClear;
+};
+
+void PrintTo(const IndexedCase& c, std::ostream* out) { *out << c.suffix << (c.halfClear ? " half clear" : ""); }
+
+class QtImageFileIndexedTest : public QtImageFileTest, public testing::WithParamInterface<IndexedCase> {};
+
+// A picture of few colours is written with them as its palette, and comes back exactly.
+TEST_P(QtImageFileIndexedTest, FewColoursMakeAnIndexedFile)
+{
+    CBitmap bitmap = RedBelowBlue();
+    if (GetParam().halfClear)
+        bitmap.GetPixels()[40] = MakeColor(1, 2, 3, 100);
+    const QString name = QString("few.") + GetParam().suffix;
+    ASSERT_TRUE(WriteImageFile(bitmap, PathOf(name)));
+    EXPECT_EQ(QImageReader(m_folder.filePath(name)).imageFormat(), QImage::Format_Indexed8);
+    const std::unique_ptr<CBitmap> back = ReadImageFile(PathOf(name));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetPixels(), bitmap.GetPixels());
+}
+
+TEST_F(QtImageFileTest, ManyColoursMakeAFileOfWholeColours)
+{
+    for (const QString name : { "greys.bmp", "greys.png" }) {
+        ASSERT_TRUE(WriteImageFile(Greys(), PathOf(name)));
+        EXPECT_NE(QImageReader(m_folder.filePath(name)).imageFormat(), QImage::Format_Indexed8) << name.toStdString();
+        const std::unique_ptr<CBitmap> back = ReadImageFile(PathOf(name));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetPixels(), Greys().GetPixels()) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, QtImageFileIndexedTest,
+                         testing::Values(IndexedCase { "bmp", false }, IndexedCase { "png", false },
+                                         IndexedCase { "png", true }),
+                         [](const auto& info) {
+                             return std::string(info.param.suffix) + (info.param.halfClear ? "HalfClear" : "");
+                         });
+
 struct AlphaCase {
     const char* suffix;
     bool opaque;
