@@ -204,8 +204,10 @@ public:
     // Moves and drags alike.
     void NativeMouseMove(const CNativeMouse& mouse);
     void NativeMouseUp(const CNativeMouse& mouse);
-    void NativeMouseEntered(const CNativeMouse& mouse);
-    void NativeMouseExited(const CModifiers& modifiers);
+    // The platform's enter and leave carry no modifiers: the panel keeps those its other events
+    // gave.
+    void NativeMouseEntered(CPoint point);
+    void NativeMouseExited();
     void NativeModifiersChanged(const CModifiers& modifiers);
     // Whether the panel, or the scroll view that shows it, used the turn; an unused one goes on
     // to the platform.

@@ -13,7 +13,6 @@
 #include "QtGLView.h"
 
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -316,7 +315,7 @@ protected:
         m_pointerOver = true;
         const CCallbackScope scope;
         if (m_panel)
-            m_panel->NativeMouseEntered({ ToPoint(event->position()), ToModifiers(event->modifiers()) });
+            m_panel->NativeMouseEntered(ToPoint(event->position()));
     }
 
     void leaveEvent(QEvent*) override
@@ -324,7 +323,7 @@ protected:
         m_pointerOver = false;
         const CCallbackScope scope;
         if (m_panel)
-            m_panel->NativeMouseExited(ToModifiers(QGuiApplication::keyboardModifiers()));
+            m_panel->NativeMouseExited();
     }
 
     void wheelEvent(QWheelEvent* event) override

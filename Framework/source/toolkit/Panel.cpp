@@ -507,21 +507,19 @@ void CPanel::NativeMouseUp(const CNativeMouse& mouse)
         ApplyCursor(&CCursor::Arrow());
 }
 
-void CPanel::NativeMouseEntered(const CNativeMouse& mouse)
+void CPanel::NativeMouseEntered(CPoint point)
 {
     if (IsDetached() || m_mouseInside || !m_scene)
         return;
-    UpdateModifiers(mouse.modifiers);
     CPanelEvent event;
-    FillEvent(event, mouse.point);
+    FillEvent(event, point);
     DispatchEnter(event);
 }
 
-void CPanel::NativeMouseExited(const CModifiers& modifiers)
+void CPanel::NativeMouseExited()
 {
     if (IsDetached() || !m_mouseInside)
         return;
-    UpdateModifiers(modifiers);
     m_mouseInside = false;
     if (m_ownCursorShown && m_pressState == PressState::Idle)
         ApplyCursor(&CCursor::Arrow());

@@ -263,6 +263,38 @@ TEST_F(PanelTest, TheCommandKeyAloneIsAKeyForPanelsThatWantIt)
     EXPECT_EQ(m_panel.Only("key"), (Log { "key+ 4 first=1 shift=0", "key- 4 first=0 shift=0" }));
 }
 
+// Qt's leave and enter carry no modifiers: a dialog shown over the panel and closed again, with
+// the pointer not moving, changes no modifier. Qt's own idea of the keyboard lags a modifier's
+// press and outlives its release.
+TEST_F(PanelTest, TheMouseLeavingAndComingBackChangesNoModifier)
+{
+    m_panel.m_wanted = { KeyCode::Command, KeyCode::Shift };
+    MoveInto({ 20, 20 });
+    const struct {
+        const char* keyboard;
+        std::function<void()> press;
+        Log keys;
+    } cases[] = {
+        { "Shift held", [this] { QTest::keyPress(m_widget, Qt::Key_Shift); }, { "key+ 5 first=0 shift=1" } },
+        { "a Ctrl shortcut ended",
+          [this] { QTest::keyClick(m_widget, Qt::Key_Z, Qt::ControlModifier); },
+          { "key+ 4 first=1 shift=0", "key- 4 first=0 shift=0" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyboard);
+        m_panel.m_log.clear();
+        c.press();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_widget, &leave);
+        QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), m_widget->mapToGlobal(QPointF(20, 20)));
+        QCoreApplication::sendEvent(m_widget, &enter);
+        ASSERT_TRUE(m_panel.IsMouseInside());
+        EXPECT_EQ(m_panel.Only("key"), c.keys);
+        // Up for the next case.
+        QTest::keyRelease(m_widget, Qt::Key_Shift, Qt::ShiftModifier);
+    }
+}
+
 TEST_F(PanelTest, ADragOutsideThePanelKeepsDeliveringMoves)
 {
     MoveInto({ 20, 20 });
