@@ -5,6 +5,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "KeptFrame.h"
 #include "ModalTestSupport.h"
 
 #include "CourseSamples.h"
@@ -721,6 +722,26 @@ TEST_F(CourseWindowTest, TheScreenShowsEveryWindowAsItDrawsItself)
     }
     EXPECT_LT(LeastShownBlack(widgets[1]), 0.05);
     EXPECT_LT(LeastShownBlack(widgets[0]), 0.05);
+}
+
+// The map's OpenGL surface shows through a native window of its own inside the course window,
+// and the window itself is flushed as a raster window: a menu opened over the map still shows
+// on the screen as it draws itself.
+TEST_F(CourseWindowTest, TheScreenShowsAMenuOpenedOverTheMap)
+{
+    CCourseWindow* window = OpenUntitled();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowWidget(*window)));
+    QWidget* map = GetPanelWidget(window->GetView());
+    ASSERT_TRUE(WaitForSurface(map));
+    SettlePaints(map);
+    auto* edit = dynamic_cast<CMenu*>(window->GetMenuBar().FindCommand(UiText::EditMenuEdit));
+    ASSERT_TRUE(edit);
+    QMenu* menu = GetQMenu(*edit);
+    menu->popup(map->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    SettlePaints(menu);
+    EXPECT_LT(LeastShownBlack(menu), 0.05);
+    menu->hide();
 }
 
 // A course of every built kind, with the grid and its numbers, as the window shows it: the
