@@ -16,7 +16,8 @@
 // The print rows also count the CPU time of all the process's threads per page, the software
 // rasteriser's threads among them, which the machine's load moves less than the time, and the
 // print's OpenGL calls per page, which it does not move at all, beside the tiles the page's
-// cells are cut into, one off-screen render each.
+// cells are cut into, one off-screen render each, and the page faults per page beside the
+// painter's.
 
 #include "Bitmap.h"
 #include "ImageFileType.h"
@@ -314,6 +315,7 @@ void PrintFourCourses(benchmark::State& state)
         page.AddCourse(course, true);
     CCoursePrintJob job(page);
     const CPageCpu cpu(state);
+    const CIterationFaults faults(state);
     const uint64_t callsBefore = COpenGL3Graphics::GetCallCount();
     for (auto _ : state) {
         AcceptPrintDialogWhenShown();
@@ -404,6 +406,7 @@ void FloorPrintPainter(benchmark::State& state)
         pictures.emplace_back(rect, ToPlatformImage(bitmap, false));
     }
     const CPageCpu cpu(state);
+    const CIterationFaults faults(state);
     for (auto _ : state)
         PrintBarePage(state, [&pictures] { return pictures; });
 }
@@ -496,6 +499,8 @@ void PrintSummary(const CRecordingReporter& reporter)
                 "%.1f ms; the dialog alone %.1f ms\n",
                 printedCpu, Ratio(printedCpu, painterCpu), painterCpu, cpuOf("FloorPrintRenderAndPaint/real_time"),
                 cpuOf("BarePrintDialog/real_time"));
+    std::printf("  page faults per page: %.0f, the painter's %.0f\n", CounterOf(reporter, "PrintFourCourses/real_time", "faults"),
+                CounterOf(reporter, "FloorPrintPainter/real_time", "faults"));
     std::printf("  GL calls per page: %.0f; off-screen renders per page: %d for %zu cells, each at most %.0f x %.0f\n",
                 CounterOf(reporter, "PrintFourCourses/real_time", "gl_calls"), CountPageTiles(), PageCells().size(),
                 GetOffscreenLimit(false).width, GetOffscreenLimit(false).height);
