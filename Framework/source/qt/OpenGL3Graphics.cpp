@@ -347,6 +347,9 @@ float COpenGL3Graphics::GetDevicePixelRatio() const
 
 void COpenGL3Graphics::DepthOn()
 {
+    // What the layers beneath drew (the grass: a screenful of filtered texels) is sent off
+    // first, so that a software renderer's threads fill it in while the 3D layer is sent.
+    Gl([](auto& gl) { gl.glFlush(); });
     Gl([](auto& gl) { gl.glEnable(GL_DEPTH_TEST); });
     Gl([](auto& gl) { gl.glEnable(GL_CULL_FACE); });
     Gl([](auto& gl) { gl.glClear(GL_DEPTH_BUFFER_BIT); });

@@ -166,6 +166,7 @@ void PrintSummary(const CRecordingReporter& reporter)
                     kJumps, JumpKinds().size(), kViewSize.width, kViewSize.height, bare->counters.at("triangles").value,
                     warm->GetAdjustedRealTime(), Ratio(warm->GetAdjustedRealTime(), bare->GetAdjustedRealTime()),
                     bare->GetAdjustedRealTime(), bare->counters.at("draws").value);
+        PrintOrbitWork(*warm, *bare);
     }
     // The main thread's time: recording the scene and handing it to OpenGL, whose own threads
     // rasterise it.

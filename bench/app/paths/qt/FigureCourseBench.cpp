@@ -102,6 +102,7 @@ void PrintSummary(const CRecordingReporter& reporter)
                     bare->counters.at("triangles").value, warm->GetAdjustedRealTime(),
                     Ratio(warm->GetAdjustedRealTime(), bare->GetAdjustedRealTime()), bare->GetAdjustedRealTime(),
                     bare->counters.at("draws").value);
+        PrintOrbitWork(*warm, *bare);
     }
 }
 
