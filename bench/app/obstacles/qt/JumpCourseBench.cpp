@@ -200,5 +200,8 @@ int main(int argc, char** argv)
         std::printf("no accelerated system: the jump course's benchmarks are skipped\n");
         return 0;
     }
-    return RunBenchmarks(argc, argv, PrintSummary);
+    // Five repetitions, each figure their median, the view's and the floor's interleaved at random so
+    // that both meet the same load, unless the command line says otherwise.
+    return RunBenchmarks(argc, argv, { "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true" },
+                         PrintSummary);
 }
