@@ -6,6 +6,7 @@
 // A frame that makes no OpenGL call (or, on the floor's surface, does not paint) fails its
 // benchmark.
 
+#include "BenchReporter.h"
 #include "Bitmap.h"
 #include "Camera.h"
 #include "FloorDraws.h"
@@ -37,6 +38,7 @@
 #include <map>
 #include <string>
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -435,6 +437,7 @@ inline void MeasureOrbit(benchmark::State& state, QWidget& window, COrbit& orbit
     for (int frame = 0; frame < 3; ++frame)
         ShowFrame(frames.request, *frames.surface());
     uint64_t drawnInAll = 0;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         orbit.Step();
         const uint64_t drawn = frames.drawn();
@@ -448,9 +451,21 @@ inline void MeasureOrbit(benchmark::State& state, QWidget& window, COrbit& orbit
         }
         drawnInAll += frames.drawn() - drawn;
     }
-    // OpenGL calls a frame, or paints of the floor's surface.
+    // OpenGL calls a frame, or paints of the floor's surface; the processor time of a frame in
+    // all threads, the software renderer's among them, in ms.
     state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawnInAll), benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"]
+        = benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1000, benchmark::Counter::kAvgIterations);
     SetFrameCounters(state);
+}
+
+// What a frame of the view and of its floor cost besides their times: the view's OpenGL calls,
+// the error check after each among them, the floor's draws, and the processor time of both.
+inline void PrintOrbitWork(const benchmark::BenchmarkReporter::Run& warm, const benchmark::BenchmarkReporter::Run& bare)
+{
+    std::printf("  a frame: %.0f OpenGL calls, %.1f ms of processor time in all threads (floor: %.0f draws, %.1f ms)\n",
+                warm.counters.at("drawn").value, warm.counters.at("cpu_ms").value, bare.counters.at("draws").value,
+                bare.counters.at("cpu_ms").value);
 }
 
 // The view's frame asked of the panel's device, as the course view asks when its camera moves.

@@ -277,6 +277,7 @@ void COpenGL3Graphics::BeginFrame()
         if (program)
             program->ForgetUniforms();
     m_bindings = {};
+    m_unsentTriangles = 0;
 }
 
 void COpenGL3Graphics::ScissorTo(const CRect& part, CSize viewSize, float scale)
@@ -310,6 +311,20 @@ void COpenGL3Graphics::SetBlending(bool on)
     if (m_bindings.m_blend != on)
         Gl([&](auto& gl) { on ? gl.glEnable(GL_BLEND) : gl.glDisable(GL_BLEND); });
     m_bindings.m_blend = on;
+}
+
+void COpenGL3Graphics::DrawTriangles(GLsizei indexCount)
+{
+    Gl([&](auto& gl) { gl.glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr); });
+    m_unsentTriangles += indexCount / 3;
+    if (m_depthOn && m_unsentTriangles >= kTrianglesPerFlush)
+        Flush();
+}
+
+void COpenGL3Graphics::Flush()
+{
+    Gl([](auto& gl) { gl.glFlush(); });
+    m_unsentTriangles = 0;
 }
 
 void COpenGL3Graphics::ReleaseBindings()
@@ -347,6 +362,10 @@ float COpenGL3Graphics::GetDevicePixelRatio() const
 
 void COpenGL3Graphics::DepthOn()
 {
+    // What the layers beneath drew (the grass: a screenful of filtered texels) is sent off
+    // first, so that a software renderer's threads fill it in while the 3D layer is sent.
+    Flush();
+    m_depthOn = true;
     Gl([](auto& gl) { gl.glEnable(GL_DEPTH_TEST); });
     Gl([](auto& gl) { gl.glEnable(GL_CULL_FACE); });
     Gl([](auto& gl) { gl.glClear(GL_DEPTH_BUFFER_BIT); });
@@ -354,6 +373,7 @@ void COpenGL3Graphics::DepthOn()
 
 void COpenGL3Graphics::DepthOff()
 {
+    m_depthOn = false;
     Gl([](auto& gl) { gl.glDisable(GL_DEPTH_TEST); });
     Gl([](auto& gl) { gl.glDisable(GL_CULL_FACE); });
 }

@@ -114,6 +114,10 @@ public:
     void BindVertexArray(GLuint name);
     void BindTexture(GLuint name);
     void SetBlending(bool on);
+    // Draws the bound vertex array's first indexCount 16-bit indices as triangles. In a 3D
+    // layer, once kTrianglesPerFlush are drawn since the frame's work was last sent off, they
+    // are sent: a software renderer's threads fill them in while the next ones are sent.
+    void DrawTriangles(GLsizei indexCount);
     // A texture was bound otherwise: the next BindTexture binds.
     void ForgetBoundTexture() { m_bindings.m_texture.reset(); }
 
@@ -166,6 +170,7 @@ public:
     static void OnSurfaceGone(const CQtGLView& surface);
 
     static constexpr size_t kNamesPerRefill = 128;
+    static constexpr GLsizei kTrianglesPerFlush = 30000;
     static constexpr GLsizei kViewSamples2D = 4;
     static constexpr GLsizei kViewSamples3D = 1;
 
@@ -216,6 +221,8 @@ private:
     GLuint PrepareViewFramebuffer();
     // Draws the mean of each pixel's samples of m_drawTarget into the bound surface.
     void ResolveIntoView(GLsizei width, GLsizei height);
+    // Sends off what the frame drew so far.
+    void Flush();
     // Keeps the frame's clear, draws and resolve inside the part of the view (camera pixels).
     void ScissorTo(const CRect& part, CSize viewSize, float scale);
 
@@ -240,6 +247,9 @@ private:
     bool m_resolveIntoView { false };
     // Whether the frame in progress is scissored to a part.
     bool m_scissored { false };
+    // Whether a 3D layer is being drawn, and the triangles it drew since the last flush.
+    bool m_depthOn { false };
+    GLsizei m_unsentTriangles { 0 };
     // What the frame's draws have bound; unknown at the start of a frame.
     struct CBindings {
         std::optional<GLuint> m_vertexArray;

@@ -149,5 +149,5 @@ void COpenGL3Mesh::Draw(const CTransform& localToView) const
         m_device.BindTexture(m_texture);
     m_device.SetBlending(!m_opaque);
     m_device.BindVertexArray(m_vertexArray);
-    m_device.Gl([&](auto& gl) { gl.glDrawElements(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_SHORT, nullptr); });
+    m_device.DrawTriangles(m_indexCount);
 }

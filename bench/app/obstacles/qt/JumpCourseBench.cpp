@@ -166,6 +166,7 @@ void PrintSummary(const CRecordingReporter& reporter)
                     kJumps, JumpKinds().size(), kViewSize.width, kViewSize.height, bare->counters.at("triangles").value,
                     warm->GetAdjustedRealTime(), Ratio(warm->GetAdjustedRealTime(), bare->GetAdjustedRealTime()),
                     bare->GetAdjustedRealTime(), bare->counters.at("draws").value);
+        PrintOrbitWork(*warm, *bare);
     }
     // The main thread's time: recording the scene and handing it to OpenGL, whose own threads
     // rasterise it.
@@ -199,5 +200,8 @@ int main(int argc, char** argv)
         std::printf("no accelerated system: the jump course's benchmarks are skipped\n");
         return 0;
     }
-    return RunBenchmarks(argc, argv, PrintSummary);
+    // Five repetitions, each figure their median, the view's and the floor's interleaved at random so
+    // that both meet the same load, unless the command line says otherwise.
+    return RunBenchmarks(argc, argv, { "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true" },
+                         PrintSummary);
 }

@@ -102,6 +102,7 @@ void PrintSummary(const CRecordingReporter& reporter)
                     bare->counters.at("triangles").value, warm->GetAdjustedRealTime(),
                     Ratio(warm->GetAdjustedRealTime(), bare->GetAdjustedRealTime()), bare->GetAdjustedRealTime(),
                     bare->counters.at("draws").value);
+        PrintOrbitWork(*warm, *bare);
     }
 }
 
@@ -122,5 +123,8 @@ int main(int argc, char** argv)
         std::printf("no accelerated system: the figure course's benchmarks are skipped\n");
         return 0;
     }
-    return RunBenchmarks(argc, argv, PrintSummary);
+    // Five repetitions, each figure their median, the view's and the floor's interleaved at random so
+    // that both meet the same load, unless the command line says otherwise.
+    return RunBenchmarks(argc, argv, { "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true" },
+                         PrintSummary);
 }
