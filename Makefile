@@ -29,7 +29,7 @@ test: deps
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALLE_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	cd $(BENCH_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24 -maxclients 512" ctest -V -L bench
+	cd $(BENCH_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24 -maxclients 512 -noreset" ctest -V -L bench
 
 clean:
 	rm -rf build
