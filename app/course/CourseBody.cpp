@@ -632,6 +632,9 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         reader.EndRecord();
     }
 
+    // A course read while empty holds only shapes added deselected, or selected by a paste,
+    // so the load need not walk them again to deselect them.
+    const bool selectionAsRead = options.merge || course.GetShapes().empty();
     // The records; each ends with a lone mark, so the marks bound how many shapes come.
     course.ReserveForShapes(static_cast<size_t>(std::ranges::count(body, static_cast<char>(CArchive::kRecordEnd))));
     CBodyDimensions dimensions = DimensionsOf(course);
@@ -775,7 +778,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         // A dog path of the old file may have brought the height it was drawn for.
         course.SetJumpSettings(course.GetSavedJumpHeight(), longJumpLength, longJumpPlanks);
 
-    course.AfterLoad(options.merge);
+    course.AfterLoad(selectionAsRead);
     if (whole)
         course.NoteReadWhole();
     // What was left out, unless the warning of a newer writer said so already.
