@@ -265,6 +265,8 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         writer.EndRecord();
     }
 
+    if (layout)
+        layout->mainRecords.reserve(main.shapes.size());
     for (CShape* shape : main.shapes) {
         if (options.selectedOnly && !shape->IsSelected())
             continue;
