@@ -118,7 +118,7 @@ CMainShapes ListMainShapes(const CCourse& course)
     main.shapes.reserve(course.GetShapes().size());
     bool plainNumber = false;
     bool barrelOrGate = false;
-    for (CShape* shape : course.GetShapes()) {
+    for (CShape* shape : course.GetShapeList()) {
         main.shapes.push_back(shape);
         // The category first: a cast for every shape would cost more than the rest.
         plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
@@ -559,7 +559,7 @@ CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape
     bool previous = false;
     CBodyLayout layout;
     auto state = std::make_unique<const std::string>(WriteBodyBytes(course, { .forUndo = true }, previous, &layout));
-    const std::vector<CShape*> shapes(course.GetShapes().begin(), course.GetShapes().end());
+    const std::vector<CShape*> shapes = course.GetShapeList();
     CKeptShapes kept;
     if (previous || shapes.size() != layout.mainRecords.size())
         return kept;
