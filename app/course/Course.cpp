@@ -228,13 +228,28 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
     // Shapes mostly come in the set's order, as a body holds them, so the end is tried first.
     const size_t before = m_shapes.size();
     ZCHECK(shape && (m_shapes.insert(m_shapes.end(), shape), m_shapes.size() > before));
+    if (m_shapes.size() > before) {
+        if (!m_shapeListStale && *m_shapes.rbegin() == shape)
+            m_shapeList.push_back(shape);
+        else
+            m_shapeListStale = true;
+    }
     if (shape && !shape->GetPortals().empty())
         m_portalIndex.Add(shape);
+}
+
+const std::vector<CShape*>& CCourse::GetShapeList() const
+{
+    if (std::exchange(m_shapeListStale, false))
+        m_shapeList.assign(m_shapes.begin(), m_shapes.end());
+    ZCHECK(m_shapeList.size() == m_shapes.size());
+    return m_shapeList;
 }
 
 void CCourse::ReserveForShapes(size_t count)
 {
     m_portalIndex.Reserve(m_shapes.size() + std::min(count, kMaxShapes));
+    m_shapeList.reserve(m_shapes.size() + std::min(count, kMaxShapes));
 }
 
 void CCourse::ShowShapeLimitMessage()
@@ -247,6 +262,7 @@ void CCourse::RemoveFromShapeSet(CShape* shape)
 {
     ++m_shapeRemovals;
     ZCHECK(shape && m_shapes.erase(shape) == 1);
+    m_shapeListStale = true;
     m_portalIndex.Remove(shape);
 }
 
@@ -264,6 +280,7 @@ std::vector<CShape*> CCourse::TakeFromShapeSet(const std::function<bool(const CS
         return taken;
     ++m_shapeRemovals;
     m_shapes = std::move(left);
+    m_shapeListStale = true;
     m_portalIndex.KeepOnly({ m_shapes.begin(), m_shapes.end() });
     return taken;
 }
@@ -306,6 +323,8 @@ void CCourse::Clear()
     // The numbers leave their groups first, so that no deletion closes up the numbers after it.
     for (const std::unique_ptr<CObsNumGroup>& group : m_obsNumGroups)
         group->ReleaseNumbers();
+    m_shapeList.clear();
+    m_shapeListStale = false;
     for (CShape* shape : std::exchange(m_shapes, {}))
         delete shape;
     ClearComparisonShapes();
@@ -320,7 +339,7 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
     // A hook may delete other shapes through the course, so the set is walked from a copy.
     // Once a shape has left the set, the shapes still to come are looked up by address among
     // those left: the set's own order would read the deleted shape.
-    const std::vector<CShape*> shapes(m_shapes.begin(), m_shapes.end());
+    const std::vector<CShape*> shapes = GetShapeList();
     std::unordered_set<const CShape*> left;
     bool lookUp = false;
     // The removals that the copy, or `left`, takes into account.
@@ -342,6 +361,7 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
         }
         ++m_shapeRemovals;
         m_shapes.erase(shape);
+        m_shapeListStale = true;
         m_portalIndex.Remove(shape);
         if (m_currentShape == shape)
             m_currentShape = nullptr;

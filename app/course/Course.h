@@ -187,6 +187,9 @@ public:
 
     // The main shapes in drawing order.
     const ShapeSet& GetShapes() const override { return m_shapes; }
+    // The same shapes in a list, for walks over all of them: the set's nodes lie all over the
+    // memory of a large course, where the list is read in one sweep.
+    const std::vector<CShape*>& GetShapeList() const;
     // The set takes ownership of the shape; a null shape or one already in it fails a check,
     // and so does a shape beyond kMaxShapes (the callers ask HasRoomForShape first).
     void InsertIntoShapeSet(CShape* shape) override;
@@ -624,6 +627,10 @@ private:
     std::vector<CPoint> m_coordinatePoints;
     ShapeSet m_comparisonShapes;
     ShapeSet m_shapes;
+    // GetShapeList's list: kept up to date while shapes join at the end of the set, as a read
+    // adds them, and made again from the set at the first call after any other change.
+    mutable std::vector<CShape*> m_shapeList;
+    mutable bool m_shapeListStale { false };
     // The shapes of m_shapes that took a portal, so that a portal search does not walk every
     // line and label, nor every obstacle far from its point. A shape whose portals all left
     // stays in it. Searches file the shapes that moved since the last.

@@ -118,7 +118,7 @@ CMainShapes ListMainShapes(const CCourse& course)
     main.shapes.reserve(course.GetShapes().size());
     bool plainNumber = false;
     bool barrelOrGate = false;
-    for (CShape* shape : course.GetShapes()) {
+    for (CShape* shape : course.GetShapeList()) {
         main.shapes.push_back(shape);
         // The category first: a cast for every shape would cost more than the rest.
         plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
@@ -265,6 +265,8 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         writer.EndRecord();
     }
 
+    if (layout)
+        layout->mainRecords.reserve(main.shapes.size());
     for (CShape* shape : main.shapes) {
         if (options.selectedOnly && !shape->IsSelected())
             continue;
@@ -557,7 +559,7 @@ CKeptShapes TakeOutShapes(CCourse& course, const std::function<bool(const CShape
     bool previous = false;
     CBodyLayout layout;
     auto state = std::make_unique<const std::string>(WriteBodyBytes(course, { .forUndo = true }, previous, &layout));
-    const std::vector<CShape*> shapes(course.GetShapes().begin(), course.GetShapes().end());
+    const std::vector<CShape*> shapes = course.GetShapeList();
     CKeptShapes kept;
     if (previous || shapes.size() != layout.mainRecords.size())
         return kept;
@@ -632,6 +634,9 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         reader.EndRecord();
     }
 
+    // A course read while empty holds only shapes added deselected, or selected by a paste,
+    // so the load need not walk them again to deselect them.
+    const bool selectionAsRead = options.merge || course.GetShapes().empty();
     // The records; each ends with a lone mark, so the marks bound how many shapes come.
     course.ReserveForShapes(static_cast<size_t>(std::ranges::count(body, static_cast<char>(CArchive::kRecordEnd))));
     CBodyDimensions dimensions = DimensionsOf(course);
@@ -775,7 +780,7 @@ bool ReadCourseBody(CCourse& course, const std::string& body, const CBodyReadOpt
         // A dog path of the old file may have brought the height it was drawn for.
         course.SetJumpSettings(course.GetSavedJumpHeight(), longJumpLength, longJumpPlanks);
 
-    course.AfterLoad(options.merge);
+    course.AfterLoad(selectionAsRead);
     if (whole)
         course.NoteReadWhole();
     // What was left out, unless the warning of a newer writer said so already.

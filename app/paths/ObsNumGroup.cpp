@@ -97,8 +97,11 @@ uint32_t CObsNumGroup::Add(CObstacleNumber* number, bool loading)
         const uint32_t a = fields.firstValue;
         const uint32_t b = fields.secondValue;
         if (m_autoNumber) {
-            // Where the number goes, and whether the series still runs without a break there.
-            const auto position = m_numbers.lower_bound(number);
+            // Where the number goes, and whether the series still runs without a break there. A
+            // read brings numbers mostly in their order: after the last one, no search is needed.
+            const auto position = !m_numbers.empty() && CompareNumbers(**m_numbers.rbegin(), *number)
+                ? m_numbers.end()
+                : m_numbers.lower_bound(number);
             bool breaks = loading && position != m_numbers.end() && (*position)->GetNumberText() == number->GetNumberText();
             if (position != m_numbers.begin()) {
                 const CNumberFields previous = FieldsOf(*std::prev(position));
@@ -127,7 +130,8 @@ uint32_t CObsNumGroup::Add(CObstacleNumber* number, bool loading)
     if (appended) {
         AppendToSettled(number);
     } else {
-        m_numbers.insert(number);
+        // The end is tried first, for the same reason.
+        m_numbers.insert(m_numbers.end(), number);
         if (m_autoNumber)
             FixSerialOrder();
         m_settled = m_autoNumber && IsSettled();

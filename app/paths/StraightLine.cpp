@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -67,19 +68,35 @@ CPoint CStraightLine::WorldEnd(int i) const
     return GetPlacement().Apply2D(GetEnd(i));
 }
 
-void CStraightLine::Normalize()
+CStraightLine::CNormalForm CStraightLine::NormalForm() const
 {
-    const CTransform& placement = GetPlacement();
-    m_direction = placement.ApplyToVector2D(m_direction);
+    CNormalForm form;
+    form.direction = GetPlacement().ApplyToVector2D(m_direction);
     const CPoint a = RoundPoint(WorldEnd(0));
     const CPoint b = RoundPoint(WorldEnd(1));
     // The sums are whole, halved towards zero.
     const CPoint middle { static_cast<float>(static_cast<int64_t>(a.x + b.x) / 2),
                           static_cast<float>(static_cast<int64_t>(a.y + b.y) / 2) };
-    m_ends = { a - middle, b - middle };
-    CTransform translation;
-    translation.SetTranslation2D(middle);
-    SetPlacement(translation);
+    form.ends = { a - middle, b - middle };
+    form.placement.SetTranslation2D(middle);
+    return form;
+}
+
+bool CStraightLine::IsInForm(const CNormalForm& form) const
+{
+    const CTransform& placement = GetPlacement();
+    return SamePoint(form.direction, m_direction) && SamePoint(form.ends[0], m_ends[0])
+        && SamePoint(form.ends[1], m_ends[1])
+        && std::memcmp(placement.GetMatrix(), form.placement.GetMatrix(), 16 * sizeof(float)) == 0
+        && placement.GetScale() == form.placement.GetScale() && placement.GetRotation() == form.placement.GetRotation();
+}
+
+void CStraightLine::Normalize()
+{
+    const CNormalForm form = NormalForm();
+    m_direction = form.direction;
+    m_ends = form.ends;
+    SetPlacement(form.placement);
 }
 
 const CPortal* CStraightLine::FindLink(int i) const
@@ -346,12 +363,19 @@ bool CStraightLine::AfterShapeAdded()
         return false;
     // Centred on its middle and turned upright the line keeps its ends and the direction of a
     // line of no length in other numbers, which its drawing's key holds.
-    const std::array<CPoint, 2> ends = m_ends;
-    const CPoint direction = m_direction;
-    Normalize();
+    // A line read as this program writes it is in its form already: placing it there again
+    // would only repaint it and note it moved, after the read has built it, at every line of
+    // a course read.
+    bool changed = false;
+    if (const CNormalForm form = NormalForm(); !IsInForm(form)) {
+        changed = !SamePoint(form.ends[0], m_ends[0]) || !SamePoint(form.ends[1], m_ends[1])
+            || !SamePoint(form.direction, m_direction);
+        Normalize();
+    } else if (GetCourse() && GetCourse()->ComparisonState(*this, nullptr) != GetDisplayState()) {
+        changed = true;
+    }
     const bool asStored = std::exchange(m_endsAsStored, false);
     m_linksAsRead = asStored;
-    bool changed = !SamePoint(ends[0], m_ends[0]) || !SamePoint(ends[1], m_ends[1]) || !SamePoint(direction, m_direction);
     for (int i = 0; i < 2; ++i) {
         if (m_links[static_cast<size_t>(i)])
             continue;

@@ -92,6 +92,16 @@ public:
     CPoint WorldEnd(int i) const;
 
 private:
+    // Where Normalize puts the line: centred on the middle of its ends rounded to whole units,
+    // turned upright, its direction turned with it.
+    struct CNormalForm {
+        CPoint direction;
+        std::array<CPoint, 2> ends {};
+        CTransform placement;
+    };
+    CNormalForm NormalForm() const;
+    // Whether the line stands so already, to the bit.
+    bool IsInForm(const CNormalForm& form) const;
     // The portal end i may link to: the nearest within reach, none when it is the other
     // end's gate.
     const CPortal* FindLink(int i) const;

@@ -332,7 +332,15 @@ void CShape::MeasureFace3DIfDue() const
     if (!m_face3DDue)
         return;
     m_face3DDue = false;
-    MeasureFace(m_face3D, m_bounds3D);
+    MeasureFace(Face3D(), m_bounds3D);
+}
+
+CShape3D& CShape::Face3D() const
+{
+    if (!m_face3D)
+        // The face draws through its owner, which is never itself a const object.
+        m_face3D = std::make_unique<CShape3D>(const_cast<CShape*>(this));
+    return *m_face3D;
 }
 
 const CBoundingBox& CShape::GetBounds3D() const
@@ -344,13 +352,22 @@ const CBoundingBox& CShape::GetBounds3D() const
 const CShape3D& CShape::GetFace3D() const
 {
     MeasureFace3DIfDue();
-    return m_face3D;
+    return Face3D();
+}
+
+const CShadow& CShape::GetShadow() const
+{
+    if (!m_shadow)
+        m_shadow = std::make_unique<CShadow>(const_cast<CShape*>(this));
+    return *m_shadow;
 }
 
 void CShape::Rebuild()
 {
     m_face2D.InvalidateKey();
-    m_face3D.InvalidateKey();
+    // A face made later starts with no key.
+    if (m_face3D)
+        m_face3D->InvalidateKey();
     RebuildDerived();
     m_displayState = m_course->ComparisonState(*this, nullptr);
     MeasureFace(m_face2D, m_bounds2D);
@@ -611,7 +628,7 @@ void CShape::PrepareDrawingStyle(CGraphics* graphics) const
 
 void CShape::UpdateFaceKey(FaceMode mode)
 {
-    (mode == FaceMode::Map ? static_cast<CShapeBase&>(m_face2D) : m_face3D).UpdateKey();
+    (mode == FaceMode::Map ? static_cast<CShapeBase&>(m_face2D) : Face3D()).UpdateKey();
 }
 
 void CShape::DrawHandles(CGraphics* graphics, int index, bool allOfKind2) const

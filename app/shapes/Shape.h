@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -260,7 +261,7 @@ public:
     const CShape2D& GetFace2D() const { return m_face2D; }
     // Measured, as a renderer reads the face's bounds.
     const CShape3D& GetFace3D() const;
-    const CShadow& GetShadow() const { return m_shadow; }
+    const CShadow& GetShadow() const;
 
 protected:
     CStickyValue& GetStickyX() { return m_stickyX; }
@@ -280,21 +281,19 @@ private:
     void SetFaceMode(FaceMode mode) const { m_faceMode = mode; }
     static void MeasureFace(CShapeBase& face, CBoundingBox& bounds);
     void MeasureFace3DIfDue() const;
+    CShape3D& Face3D() const;
     void BoundsChanged();
     void ReportIfSelected(uint32_t flags) const;
 
     CShapeCourse* m_course { nullptr };
     const CShapeType* m_type { nullptr };
     CTransform m_placement;
-    CTransform m_savedPlacement;
     bool m_selected { false };
     bool m_wasSelected { false };
     bool m_locked { false };
     uint32_t m_serial { 0 };
     CPartColours m_partColours;
     DisplayState m_displayState { DisplayState::Normal };
-    CStickyValue m_stickyX { 240 };
-    CStickyValue m_stickyY { 240 };
     CBoundingBox m_bounds2D;
     // The 3D face is measured on first use: a read asks for it only of the shapes its portal
     // searches file.
@@ -309,8 +308,15 @@ private:
     // vector: shapes hold a handful, and every shape read from a file attaches them.
     std::vector<CPortal*> m_portals;
     CShape2D m_face2D { this };
-    mutable CShape3D m_face3D { this };
-    CShadow m_shadow { this };
+    // Made when first asked for: most shapes read are never drawn in 3D, and each face is a
+    // sixth of a shape's bytes, written by every construction.
+    mutable std::unique_ptr<CShape3D> m_face3D;
+    mutable std::unique_ptr<CShadow> m_shadow;
     // Set by the face that draws.
     mutable FaceMode m_faceMode { FaceMode::Map };
+    // What only moves and drags use, after what every read and write of a shape touches, so
+    // that those touch fewer cache lines of it.
+    CTransform m_savedPlacement;
+    CStickyValue m_stickyX { 240 };
+    CStickyValue m_stickyY { 240 };
 };

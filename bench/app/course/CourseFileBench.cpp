@@ -38,6 +38,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -208,60 +209,86 @@ std::string SeriesFile(int shapeCount)
 
 using Clock = std::chrono::steady_clock;
 
-// One open, timed from the course's construction to its new base, in seconds; its
-// destruction, which belongs to closing, falls outside. `shapes` receives the course's count.
-double TimeOneOpen(benchmark::State& state, const std::string& path, size_t& shapes)
+// The CPU time of the calling thread, in seconds: what an open took of the processor, without
+// the time the shared machine's other work held it.
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// An open's wall and CPU time, in seconds.
+struct COpenTime {
+    double wall { 0 };
+    double cpu { 0 };
+
+    COpenTime& operator+=(const COpenTime& other)
+    {
+        wall += other.wall;
+        cpu += other.cpu;
+        return *this;
+    }
+};
+
+// One open, timed from the course's construction to its new base; its destruction, which
+// belongs to closing, falls outside. `shapes` receives the course's count.
+COpenTime TimeOneOpen(benchmark::State& state, const std::string& path, size_t& shapes)
 {
     CMeasureGraphics::ForgetCachedExtents();
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ThreadSeconds();
     CCourse course(L"Bench", Wide(path));
     std::ifstream in(path, std::ios::binary);
     if (!ReadCourseText(course, in, { .showMessages = true }))
         state.SkipWithError("the course did not read");
     course.ResetModified(true);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const COpenTime time { std::chrono::duration<double>(Clock::now() - start).count(), ThreadSeconds() - cpuStart };
     shapes = course.GetShapes().size();
-    return seconds;
+    return time;
 }
 
 void OpenFile(benchmark::State& state, const std::string& path)
 {
     size_t shapes = 0;
     for (auto _ : state)
-        state.SetIterationTime(TimeOneOpen(state, path, shapes));
+        state.SetIterationTime(TimeOneOpen(state, path, shapes).wall);
     state.counters["shapes"] = static_cast<double>(shapes);
 }
 
 // The opens of 1,000 and of 10,000 shapes of one kind, taken in turn within each iteration, so
 // that the load of a shared machine moves both alike and their ratio measures the growth. Each
 // timed open follows an untimed one of its own size, as it would in a run of its size alone:
-// what the previous course left in the caches and the heap is the same as there.
+// what the previous course left in the caches and the heap is the same as there. Beside the
+// wall time, the opens' CPU time, which the other work of a shared machine moves less.
 constexpr int kSmallOpensPerIteration = 10;
 
 void OpenPaired(benchmark::State& state, const CShapeType* kind)
 {
     const std::string small = CourseFile(kind, 1000);
     const std::string large = CourseFile(kind, 10000);
-    double smallSeconds = 0;
-    double largeSeconds = 0;
+    COpenTime smallTime;
+    COpenTime largeTime;
     size_t smallShapes = 0;
     size_t largeShapes = 0;
     for (auto _ : state) {
         TimeOneOpen(state, small, smallShapes);
-        double seconds = 0;
+        COpenTime opens;
         for (int i = 0; i < kSmallOpensPerIteration; ++i)
-            seconds += TimeOneOpen(state, small, smallShapes);
-        smallSeconds += seconds;
+            opens += TimeOneOpen(state, small, smallShapes);
+        smallTime += opens;
         TimeOneOpen(state, large, largeShapes);
-        const double largeOpen = TimeOneOpen(state, large, largeShapes);
-        largeSeconds += largeOpen;
-        state.SetIterationTime(seconds + largeOpen);
+        const COpenTime largeOpen = TimeOneOpen(state, large, largeShapes);
+        largeTime += largeOpen;
+        state.SetIterationTime(opens.wall + largeOpen.wall);
     }
     if (smallShapes != 1000 || largeShapes != 10000)
         state.SkipWithError("a course lost shapes");
     const auto iterations = static_cast<double>(state.iterations());
-    state.counters["us_1000"] = 1e6 * smallSeconds / (iterations * kSmallOpensPerIteration);
-    state.counters["us_10000"] = 1e6 * largeSeconds / iterations;
+    state.counters["us_1000"] = 1e6 * smallTime.wall / (iterations * kSmallOpensPerIteration);
+    state.counters["us_10000"] = 1e6 * largeTime.wall / iterations;
+    state.counters["cpu_us_1000"] = 1e6 * smallTime.cpu / (iterations * kSmallOpensPerIteration);
+    state.counters["cpu_us_10000"] = 1e6 * largeTime.cpu / iterations;
 }
 
 void OpenCourseFile(benchmark::State& state, const CShapeType* kind, int shapeCount)
@@ -560,8 +587,13 @@ void PrintOpen(const CRecordingReporter& reporter)
         const double at1000 = PerShape(paired->counters.at("us_1000").value, 1000, fixed);
         const double at10000 = PerShape(paired->counters.at("us_10000").value, 10000, fixed);
         const double floor = PerShape(reporter.TimeOf("OpenParseFloor/" + label + "/10000"), 10000, floorFixed);
-        std::printf("  %-4s %-28s %6.2f us at 1000, %6.2f us at 10000 (%.2fx); parse-only floor %.3f us\n",
-                    label.c_str(), KindName(*kind).c_str(), at1000, at10000, Ratio(at10000, at1000), floor);
+        // The CPU time's growth, above the empty course's wall time as the wall time's is.
+        const double cpu1000 = PerShape(paired->counters.at("cpu_us_1000").value, 1000, fixed);
+        const double cpu10000 = PerShape(paired->counters.at("cpu_us_10000").value, 10000, fixed);
+        std::printf("  %-4s %-28s %6.2f us at 1000, %6.2f us at 10000 (%.2fx; CPU time %.2fx); parse-only floor %.3f "
+                    "us\n",
+                    label.c_str(), KindName(*kind).c_str(), at1000, at10000, Ratio(at10000, at1000),
+                    Ratio(cpu10000, cpu1000), floor);
         sum += at10000;
         ++kinds;
     }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -65,6 +66,70 @@ TEST(CourseTest, RemovalAsksOnlyTheShapesStillThere)
     EXPECT_EQ(std::vector<CShape*>(course.GetShapes().begin(), course.GetShapes().end()),
               (std::vector<CShape*> { shapes[1], shapes[2] }));
 }
+
+// The list of the shapes follows the set through each way a shape joins or leaves it, and
+// through a shape added at the end after that.
+struct CShapeListCase {
+    const char* name;
+    // On a course of the five shapes, in their order, and a sixth made before them all.
+    std::function<void(CCourse&, const std::vector<CShape*>&, std::unique_ptr<CShape>&)> edit;
+};
+
+class CourseShapeListTest : public testing::TestWithParam<CShapeListCase> {};
+
+TEST_P(CourseShapeListTest, TheListIsTheSetInItsOrder)
+{
+    static const CTestShapeType type(993);
+    CCourse course;
+    const auto makeShape = [&course] {
+        auto shape = std::make_unique<CTestShape>();
+        shape->Init(&course, &type, CTransform(), DisplayState::Normal);
+        return shape;
+    };
+    std::unique_ptr<CShape> earlier = makeShape();
+    std::vector<CShape*> shapes;
+    for (int i = 0; i < 5; ++i) {
+        shapes.push_back(makeShape().release());
+        course.InsertIntoShapeSet(shapes.back());
+    }
+    const auto setInOrder = [&course] {
+        return std::vector<CShape*>(course.GetShapes().begin(), course.GetShapes().end());
+    };
+    ASSERT_EQ(course.GetShapeList(), setInOrder());
+    GetParam().edit(course, shapes, earlier);
+    EXPECT_EQ(course.GetShapeList(), setInOrder());
+    course.InsertIntoShapeSet(makeShape().release());
+    EXPECT_EQ(course.GetShapeList(), setInOrder());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, CourseShapeListTest,
+    testing::Values(
+        CShapeListCase { "Nothing", [](CCourse&, const std::vector<CShape*>&, std::unique_ptr<CShape>&) {} },
+        CShapeListCase { "AnEarlierShapeJoinsBeforeTheOthers",
+                         [](CCourse& course, const std::vector<CShape*>&, std::unique_ptr<CShape>& earlier) {
+                             course.InsertIntoShapeSet(earlier.release());
+                         } },
+        CShapeListCase { "OneLeaves",
+                         [](CCourse& course, const std::vector<CShape*>& shapes, std::unique_ptr<CShape>&) {
+                             course.RemoveFromShapeSet(shapes[2]);
+                             delete shapes[2];
+                         } },
+        CShapeListCase { "SomeAreTakenOut",
+                         [](CCourse& course, const std::vector<CShape*>& shapes, std::unique_ptr<CShape>&) {
+                             const auto secondOrFourth = [&](const CShape& shape) { return &shape == shapes[1] || &shape == shapes[3]; };
+                             for (CShape* taken : course.TakeFromShapeSet(secondOrFourth))
+                                 delete taken;
+                         } },
+        CShapeListCase { "OneIsRemovedByItsHook",
+                         [](CCourse& course, const std::vector<CShape*>& shapes, std::unique_ptr<CShape>&) {
+                             course.RemoveShapesWhere([&](CShape& shape) { return &shape == shapes[0]; });
+                         } },
+        CShapeListCase { "OneTakesANewSerial",
+                         [](CCourse&, const std::vector<CShape*>& shapes, std::unique_ptr<CShape>&) {
+                             shapes[1]->RenewSerial();
+                         } }),
+    [](const testing::TestParamInfo<CShapeListCase>& info) { return std::string(info.param.name); });
 
 TEST(CourseTest, RingMustHaveASize)
 {
