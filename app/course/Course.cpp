@@ -232,6 +232,15 @@ void CCourse::InsertIntoShapeSet(CShape* shape)
         m_portalIndex.Add(shape);
 }
 
+const std::vector<CShape*>& CCourse::ListShapes() const
+{
+    if (m_shapeListRemovals != m_shapeRemovals || m_shapeList.size() != m_shapes.size()) {
+        m_shapeList.assign(m_shapes.begin(), m_shapes.end());
+        m_shapeListRemovals = m_shapeRemovals;
+    }
+    return m_shapeList;
+}
+
 void CCourse::ReserveForShapes(size_t count)
 {
     m_portalIndex.Reserve(m_shapes.size() + std::min(count, kMaxShapes));

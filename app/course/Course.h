@@ -187,6 +187,9 @@ public:
 
     // The main shapes in drawing order.
     const ShapeSet& GetShapes() const override { return m_shapes; }
+    // The same as a list, made again only after the set changed: a walk down a large set
+    // costs more than most of what is done at each shape.
+    const std::vector<CShape*>& ListShapes() const;
     // The set takes ownership of the shape; a null shape or one already in it fails a check,
     // and so does a shape beyond kMaxShapes (the callers ask HasRoomForShape first).
     void InsertIntoShapeSet(CShape* shape) override;
@@ -631,6 +634,10 @@ private:
     // How many times a shape left the main set: a walk over a copy of the set need look a
     // shape up only after it changed.
     uint64_t m_shapeRemovals { 0 };
+    // ListShapes' list and the removals it follows: with them counted, only an insertion
+    // changes the set, and it changes the set's size.
+    mutable std::vector<CShape*> m_shapeList;
+    mutable uint64_t m_shapeListRemovals { 0 };
     Motion m_motion { Motion::None };
     CUndoHistory m_undoHistory;
     int32_t m_editCounter { 0 };

@@ -13,13 +13,6 @@ void CArchiveWriter::Clear()
     ClearRunningPoint();
 }
 
-void CArchiveWriter::PutByte(uint8_t byte)
-{
-    if (byte == kEscape || byte == kRecordEnd)
-        m_data.push_back(static_cast<char>(kEscape));
-    m_data.push_back(static_cast<char>(byte));
-}
-
 void CArchiveWriter::EndRecord()
 {
     ResetRunningPointAtRecordEnd();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -95,6 +96,53 @@ TEST(CourseTest, ShapeSetHoldsEachShapeOnce)
     course.RemoveFromShapeSet(held);
     EXPECT_EQ(expected.GetCount(), 2);
     delete held;
+}
+
+// The list of the shapes follows the set through every change, also one that leaves the set
+// as large as it was, made after the list was asked for.
+TEST(CourseTest, TheListOfTheShapesIsTheSetAfterEveryChange)
+{
+    static const CTestShapeType type(993);
+    using CChange = std::function<void(CCourse&, std::vector<CShape*>&)>;
+    const auto make = [](CCourse& course) {
+        auto shape = std::make_unique<CTestShape>();
+        shape->Init(&course, &type, CTransform(), DisplayState::Normal);
+        return shape.release();
+    };
+    const std::vector<std::pair<const char*, CChange>> changes {
+        { "insert", [&](CCourse& course, std::vector<CShape*>&) { course.InsertIntoShapeSet(make(course)); } },
+        { "remove then insert",
+          [&](CCourse& course, std::vector<CShape*>& owned) {
+              course.RemoveFromShapeSet(owned.emplace_back(*course.GetShapes().begin()));
+              course.InsertIntoShapeSet(make(course));
+          } },
+        { "take then insert",
+          [&](CCourse& course, std::vector<CShape*>& owned) {
+              CShape* second = *std::next(course.GetShapes().begin());
+              const std::vector<CShape*> taken
+                  = course.TakeFromShapeSet([second](const CShape& shape) { return &shape == second; });
+              owned.insert(owned.end(), taken.begin(), taken.end());
+              course.InsertIntoShapeSet(make(course));
+          } },
+        { "delete where then insert",
+          [&](CCourse& course, std::vector<CShape*>&) {
+              CShape* last = *course.GetShapes().rbegin();
+              course.RemoveShapesWhere([last](CShape& shape) { return &shape == last; });
+              course.InsertIntoShapeSet(make(course));
+          } },
+    };
+    for (const auto& [name, change] : changes) {
+        CCourse course;
+        for (int i = 0; i < 3; ++i)
+            course.InsertIntoShapeSet(make(course));
+        EXPECT_EQ(course.ListShapes(), std::vector<CShape*>(course.GetShapes().begin(), course.GetShapes().end()));
+        std::vector<CShape*> owned;
+        change(course, owned);
+        EXPECT_EQ(course.ListShapes(), std::vector<CShape*>(course.GetShapes().begin(), course.GetShapes().end()))
+            << name;
+        for (CShape* shape : owned)
+            delete shape;
+    }
 }
 
 }
