@@ -11,6 +11,8 @@ public:
     explicit CArchiveWriter(size_t capacity = 0);
 
     const std::string& GetData() const { return m_data; }
+    // The data moved out, which leaves the writer as Clear does.
+    std::string TakeData();
     // Empties the data and sets the running point back to (0, 0).
     void Clear();
     // Appends one data byte, escaped when it is 0x1E or 0x1F.

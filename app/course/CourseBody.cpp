@@ -526,7 +526,7 @@ std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bo
     }
     WriteBody(course, writer, options, previous, layout);
     course.NoteBodySize(writer.GetData().size());
-    return writer.GetData();
+    return writer.TakeData();
 }
 
 }

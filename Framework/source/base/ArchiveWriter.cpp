@@ -1,6 +1,7 @@
 #include "ArchiveWriter.h"
 
 #include <bit>
+#include <utility>
 
 CArchiveWriter::CArchiveWriter(size_t capacity)
 {
@@ -11,6 +12,13 @@ void CArchiveWriter::Clear()
 {
     m_data.clear();
     ClearRunningPoint();
+}
+
+std::string CArchiveWriter::TakeData()
+{
+    std::string data = std::move(m_data);
+    Clear();
+    return data;
 }
 
 void CArchiveWriter::EndRecord()
