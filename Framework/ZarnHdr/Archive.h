@@ -9,6 +9,7 @@
 // (0, 0) unless the continuous-points flag is set.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 class CArchive {
@@ -73,8 +74,23 @@ protected:
     }
 
     // floor(x + 0.5) and truncation toward zero, both held to the 32-bit range (NaN gives 0).
-    static int32_t RoundToInt(float x);
-    static int32_t TruncateToInt(float x);
+    // Inline: every value of a record passes through them.
+    static int32_t RoundToInt(float x)
+    {
+        // floor(x + 0.5) by truncation: a call to the library's floor costs more than the write.
+        const double shifted = static_cast<double>(x) + 0.5;
+        if (!(shifted > kIntLow && shifted < kIntHigh)) [[unlikely]]
+            return ClampToInt(shifted);
+        const auto truncated = static_cast<int32_t>(shifted);
+        return truncated > shifted ? truncated - 1 : truncated;
+    }
+    static int32_t TruncateToInt(float x)
+    {
+        const double value = x;
+        if (!(value > kIntLow && value < kIntHigh)) [[unlikely]]
+            return ClampToInt(value);
+        return static_cast<int32_t>(value);
+    }
 
     std::string m_data;
     bool m_continuousPoints { false };
@@ -82,4 +98,10 @@ protected:
     float m_runningY { 0 };
     uint32_t m_versionMajor { 0 };
     int32_t m_versionMinor { kNoSubVersion };
+
+private:
+    static constexpr double kIntLow = std::numeric_limits<int32_t>::min();
+    static constexpr double kIntHigh = std::numeric_limits<int32_t>::max();
+    // A value outside the 32-bit range has no integer to convert to: it is held at the range.
+    static int32_t ClampToInt(double x);
 };

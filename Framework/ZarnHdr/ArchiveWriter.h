@@ -11,10 +11,17 @@ public:
     explicit CArchiveWriter(size_t capacity = 0);
 
     const std::string& GetData() const { return m_data; }
+    // The data moved out, which leaves the writer as Clear does.
+    std::string TakeData();
     // Empties the data and sets the running point back to (0, 0).
     void Clear();
     // Appends one data byte, escaped when it is 0x1E or 0x1F.
-    void PutByte(uint8_t byte);
+    void PutByte(uint8_t byte)
+    {
+        if (byte == kEscape || byte == kRecordEnd) [[unlikely]]
+            m_data.push_back(static_cast<char>(kEscape));
+        m_data.push_back(static_cast<char>(byte));
+    }
     // Floats and points go whole from now on, not rounded as a file holds them: a drawing's
     // key must tell apart values that a file rounds together.
     void WriteFloatsWhole() { m_floatsWhole = true; }

@@ -9,13 +9,14 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The largest input whose length the three header bytes can hold.
 constexpr size_t kMaxBlockInput = 0xFFFFFF;
 
 // Writes the block of `input` into `output`, at level 9 when `best` is set. False on any
 // failure (an input over kMaxBlockInput bytes too), with `output` unchanged.
-bool CompressBlock(const std::string& input, std::string& output, bool best, const std::string& dictionary);
+bool CompressBlock(std::string_view input, std::string& output, bool best, std::string_view dictionary);
 
 // The inverse: true only for a complete block of the stated length whose stream asked for
 // a dictionary exactly when `dictionary` is not empty. On failure `output` holds whatever

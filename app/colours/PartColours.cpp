@@ -67,17 +67,27 @@ CPartColours::CPartColours()
     AddPart(kLinePart);
 }
 
-int32_t CPartColours::GetDefaultColourIndex(int32_t part)
+namespace {
+
+// The palette indices nearest to the part ids' default colours, by part id.
+const std::array<int32_t, CPartColours::kPartIdCount>& DefaultColourIndices()
 {
-    static const std::array<int32_t, kPartIdCount> indices = [] {
-        std::array<int32_t, kPartIdCount> nearest {};
+    static const std::array<int32_t, CPartColours::kPartIdCount> indices = [] {
+        std::array<int32_t, CPartColours::kPartIdCount> nearest {};
         for (size_t i = 0; i < nearest.size(); ++i)
             nearest[i] = GetPalette().GetIndex(kDefaultColours[i]);
         return nearest;
     }();
+    return indices;
+}
+
+}
+
+int32_t CPartColours::GetDefaultColourIndex(int32_t part)
+{
     if (!ZCHECK(IsPartId(part)))
         return 0;
-    return indices[part];
+    return DefaultColourIndices()[static_cast<size_t>(part)];
 }
 
 std::pair<int32_t, int32_t>* CPartColours::Find(int32_t part)
@@ -146,10 +156,11 @@ void CPartColours::Write(CArchive& archive) const
         WriteByte(archive, GetLineColourIndex());
         return;
     }
-    // The mask of the parts that differ from their defaults.
+    // The mask of the parts that differ from their defaults; AddPart admits only part ids.
+    const std::array<int32_t, kPartIdCount>& defaults = DefaultColourIndices();
     int32_t mask = 0;
     for (size_t n = 0; n < m_partCount; ++n) {
-        if (m_parts[n].second != GetDefaultColourIndex(m_parts[n].first))
+        if (m_parts[n].second != defaults[static_cast<size_t>(m_parts[n].first)])
             mask |= 1 << n;
     }
     WriteByte(archive, mask);

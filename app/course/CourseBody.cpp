@@ -105,21 +105,18 @@ bool IsPlainNumber(const CShape& shape)
     return number && number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Plain;
 }
 
-// The main shapes in the set's order and the feature level they need, from one walk over the
-// set: for a large course the walk itself costs more than what is done at each shape.
+// The main shapes in the set's order and the feature level they need.
 struct CMainShapes {
-    std::vector<CShape*> shapes;
+    const std::vector<CShape*>& shapes;
     int32_t featureLevel { 0 };
 };
 
 CMainShapes ListMainShapes(const CCourse& course)
 {
-    CMainShapes main;
-    main.shapes.reserve(course.GetShapes().size());
+    CMainShapes main { course.GetShapeList() };
     bool plainNumber = false;
     bool barrelOrGate = false;
-    for (CShape* shape : course.GetShapeList()) {
-        main.shapes.push_back(shape);
+    for (CShape* shape : main.shapes) {
         // The category first: a cast for every shape would cost more than the rest.
         plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
         const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
@@ -531,7 +528,7 @@ std::string WriteBodyBytes(CCourse& course, const CBodyWriteOptions& options, bo
     }
     WriteBody(course, writer, options, previous, layout);
     course.NoteBodySize(writer.GetData().size());
-    return writer.GetData();
+    return writer.TakeData();
 }
 
 }

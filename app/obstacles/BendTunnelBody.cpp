@@ -522,23 +522,15 @@ void CBendTunnelBody::Serialize(CArchive& archive)
         return;
     float length = m_length;
     float diameter = m_diameter;
-    archive.SerializeFloat16(length);
-    archive.SerializeFloat16(diameter);
-    // A body not yet given its outline is written as the straight arc it reads back as.
-    const std::deque<CSpineArc> written = m_spine.empty()
-        ? std::deque<CSpineArc> { CSpineArc(m_radius, std::max(m_length, 1.0f), 0) }
-        : m_spine;
-    int32_t count = static_cast<int32_t>(written.size());
-    archive.SerializeInt8(count);
     if (!archive.IsReading()) {
-        for (const CSpineArc& arc : written) {
-            float angle = arc.GetAngle();
-            float arcLength = arc.GetLength();
-            archive.SerializeFloat16(angle);
-            archive.SerializeFloat16(arcLength);
-        }
+        // A body not yet given its outline is written as the straight arc it reads back as.
+        WriteOutline(archive, length, diameter, m_spine);
         return;
     }
+    archive.SerializeFloat16(length);
+    archive.SerializeFloat16(diameter);
+    int32_t count = 0;
+    archive.SerializeInt8(count);
 
     // Reading: each arc needs both its values before it is appended.
     m_length = ClampLength(length);
@@ -564,6 +556,30 @@ void CBendTunnelBody::CopyOutlineFrom(const CSpineTunnelBody& other)
     m_spine = other.GetSpine();
     EnsureSpine();
     RebuildWalls();
+}
+
+void CBendTunnelBody::WriteOutline(CArchive& archive, float length, float diameter, const std::deque<CSpineArc>& spine)
+{
+    archive.SerializeFloat16(length);
+    archive.SerializeFloat16(diameter);
+    int32_t count = spine.empty() ? 1 : static_cast<int32_t>(spine.size());
+    archive.SerializeInt8(count);
+    const auto writeArc = [&archive](float angle, float arcLength) {
+        archive.SerializeFloat16(angle);
+        archive.SerializeFloat16(arcLength);
+    };
+    if (spine.empty())
+        writeArc(0, std::max(length, 1.0f));
+    for (const CSpineArc& arc : spine)
+        writeArc(arc.GetAngle(), arc.GetLength());
+}
+
+void CBendTunnelBody::WriteOutlineOf(CArchive& archive, const CSpineTunnelBody& other)
+{
+    // The spine the copy's EnsureSpine keeps, or none for the straight arc it would make.
+    static const std::deque<CSpineArc> kNoSpine;
+    const std::deque<CSpineArc>& spine = other.GetSpine();
+    WriteOutline(archive, other.GetLength(), other.GetDiameter(), HasLength(spine) ? spine : kNoSpine);
 }
 
 void CBendTunnelBody::TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs)

@@ -51,6 +51,8 @@ public:
     // they are, an arc of more than half a circle whole, so that the record gives its whole
     // turn back; a body not yet given its outline gives the straight arc of its length.
     void CopyOutlineFrom(const CSpineTunnelBody& other);
+    // Writes the record of the outline CopyOutlineFrom would give, without building its walls.
+    static void WriteOutlineOf(CArchive& archive, const CSpineTunnelBody& other);
     // The outline a fit gave another body, taken as it is: a fresh body given the same length,
     // diameter and arcs equals that fitted one.
     void TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs);
@@ -71,6 +73,8 @@ public:
     CStopwatch& GetDragClock() { return m_dragClock; }
 
 private:
+    // The record of an outline; an empty spine is written as the straight arc of the length.
+    static void WriteOutline(CArchive& archive, float length, float diameter, const std::deque<CSpineArc>& spine);
     // The spine as points: the entry, then points about 60 apart along each arc.
     std::vector<CPoint> SamplePolyline() const;
     // One candidate of FitSpine: the spine bent through the points at n equal shares of the

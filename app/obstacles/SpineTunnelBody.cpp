@@ -65,12 +65,17 @@ float CSpineTunnelBody::GetBendLimit(float length) const
         std::floor(static_cast<double>(length) / m_minBendRadius * CTransform::kDegreesPerRadian));
 }
 
-void CSpineTunnelBody::EnsureSpine()
+bool CSpineTunnelBody::HasLength(const std::deque<CSpineArc>& spine)
 {
     float total = 0;
-    for (const CSpineArc& arc : m_spine)
+    for (const CSpineArc& arc : spine)
         total += std::max(arc.GetLength(), 0.0f);
-    if (total > 0)
+    return total > 0;
+}
+
+void CSpineTunnelBody::EnsureSpine()
+{
+    if (HasLength(m_spine))
         return;
     m_spine.assign(1, CSpineArc(m_radius, std::max(m_length, 1.0f), 0));
 }

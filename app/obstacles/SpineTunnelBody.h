@@ -53,6 +53,8 @@ protected:
     // One straight arc of the tunnel's length, in place of a spine that has none or that has
     // no length at all (a damaged record, a conversion from an empty body).
     void EnsureSpine();
+    // Whether the arcs add up to some length, so that EnsureSpine keeps them.
+    static bool HasLength(const std::deque<CSpineArc>& spine);
     // Every arc's length made at least 1 and its turn kept within the bend limit, so that the
     // walls can be built: what a damaged record or an old text may hold.
     void KeepArcsSound();

@@ -102,9 +102,7 @@ void CTunnel::SerializeCurrent(CArchive& archive)
         if (m_body->GetKind() == TunnelBodyKind::Bend) {
             m_body->Serialize(archive);
         } else if (m_body->GetKind() == TunnelBodyKind::Arc) {
-            CBendTunnelBody bend(this);
-            bend.CopyOutlineFrom(static_cast<const CSpineTunnelBody&>(*m_body));
-            bend.Serialize(archive);
+            CBendTunnelBody::WriteOutlineOf(archive, static_cast<const CSpineTunnelBody&>(*m_body));
         } else {
             static_cast<const CSectionTunnelBody&>(*m_body).GetFittedBend().Serialize(archive);
         }

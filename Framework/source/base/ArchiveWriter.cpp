@@ -1,6 +1,7 @@
 #include "ArchiveWriter.h"
 
 #include <bit>
+#include <utility>
 
 CArchiveWriter::CArchiveWriter(size_t capacity)
 {
@@ -13,11 +14,11 @@ void CArchiveWriter::Clear()
     ClearRunningPoint();
 }
 
-void CArchiveWriter::PutByte(uint8_t byte)
+std::string CArchiveWriter::TakeData()
 {
-    if (byte == kEscape || byte == kRecordEnd)
-        m_data.push_back(static_cast<char>(kEscape));
-    m_data.push_back(static_cast<char>(byte));
+    std::string data = std::move(m_data);
+    Clear();
+    return data;
 }
 
 void CArchiveWriter::EndRecord()

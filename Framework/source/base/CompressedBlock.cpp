@@ -13,9 +13,11 @@ constexpr size_t kHeaderSize = 3;
 // Deflate makes at most this many bytes of one byte of its stream.
 constexpr size_t kMaxInflation = 1032;
 
-const Bytef* Bytes(const std::string& s)
+const Bytef* Bytes(std::string_view s)
 {
-    return reinterpret_cast<const Bytef*>(s.data());
+    // zlib refuses a null dictionary, which an empty view may point at.
+    static constexpr Bytef kNothing = 0;
+    return s.data() ? reinterpret_cast<const Bytef*>(s.data()) : &kNothing;
 }
 
 bool FitsStream(size_t size)
@@ -77,7 +79,7 @@ bool PrepareInflate(KeptInflate& kept)
 
 }
 
-bool CompressBlock(const std::string& input, std::string& output, bool best, const std::string& dictionary)
+bool CompressBlock(std::string_view input, std::string& output, bool best, std::string_view dictionary)
 {
     static KeptDeflate kept;
     const size_t n = input.size();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -33,7 +34,7 @@ bool FitsOneWindow(size_t stateSize, size_t dictionarySize)
 }
 
 // The stretch of the dictionary that a piece at `offset` is deflated against.
-std::string DictionaryFor(const std::string& dictionary, size_t offset)
+std::string_view DictionaryFor(std::string_view dictionary, size_t offset)
 {
     const size_t start = std::min(dictionary.size(), offset > kLead ? offset - kLead : 0);
     return dictionary.substr(start, kWindow);
@@ -62,8 +63,9 @@ bool CompressPieces(const std::string& state, std::string& data, const std::stri
         return false;
     std::string out(1, kPiecesMark);
     std::string block;
+    const std::string_view pieces(state);
     for (size_t offset = 0; offset < state.size(); offset += kPiece) {
-        if (!CompressBlock(state.substr(offset, kPiece), block, false, DictionaryFor(dictionary, offset)))
+        if (!CompressBlock(pieces.substr(offset, kPiece), block, false, DictionaryFor(dictionary, offset)))
             return false;
         AppendLength(out, block.size());
         out += block;
@@ -79,7 +81,8 @@ bool DecompressPieces(const std::string& data, std::string& state, const std::st
     size_t at = 1;
     while (at < data.size()) {
         size_t n = 0;
-        if (!ReadLength(data, at, n) || !DecompressBlock(data.substr(at, n), piece, DictionaryFor(dictionary, out.size())))
+        if (!ReadLength(data, at, n)
+            || !DecompressBlock(data.substr(at, n), piece, std::string(DictionaryFor(dictionary, out.size()))))
             return false;
         at += n;
         out += piece;

@@ -358,6 +358,17 @@ TEST(ArchiveWriter, ClearEmptiesTheDataAndTheRunningPoint)
     EXPECT_EQ(writer.GetVersionMinor(), 34);
 }
 
+TEST(ArchiveWriter, TakingTheDataLeavesTheWriterAsClearDoes)
+{
+    CArchiveWriter writer(64);
+    CPoint p { 100, 200 };
+    writer.SerializePoint(p);
+    EXPECT_EQ(Hex(writer.TakeData()), "64 00 C8 00");
+    EXPECT_TRUE(writer.GetData().empty());
+    writer.SerializePoint(p);
+    EXPECT_EQ(Hex(writer.GetData()), "64 00 C8 00");
+}
+
 // A key's writer keeps apart what a file rounds together: 892.84 and 893 as a float of either
 // width and as a point.
 TEST(ArchiveWriter, WholeFloatsTellApartValuesAFileRoundsTogether)

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,6 +41,19 @@ TEST(CompressedBlock, EmptyInputWithoutDictionary)
     std::string output = "old";
     EXPECT_TRUE(DecompressBlock(block, output, ""));
     EXPECT_EQ(output, "");
+}
+
+// A view of nothing, which points nowhere, stands for no dictionary and no input alike.
+TEST(CompressedBlock, AnEmptyViewIsAnEmptyString)
+{
+    std::string ofStrings;
+    std::string ofViews;
+    ASSERT_TRUE(CompressBlock(std::string("a course, a course"), ofStrings, true, std::string()));
+    ASSERT_TRUE(CompressBlock("a course, a course", ofViews, true, std::string_view()));
+    EXPECT_EQ(ofViews, ofStrings);
+    ASSERT_TRUE(CompressBlock(std::string(), ofStrings, false, std::string()));
+    ASSERT_TRUE(CompressBlock(std::string_view(), ofViews, false, std::string_view()));
+    EXPECT_EQ(ofViews, ofStrings);
 }
 
 TEST(CompressedBlock, RoundTripsWithTheBigEndianLength)
