@@ -90,6 +90,17 @@ TEST(MeshTesselatorTest, NoPointsDrawNothing)
 
 class OutlineTesselatorTest : public ::testing::Test {
 protected:
+    // The corners as one primitive of triangles, outlined into m_outline.
+    void OutlineTriangles(const std::vector<CVector3>& corners)
+    {
+        m_tesselator.SetTarget(&m_outline);
+        m_tesselator.BeginPrimitive(CGraphics::kTriangles, false, 3);
+        for (const CVector3& p : corners)
+            m_tesselator.AddVertex(p.x, p.y, p.z);
+        m_tesselator.EndPrimitive();
+        m_tesselator.EndPolygon();
+    }
+
     COutlineTesselator& m_tesselator { COutlineTesselator::GetObject() };
     CRecordedPath m_outline;
 };
@@ -127,12 +138,7 @@ class OutlineTriangleTest : public OutlineTesselatorTest, public ::testing::With
 
 TEST_P(OutlineTriangleTest, TakesOnlyTrianglesFacingUp)
 {
-    m_tesselator.SetTarget(&m_outline);
-    m_tesselator.BeginPrimitive(CGraphics::kTriangles, false, 3);
-    for (const CVector3& p : GetParam().m_corners)
-        m_tesselator.AddVertex(p.x, p.y, p.z);
-    m_tesselator.EndPrimitive();
-    m_tesselator.EndPolygon();
+    OutlineTriangles(GetParam().m_corners);
 
     EXPECT_EQ(m_outline.GetPoints().size(), GetParam().m_outlinePoints);
     if (GetParam().m_outlinePoints > 0) {
@@ -166,13 +172,10 @@ class OutlineBatchTest : public OutlineTesselatorTest, public ::testing::WithPar
 
 TEST_P(OutlineBatchTest, OutlinesAsEachTriangleDrawnAlone)
 {
-    m_tesselator.SetTarget(&m_outline);
-    m_tesselator.BeginPrimitive(CGraphics::kTriangles, false, 3);
+    std::vector<CVector3> corners;
     for (const auto& triangle : GetParam().m_triangles)
-        for (const CVector3& p : triangle)
-            m_tesselator.AddVertex(p.x, p.y, p.z);
-    m_tesselator.EndPrimitive();
-    m_tesselator.EndPolygon();
+        corners.insert(corners.end(), triangle.begin(), triangle.end());
+    OutlineTriangles(corners);
 
     const COutlineContours contours = OutlineContours(m_outline);
     EXPECT_EQ(contours, EachTriangleAloneContours(GetParam().m_triangles));
