@@ -14,7 +14,6 @@
 #include "shapes/ShapeFace.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -82,7 +81,7 @@ int CHumanPath::Bend(int handle, CPoint point)
     // The neighbour before.
     if (j > 0) {
         const float d = Length2D(m_points[j] - m_points[j - 1]);
-        if (d > kSplitDistance) {
+        if (d > kSplitDistance && HasRoomForAPoint()) {
             m_points.insert(m_points.begin() + static_cast<long>(j),
                             RoundToWholeUnits(GetBez(static_cast<int>(j) - 1).GetPoint(0.5f)));
             ++j;
@@ -94,7 +93,7 @@ int CHumanPath::Bend(int handle, CPoint point)
     // The neighbour after.
     if (j + 1 < m_points.size()) {
         const float d = Length2D(m_points[j] - m_points[j + 1]);
-        if (d > kSplitDistance) {
+        if (d > kSplitDistance && HasRoomForAPoint()) {
             m_points.insert(m_points.begin() + static_cast<long>(j) + 1,
                             RoundToWholeUnits(GetBez(static_cast<int>(j)).GetPoint(0.5f)));
         } else if (d < kMergeDistance && m_points.size() >= kLeastPointsToMerge) {
@@ -103,6 +102,12 @@ int CHumanPath::Bend(int handle, CPoint point)
     }
     PointsChanged();
     return static_cast<int>(j);
+}
+
+void CHumanPath::AppendPoint(CPoint point)
+{
+    if (HasRoomForAPoint())
+        m_points.push_back(point);
 }
 
 void CHumanPath::ReverseDirection()
@@ -145,7 +150,7 @@ void CHumanPath::WriteRecord(CArchive& archive) const
     archive.Serialize(showLength);
     archive.SerializeInt8(units);
     archive.SerializeInt8(pen);
-    int32_t count = static_cast<int32_t>(std::min<size_t>(m_points.size(), std::numeric_limits<int16_t>::max()));
+    int32_t count = static_cast<int32_t>(std::min(m_points.size(), kMostPoints));
     archive.SerializeInt16(count);
     for (int32_t i = 0; i < count; ++i) {
         CPoint point = m_points[static_cast<size_t>(i)];

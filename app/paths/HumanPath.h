@@ -11,6 +11,7 @@
 #include "rules/ShapeKinds.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class CHumanPath final : public CPath {
@@ -21,6 +22,9 @@ public:
     static constexpr int32_t kDefaultPen = 1;
     static constexpr int32_t kLastPen = 2;
     static constexpr LengthUnit kDefaultUnits = LengthUnit::kYards;
+    // The record counts its points in 16 bits; the path holds no more, so that it keeps what
+    // it shows when saved, undone or keyed by its record.
+    static constexpr size_t kMostPoints = std::numeric_limits<int16_t>::max();
 
     int GetHandleCount() const override { return static_cast<int>(m_points.size()); }
     // An index outside the points fails a check and gives the nearest point (the origin for
@@ -29,7 +33,8 @@ public:
     // The path's part of a flip: its points and its label mirrored in its own y axis.
     void ApplyRotationOffset() override;
     // Moves the point; a neighbour nearer than 180 goes (while 3 points are left), and the
-    // middle of a curve longer than 2400 becomes a point. Gives the bent point's new index.
+    // middle of a curve longer than 2400 becomes a point (while the path holds fewer than the
+    // most points). Gives the bent point's new index.
     // An index outside the points fails a check and changes nothing.
     int Bend(int handle, CPoint point) override;
     void ReverseDirection() override;
@@ -44,7 +49,8 @@ public:
     void PropertiesToDialog(CShapeDialog* dialog) const override;
     void PropertiesFromDialog(const CShapeDialog* dialog) override;
     float GetFitTolerance() const override { return 120; }
-    void AppendPoint(CPoint point) override { m_points.push_back(point); }
+    // Past the most points the path holds, a point is not taken: a drawing ends there.
+    void AppendPoint(CPoint point) override;
 
     const std::vector<CPoint>& GetPoints() const { return m_points; }
     bool GetShowLength() const { return m_showLength; }
@@ -74,6 +80,7 @@ private:
     // it is one still being drawn, and draws its drag samples.
     void CompletePoints();
     void PointsChanged() { m_length = -1; }
+    bool HasRoomForAPoint() const { return m_points.size() < kMostPoints; }
 
     std::vector<CPoint> m_points;
     mutable float m_length { -1 };

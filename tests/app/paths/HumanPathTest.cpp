@@ -265,6 +265,69 @@ TEST_F(HumanPathTest, BendingAPointInTheMiddleWorksOnBothSides)
     EXPECT_EQ(path.GetHandleCount(), 5);
 }
 
+class HumanPathLongTest;
+
+struct CLongPathRow {
+    const char* name;
+    // Gives the course's one path, built to take more points than a record counts.
+    CHumanPath& (HumanPathLongTest::*make)();
+};
+
+class HumanPathLongTest : public HumanPathTest, public testing::WithParamInterface<CLongPathRow> {
+public:
+    // A zigzag of 10 across and 1000 up and down, in rows, of which every sample is a knot.
+    CHumanPath& DrawnPastTheMost()
+    {
+        std::vector<CPoint> stroke;
+        for (int i = 0; i < static_cast<int>(CHumanPath::kMostPoints) + 100; ++i)
+            stroke.push_back({ 10.0f * static_cast<float>(i % 3000),
+                               1000.0f * static_cast<float>(i % 2) + 2000.0f * static_cast<float>(i / 3000) });
+        return Draw(stroke);
+    }
+
+    // At the most points, its last bent far from the one before it.
+    CHumanPath& BentAtTheMost()
+    {
+        std::vector<CPoint> points;
+        for (size_t i = 0; i < CHumanPath::kMostPoints; ++i)
+            points.push_back({ static_cast<float>(i), 0 });
+        CHumanPath& path = WithPoints(points);
+        path.Bend(path.GetHandleCount() - 1, { points.back().x, 5000 });
+        return path;
+    }
+
+    CHumanPath& OnlyPathOfTheCourse()
+    {
+        EXPECT_EQ(m_course.GetShapes().size(), 1u);
+        return dynamic_cast<CHumanPath&>(**m_course.GetShapes().begin());
+    }
+};
+
+// However the points come, the path saved, and undone to, holds the points it shows.
+TEST_P(HumanPathLongTest, KeepsEveryPointItShows)
+{
+    CHumanPath& path = (this->*GetParam().make)();
+    const std::vector<CPoint> shown = path.GetPoints();
+    EXPECT_EQ(shown.size(), CHumanPath::kMostPoints);
+
+    const auto loose = std::unique_ptr<CShape>(PathType().CreateShape());
+    auto& read = dynamic_cast<CHumanPath&>(*loose);
+    read.Init(&m_course, &PathType(), CTransform(), DisplayState::Normal);
+    Read(read, Record(path));
+    EXPECT_EQ(read.GetPoints(), shown);
+
+    m_course.CheckpointUndo(L"Draw");
+    path.ReverseDirection();
+    m_course.CheckpointUndo(L"Reverse");
+    m_course.Undo();
+    EXPECT_EQ(OnlyPathOfTheCourse().GetPoints(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HumanPathLongTest,
+                         testing::Values(CLongPathRow { "Drawn", &HumanPathLongTest::DrawnPastTheMost },
+                                         CLongPathRow { "Bent", &HumanPathLongTest::BentAtTheMost }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HumanPathTest, IndicesOutsideThePointsAreReported)
 {
     CHumanPath& path = WithPoints({ { 0, 0 }, { 1000, 0 }, { 2000, 500 } });
