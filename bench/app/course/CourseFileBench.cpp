@@ -367,6 +367,8 @@ void UndoStep(benchmark::State& state)
         course->CheckpointUndo(L"Move");
         forth = !forth;
     }
+    // The step measured is a move from home, however many times the loop ran.
+    shape->SetPlacement(home);
     course->ResetModified(true);
     const size_t stateSize = WriteCourseBody(*course, { .forUndo = true }).size();
     shape->SetPlacement(moved);
