@@ -3,8 +3,11 @@
 // print its summary lines, the figures a reader compares across runs, after the table. With
 // --benchmark_repetitions a benchmark's figure is the median of its repetitions.
 
+#include "MessageBox.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
 #include <initializer_list>
 #include <map>
@@ -72,10 +75,24 @@ inline double Ratio(double a, double b)
     return b > 0 ? a / b : 0;
 }
 
-// Runs the program's benchmarks, then prints its summary lines from the recorded runs.
+// A box of a benchmark program, which no one is there to answer: its text on the error
+// output, taken as answered OK.
+inline CMessageBox::Button PrintBoxAnsweredOK(const std::wstring& text, CMessageBox::Style,
+                                              const std::vector<CMessageBox::CButtonSpec>&)
+{
+    std::fprintf(stderr, "error box: %ls\n", text.c_str());
+    return CMessageBox::OK;
+}
+
+// Runs the program's benchmarks, then prints its summary lines from the recorded runs. A
+// program that answers no boxes itself has them printed: a failed check shows one, as at the
+// first image of a copy run away from the data folder beside the build's programs, and the
+// platform's alert waited there for ever.
 template <typename Summary>
 int RunBenchmarks(int argc, char** argv, Summary printSummary)
 {
+    if (!CMessageBox::GetPresenter())
+        CMessageBox::SetPresenter(PrintBoxAnsweredOK);
     benchmark::Initialize(&argc, argv);
     CRecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

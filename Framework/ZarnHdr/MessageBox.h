@@ -37,6 +37,8 @@ public:
     using Presenter = Button (*)(const std::wstring& text, Style style,
                                  const std::vector<CButtonSpec>& buttons);
     static void SetPresenter(Presenter presenter);
+    // Null while the platform's alert runs.
+    static Presenter GetPresenter();
 };
 
 // The number of native modal loops (dialogs and alerts) running now.

@@ -1,8 +1,12 @@
 #include "BenchReporter.h"
+#include "FreshProcess.h"
+#include "MessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +35,30 @@ TEST(BenchReporterTest, AFigureOfRepetitionsIsTheirMedian)
     EXPECT_NEAR(repeated->GetAdjustedRealTime(), 3, 1e-6);
     EXPECT_NEAR(reporter.TimeOf("Once/iterations:1/manual_time"), 5, 1e-6);
     EXPECT_EQ(reporter.Find("Repeated/iterations:1/repeats:5/manual_time_median"), nullptr);
+}
+
+// A program that answers no boxes itself, as a benchmark program starts: a box its benchmarks
+// show is printed and answered, and the run goes on to its summary.
+TEST(BenchReporterTest, ABoxWithoutAPresenterIsPrintedAndTheRunGoesOn)
+{
+    EXPECT_IN_FRESH_PROCESS({
+        // A box that waits for an answer ends the process here.
+        alarm(30);
+        CMessageBox::SetPresenter(nullptr);
+        benchmark::RegisterBenchmark("ShowsABox", [](benchmark::State& state) {
+            for (auto _ : state)
+                CMessageBox::Show(L"no data folder", CMessageBox::kCritical, CEvent<CMessageBox::Button>());
+        })->Iterations(1);
+        std::string program = "bench";
+        std::string filter = "--benchmark_filter=ShowsABox";
+        char* arguments[] = { program.data(), filter.data(), nullptr };
+        bool summarised = false;
+        testing::internal::CaptureStderr();
+        RunBenchmarks(2, arguments, [&summarised](const CRecordingReporter&) { summarised = true; });
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find("error box: no data folder"), std::string::npos) << printed;
+        EXPECT_TRUE(summarised);
+    });
 }
 
 }

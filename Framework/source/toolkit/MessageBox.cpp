@@ -14,6 +14,11 @@ void CMessageBox::SetPresenter(Presenter presenter)
     g_presenter = presenter;
 }
 
+CMessageBox::Presenter CMessageBox::GetPresenter()
+{
+    return g_presenter;
+}
+
 CMessageBox::Style CMessageBox::GetStyle(int kind)
 {
     switch (kind) {
