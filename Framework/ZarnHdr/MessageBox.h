@@ -37,7 +37,7 @@ public:
     using Presenter = Button (*)(const std::wstring& text, Style style,
                                  const std::vector<CButtonSpec>& buttons);
     static void SetPresenter(Presenter presenter);
-    // Null while the platform's alert runs.
+    // The presenter set, or null where the platform's alert runs.
     static Presenter GetPresenter();
 };
 
