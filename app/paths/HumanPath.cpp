@@ -14,6 +14,7 @@
 #include "shapes/ShapeFace.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -25,6 +26,15 @@ constexpr size_t kLeastPointsToMerge = 3;
 // Old text gives at most this many points; fewer than two count as none.
 constexpr int kMostLegacyPoints = 1000;
 constexpr CPoint kClickEnd { 240, 0 };
+
+// A record holds each coordinate in 16 bits, and reads one beyond them on the other side of
+// the course.
+CPoint WithinRecordRange(CPoint point)
+{
+    constexpr float low = std::numeric_limits<int16_t>::min();
+    constexpr float high = std::numeric_limits<int16_t>::max();
+    return { std::clamp(point.x, low, high), std::clamp(point.y, low, high) };
+}
 
 bool IsPen(int32_t pen)
 {
@@ -52,7 +62,7 @@ CPoint CHumanPath::GetHandle(int handle) const
 void CHumanPath::ApplyRotationOffset()
 {
     for (CPoint& point : m_points)
-        point.x = -point.x;
+        point = WithinRecordRange({ -point.x, point.y });
     m_labelPosition.x = -m_labelPosition.x;
 }
 
@@ -77,13 +87,13 @@ int CHumanPath::Bend(int handle, CPoint point)
     if (!ZCHECK(handle >= 0 && handle < GetHandleCount()))
         return handle;
     size_t j = static_cast<size_t>(handle);
-    m_points[j] = RoundToWholeUnits(GetPlacement().InverseApply2D(point));
+    m_points[j] = WithinRecordRange(RoundToWholeUnits(GetPlacement().InverseApply2D(point)));
     // The neighbour before.
     if (j > 0) {
         const float d = Length2D(m_points[j] - m_points[j - 1]);
         if (d > kSplitDistance && HasRoomForAPoint()) {
             m_points.insert(m_points.begin() + static_cast<long>(j),
-                            RoundToWholeUnits(GetBez(static_cast<int>(j) - 1).GetPoint(0.5f)));
+                            WithinRecordRange(RoundToWholeUnits(GetBez(static_cast<int>(j) - 1).GetPoint(0.5f))));
             ++j;
         } else if (d < kMergeDistance && m_points.size() >= kLeastPointsToMerge) {
             m_points.erase(m_points.begin() + static_cast<long>(j) - 1);
@@ -95,7 +105,7 @@ int CHumanPath::Bend(int handle, CPoint point)
         const float d = Length2D(m_points[j] - m_points[j + 1]);
         if (d > kSplitDistance && HasRoomForAPoint()) {
             m_points.insert(m_points.begin() + static_cast<long>(j) + 1,
-                            RoundToWholeUnits(GetBez(static_cast<int>(j)).GetPoint(0.5f)));
+                            WithinRecordRange(RoundToWholeUnits(GetBez(static_cast<int>(j)).GetPoint(0.5f))));
         } else if (d < kMergeDistance && m_points.size() >= kLeastPointsToMerge) {
             m_points.erase(m_points.begin() + static_cast<long>(j) + 1);
         }
@@ -107,7 +117,7 @@ int CHumanPath::Bend(int handle, CPoint point)
 void CHumanPath::AppendPoint(CPoint point)
 {
     if (HasRoomForAPoint())
-        m_points.push_back(point);
+        m_points.push_back(WithinRecordRange(point));
 }
 
 void CHumanPath::ReverseDirection()
@@ -120,7 +130,7 @@ void CHumanPath::ReverseDirection()
 void CHumanPath::CompletePoints()
 {
     if (m_points.size() == 1)
-        m_points.push_back(m_points.front() + kClickEnd);
+        m_points.push_back(WithinRecordRange(m_points.front() + kClickEnd));
 }
 
 void CHumanPath::ReadLegacyText(const std::string& /*fileName*/, std::istream& line)

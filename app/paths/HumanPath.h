@@ -3,7 +3,9 @@
 // freehand, dashed in the pen chosen, with one arrow head at its end and, when asked, its
 // length written at its middle. It knows nothing of obstacles.
 //
-// Record: bool show length, i8 units, i8 pen, i16 point count, the points.
+// Record: bool show length, i8 units, i8 pen, i16 point count, the points. The path holds no
+// point beyond the 16-bit coordinates the record keeps: one drawn, bent or mirrored past them
+// stands at their edge.
 // Old text: point count, a value not used, pen selector, then the points (CPath).
 
 #include "measure/Length.h"

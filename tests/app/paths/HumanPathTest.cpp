@@ -266,6 +266,7 @@ TEST_F(HumanPathTest, BendingAPointInTheMiddleWorksOnBothSides)
 }
 
 class HumanPathLongTest;
+class HumanPathEdgeTest;
 
 struct CLongPathRow {
     const char* name;
@@ -327,6 +328,52 @@ INSTANTIATE_TEST_SUITE_P(Rows, HumanPathLongTest,
                          testing::Values(CLongPathRow { "Drawn", &HumanPathLongTest::DrawnPastTheMost },
                                          CLongPathRow { "Bent", &HumanPathLongTest::BentAtTheMost }),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct CEdgeRow {
+    const char* name;
+    // Gives a path with a point that came past the coordinates a record holds.
+    CHumanPath& (HumanPathEdgeTest::*make)();
+    size_t index;
+    CPoint edge;
+};
+
+class HumanPathEdgeTest : public HumanPathTest, public testing::WithParamInterface<CEdgeRow> {
+public:
+    CHumanPath& DrawnPast() { return Draw({ { 0, 0 }, { 20000, 0 }, { 40000, 0 } }); }
+    CHumanPath& BentPast()
+    {
+        CHumanPath& path = WithPoints({ { 0, 0 }, { 30000, 0 } });
+        path.Bend(1, { 30000, -40000 });
+        return path;
+    }
+    CHumanPath& MirroredPast()
+    {
+        CHumanPath& path = WithPoints({ { -32768, 0 }, { 0, 0 } });
+        path.ApplyRotationOffset();
+        return path;
+    }
+    CHumanPath& CompletedPast() { return WithPoints({ { 32700, 10 } }); }
+};
+
+// The point stands at the record's edge, and the path saved holds it there.
+TEST_P(HumanPathEdgeTest, APointPastTheRecordsCoordinatesStandsAtTheirEdge)
+{
+    CHumanPath& path = (this->*GetParam().make)();
+    const std::vector<CPoint> shown = path.GetPoints();
+    ASSERT_GT(shown.size(), GetParam().index);
+    EXPECT_EQ(shown[GetParam().index], GetParam().edge);
+    CHumanPath& read = Create({});
+    Read(read, Record(path));
+    EXPECT_EQ(read.GetPoints(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HumanPathEdgeTest,
+    testing::Values(CEdgeRow { "Drawn", &HumanPathEdgeTest::DrawnPast, 1, { 32767, 0 } },
+                    CEdgeRow { "Bent", &HumanPathEdgeTest::BentPast, 2, { 30000, -32768 } },
+                    CEdgeRow { "Mirrored", &HumanPathEdgeTest::MirroredPast, 0, { 32767, 0 } },
+                    CEdgeRow { "Completed", &HumanPathEdgeTest::CompletedPast, 1, { 32767, 10 } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HumanPathTest, IndicesOutsideThePointsAreReported)
 {
