@@ -50,6 +50,11 @@ float Degrees(float radians)
     return radians * 180 / std::numbers::pi_v<float>;
 }
 
+bool SameRect(const CRect& a, const CRect& b)
+{
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
 CSize FrameSize(const CRect& frame)
 {
     return { frame.x1 - frame.x0, frame.y1 - frame.y0 };
@@ -364,63 +369,90 @@ CRect CCourseView::PixelsOf3D(const CShape& shape) const
 
 CRect CCourseView::PixelsOf(const CShape& shape) const
 {
-    const CTransform& view = GetSceneView();
-    CRect pixels;
-    bool first = true;
-    // Undo asks this of every shape twice: no allocation for a shape's points.
-    const auto include = [&](CPoint point) {
-        CPoint pixel;
-        GetCamera().ProjectPoint(view.InverseApply({ point.x, -point.y, 0 }), &pixel);
-        pixels = std::exchange(first, false) ? CRect { pixel.x, pixel.y, pixel.x, pixel.y } : pixels;
-        pixels.Include(pixel);
-    };
-    const CRect bounds = shape.GetMapBounds();
-    for (const CPoint corner :
-         { CPoint { bounds.x0, bounds.y0 }, CPoint { bounds.x1, bounds.y0 }, CPoint { bounds.x0, bounds.y1 },
-           CPoint { bounds.x1, bounds.y1 } })
-        include(corner);
+    if (!shape.IsSelected())
+        return PixelsOfMapBounds(shape.GetMapBounds());
+    const CTransform view = GetSceneView();
+    CRect pixels = CornerPixelsOf(view, shape.GetMapBounds());
     // The handles of a selected shape may stand out of its bounds; their marks round them.
-    if (shape.IsSelected()) {
-        for (int handle = 0; handle < shape.GetHandleCount(); ++handle)
-            include(shape.GetPlacement().Apply2D(shape.GetHandle(handle)));
-    }
-    const float margin = shape.IsSelected() ? kHandleMargin : kStrokeMargin;
-    pixels = { pixels.x0 - margin, pixels.y0 - margin, pixels.x1 + margin, pixels.y1 + margin };
-    pixels.RoundOut();
+    for (int handle = 0; handle < shape.GetHandleCount(); ++handle)
+        pixels.Include(PixelOf(view, shape.GetPlacement().Apply2D(shape.GetHandle(handle))));
+    return GrownToWholePixels(pixels, kHandleMargin);
+}
+
+CRect CCourseView::PixelsOfMapBounds(const CRect& bounds) const
+{
+    return GrownToWholePixels(CornerPixelsOf(GetSceneView(), bounds), kStrokeMargin);
+}
+
+CPoint CCourseView::PixelOf(const CTransform& view, CPoint point) const
+{
+    CPoint pixel;
+    GetCamera().ProjectPoint(view.InverseApply({ point.x, -point.y, 0 }), &pixel);
+    return pixel;
+}
+
+// Undo asks this of every shape twice: no allocation for a shape's points.
+CRect CCourseView::CornerPixelsOf(const CTransform& view, const CRect& bounds) const
+{
+    const CPoint first = PixelOf(view, { bounds.x0, bounds.y0 });
+    CRect pixels { first.x, first.y, first.x, first.y };
+    for (const CPoint corner : { CPoint { bounds.x1, bounds.y0 }, CPoint { bounds.x0, bounds.y1 },
+                                 CPoint { bounds.x1, bounds.y1 } })
+        pixels.Include(PixelOf(view, corner));
     return pixels;
+}
+
+CRect CCourseView::GrownToWholePixels(const CRect& pixels, float margin)
+{
+    CRect grown { pixels.x0 - margin, pixels.y0 - margin, pixels.x1 + margin, pixels.y1 + margin };
+    grown.RoundOut();
+    return grown;
 }
 
 void CCourseView::StepDragInPart(CPoint point)
 {
     // A step may move other shapes than the dragged ones (lines joined to them): every shape
     // whose place on the view changed is repainted where it was and where it is, and so is
-    // every selected one, whose look may change inside its bounds.
-    const CCourse::ShapeSet& shapes = GetCourse().GetShapes();
-    std::vector<std::pair<const CShape*, CRect>> before;
+    // every selected one, whose look may change inside its bounds. On the map, with the view
+    // kept through the step, an unselected shape's pixels follow from its map bounds: only the
+    // shapes that are selected or whose bounds changed are projected, not every shape twice.
+    const bool onMap = !GetCourse().GetSettings().show3D;
+    struct CNoted {
+        const CShape* shape;
+        // Of an unselected shape on the map; else its pixels.
+        CRect boundsOrPixels;
+        bool measured;
+    };
+    const std::vector<CShape*>& shapes = GetCourse().GetShapeList();
+    std::vector<CNoted> before;
     before.reserve(shapes.size());
-    for (const CShape* shape : shapes)
-        before.emplace_back(shape, StepPixelsOf(*shape));
+    for (const CShape* shape : shapes) {
+        const bool measured = !onMap || shape->IsSelected();
+        before.push_back({ shape, measured ? StepPixelsOf(*shape) : shape->GetMapBounds(), measured });
+    }
     m_steppingInPart = true;
     StepDrag(point);
     m_steppingInPart = false;
-    if (shapes.size() != before.size()) {
+    const std::vector<CShape*>& after = GetCourse().GetShapeList();
+    if (after.size() != before.size()) {
         Invalidate();
         return;
     }
     auto was = before.begin();
-    for (const CShape* shape : shapes) {
-        const CRect now = StepPixelsOf(*shape);
-        const CRect& then = was->second;
-        if (shape != was->first) {
+    for (const CShape* shape : after) {
+        const CNoted noted = *was++;
+        if (shape != noted.shape) {
             Invalidate();
             return;
         }
-        const bool moved = now.x0 != then.x0 || now.y0 != then.y0 || now.x1 != then.x1 || now.y1 != then.y1;
-        if (moved || shape->IsSelected()) {
+        if (!noted.measured && !shape->IsSelected() && SameRect(shape->GetMapBounds(), noted.boundsOrPixels))
+            continue;
+        const CRect then = noted.measured ? noted.boundsOrPixels : PixelsOfMapBounds(noted.boundsOrPixels);
+        const CRect now = StepPixelsOf(*shape);
+        if (!SameRect(now, then) || shape->IsSelected()) {
             InvalidateRect(then);
             InvalidateRect(now);
         }
-        ++was;
     }
 }
 

@@ -122,6 +122,13 @@ private:
     // Where the shape, and a selected one's handles, show in the view, in whole pixels: on the
     // map, and through the 3D view's perspective.
     CRect PixelsOf(const CShape& shape) const;
+    // On the map, an unselected shape's pixels, from its map bounds alone.
+    CRect PixelsOfMapBounds(const CRect& bounds) const;
+    // Where the view shows the course point on the ground.
+    CPoint PixelOf(const CTransform& view, CPoint point) const;
+    // The pixels of the bounds' corners, unrounded.
+    CRect CornerPixelsOf(const CTransform& view, const CRect& bounds) const;
+    static CRect GrownToWholePixels(const CRect& pixels, float margin);
     CRect PixelsOf3D(const CShape& shape) const;
     CRect StepPixelsOf(const CShape& shape) const;
     void UpdateRubberBand(const CPanelEvent& event);

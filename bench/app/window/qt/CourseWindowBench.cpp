@@ -7,8 +7,9 @@
 //   widget in the map's place painting the same map scene through the same renderer; both
 //   open in a turn of a running event loop, one after the other in each iteration;
 // - one line step of the horizontal scroll bar (zoomed in by 2) to the end of the paint that
-//   follows, against a bare widget and QScrollBar whose step moves the same scene's view and
-//   repaints it through the same renderer;
+//   follows, against a bare widget of the view's size and a QScrollBar of the same range, whose
+//   step moves the eye of the same view record by the line step and repaints the widget through
+//   the same renderer: the same picture, checked, moved as far;
 // - the map's shape layer after one shape changed (the shape rebuilt, the layer rebuilt and
 //   gone through by a device that keeps its findings by key, as renderers keep recordings)
 //   beside every layer after every shape changed (RefreshViewCaches).
@@ -36,6 +37,7 @@
 #include <QEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -54,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -398,6 +401,13 @@ QScrollBar* HorizontalBarOf(QWidget* window)
     return nullptr;
 }
 
+// Pixels a step repainted on average: a count the machine's load does not move.
+void SetPixelCounter(benchmark::State& state, const CPaintCounter& counter)
+{
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["pixels"] = static_cast<double>(counter.m_pixels) / steps;
+}
+
 void ScrollLineToPixels(benchmark::State& state)
 {
     CCourseWindow& window = ZoomedWindow();
@@ -407,8 +417,8 @@ void ScrollLineToPixels(benchmark::State& state)
         state.SkipWithError("no scroll bar");
         return;
     }
-    const CPaintCounter counter(view);
     QCoreApplication::processEvents();
+    const CPaintCounter counter(view);
     int i = 0;
     for (auto _ : state) {
         const int before = counter.m_paints;
@@ -417,27 +427,81 @@ void ScrollLineToPixels(benchmark::State& state)
         WaitForPaint(counter, before);
     }
     state.counters["step"] = window.GetScroller().GetLineStep();
+    SetPixelCounter(state, counter);
     window.CloseWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What the floor of a line step copies of the zoomed window: its view's size and picture, the
+// view record, the line step, and its horizontal bar's size and range.
+struct CZoomedLook {
+    QSize size;
+    QSize barSize;
+    QImage picture;
+    CViewCamera record;
+    float lineStep { 0 };
+    int minimum { 0 }, maximum { 0 }, pageStep { 0 }, value { 0 };
+};
+
+std::optional<CZoomedLook> LookOfZoomedWindow()
+{
+    CCourseWindow& window = ZoomedWindow();
+    QWidget* view = GetPanelWidget(window.GetView());
+    QScrollBar* bar = HorizontalBarOf(view->window());
+    std::optional<CZoomedLook> look;
+    if (bar) {
+        QCoreApplication::processEvents();
+        look = CZoomedLook { view->size(), bar->size(), view->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                             window.GetCourse()->GetViewSettings(), window.GetScroller().GetLineStep(),
+                             bar->minimum(), bar->maximum(), bar->pageStep(), bar->value() };
+    }
+    window.CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return look;
+}
+
+// A bare widget of the view's size showing the same course through the same view record, and a
+// QScrollBar of the same size and range below it whose step moves the record's eye by the line step and
+// repaints the widget at once, as the view repaints. Its first picture must be the view's.
 void ScrollLineToPixelsFloor(benchmark::State& state)
 {
+    const std::optional<CZoomedLook> look = LookOfZoomedWindow();
+    if (!look) {
+        state.SkipWithError("no scroll bar");
+        return;
+    }
     const std::unique_ptr<CCourse> course = MakeHundredShapeCourse();
+    course->SetViewSettings(look->record);
     CMapScene scene(*course);
+    scene.SetProjection(false);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto* view = new CBareCourseWidget(scene);
-    view->setMinimumSize(800, 600);
+    view->setFixedSize(look->size);
     auto* bar = new QScrollBar(Qt::Horizontal);
-    bar->setRange(0, 1000);
-    bar->setValue(500);
+    bar->setFixedSize(look->barSize);
+    bar->setRange(look->minimum, look->maximum);
+    bar->setPageStep(look->pageStep);
+    bar->setValue(look->value);
     layout->addWidget(view);
     layout->addWidget(bar);
-    QObject::connect(bar, &QScrollBar::valueChanged, view, [view] { view->update(); });
+    QObject::connect(bar, &QScrollBar::valueChanged, view, [&](int value) {
+        CViewCamera record = look->record;
+        const CVector3 eye = record.GetPosition();
+        record.SetPosition({ eye.x + static_cast<float>(value - look->value) * look->lineStep, eye.y, eye.z });
+        course->SetViewSettings(record);
+        view->repaint();
+    });
     window.show();
     while (view->m_paints == 0)
         QCoreApplication::processEvents();
+    if (view->grab().toImage().convertToFormat(QImage::Format_RGB32) != look->picture) {
+        state.SkipWithError("the floor's picture is not the view's");
+        return;
+    }
+    const CPaintCounter counter(view);
     int i = 0;
     for (auto _ : state) {
         const int before = view->m_paints;
@@ -445,6 +509,7 @@ void ScrollLineToPixelsFloor(benchmark::State& state)
         while (view->m_paints == before)
             QCoreApplication::processEvents();
     }
+    SetPixelCounter(state, counter);
 }
 
 // The map scene of the course, its layers gone through once by the measuring device, which

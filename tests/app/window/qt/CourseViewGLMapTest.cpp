@@ -86,6 +86,7 @@ TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
             course.DeselectAll();
             drag.shape->SetSelected(true);
             show();
+            const CRect followerBounds = drag.follower ? drag.follower->GetMapBounds() : CRect {};
             view.NativeMouseDown({ pixelOf(drag.way.front()), {} });
             ASSERT_NE(view.GetDragMode(), CCourseView::kNoDrag);
             for (size_t step = 1; step < drag.way.size(); ++step) {
@@ -95,6 +96,9 @@ TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
             }
             view.NativeMouseUp({ pixelOf(drag.way.back()), {} });
             show();
+            if (drag.follower) {
+                EXPECT_TRUE(BoundsMoved(*drag.follower, followerBounds));
+            }
         }
         const std::vector<std::pair<const char*, std::function<void()>>> edits {
             { "undone", [&] { window->OnUndo(kUndoCommand); } },

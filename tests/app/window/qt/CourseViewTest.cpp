@@ -1030,6 +1030,7 @@ TEST_F(CourseViewQtMapTest, ADragStepRepaintsItsPartAsAWholeRepaintWould)
             course.DeselectAll();
             drag.shape->SetSelected(true);
             show();
+            const CRect followerBounds = drag.follower ? drag.follower->GetMapBounds() : CRect {};
             view.NativeMouseDown({ pixelOf(drag.way.front()), {} });
             ASSERT_NE(view.GetDragMode(), CCourseView::kNoDrag);
             for (size_t step = 1; step < drag.way.size(); ++step) {
@@ -1043,6 +1044,9 @@ TEST_F(CourseViewQtMapTest, ADragStepRepaintsItsPartAsAWholeRepaintWould)
             }
             view.NativeMouseUp({ pixelOf(drag.way.back()), {} });
             show();
+            if (drag.follower) {
+                EXPECT_TRUE(BoundsMoved(*drag.follower, followerBounds));
+            }
         }
         const QRect all = widget->rect();
         EXPECT_TRUE(std::ranges::any_of(parts.m_parts, [&all](const QRect& part) { return part != all; }));

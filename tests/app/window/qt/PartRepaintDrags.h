@@ -1,12 +1,14 @@
 #pragma once
-// The window and drags the map's part repaint tests take on either back end, over a wall, two
-// tires and a line: a shape moved onto another and off it, turned by its handle, a line's end
-// dragged, and a shape dragged back under the line.
+// The window and drags the map's part repaint tests take on either back end, over a wall, three
+// tires and two lines: a shape moved onto another and off it, turned by its handle, a line's
+// end dragged, a shape dragged back under the line, and a tire dragged with the line joined to
+// it, which follows unselected.
 
 #include "CourseSamples.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/ShapeKinds.h"
+#include "shapes/Portal.h"
 #include "shapes/Shape.h"
 #include "window/CourseWindow.h"
 
@@ -18,7 +20,16 @@ struct CPartRepaintDrag {
     const char* name;
     CShape* shape;
     std::vector<CPoint> way;
+    // A shape the drag moves without its being selected, or null.
+    const CShape* follower { nullptr };
 };
+
+// Whether the shape's map bounds differ from those it had.
+inline bool BoundsMoved(const CShape& shape, const CRect& before)
+{
+    const CRect now = shape.GetMapBounds();
+    return now.x0 != before.x0 || now.y0 != before.y0 || now.x1 != before.x1 || now.y1 != before.y1;
+}
 
 // A window on a new course of a 30 x 20 m ring with 2 m margins.
 inline CCourseWindow* OpenPartRepaintWindow()
@@ -38,10 +49,18 @@ inline std::vector<CPartRepaintDrag> PlacePartRepaintDrags(CCourse& course)
     CShape& turned = PlaceShape(course, *FindShapeType(Kind::TireJump.typeId), { 2400, 600 }, 0);
     CShape& line = PlaceShape(course, *FindShapeType(Kind::StraightLine.typeId), { 600, 1600 }, 0);
     GiveData(line, { 800, 300 });
+    CShape& joined = PlaceShape(course, *FindShapeType(Kind::TireJump.typeId), { 2500, 1600 }, 0);
+    CShape& joinedLine = PlaceShape(course, *FindShapeType(Kind::StraightLine.typeId), { 0, 0 }, 0);
+    const CPoint portal = joined.GetPortals().front()->GetWorldPosition();
+    joinedLine.MoveTo(portal);
+    joinedLine.DragTo(portal + CPoint { -700, 200 });
+    joinedLine.EndMove();
+    joinedLine.Rebuild();
     return {
         { "over another shape and off it", &tire, { { 800, 1000 }, { 1100, 1000 }, { 1400, 1050 }, { 1900, 1100 } } },
         { "turned by its handle", &turned, { handleOf(turned, 1), { 2600, 800 }, { 2400, 850 }, { 2200, 700 } } },
         { "a line's end", &line, { handleOf(line, 1), { 1800, 1500 }, { 1500, 1200 } } },
         { "back under the line", &tire, { { 1900, 1100 }, { 1500, 1500 }, { 1000, 1700 } } },
+        { "with a line joined to it", &joined, { { 2500, 1600 }, { 2300, 1400 }, { 2600, 1300 } }, &joinedLine },
     };
 }
