@@ -572,19 +572,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    const bool bareBody = !input.empty() && (input[0] == 'B' || input[0] == 'b');
-    const std::string text = bareBody ? Envelope(input.substr(1), input[0] == 'b') : input;
+namespace {
 
+void CheckCourseText(const std::string& text)
+{
     // Whether a text reads depends on the text alone, not on the course it goes into: one that
     // reads into no course pastes into none, and what a paste would leave says nothing of it.
     {
         CCourse course(L"Fuzz", L"");
         std::istringstream in(text);
         if (!ReadCourseText(course, in, {}))
-            return 0;
+            return;
         RequireFiniteDrawings(course);
         RequireKeysTellDrawingsApart(course);
         RequireRoundTrips(course);
@@ -622,5 +620,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     target.CheckpointUndoById(UiText::EditMenuPaste);
     target.Undo();
     RequireSame(g_pasteTarget->before, SnapshotOf(target), "undoing a paste leaves the course as it was");
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const bool bareBody = !input.empty() && (input[0] == 'B' || input[0] == 'b');
+    const std::string text = bareBody ? Envelope(input.substr(1), input[0] == 'b') : input;
+    // As the window reads a paste or a file, within one turn of its event loop.
+    RunInOneTurn([&text] { CheckCourseText(text); });
     return 0;
 }
