@@ -225,11 +225,13 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
 // The keys of faces found to draw finite coordinates only. A face of the same key draws the
 // same: the renderers and the measure cache reuse a drawing by its key, and the key check holds
 // map keys to their drawings. Direct-mapped, as the measure cache: a miss draws the face again.
+// Four times the slots a few hundred inputs' faces take: with as many slots as faces, one draw in
+// six was of a face found finite before and put out by another of its slot.
 // Every slot has its room made before the first input, so that a new key allocates nothing
 // lasting (a batch run reads blocks an input leaves behind as a possible leak).
 class CFiniteFaces {
 public:
-    static constexpr size_t kSlots = 4096;
+    static constexpr size_t kSlots = 16384;
     static constexpr size_t kKeyRoom = 128;
 
     CFiniteFaces()
@@ -570,19 +572,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    const bool bareBody = !input.empty() && (input[0] == 'B' || input[0] == 'b');
-    const std::string text = bareBody ? Envelope(input.substr(1), input[0] == 'b') : input;
+namespace {
 
+void CheckCourseText(const std::string& text)
+{
     // Whether a text reads depends on the text alone, not on the course it goes into: one that
     // reads into no course pastes into none, and what a paste would leave says nothing of it.
     {
         CCourse course(L"Fuzz", L"");
         std::istringstream in(text);
         if (!ReadCourseText(course, in, {}))
-            return 0;
+            return;
         RequireFiniteDrawings(course);
         RequireKeysTellDrawingsApart(course);
         RequireRoundTrips(course);
@@ -620,5 +620,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     target.CheckpointUndoById(UiText::EditMenuPaste);
     target.Undo();
     RequireSame(g_pasteTarget->before, SnapshotOf(target), "undoing a paste leaves the course as it was");
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const bool bareBody = !input.empty() && (input[0] == 'B' || input[0] == 'b');
+    const std::string text = bareBody ? Envelope(input.substr(1), input[0] == 'b') : input;
+    // As the window reads a paste or a file, within one turn of its event loop.
+    RunInOneTurn([&text] { CheckCourseText(text); });
     return 0;
 }

@@ -5,6 +5,9 @@
 #include "PlatformApp.h"
 #include "PrivateHome.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,4 +37,14 @@ void StartPlatformForFuzzing(int& argc, char** argv)
 QString GetFuzzHome()
 {
     return QString::fromStdString(g_home);
+}
+
+void RunInOneTurn(const std::function<void()>& work)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        work();
+        loop.quit();
+    });
+    loop.exec();
 }

@@ -4,8 +4,14 @@
 
 #include <QString>
 
+#include <functional>
+
 // Call once, from LLVMFuzzerInitialize.
 void StartPlatformForFuzzing(int& argc, char** argv);
 
 // The private home folder.
 QString GetFuzzHome();
+
+// Runs the work within one turn of the application's event loop, as the window runs what a
+// user's command starts: the preferences look at their file once a turn, not at every read.
+void RunInOneTurn(const std::function<void()>& work);
