@@ -321,9 +321,11 @@ void CAcceleratedGraphics::DrawMesh(CMeshData& triangles)
     triangles = {};
     if (!mesh)
         return;
-    // What was held back came first.
+    // What was held back came first. A flat mesh outside the camera is only recorded: a
+    // tile of a larger picture draws none of the rest of it.
     DrawRun();
-    mesh->Draw(m_baseTransform);
+    if (m_layer3D || GetCamera().TestBox(box, m_baseTransform) != CCamera::kOutside)
+        mesh->Draw(m_baseTransform);
     if (ZCHECK(m_target))
         m_target->AddMesh(std::move(mesh), box, std::move(source));
 }

@@ -259,9 +259,10 @@ TEST(AcceleratedGraphicsTest, ReplayCullsWhatLiesOutsideTheView)
     });
     view.m_scene.m_layers[0] = &layer;
 
-    // Recording draws everything; replay skips the drawing off the view.
+    // Recording keeps both but draws only what reaches the view, and so does replay.
     view.Render();
-    EXPECT_EQ(view.m_device.DrawnMeshes(), (CDraws { 0, 1 }));
+    EXPECT_EQ(view.m_device.DrawnMeshes(), CDraws { 1 });
+    EXPECT_EQ(view.m_device.GetCache().size(), 3u);
     view.Render();
     EXPECT_EQ(view.m_device.DrawnMeshes(), CDraws { 1 });
 }
@@ -322,12 +323,13 @@ TEST(AcceleratedGraphicsTest, AFrameOfAPartReplaysOnlyWhatReachesIt)
 
 TEST(AcceleratedGraphicsTest, ALargeFlushSplitsIntoMeshesThatSixteenBitIndicesReach)
 {
-    // A strip of 70,000 distinct vertices.
+    // A strip of 70,000 distinct vertices, inside the view.
     auto drawStrip = [](CGraphics& g) {
         g.BeginPrimitive(CGraphics::kStrip, false, 2);
         for (int i = 0; i < 35000; ++i) {
-            g.AddVertex(static_cast<float>(i % 100), static_cast<float>(i / 100), 0);
-            g.AddVertex(static_cast<float>(i % 100), static_cast<float>(i / 100), 1);
+            const float y = -0.5f * static_cast<float>(i / 100);
+            g.AddVertex(static_cast<float>(i % 100), y, 0);
+            g.AddVertex(static_cast<float>(i % 100), y, 1);
         }
         g.EndPrimitive();
     };

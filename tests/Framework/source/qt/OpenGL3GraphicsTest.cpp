@@ -512,6 +512,49 @@ TEST(OpenGL3GraphicsTest, PictureInLargerKeptFramebuffersEqualsItsOwn)
     EXPECT_EQ(drawn.GetPixels(), expected.GetPixels());
 }
 
+// The first render of a tile, which records the scene, makes a shape that lies wholly in
+// another tile of the picture but sends no draw of it: the shape costs the tile less than it
+// costs the tile it shows in, and the tile's pixels are those of the tile without the shape.
+TEST(OpenGL3GraphicsTest, ATileDrawsNothingOfAShapeOutsideIt)
+{
+    const auto block = [](CColor color, float x0) {
+        return CDrawnShape([color, x0](CGraphics& g) {
+            g.SetFillColor(color);
+            g.BeginPath(false, true, 0);
+            g.AddRect({ x0, 4, x0 + 16, 16 });
+            g.EndPath();
+        });
+    };
+    const CDrawnShape left = block(kRed, 4);
+    const CDrawnShape right = block(kGreen, 60);
+    COpenGL3Graphics device;
+    device.AttachToView(nullptr);
+    ASSERT_TRUE(device.HasContext());
+    CScene both(true, 2);
+    both.m_layers[0] = &left;
+    both.m_layers[1] = &right;
+    CScene leftAlone(true, 2);
+    leftAlone.m_layers[0] = &left;
+    // A tile of an 80 x 20 picture, drawn anew, and the OpenGL calls it took.
+    const auto renderTile = [&device](CScene& scene, float x, CBitmap& tile) {
+        device.ClearCaches();
+        tile = CBitmap({ 40, 20 });
+        const uint64_t before = COpenGL3Graphics::GetCallCount();
+        device.RenderToBitmap(&scene, tile, { 80, 20 }, { x, 0 });
+        return COpenGL3Graphics::GetCallCount() - before;
+    };
+    CBitmap drawn;
+    CBitmap expected;
+    // The programs are built by the first.
+    renderTile(both, 0, drawn);
+    const uint64_t rightOutside = renderTile(both, 0, drawn) - renderTile(leftAlone, 0, expected);
+    EXPECT_EQ(drawn.GetPixel(10, 10), kRed);
+    EXPECT_EQ(drawn.GetPixels(), expected.GetPixels());
+    const uint64_t rightInside = renderTile(both, 40, drawn) - renderTile(leftAlone, 40, expected);
+    EXPECT_EQ(drawn.GetPixel(30, 10), kGreen);
+    EXPECT_LT(rightOutside, rightInside);
+}
+
 // A panel whose paint renders its scene through its device, as the rendering panels do.
 class CRenderedPanel final : public QWidget {
 public:
