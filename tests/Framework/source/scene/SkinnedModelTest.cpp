@@ -250,8 +250,8 @@ TEST_F(SkinnedModelTest, ACopyDrawsAsTheOriginalAndPosesApart)
     m_model.GetMaterials()[1].m_color = MakeColor(1, 2, 3);
     const std::unique_ptr<CSkinnedModel> copy = m_model.Copy();
     ASSERT_EQ(copy->GetJoints().size(), 2u);
-    EXPECT_EQ(copy->GetJoints()[1]->GetParent(), copy->GetJoints()[0].get());
-    EXPECT_EQ(copy->GetJoints()[0]->GetChildren(), (std::vector<CJoint*> { copy->GetJoints()[1].get() }));
+    EXPECT_EQ(copy->GetJoints()[1]->GetParent(), copy->GetJoints()[0]);
+    EXPECT_EQ(copy->GetJoints()[0]->GetChildren(), (std::vector<CJoint*> { copy->GetJoints()[1] }));
 
     CRecordingDevice device;
     copy->Draw(&device);
