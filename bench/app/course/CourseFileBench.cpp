@@ -6,7 +6,8 @@
 //   1,000 and 10,000 shapes of each built kind (the two sizes in turn, so that they meet the
 //   same load), and 1,000 of one automatically numbered
 //   series of obstacle numbers (1, 2, 3, ...); beside it a parse-only floor per kind (the file read,
-//   base64 decoded, inflated and cut into records, no shape built). Each open starts with a
+//   base64 decoded, inflated and cut into records, no shape built), and the open's allocations
+//   and page faults a shape, which the load does not move. Each open starts with a
 //   measure cache that holds none of the file's drawings, as a first open does: the cache
 //   keeps the drawings of 1,000 shapes from one open to the next, but not those of 10,000;
 // - an edit's undo step at 100, 1,000 and 10,000 shapes, against bare zlib deflating the new
