@@ -51,13 +51,16 @@ public:
     const CTransform& GetLocalTransform() const { return m_local; }
     const CTransform& GetRestLocalTransform() const { return m_restLocal; }
     const CTransform& GetBindWorldTransform() const { return m_bindWorld; }
-    const std::vector<CJoint*>& GetChildren() const { return m_children; }
+    // In the order they joined.
+    std::vector<CJoint*> GetChildren() const;
     // The number of consecutive weight-table entries that belong to this joint.
     int GetWeightCount() const { return m_weightCount; }
     bool IsWorldValid() const { return m_worldValid; }
 
 private:
     void Rotate(const float angles[3], const char* order);
+    // Registers with the parent, if any, as its last child.
+    void JoinParent();
 
     CSkinnedModel* m_model { nullptr };
     CJoint* m_parent { nullptr };
@@ -68,7 +71,10 @@ private:
     CTransform m_restLocal;
     CTransform m_world;
     CTransform m_bindWorld;
-    // An empty deque allocates a block of its own, and a model has dozens of joints.
-    std::vector<CJoint*> m_children;
+    // The children as a list through the joints themselves: a figure read from a file makes
+    // dozens of joints, and a container each would allocate for most of them.
+    CJoint* m_firstChild { nullptr };
+    CJoint* m_lastChild { nullptr };
+    CJoint* m_nextSibling { nullptr };
     bool m_worldValid { false };
 };

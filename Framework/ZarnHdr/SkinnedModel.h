@@ -11,8 +11,8 @@
 #include "Vector3.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -82,8 +82,8 @@ public:
     CVector3 GetVertex(int n) const;
 
     // Joint 0 is the root.
-    std::deque<std::unique_ptr<CJoint>>& GetJoints() { return m_joints; }
-    std::deque<CModelMaterial>& GetMaterials() { return m_materials; }
+    const std::vector<CJoint*>& GetJoints() { return m_joints; }
+    std::vector<CModelMaterial>& GetMaterials() { return m_materials; }
     // A pose change: the next draw skins again.
     void InvalidateSkin() { m_skinValid = false; }
 
@@ -100,8 +100,12 @@ private:
     std::span<const CModelWeight> m_weights;
     std::span<const CModelTexCoord> m_texCoords;
     std::span<const CModelCorner> m_corners;
-    std::deque<std::unique_ptr<CJoint>> m_joints;
-    std::deque<CModelMaterial> m_materials;
+    // In order; owned by m_addedJoints, or by m_copiedJoints for those a copy made.
+    std::vector<CJoint*> m_joints;
+    std::vector<std::unique_ptr<CJoint>> m_addedJoints;
+    // A copy makes its joints in one block: every figure read from a file makes dozens.
+    std::unique_ptr<std::optional<CJoint>[]> m_copiedJoints;
+    std::vector<CModelMaterial> m_materials;
     CTransform m_rootTransform;
     mutable std::vector<CModelVertex> m_skinned;
     mutable bool m_skinValid { false };

@@ -214,6 +214,17 @@ void ShowMessage(CStringTable::Id id, int kind)
     CMessageBox::Show(GetString(id), kind, {});
 }
 
+// The shapes of a large course lie beyond the caches, and apart once earlier courses have left
+// the heap in pieces; a record is written while the memory of one some shapes ahead is fetched.
+constexpr size_t kWriteAhead = 8;
+
+void PrefetchShape(const CShape& shape)
+{
+    const auto* bytes = reinterpret_cast<const char*>(&shape);
+    for (size_t line = 0; line < 4; ++line)
+        __builtin_prefetch(bytes + 64 * line);
+}
+
 void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous,
                CBodyLayout* layout)
 {
@@ -264,7 +275,10 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
 
     if (layout)
         layout->mainRecords.reserve(main.shapes.size());
-    for (CShape* shape : main.shapes) {
+    for (size_t i = 0; i < main.shapes.size(); ++i) {
+        CShape* shape = main.shapes[i];
+        if (i + kWriteAhead < main.shapes.size())
+            PrefetchShape(*main.shapes[i + kWriteAhead]);
         if (options.selectedOnly && !shape->IsSelected())
             continue;
         const size_t start = writer.GetData().size();

@@ -10,8 +10,7 @@ CJoint::CJoint(CSkinnedModel* model, CJoint* parent, int weightCount, const CVec
 {
     if (ZCHECK(order))
         m_order = order;
-    if (m_parent)
-        m_parent->m_children.push_back(this);
+    JoinParent();
 
     // The rest pose is the pivot turned by the rest angles; the world transform it gives is
     // the bind pose that skinning measures later poses against.
@@ -28,9 +27,24 @@ CJoint::CJoint(CSkinnedModel* model, CJoint* parent, const CJoint& original)
       m_order(original.m_order), m_local(original.m_local), m_restLocal(original.m_restLocal),
       m_world(original.m_world), m_bindWorld(original.m_bindWorld), m_worldValid(original.m_worldValid)
 {
-    m_children.reserve(original.m_children.size());
-    if (m_parent)
-        m_parent->m_children.push_back(this);
+    JoinParent();
+}
+
+void CJoint::JoinParent()
+{
+    if (!m_parent)
+        return;
+    CJoint*& link = m_parent->m_lastChild ? m_parent->m_lastChild->m_nextSibling : m_parent->m_firstChild;
+    link = this;
+    m_parent->m_lastChild = this;
+}
+
+std::vector<CJoint*> CJoint::GetChildren() const
+{
+    std::vector<CJoint*> children;
+    for (CJoint* child = m_firstChild; child; child = child->m_nextSibling)
+        children.push_back(child);
+    return children;
 }
 
 const CTransform& CJoint::GetWorldTransform()
@@ -55,7 +69,7 @@ void CJoint::Invalidate()
     if (!m_worldValid)
         return;
     m_worldValid = false;
-    for (CJoint* child : m_children)
+    for (CJoint* child = m_firstChild; child; child = child->m_nextSibling)
         child->Invalidate();
 }
 

@@ -48,10 +48,11 @@ void CSkinnedModel::AddJoint(int parent, int weightCount, const char* order, flo
 {
     CJoint* parentJoint = nullptr;
     if (parent != -1 && ZCHECK(parent >= 0 && static_cast<size_t>(parent) < m_joints.size()))
-        parentJoint = m_joints[static_cast<size_t>(parent)].get();
+        parentJoint = m_joints[static_cast<size_t>(parent)];
     const float restAngles[3] = { restX, restY, restZ };
-    m_joints.push_back(std::make_unique<CJoint>(this, parentJoint, weightCount, CVector3 { pivotX, pivotY, pivotZ },
-                                                restAngles, order));
+    m_addedJoints.push_back(std::make_unique<CJoint>(this, parentJoint, weightCount,
+                                                     CVector3 { pivotX, pivotY, pivotZ }, restAngles, order));
+    m_joints.push_back(m_addedJoints.back().get());
 }
 
 std::unique_ptr<CSkinnedModel> CSkinnedModel::Copy() const
@@ -59,16 +60,18 @@ std::unique_ptr<CSkinnedModel> CSkinnedModel::Copy() const
     auto copy = std::make_unique<CSkinnedModel>(m_vertices, m_weights, m_texCoords, m_corners);
     copy->m_rootTransform = m_rootTransform;
     copy->m_materials = m_materials;
+    copy->m_copiedJoints = std::make_unique<std::optional<CJoint>[]>(m_joints.size());
+    copy->m_joints.reserve(m_joints.size());
     for (size_t i = 0; i < m_joints.size(); ++i) {
         // A parent comes before its children, mostly just before.
         CJoint* parent = nullptr;
         if (const CJoint* original = m_joints[i]->GetParent()) {
             size_t at = i;
-            while (at > 0 && m_joints[at - 1].get() != original)
+            while (at > 0 && m_joints[at - 1] != original)
                 --at;
-            parent = at > 0 ? copy->m_joints[at - 1].get() : nullptr;
+            parent = at > 0 ? copy->m_joints[at - 1] : nullptr;
         }
-        copy->m_joints.push_back(std::make_unique<CJoint>(copy.get(), parent, *m_joints[i]));
+        copy->m_joints.push_back(&copy->m_copiedJoints[i].emplace(copy.get(), parent, *m_joints[i]));
     }
     return copy;
 }
@@ -126,7 +129,7 @@ void CSkinnedModel::Skin() const
 
     // The joints take the weight entries in order.
     size_t firstWeight = 0;
-    for (const std::unique_ptr<CJoint>& joint : m_joints) {
+    for (CJoint* joint : m_joints) {
         SkinJoint(*joint, firstWeight);
         firstWeight += ClampedCount(joint->GetWeightCount());
     }

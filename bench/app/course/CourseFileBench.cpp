@@ -6,7 +6,8 @@
 //   1,000 and 10,000 shapes of each built kind (the two sizes in turn, so that they meet the
 //   same load), and 1,000 of one automatically numbered
 //   series of obstacle numbers (1, 2, 3, ...); beside it a parse-only floor per kind (the file read,
-//   base64 decoded, inflated and cut into records, no shape built). Each open starts with a
+//   base64 decoded, inflated and cut into records, no shape built), and the open's allocations
+//   and page faults a shape, which the load does not move. Each open starts with a
 //   measure cache that holds none of the file's drawings, as a first open does: the cache
 //   keeps the drawings of 1,000 shapes from one open to the next, but not those of 10,000;
 // - an edit's undo step at 100, 1,000 and 10,000 shapes, against bare zlib deflating the new
@@ -43,11 +44,40 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The allocations the calling thread made: a count the machine's load does not move.
+thread_local uint64_t t_allocations = 0;
+
+}
+
+// Counted, so that an open's allocations a shape stand beside its time.
+void* operator new(size_t size)
+{
+    ++t_allocations;
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+// Not inlined, so that the compiler sees no free() of a block from operator new.
+[[gnu::noinline]] void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+[[gnu::noinline]] void operator delete(void* block, size_t) noexcept
+{
+    std::free(block);
+}
 
 namespace {
 
@@ -218,15 +248,27 @@ double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// An open's wall and CPU time, in seconds.
+// The page faults of the calling thread so far: the pages an open touched for the first time.
+uint64_t ThreadPageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<uint64_t>(usage.ru_minflt + usage.ru_majflt);
+}
+
+// An open's wall and CPU time, in seconds, and the allocations and page faults it made.
 struct COpenTime {
     double wall { 0 };
     double cpu { 0 };
+    double allocations { 0 };
+    double faults { 0 };
 
     COpenTime& operator+=(const COpenTime& other)
     {
         wall += other.wall;
         cpu += other.cpu;
+        allocations += other.allocations;
+        faults += other.faults;
         return *this;
     }
 };
@@ -236,6 +278,8 @@ struct COpenTime {
 COpenTime TimeOneOpen(benchmark::State& state, const std::string& path, size_t& shapes)
 {
     CMeasureGraphics::ForgetCachedExtents();
+    const uint64_t allocationsStart = t_allocations;
+    const uint64_t faultsStart = ThreadPageFaults();
     const Clock::time_point start = Clock::now();
     const double cpuStart = ThreadSeconds();
     CCourse course(L"Bench", Wide(path));
@@ -243,7 +287,9 @@ COpenTime TimeOneOpen(benchmark::State& state, const std::string& path, size_t& 
     if (!ReadCourseText(course, in, { .showMessages = true }))
         state.SkipWithError("the course did not read");
     course.ResetModified(true);
-    const COpenTime time { std::chrono::duration<double>(Clock::now() - start).count(), ThreadSeconds() - cpuStart };
+    const COpenTime time { std::chrono::duration<double>(Clock::now() - start).count(), ThreadSeconds() - cpuStart,
+                           static_cast<double>(t_allocations - allocationsStart),
+                           static_cast<double>(ThreadPageFaults() - faultsStart) };
     shapes = course.GetShapes().size();
     return time;
 }
@@ -289,6 +335,10 @@ void OpenPaired(benchmark::State& state, const CShapeType* kind)
     state.counters["us_10000"] = 1e6 * largeTime.wall / iterations;
     state.counters["cpu_us_1000"] = 1e6 * smallTime.cpu / (iterations * kSmallOpensPerIteration);
     state.counters["cpu_us_10000"] = 1e6 * largeTime.cpu / iterations;
+    state.counters["allocs_1000"] = smallTime.allocations / (iterations * kSmallOpensPerIteration * 1000);
+    state.counters["allocs_10000"] = largeTime.allocations / (iterations * 10000);
+    state.counters["faults_1000"] = smallTime.faults / (iterations * kSmallOpensPerIteration * 1000);
+    state.counters["faults_10000"] = largeTime.faults / (iterations * 10000);
 }
 
 void OpenCourseFile(benchmark::State& state, const CShapeType* kind, int shapeCount)
@@ -593,9 +643,10 @@ void PrintOpen(const CRecordingReporter& reporter)
         const double cpu1000 = PerShape(paired->counters.at("cpu_us_1000").value, 1000, fixed);
         const double cpu10000 = PerShape(paired->counters.at("cpu_us_10000").value, 10000, fixed);
         std::printf("  %-4s %-28s %6.2f us at 1000, %6.2f us at 10000 (%.2fx; CPU time %.2fx); parse-only floor %.3f "
-                    "us\n",
+                    "us; a shape %.1f allocations, %.3f / %.3f page faults at 1000 / 10000\n",
                     label.c_str(), KindName(*kind).c_str(), at1000, at10000, Ratio(at10000, at1000),
-                    Ratio(cpu10000, cpu1000), floor);
+                    Ratio(cpu10000, cpu1000), floor, paired->counters.at("allocs_10000").value,
+                    paired->counters.at("faults_1000").value, paired->counters.at("faults_10000").value);
         sum += at10000;
         ++kinds;
     }

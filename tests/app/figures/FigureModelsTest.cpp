@@ -96,7 +96,7 @@ TEST(FigureModelsTest, JointsAndMaterialsAreThoseTheFiguresCountOn)
         }
         EXPECT_EQ(c.data->corners.size(), static_cast<size_t>(corners));
         int weights = 0;
-        for (const std::unique_ptr<CJoint>& joint : model->GetJoints())
+        for (CJoint* joint : model->GetJoints())
             weights += joint->GetWeightCount();
         EXPECT_EQ(c.data->weights.size(), static_cast<size_t>(weights));
     }

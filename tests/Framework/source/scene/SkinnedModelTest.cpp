@@ -250,8 +250,8 @@ TEST_F(SkinnedModelTest, ACopyDrawsAsTheOriginalAndPosesApart)
     m_model.GetMaterials()[1].m_color = MakeColor(1, 2, 3);
     const std::unique_ptr<CSkinnedModel> copy = m_model.Copy();
     ASSERT_EQ(copy->GetJoints().size(), 2u);
-    EXPECT_EQ(copy->GetJoints()[1]->GetParent(), copy->GetJoints()[0].get());
-    EXPECT_EQ(copy->GetJoints()[0]->GetChildren(), (std::vector<CJoint*> { copy->GetJoints()[1].get() }));
+    EXPECT_EQ(copy->GetJoints()[1]->GetParent(), copy->GetJoints()[0]);
+    EXPECT_EQ(copy->GetJoints()[0]->GetChildren(), (std::vector<CJoint*> { copy->GetJoints()[1] }));
 
     CRecordingDevice device;
     copy->Draw(&device);
@@ -527,6 +527,33 @@ TEST_F(SkinnedModelJointTest, PosingRecomputesOnlyTheChangedBranch)
     // The grandchild follows through the cached parents.
     ExpectNear(MapOrigin(2), { 1, 1, 0 });
     EXPECT_TRUE(Joint(1).IsWorldValid());
+}
+
+TEST_F(SkinnedModelJointTest, ACopysJointsFormTheOriginalsTreeAndInvalidateApart)
+{
+    // A root with three children, the last two with a child each.
+    m_model.AddJoint(-1, 0, "Z", 0, 0, 0, 0, 0, 0);
+    for (int parent : { 0, 0, 0, 2, 3 })
+        m_model.AddJoint(parent, 0, "Z", 1, 0, 0, 0, 0, 0);
+    const std::unique_ptr<CSkinnedModel> copy = m_model.Copy();
+    const std::vector<CJoint*>& joints = copy->GetJoints();
+    ASSERT_EQ(joints.size(), 6u);
+    EXPECT_EQ(joints[0]->GetChildren(), (std::vector<CJoint*> { joints[1], joints[2], joints[3] }));
+    EXPECT_EQ(joints[2]->GetChildren(), (std::vector<CJoint*> { joints[4] }));
+    EXPECT_EQ(joints[5]->GetParent(), joints[3]);
+    for (CJoint* joint : joints)
+        joint->GetWorldTransform();
+    for (size_t i = 0; i < 6; ++i)
+        Joint(i).GetWorldTransform();
+
+    CTransform turned;
+    turned.RotateZ(90);
+    joints[0]->SetLocalTransform(turned);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_FALSE(joints[i]->IsWorldValid()) << i;
+        EXPECT_TRUE(Joint(i).IsWorldValid()) << i;
+    }
+    ExpectNear(joints[5]->GetWorldTransform().Apply({ 0, 0, 0 }), { 0, 2, 0 });
 }
 
 TEST_F(SkinnedModelJointTest, InvalidatingAnInvalidJointDoesNotVisitItsChildren)
