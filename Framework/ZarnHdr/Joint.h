@@ -10,6 +10,16 @@
 
 class CSkinnedModel;
 
+// What a joint takes when it is made and never changes: kept by its model, and shared by
+// every copy of the model, whose figures are read by the thousand.
+struct CJointRest {
+    int weightCount { 0 };
+    float angles[3] { 0, 0, 0 };
+    const char* order { "" };
+    CTransform local;
+    CTransform bindWorld;
+};
+
 class CJoint {
 public:
     enum AngleMode : int {
@@ -49,12 +59,12 @@ public:
 
     CJoint* GetParent() const { return m_parent; }
     const CTransform& GetLocalTransform() const { return m_local; }
-    const CTransform& GetRestLocalTransform() const { return m_restLocal; }
-    const CTransform& GetBindWorldTransform() const { return m_bindWorld; }
+    const CTransform& GetRestLocalTransform() const { return m_rest->local; }
+    const CTransform& GetBindWorldTransform() const { return m_rest->bindWorld; }
     // In the order they joined.
     std::vector<CJoint*> GetChildren() const;
     // The number of consecutive weight-table entries that belong to this joint.
-    int GetWeightCount() const { return m_weightCount; }
+    int GetWeightCount() const { return m_rest->weightCount; }
     bool IsWorldValid() const { return m_worldValid; }
 
 private:
@@ -64,13 +74,9 @@ private:
 
     CSkinnedModel* m_model { nullptr };
     CJoint* m_parent { nullptr };
-    int m_weightCount { 0 };
-    float m_restAngles[3] { 0, 0, 0 };
-    const char* m_order { "" };
+    const CJointRest* m_rest { nullptr };
     CTransform m_local;
-    CTransform m_restLocal;
     CTransform m_world;
-    CTransform m_bindWorld;
     // The children as a list through the joints themselves: a figure read from a file makes
     // dozens of joints, and a container each would allocate for most of them.
     CJoint* m_firstChild { nullptr };

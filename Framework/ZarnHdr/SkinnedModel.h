@@ -11,6 +11,7 @@
 #include "Vector3.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -91,6 +92,9 @@ public:
     void Draw(CGraphics* graphics) const override;
 
 private:
+    friend class CJoint;
+    // Room for the rest of a joint being made, kept as long as this model or a copy of it.
+    CJointRest& MakeJointRest();
     void Skin() const;
     void SkinJoint(CJoint& joint, size_t firstWeight) const;
     void DrawMaterial(CGraphics& graphics, const CModelMaterial& material, size_t firstCorner) const;
@@ -102,6 +106,8 @@ private:
     std::span<const CModelCorner> m_corners;
     // In order; owned by m_addedJoints, or by m_copiedJoints for those a copy made.
     std::vector<CJoint*> m_joints;
+    // Shared with the copies; a deque keeps every joint's rest where it is as joints are added.
+    std::shared_ptr<std::deque<CJointRest>> m_jointRests;
     std::vector<std::unique_ptr<CJoint>> m_addedJoints;
     // A copy makes its joints in one block: every figure read from a file makes dozens.
     std::unique_ptr<std::optional<CJoint>[]> m_copiedJoints;

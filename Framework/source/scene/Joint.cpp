@@ -3,29 +3,32 @@
 #include "Check.h"
 #include "SkinnedModel.h"
 
+#include <algorithm>
+
 CJoint::CJoint(CSkinnedModel* model, CJoint* parent, int weightCount, const CVector3& pivot, const float restAngles[3],
                const char* order)
-    : m_model(model), m_parent(parent), m_weightCount(weightCount),
-      m_restAngles { restAngles[0], restAngles[1], restAngles[2] }
+    : m_model(model), m_parent(parent)
 {
+    CJointRest& rest = model->MakeJointRest();
+    m_rest = &rest;
+    rest.weightCount = weightCount;
+    std::copy(restAngles, restAngles + 3, rest.angles);
     if (ZCHECK(order))
-        m_order = order;
+        rest.order = order;
     JoinParent();
 
     // The rest pose is the pivot turned by the rest angles; the world transform it gives is
     // the bind pose that skinning measures later poses against.
-    m_restLocal.SetTranslation(pivot);
+    rest.local.SetTranslation(pivot);
     float angles[3] = { restAngles[0], restAngles[1], restAngles[2] };
     SetAngles(angles, kAbsolute);
-    m_restLocal = m_local;
-    m_bindWorld = GetWorldTransform();
+    rest.local = m_local;
+    rest.bindWorld = GetWorldTransform();
 }
 
 CJoint::CJoint(CSkinnedModel* model, CJoint* parent, const CJoint& original)
-    : m_model(model), m_parent(parent), m_weightCount(original.m_weightCount),
-      m_restAngles { original.m_restAngles[0], original.m_restAngles[1], original.m_restAngles[2] },
-      m_order(original.m_order), m_local(original.m_local), m_restLocal(original.m_restLocal),
-      m_world(original.m_world), m_bindWorld(original.m_bindWorld), m_worldValid(original.m_worldValid)
+    : m_model(model), m_parent(parent), m_rest(original.m_rest), m_local(original.m_local), m_world(original.m_world),
+      m_worldValid(original.m_worldValid)
 {
     JoinParent();
 }
@@ -78,22 +81,22 @@ void CJoint::SetAngles(float angles[3], int mode, const char* order)
     if (!ZCHECK(mode >= kRelativeToRest && mode <= kAboutBindAxes))
         return;
     if (!order)
-        order = m_order;
-    CTransform bindRotation = m_bindWorld;
+        order = m_rest->order;
+    CTransform bindRotation = m_rest->bindWorld;
     bindRotation.ClearTranslation();
 
     // Start from the rest pose: without the bind rotation when turning about the bind axes,
     // with only the pivot for angles that replace the rest rotation.
     if (mode == kAboutBindAxes) {
-        m_local.SetProduct(m_restLocal, CTransform(bindRotation, true));
+        m_local.SetProduct(m_rest->local, CTransform(bindRotation, true));
     } else {
-        m_local = m_restLocal;
+        m_local = m_rest->local;
         if (mode != kOnTopOfRest)
             m_local.ClearRotation();
     }
     if (mode == kRelativeToRest)
         for (int axis = 0; axis < 3; ++axis)
-            angles[axis] += m_restAngles[axis];
+            angles[axis] += m_rest->angles[axis];
 
     // Turn about each axis the order names.
     Rotate(angles, order);

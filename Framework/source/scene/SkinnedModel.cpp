@@ -60,6 +60,7 @@ std::unique_ptr<CSkinnedModel> CSkinnedModel::Copy() const
     auto copy = std::make_unique<CSkinnedModel>(m_vertices, m_weights, m_texCoords, m_corners);
     copy->m_rootTransform = m_rootTransform;
     copy->m_materials = m_materials;
+    copy->m_jointRests = m_jointRests;
     copy->m_copiedJoints = std::make_unique<std::optional<CJoint>[]>(m_joints.size());
     copy->m_joints.reserve(m_joints.size());
     for (size_t i = 0; i < m_joints.size(); ++i) {
@@ -74,6 +75,13 @@ std::unique_ptr<CSkinnedModel> CSkinnedModel::Copy() const
         copy->m_joints.push_back(&copy->m_copiedJoints[i].emplace(copy.get(), parent, *m_joints[i]));
     }
     return copy;
+}
+
+CJointRest& CSkinnedModel::MakeJointRest()
+{
+    if (!m_jointRests)
+        m_jointRests = std::make_shared<std::deque<CJointRest>>();
+    return m_jointRests->emplace_back();
 }
 
 void CSkinnedModel::AddMaterial(const std::string& textureName, int cornerCount)

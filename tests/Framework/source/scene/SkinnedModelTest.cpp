@@ -556,6 +556,32 @@ TEST_F(SkinnedModelJointTest, ACopysJointsFormTheOriginalsTreeAndInvalidateApart
     ExpectNear(joints[5]->GetWorldTransform().Apply({ 0, 0, 0 }), { 0, 2, 0 });
 }
 
+// A copy shares its original's rest poses, and keeps them once the original is gone: its
+// joints pose from them, and a copy of the copy does too.
+TEST_F(SkinnedModelJointTest, ACopyPosesFromTheRestPoseAfterItsOriginalIsGone)
+{
+    std::unique_ptr<CSkinnedModel> original = std::make_unique<CSkinnedModel>(
+        std::span<const CModelVertex> {}, std::span<const CModelWeight> {}, std::span<const CModelTexCoord> {},
+        std::span<const CModelCorner> {});
+    original->AddJoint(-1, 2, "ZXY", 3, 4, 5, 10, 20, 30);
+    original->AddJoint(0, 1, "Z", 1, 0, 0, 0, 0, 90);
+    const CTransform rest = original->GetJoints()[1]->GetRestLocalTransform();
+    const CTransform bind = original->GetJoints()[1]->GetBindWorldTransform();
+    std::unique_ptr<CSkinnedModel> copy = original->Copy();
+    original.reset();
+    const std::unique_ptr<CSkinnedModel> copyOfCopy = copy->Copy();
+    copy.reset();
+
+    CJoint& joint = *copyOfCopy->GetJoints()[1];
+    EXPECT_TRUE(joint.GetRestLocalTransform() == rest);
+    EXPECT_TRUE(joint.GetBindWorldTransform() == bind);
+    EXPECT_EQ(copyOfCopy->GetJoints()[0]->GetWeightCount(), 2);
+    float zero[3] = { 0, 0, 0 };
+    joint.SetAngles(zero, CJoint::kRelativeToRest);
+    EXPECT_TRUE(joint.GetLocalTransform() == rest);
+    EXPECT_EQ(zero[2], 90);
+}
+
 TEST_F(SkinnedModelJointTest, InvalidatingAnInvalidJointDoesNotVisitItsChildren)
 {
     const float rest[3] = { 0, 0, 0 };
