@@ -21,4 +21,4 @@ bool CompressBlock(std::string_view input, std::string& output, bool best, std::
 // The inverse: true only for a complete block of the stated length whose stream asked for
 // a dictionary exactly when `dictionary` is not empty. On failure `output` holds whatever
 // was inflated. `output` must not be `block`.
-bool DecompressBlock(const std::string& block, std::string& output, const std::string& dictionary);
+bool DecompressBlock(std::string_view block, std::string& output, std::string_view dictionary);

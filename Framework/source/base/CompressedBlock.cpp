@@ -117,7 +117,7 @@ bool CompressBlock(std::string_view input, std::string& output, bool best, std::
     return true;
 }
 
-bool DecompressBlock(const std::string& block, std::string& output, const std::string& dictionary)
+bool DecompressBlock(std::string_view block, std::string& output, std::string_view dictionary)
 {
     static KeptInflate kept;
     output.clear();

@@ -82,7 +82,7 @@ bool DecompressPieces(const std::string& data, std::string& state, const std::st
     while (at < data.size()) {
         size_t n = 0;
         if (!ReadLength(data, at, n)
-            || !DecompressBlock(data.substr(at, n), piece, std::string(DictionaryFor(dictionary, out.size()))))
+            || !DecompressBlock(std::string_view(data).substr(at, n), piece, DictionaryFor(dictionary, out.size())))
             return false;
         at += n;
         out += piece;
