@@ -34,6 +34,7 @@ struct CRect {
     // The box's footprint on the map.
     explicit CRect(const CBox& box);
 
+    bool operator==(const CRect&) const = default;
     bool IsEmpty() const { return x0 >= x1 || y0 >= y1; }
     CPoint& Clamp(CPoint& point) const;
     void RoundOut();

@@ -56,7 +56,7 @@ void CViewCamera::SetViewSize(CSize size)
 
 void CViewCamera::SetViewRect(const CRect& rect)
 {
-    if (rect.x0 == m_viewRect.x0 && rect.y0 == m_viewRect.y0 && rect.x1 == m_viewRect.x1 && rect.y1 == m_viewRect.y1)
+    if (rect == m_viewRect)
         return;
     m_viewRect = rect;
     // The fit height is the new rectangle's, found on first use.

@@ -50,11 +50,6 @@ float Degrees(float radians)
     return radians * 180 / std::numbers::pi_v<float>;
 }
 
-bool SameRect(const CRect& a, const CRect& b)
-{
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
-}
-
 CSize FrameSize(const CRect& frame)
 {
     return { frame.x1 - frame.x0, frame.y1 - frame.y0 };
@@ -445,11 +440,11 @@ void CCourseView::StepDragInPart(CPoint point)
             Invalidate();
             return;
         }
-        if (!noted.measured && !shape->IsSelected() && SameRect(shape->GetMapBounds(), noted.boundsOrPixels))
+        if (!noted.measured && !shape->IsSelected() && shape->GetMapBounds() == noted.boundsOrPixels)
             continue;
         const CRect then = noted.measured ? noted.boundsOrPixels : PixelsOfMapBounds(noted.boundsOrPixels);
         const CRect now = StepPixelsOf(*shape);
-        if (!SameRect(now, then) || shape->IsSelected()) {
+        if (now != then || shape->IsSelected()) {
             InvalidateRect(then);
             InvalidateRect(now);
         }

@@ -16,11 +16,6 @@ inline bool operator==(const CSize& a, const CSize& b)
     return a.width == b.width && a.height == b.height;
 }
 
-inline bool operator==(const CRect& a, const CRect& b)
-{
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
-}
-
 inline void PrintTo(const CPoint& p, std::ostream* out)
 {
     *out << "(" << p.x << ", " << p.y << ")";

@@ -37,7 +37,7 @@ void CControl::SetFrame(const CRect& frame)
     ZCHECK(Fits(placed.x1 - placed.x0, m_horizontal) && Fits(placed.y1 - placed.y0, m_vertical));
 
     // Only a changed frame reaches the native view.
-    if (placed.x0 == m_frame.x0 && placed.y0 == m_frame.y0 && placed.x1 == m_frame.x1 && placed.y1 == m_frame.y1)
+    if (placed == m_frame)
         return;
     m_frame = placed;
     ApplyFrame();

@@ -97,7 +97,7 @@ TEST_F(CourseViewGLMapTest, AStepRepaintsItsPartAsAWholeRepaintWould)
             view.NativeMouseUp({ pixelOf(drag.way.back()), {} });
             show();
             if (drag.follower) {
-                EXPECT_TRUE(BoundsMoved(*drag.follower, followerBounds));
+                EXPECT_NE(drag.follower->GetMapBounds(), followerBounds);
             }
         }
         const std::vector<std::pair<const char*, std::function<void()>>> edits {

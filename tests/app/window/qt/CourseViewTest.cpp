@@ -1045,7 +1045,7 @@ TEST_F(CourseViewQtMapTest, ADragStepRepaintsItsPartAsAWholeRepaintWould)
             view.NativeMouseUp({ pixelOf(drag.way.back()), {} });
             show();
             if (drag.follower) {
-                EXPECT_TRUE(BoundsMoved(*drag.follower, followerBounds));
+                EXPECT_NE(drag.follower->GetMapBounds(), followerBounds);
             }
         }
         const QRect all = widget->rect();

@@ -5,6 +5,7 @@
 // it, which follows unselected.
 
 #include "CourseSamples.h"
+#include "GeometryPrint.h"
 #include "course/Course.h"
 #include "obstacles/ShapeTypeLookup.h"
 #include "rules/ShapeKinds.h"
@@ -23,13 +24,6 @@ struct CPartRepaintDrag {
     // A shape the drag moves without its being selected, or null.
     const CShape* follower { nullptr };
 };
-
-// Whether the shape's map bounds differ from those it had.
-inline bool BoundsMoved(const CShape& shape, const CRect& before)
-{
-    const CRect now = shape.GetMapBounds();
-    return now.x0 != before.x0 || now.y0 != before.y0 || now.x1 != before.x1 || now.y1 != before.y1;
-}
 
 // A window on a new course of a 30 x 20 m ring with 2 m margins.
 inline CCourseWindow* OpenPartRepaintWindow()
