@@ -37,16 +37,48 @@ const CFirstFigure& FirstFigure()
     return first;
 }
 
+std::array<int8_t, CDogPose::kJointCount> FirstValues()
+{
+    static const std::array<int8_t, CDogPose::kJointCount> values = [] {
+        std::array<int8_t, CDogPose::kJointCount> first {};
+        for (size_t i = 0; i < first.size(); ++i)
+            first[i] = static_cast<int8_t>(FirstFigure().pose.GetValue(static_cast<int>(i)));
+        return first;
+    }();
+    return values;
 }
 
-CDogShape::CDogShape()
-    : m_model(FirstFigure().model->Copy()), m_pose(std::make_unique<CDogPose>(FirstFigure().pose, m_model.get()))
-{
-    for (size_t part = 0; part < m_silhouettes.size(); ++part)
-        m_silhouettes[part] = std::make_unique<CFigureSilhouette>(m_model.get(), static_cast<int>(part), kTypeId);
 }
+
+CDogShape::CDogShape() : m_readValues(FirstValues()) {}
 
 CDogShape::~CDogShape() = default;
+
+CDogPose& CDogShape::Figure() const
+{
+    if (m_pose)
+        return *m_pose;
+    m_model = FirstFigure().model->Copy();
+    m_pose = std::make_unique<CDogPose>(FirstFigure().pose, m_model.get());
+    m_pose->SetReadValues(m_readValues);
+    for (size_t part = 0; part < m_silhouettes.size(); ++part)
+        m_silhouettes[part] = std::make_unique<CFigureSilhouette>(m_model.get(), static_cast<int>(part), kTypeId);
+    return *m_pose;
+}
+
+void CDogShape::SerializePose(CArchive& archive)
+{
+    if (m_pose) {
+        m_pose->Serialize(archive);
+        return;
+    }
+    // As the pose writes and reads its values.
+    for (int8_t& stored : m_readValues) {
+        int32_t value = stored;
+        archive.SerializeInt8(value);
+        stored = static_cast<int8_t>(value);
+    }
+}
 
 CPoint CDogShape::GetHandle(int handle) const
 {
@@ -60,16 +92,17 @@ CPoint CDogShape::GetHandle(int handle) const
 
 void CDogShape::ApplyRotationOffset()
 {
-    m_pose->Mirror();
+    Figure().Mirror();
 }
 
 void CDogShape::SerializeExtra(CArchive& archive)
 {
     if (CJointTable::HasFullPose(archive)) {
-        m_pose->Serialize(archive);
+        SerializePose(archive);
         archive.SerializeFloat16(m_height);
     } else if (archive.IsReading()) {
-        m_pose->CopyValues(m_pose->GetPresetPose(CDogPose::kFirstPresetId));
+        CDogPose& pose = Figure();
+        pose.CopyValues(pose.GetPresetPose(CDogPose::kFirstPresetId));
         m_height = 0;
     }
     archive.SerializeInt16(m_scale);
@@ -95,15 +128,18 @@ void CDogShape::Describe2D(CGraphics* graphics) const
     graphics->GetTransform().Scale(static_cast<float>(m_scale) / kFullScale);
     const CColor foreground = GetForegroundColour();
     const CColor background = GetBackgroundColour();
+    const CDogPose& pose = Figure();
     for (size_t part = 0; part < m_silhouettes.size(); ++part) {
         const PartLook& look = kPartLooks[part];
-        m_silhouettes[part]->Draw(*graphics, *m_pose, look.fillForeground ? foreground : background,
+        m_silhouettes[part]->Draw(*graphics, pose, look.fillForeground ? foreground : background,
                                   look.outlineForeground ? foreground : background);
     }
 }
 
 void CDogShape::Describe3D(CGraphics* graphics) const
 {
+    // The model is made before it is coloured.
+    Figure();
     m_model->SetMaterialColor(GetPartColour(kColourPart));
     const CBox box = PosedBounds();
     graphics->PushState();
@@ -116,12 +152,13 @@ CBox CDogShape::PosedBounds() const
 {
     // The kind's type id keeps the dog's key apart from the person's, whose model is of the
     // same class.
+    CDogPose& pose = Figure();
     CArchiveWriter& key = m_model->SetTypeKey();
     int32_t typeId = kTypeId;
     key.SerializeInt16(typeId);
     int32_t colourIndex = GetPartColourIndex(kColourPart);
     key.SerializeInt8(colourIndex);
-    m_pose->Serialize(key);
+    pose.Serialize(key);
     CMeasureGraphics::GetObject().MeasureSubshape(m_model.get());
     return m_model->GetBounds().GetFixed();
 }
@@ -140,7 +177,7 @@ void CDogShape::PropertiesToDialog(CShapeDialog* dialog) const
     auto* dog = dynamic_cast<CDogShapeDlg*>(dialog);
     if (!ZCHECK(dog))
         return;
-    dog->SetPose(*m_pose);
+    dog->SetPose(Figure());
     dog->SetCustomHeight(m_height);
     dog->SetScale(m_scale);
 }
@@ -151,7 +188,7 @@ void CDogShape::PropertiesFromDialog(const CShapeDialog* dialog)
     if (!ZCHECK(dog))
         return;
     if (!dog->IsPoseMixed())
-        m_pose->CopyValues(dog->GetPose());
+        Figure().CopyValues(dog->GetPose());
     if (!dog->IsCustomHeightMixed())
         m_height = dog->GetCustomHeight();
     if (!dog->IsScaleMixed())

@@ -6,14 +6,17 @@
 // Record: from version 4 with a sub-version, the pose (24 Int8) and the height (f16; negative
 // follows the course's jump height); then always the scale in percent (Int16; 0 or less reads
 // as 100, house mode reads 120). An older record gives the constructed pose and height 0.
+// The model, its pose and its silhouettes are made when the dog is first posed, drawn or
+// measured: until then a dog keeps only its pose's values as read.
 
+#include "paths/DogPose.h"
 #include "shapes/Shape.h"
 #include "rules/ShapeKinds.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
-class CDogPose;
 class CFigureSilhouette;
 class CSkinnedModel;
 
@@ -42,8 +45,8 @@ public:
     void PropertiesToDialog(CShapeDialog* dialog) const override;
     void PropertiesFromDialog(const CShapeDialog* dialog) override;
 
-    CDogPose& GetPose() { return *m_pose; }
-    const CDogPose& GetPose() const { return *m_pose; }
+    CDogPose& GetPose() { return Figure(); }
+    const CDogPose& GetPose() const { return Figure(); }
     int32_t GetScale() const { return m_scale; }
     void SetScale(int32_t scale) { m_scale = scale; }
     // In course units above the ground; negative: the course's jump height.
@@ -56,9 +59,17 @@ private:
     // The height the dog's lowest point stands at in 3D.
     float GroundHeight() const;
 
+    // The model, the pose and the silhouettes, made on the first call in the values read.
+    CDogPose& Figure() const;
+    // The pose's values, from the figure once it is made.
+    void SerializePose(CArchive& archive);
+
     int32_t m_scale { 100 };
-    std::unique_ptr<CSkinnedModel> m_model;
-    std::unique_ptr<CDogPose> m_pose;
-    std::array<std::unique_ptr<CFigureSilhouette>, 4> m_silhouettes;
     float m_height { 0 };
+    // The pose until the figure is made: thousands of dogs read from a file are never drawn,
+    // and a model of its own is some 8 KB a dog.
+    std::array<int8_t, CDogPose::kJointCount> m_readValues {};
+    mutable std::unique_ptr<CSkinnedModel> m_model;
+    mutable std::unique_ptr<CDogPose> m_pose;
+    mutable std::array<std::unique_ptr<CFigureSilhouette>, 4> m_silhouettes;
 };

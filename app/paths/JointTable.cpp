@@ -56,12 +56,27 @@ void CJointTable::Serialize(CArchive& archive)
     // The model stands in the pose of every unmarked joint, so a read marks only the joints
     // whose value it changes: a figure read in the pose it was made in is not posed again.
     for (Joint& joint : m_joints) {
-        const int32_t before = joint.value;
-        archive.SerializeInt8(joint.value);
-        joint.changed = joint.changed || joint.value != before;
+        int32_t value = joint.value;
+        archive.SerializeInt8(value);
+        ReadValue(joint, value);
     }
     if (archive.IsReading())
         ApplyPose();
+}
+
+void CJointTable::SetReadValues(std::span<const int8_t> values)
+{
+    if (!ZCHECK(values.size() == m_joints.size()))
+        return;
+    for (size_t i = 0; i < values.size(); ++i)
+        ReadValue(m_joints[i], values[i]);
+    ApplyPose();
+}
+
+void CJointTable::ReadValue(Joint& joint, int32_t value)
+{
+    joint.changed = joint.changed || value != joint.value;
+    joint.value = value;
 }
 
 void CJointTable::AddJointsAndHandles(std::span<const JointRange> ranges, std::span<const HandleRow> handles)

@@ -86,6 +86,10 @@ public:
     void SetValues(int count, const int32_t* values);
     void SwapValues(int i, int j);
     void NegateValue(int i);
+    // The values in joint order as a read sets them: only the joints whose values change are
+    // marked, then the pose. A count other than the joint count fails a check and changes
+    // nothing.
+    void SetReadValues(std::span<const int8_t> values);
     // Every value of the other table, all marked, then the pose.
     void CopyValues(const CJointTable& other);
     bool EqualValues(const CJointTable& other) const;
@@ -139,6 +143,8 @@ private:
     };
 
     bool IsJoint(int i) const;
+    // A read's value: marked only when it changes the joint's.
+    static void ReadValue(Joint& joint, int32_t value);
     const Handle* FindHandle(int handle) const;
     CVector3 WorldPosition(const Handle& handle) const;
     void SetMarked(int i, int32_t value);

@@ -200,4 +200,30 @@ TEST_F(DogShapeTest, TheHandlesSitAtTheEndsOfTheScaledDog)
     EXPECT_NEAR(dog.GetHandle(1).y, 2 * tail.y, 0.01);
 }
 
+
+// A dog read from a file keeps its pose until it is posed or drawn: written before, it gives
+// the record it was read from, and it stands in the pose read when first asked, or mirrors it.
+TEST_F(DogShapeTest, ADogReadStandsInThePoseReadWhenFirstAsked)
+{
+    CDogShape& dog = NewDog();
+    dog.GetPose().CopyValues(dog.GetPose().GetPresetPose(UiText::DogTurningLeft));
+    dog.SetHeight(250);
+    const std::string bytes = Write(dog, kCurrent);
+
+    CDogShape& read = NewDog();
+    Read(read, bytes, kCurrent);
+    EXPECT_EQ(Write(read, kCurrent), bytes);
+    EXPECT_NEAR(read.GetHandle(0).y, dog.GetHandle(0).y, 0.01);
+    EXPECT_NEAR(read.GetHandle(1).y, dog.GetHandle(1).y, 0.01);
+    EXPECT_TRUE(read.GetPose().EqualValues(dog.GetPose()));
+    EXPECT_EQ(Write(read, kCurrent), bytes);
+
+    CDogShape& flipped = NewDog();
+    Read(flipped, bytes, kCurrent);
+    flipped.ApplyRotationOffset();
+    EXPECT_EQ(flipped.GetPose().GetValue(4), -25);
+    EXPECT_EQ(flipped.GetPose().GetValue(5), 55);
+    EXPECT_EQ(flipped.GetPose().GetValue(16), -30);
+}
+
 }
