@@ -105,6 +105,11 @@ bool IsPlainNumber(const CShape& shape)
     return number && number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Plain;
 }
 
+// A walk over the shapes fetches the memory of the shape this many ahead.
+constexpr size_t kWalkAhead = 8;
+// The lines of a shape its record reads.
+constexpr size_t kRecordLines = 4;
+
 // The main shapes in the set's order and the feature level they need.
 struct CMainShapes {
     const std::vector<CShape*>& shapes;
@@ -116,7 +121,10 @@ CMainShapes ListMainShapes(const CCourse& course)
     CMainShapes main { course.GetShapeList() };
     bool plainNumber = false;
     bool barrelOrGate = false;
-    for (CShape* shape : main.shapes) {
+    for (size_t i = 0; i < main.shapes.size(); ++i) {
+        const CShape* shape = main.shapes[i];
+        if (i + kWalkAhead < main.shapes.size())
+            CShape::Prefetch(main.shapes[i + kWalkAhead]);
         // The category first: a cast for every shape would cost more than the rest.
         plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
         const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
@@ -214,16 +222,6 @@ void ShowMessage(CStringTable::Id id, int kind)
     CMessageBox::Show(GetString(id), kind, {});
 }
 
-// The shapes of a large course lie beyond the caches, and apart once earlier courses have left
-// the heap in pieces; a record is written while the memory of one some shapes ahead is fetched.
-constexpr size_t kWriteAhead = 8;
-
-void PrefetchShape(const CShape& shape)
-{
-    const auto* bytes = reinterpret_cast<const char*>(&shape);
-    for (size_t line = 0; line < 4; ++line)
-        __builtin_prefetch(bytes + 64 * line);
-}
 
 void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions& options, bool previous,
                CBodyLayout* layout)
@@ -277,8 +275,8 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         layout->mainRecords.reserve(main.shapes.size());
     for (size_t i = 0; i < main.shapes.size(); ++i) {
         CShape* shape = main.shapes[i];
-        if (i + kWriteAhead < main.shapes.size())
-            PrefetchShape(*main.shapes[i + kWriteAhead]);
+        if (i + kWalkAhead < main.shapes.size())
+            CShape::Prefetch(main.shapes[i + kWalkAhead], kRecordLines);
         if (options.selectedOnly && !shape->IsSelected())
             continue;
         const size_t start = writer.GetData().size();
