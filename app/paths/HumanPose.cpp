@@ -120,11 +120,6 @@ int32_t SquaredDistance(const ArmPoint& a, const ArmPoint& b)
     return sum;
 }
 
-bool IsHandShape(int32_t shape)
-{
-    return shape >= CHumanPose::kRelaxed && shape <= CHumanPose::kPointing;
-}
-
 struct Presets {
     std::unique_ptr<CSkinnedModel> model = MakeHumanModel();
     std::map<CStringTable::Id, std::unique_ptr<CHumanPose>> poses;

@@ -38,6 +38,8 @@ public:
     // Store, mark and pose; a shape outside 0 to 2 fails a check and is taken as 0.
     void SetFirstHandShape(int32_t shape);
     void SetSecondHandShape(int32_t shape);
+    // Whether a record's hand shape is one; a read takes any other as relaxed.
+    static bool IsHandShape(int32_t shape) { return shape >= kRelaxed && shape <= kPointing; }
     // Another table is not a human pose and has no hands: false.
     bool EqualHandShapes(const CJointTable& other) const;
 

@@ -1,6 +1,7 @@
 #include "paths/HumanShape.h"
 
 #include "Archive.h"
+#include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Check.h"
 #include "Font.h"
@@ -89,19 +90,69 @@ const CFirstFigure& FirstFigure()
     return first;
 }
 
+// The first figure's pose as a record of the current format holds it.
+std::array<int8_t, 2 + CHumanPose::kJointCount> FirstPose()
+{
+    static const std::array<int8_t, 2 + CHumanPose::kJointCount> values = [] {
+        const CHumanPose& pose = FirstFigure().pose;
+        std::array<int8_t, 2 + CHumanPose::kJointCount> first {};
+        first[0] = static_cast<int8_t>(pose.GetFirstHandShape());
+        first[1] = static_cast<int8_t>(pose.GetSecondHandShape());
+        for (int i = 0; i < CHumanPose::kJointCount; ++i)
+            first[static_cast<size_t>(2 + i)] = static_cast<int8_t>(pose.GetValue(i));
+        return first;
+    }();
+    return values;
 }
 
-CHumanShape::CHumanShape()
-    : m_model(FirstFigure().model->Copy()), m_pose(std::make_unique<CHumanPose>(FirstFigure().pose, m_model.get()))
+}
+
+CHumanShape::CHumanShape() : m_readPose(FirstPose()) {}
+
+CHumanShape::~CHumanShape() = default;
+
+CHumanPose& CHumanShape::Figure() const
 {
+    if (m_pose)
+        return *m_pose;
+    m_model = FirstFigure().model->Copy();
+    m_pose = std::make_unique<CHumanPose>(FirstFigure().pose, m_model.get());
     auto& materials = m_model->GetMaterials();
     if (materials.size() > kHairMaterial)
         materials[kHairMaterial].m_textureName = "WomanHair.png";
     for (size_t i = 0; i < kSilhouetteParts.size(); ++i)
         m_silhouettes[i] = std::make_unique<CFigureSilhouette>(m_model.get(), kSilhouetteParts[i], kTypeId);
+    if (m_poseRead) {
+        // The pose reads its values as it would have read them from the record.
+        CArchiveWriter record;
+        record.SetVersion(kKeyFormatMajor, kKeyFormatMinor);
+        for (int8_t stored : m_readPose) {
+            int32_t value = stored;
+            record.SerializeInt8(value);
+        }
+        CArchiveReader reader(record.GetData());
+        reader.SetVersion(kKeyFormatMajor, kKeyFormatMinor);
+        m_pose->Serialize(reader);
+    }
+    return *m_pose;
 }
 
-CHumanShape::~CHumanShape() = default;
+void CHumanShape::SerializePose(CArchive& archive)
+{
+    if (m_pose || !CJointTable::HasFullPose(archive)) {
+        Figure().Serialize(archive);
+        return;
+    }
+    // As the pose writes and reads its hand shapes and values.
+    for (size_t i = 0; i < m_readPose.size(); ++i) {
+        int32_t value = m_readPose[i];
+        archive.SerializeInt8(value);
+        if (archive.IsReading() && i < 2 && !CHumanPose::IsHandShape(value))
+            value = CHumanPose::kRelaxed;
+        m_readPose[i] = static_cast<int8_t>(value);
+    }
+    m_poseRead = m_poseRead || archive.IsReading();
+}
 
 CPoint CHumanShape::GetHandle(int handle) const
 {
@@ -115,7 +166,7 @@ CPoint CHumanShape::GetHandle(int handle) const
 
 void CHumanShape::ApplyRotationOffset()
 {
-    m_pose->Mirror();
+    Figure().Mirror();
 }
 
 void CHumanShape::SerializeExtra(CArchive& archive)
@@ -123,7 +174,7 @@ void CHumanShape::SerializeExtra(CArchive& archive)
     std::wstring label;
     if (!CJointTable::HasFullPose(archive))
         archive.Serialize(label);
-    m_pose->Serialize(archive);
+    SerializePose(archive);
     archive.SerializeInt16(m_scale);
     if (!archive.IsReading())
         return;
@@ -139,7 +190,7 @@ void CHumanShape::SerializeExtra(CArchive& archive)
 std::vector<int> CHumanShape::GetSilhouetteOrder() const
 {
     std::vector<int> parts;
-    for (const Silhouette& silhouette : DrawOrder(m_pose->GetValue(CHumanPose::kBodyTurnJoint)))
+    for (const Silhouette& silhouette : DrawOrder(Figure().GetValue(CHumanPose::kBodyTurnJoint)))
         parts.push_back(silhouette.part);
     return parts;
 }
@@ -148,18 +199,21 @@ void CHumanShape::Describe2D(CGraphics* graphics) const
 {
     graphics->GetTransform().Scale(static_cast<float>(m_scale) / kFullScale);
     const CColor foreground = GetForegroundColour();
-    for (const Silhouette& silhouette : DrawOrder(m_pose->GetValue(CHumanPose::kBodyTurnJoint))) {
+    const CHumanPose& pose = Figure();
+    for (const Silhouette& silhouette : DrawOrder(pose.GetValue(CHumanPose::kBodyTurnJoint))) {
         const CColor fill = silhouette.fill == Fill::Foreground ? foreground
                             : silhouette.fill == Fill::Middle   ? GetFillColour()
                                                                 : GetBackgroundColour();
         const auto* place = std::find(kSilhouetteParts.begin(), kSilhouetteParts.end(), silhouette.part);
-        m_silhouettes[static_cast<size_t>(place - kSilhouetteParts.begin())]->Draw(*graphics, *m_pose, fill,
+        m_silhouettes[static_cast<size_t>(place - kSilhouetteParts.begin())]->Draw(*graphics, pose, fill,
                                                                                    foreground);
     }
 }
 
 void CHumanShape::Describe3D(CGraphics* graphics) const
 {
+    // The model is made before it is coloured.
+    Figure();
     m_model->SetMaterialColor(kWhite);
     auto& materials = m_model->GetMaterials();
     for (size_t material : kColouredMaterials)
@@ -176,13 +230,14 @@ CBox CHumanShape::PosedBounds() const
 {
     // The kind's type id keeps the person's key apart from the dog's, whose model is of the
     // same class.
+    CHumanPose& pose = Figure();
     CArchiveWriter& key = m_model->SetTypeKey();
     key.SetVersion(kKeyFormatMajor, kKeyFormatMinor);
     int32_t typeId = kTypeId;
     key.SerializeInt16(typeId);
     int32_t colourIndex = GetPartColourIndex(kColourPart);
     key.SerializeInt8(colourIndex);
-    m_pose->Serialize(key);
+    pose.Serialize(key);
     CMeasureGraphics::GetObject().MeasureSubshape(m_model.get());
     return m_model->GetBounds().GetFixed();
 }
@@ -211,7 +266,7 @@ void CHumanShape::PropertiesToDialog(CShapeDialog* dialog) const
     auto* human = dynamic_cast<CHumanShapeDlg*>(dialog);
     if (!ZCHECK(human))
         return;
-    human->SetPose(*m_pose);
+    human->SetPose(Figure());
     human->SetScale(m_scale);
 }
 
@@ -220,12 +275,13 @@ void CHumanShape::PropertiesFromDialog(const CShapeDialog* dialog)
     const auto* human = dynamic_cast<const CHumanShapeDlg*>(dialog);
     if (!ZCHECK(human))
         return;
+    CHumanPose& pose = Figure();
     if (!human->IsPoseMixed())
-        m_pose->CopyValues(human->GetPose());
+        pose.CopyValues(human->GetPose());
     if (!human->IsFirstHandShapeMixed())
-        m_pose->SetFirstHandShape(human->GetFirstHandShape());
+        pose.SetFirstHandShape(human->GetFirstHandShape());
     if (!human->IsSecondHandShapeMixed())
-        m_pose->SetSecondHandShape(human->GetSecondHandShape());
+        pose.SetSecondHandShape(human->GetSecondHandShape());
     if (!human->IsScaleMixed())
         m_scale = human->GetScale();
 }

@@ -5,18 +5,21 @@
 //
 // Record: before version 4 with a sub-version, the old label text (a wide string; a label
 // becomes a text shape beside the figure); the pose; the scale in percent (Int16; 0 or less
-// reads as 100, house mode reads 120).
+// reads as 100, house mode reads 120). The model, its pose and its silhouettes are made when
+// the figure is first posed, drawn or measured: until then a figure read in the current format
+// keeps only its pose's values as read.
 
+#include "paths/HumanPose.h"
 #include "shapes/Shape.h"
 #include "rules/ShapeKinds.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CFigureSilhouette;
-class CHumanPose;
 class CSkinnedModel;
 
 class CHumanShape final : public CShape {
@@ -44,8 +47,8 @@ public:
     void PropertiesToDialog(CShapeDialog* dialog) const override;
     void PropertiesFromDialog(const CShapeDialog* dialog) override;
 
-    CHumanPose& GetPose() { return *m_pose; }
-    const CHumanPose& GetPose() const { return *m_pose; }
+    CHumanPose& GetPose() { return Figure(); }
+    const CHumanPose& GetPose() const { return Figure(); }
     int32_t GetScale() const { return m_scale; }
     void SetScale(int32_t scale) { m_scale = scale; }
     // The materials of the silhouettes in the order the map draws them for the pose.
@@ -56,8 +59,18 @@ private:
     // A text shape of an old record's label, placed where it clears the figure.
     void AddLabel(const std::wstring& text) const;
 
+    // The model, the pose and the silhouettes, made on the first call and standing as read.
+    CHumanPose& Figure() const;
+    // The pose's values, from the figure once it is made or for an older record.
+    void SerializePose(CArchive& archive);
+
     int32_t m_scale { 100 };
-    std::unique_ptr<CSkinnedModel> m_model;
-    std::unique_ptr<CHumanPose> m_pose;
-    std::array<std::unique_ptr<CFigureSilhouette>, kSilhouetteParts.size()> m_silhouettes;
+    // The hand shapes and the joint values as a record of the current format holds them, until
+    // the figure is made: thousands of figures read from a file are never drawn, and a model
+    // of its own is some 12 KB a figure.
+    std::array<int8_t, 2 + CHumanPose::kJointCount> m_readPose {};
+    bool m_poseRead { false };
+    mutable std::unique_ptr<CSkinnedModel> m_model;
+    mutable std::unique_ptr<CHumanPose> m_pose;
+    mutable std::array<std::unique_ptr<CFigureSilhouette>, kSilhouetteParts.size()> m_silhouettes;
 };

@@ -264,4 +264,39 @@ TEST_F(HumanShapeTest, ThePersonsModelIsKeyedApartFromADogsOfTheSameBytes)
     EXPECT_NE(humanDevice.m_keys[0], dogDevice.m_keys[0]);
 }
 
+
+// A figure read from a file keeps its pose until it is posed or drawn: written before, it
+// gives the record it was read from, a hand shape of none taken as relaxed; when first asked
+// it stands as the figure it was written from.
+TEST_F(HumanShapeTest, AFigureReadStandsInThePoseReadWhenFirstAsked)
+{
+    CHumanShape& human = NewHuman();
+    human.GetPose().CopyValues(human.GetPose().GetPresetPose(UiText::HandlerPointingLeft));
+    human.GetPose().CopyExtraState(human.GetPose().GetPresetPose(UiText::HandlerPointingLeft));
+    const std::string bytes = Write(human, kCurrent);
+
+    CHumanShape& read = NewHuman();
+    Read(read, bytes, kCurrent);
+    EXPECT_EQ(Write(read, kCurrent), bytes);
+    CSkinnedModel& model = *read.GetPose().GetModel();
+    CSkinnedModel& written = *human.GetPose().GetModel();
+    ASSERT_EQ(model.GetJoints().size(), written.GetJoints().size());
+    for (size_t node = 0; node < model.GetJoints().size(); ++node) {
+        const float* actual = model.GetJoints()[node]->GetWorldTransform().GetMatrix();
+        const float* expected = written.GetJoints()[node]->GetWorldTransform().GetMatrix();
+        for (int i = 0; i < 16; ++i)
+            ASSERT_NEAR(actual[i], expected[i], 1e-4f) << "node " << node << " at " << i;
+    }
+    EXPECT_TRUE(read.GetPose().EqualHandShapes(human.GetPose()));
+
+    std::string noHand = bytes;
+    noHand[0] = '\x07';
+    CHumanShape& relaxed = NewHuman();
+    Read(relaxed, noHand, kCurrent);
+    std::string asRelaxed = bytes;
+    asRelaxed[0] = static_cast<char>(CHumanPose::kRelaxed);
+    EXPECT_EQ(Write(relaxed, kCurrent), asRelaxed);
+    EXPECT_EQ(relaxed.GetPose().GetFirstHandShape(), CHumanPose::kRelaxed);
+}
+
 }
