@@ -631,6 +631,11 @@ void PrintOpen(const CRecordingReporter& reporter)
                 "1.25x of 1000):\n");
     double sum = 0;
     int kinds = 0;
+    // The kinds that come nearest to the goals: the highest time a shape and the most growth.
+    std::string slowest;
+    double slowestUs = 0;
+    std::string fastestGrowing;
+    double highestGrowth = 0;
     for (const CShapeType* kind : BuiltKinds()) {
         const std::string label = KindLabel(kind);
         const auto* paired = reporter.Find("Open/" + label + "/paired/manual_time");
@@ -649,9 +654,20 @@ void PrintOpen(const CRecordingReporter& reporter)
                     paired->counters.at("faults_1000").value, paired->counters.at("faults_10000").value);
         sum += at10000;
         ++kinds;
+        if (at10000 > slowestUs) {
+            slowest = KindName(*kind);
+            slowestUs = at10000;
+        }
+        if (Ratio(at10000, at1000) > highestGrowth) {
+            fastestGrowing = KindName(*kind);
+            highestGrowth = Ratio(at10000, at1000);
+        }
     }
-    if (kinds > 0)
+    if (kinds > 0) {
         std::printf("  average over the %d built kinds: %.2f us a shape at 10000\n", kinds, sum / kinds);
+        std::printf("  highest at 10000: %s, %.2f us a shape; most growth: %s, %.2fx\n", slowest.c_str(), slowestUs,
+                    fastestGrowing.c_str(), highestGrowth);
+    }
     if (reporter.Find("Open/series/1000/manual_time"))
         std::printf("  one numbered series of obstacle numbers: %6.2f us at 1000; parse-only floor %.3f us\n",
                     PerShape(OpenTime(reporter, "Open/series/1000"), 1000, fixed),
