@@ -589,18 +589,18 @@ void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap, const std::functi
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_FRAMEBUFFER, draw); });
     RenderScene();
 
+    // The drawing is sent off, so that the driver's threads fill it in while the caller works:
+    // a software renderer's resolve waits for its source to be drawn, so it comes after.
+    if (meanwhile) {
+        Gl([](auto& gl) { gl.glFlush(); });
+        meanwhile();
+    }
     // Resolved, then read straight into the bitmap, bottom row first as OpenGL gives the rows.
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, draw); });
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, read); });
     Gl([&](auto& gl) {
         gl.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     });
-    // The drawing and the resolve are sent off, so that the driver's threads do both while the
-    // caller works; only the read waits for them.
-    if (meanwhile) {
-        Gl([](auto& gl) { gl.glFlush(); });
-        meanwhile();
-    }
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, read); });
     Gl([&](auto& gl) {
         gl.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.GetPixels().data());

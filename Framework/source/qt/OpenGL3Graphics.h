@@ -88,9 +88,8 @@ public:
 
     // Off screen: renders the piece of a picture of the whole size at the offset into the
     // bitmap, at the bitmap's size. The pixels are those OpenGL reads back, bottom row first.
-    // `meanwhile`, when given, runs once the scene's drawing and its resolve are sent off and
-    // before the pixels are read back (not when the device cannot draw); it must make no
-    // OpenGL call.
+    // `meanwhile`, when given, runs once the scene's drawing is sent off and before it is
+    // resolved and read back (not when the device cannot draw); it must make no OpenGL call.
     void RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset,
                         const std::function<void()>& meanwhile = {});
     // A failure is reported as a failed system call.
