@@ -6,7 +6,6 @@
 #include "Geometry.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,11 +28,6 @@ public:
     virtual std::unique_ptr<CViewRenderer> CreateRenderer() = 0;
     // Renders the scene into the bitmap: the piece at the offset of a picture of the whole size.
     virtual void RenderOffscreen(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset) = 0;
-    // The same, running `meanwhile` once while the back end may still be drawing, before the
-    // pixels are read back, so that work of the caller's overlaps the drawing; `meanwhile`
-    // must not render. Here it runs before the render.
-    virtual void RenderOffscreenAlongside(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset,
-                                          const std::function<void()>& meanwhile);
     // Whether a panel with these flags shows its scene as a picture made off screen.
     virtual bool WantsSnapshot(bool /*panelFlag*/, bool /*useQtGraphics*/) const { return false; }
     virtual bool IsAvailable() { return true; }

@@ -5,7 +5,6 @@
 
 #include "Geometry.h"
 
-#include <functional>
 #include <memory>
 
 class CBitmap;
@@ -58,7 +57,5 @@ bool RenderOffscreen(CScene* scene, CBitmap& bitmap, bool useQtGraphics, CSize p
 // One piece of a picture of the whole size, at the offset, in up to 10 attempts, each of which
 // succeeds when no graphics error came during it. A 2D scene moves to the Qt graphics once the
 // accelerated record has an error; a 3D scene then fails at once, since the accelerated system
-// makes no further OpenGL call. `meanwhile`, when given, runs exactly once, while the first
-// attempt's device may still be drawing (CGraphicsSystem::RenderOffscreenAlongside).
-bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset, bool useQtGraphics,
-                           const std::function<void()>& meanwhile = {});
+// makes no further OpenGL call.
+bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset, bool useQtGraphics);

@@ -203,6 +203,8 @@ void CWholeMapPrintScene::DrawCell(CGraphics* graphics, const CPrintCell& cell, 
     const CSize whole { cell.rect.x1 - cell.rect.x0, cell.rect.y1 - cell.rect.y0 };
     CErrorLog& log = CErrorLog::GetObject();
     log.EnterUnmarked();
+    // The platform's painter draws a tile beside the next one's render: it only reads the page's
+    // state, which nothing changes meanwhile.
     printed.Add(*cell.course, cell.wholeMap, whole, [graphics, &cell](const CBitmap& tile, CPoint origin) {
         const float x = cell.rect.x0 + origin.x;
         const float y = cell.rect.y0 + origin.y;

@@ -21,13 +21,6 @@ CGraphicsSystem::CGraphicsSystem(const std::wstring& name)
 {
 }
 
-void CGraphicsSystem::RenderOffscreenAlongside(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset,
-                                               const std::function<void()>& meanwhile)
-{
-    meanwhile();
-    RenderOffscreen(scene, bitmap, wholeSize, offset);
-}
-
 bool CGraphicsSystem::TestAvailability()
 {
     if (m_availability == kUntested) {

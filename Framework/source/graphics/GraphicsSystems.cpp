@@ -7,7 +7,6 @@
 #include "SceneSnapshot.h"
 #include "TileIterator.h"
 
-#include <utility>
 
 namespace {
 
@@ -111,18 +110,10 @@ bool RenderOffscreen(CScene* scene, CBitmap& bitmap, bool useQtGraphics, CSize p
     return true;
 }
 
-bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset, bool useQtGraphics,
-                           const std::function<void()>& meanwhile)
+bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset, bool useQtGraphics)
 {
-    bool ranMeanwhile = !meanwhile;
-    const auto runMeanwhile = [&] {
-        if (!std::exchange(ranMeanwhile, true))
-            meanwhile();
-    };
-    if (!ZCHECK(scene)) {
-        runMeanwhile();
+    if (!ZCHECK(scene))
         return false;
-    }
     ZTRACE();
     bool rendered = false;
     for (int attempt = 0; attempt < kOffscreenAttempts && !rendered; ++attempt) {
@@ -135,13 +126,9 @@ bool RenderOffscreenDirect(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoi
             break;
         // An attempt succeeds when nothing went wrong during it.
         const uint32_t errors = record->GetErrorCount();
-        if (ranMeanwhile)
-            record->RenderOffscreen(scene, bitmap, wholeSize, offset);
-        else
-            record->RenderOffscreenAlongside(scene, bitmap, wholeSize, offset, runMeanwhile);
+        record->RenderOffscreen(scene, bitmap, wholeSize, offset);
         rendered = record->GetErrorCount() == errors;
     }
-    runMeanwhile();
     ZTRACE_VALUE(bool, rendered);
     return rendered;
 }

@@ -446,8 +446,7 @@ void COpenGL3Graphics::CheckGlError()
     COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(code == GL_OUT_OF_MEMORY ? 2 : 3);
 }
 
-void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset,
-                                      const std::function<void()>& meanwhile)
+void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset)
 {
     // The camera covers the piece of the whole picture.
     const CSize size = bitmap.GetSize();
@@ -463,7 +462,7 @@ void COpenGL3Graphics::RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize whol
         COpenGL3GraphicsSystem::GetObject().ReportGraphicsError(3);
         return;
     }
-    RenderIntoFramebuffers(bitmap, meanwhile);
+    RenderIntoFramebuffers(bitmap);
 }
 
 void COpenGL3Graphics::ClearCaches()
@@ -571,7 +570,7 @@ void COpenGL3Graphics::ResolveIntoView(GLsizei width, GLsizei height)
     m_resolveProgram->Resolve(m_drawTarget.m_colorTexture, width, height);
 }
 
-void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap, const std::function<void()>& meanwhile)
+void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap)
 {
     const GLsizei width = static_cast<GLsizei>(bitmap.GetWidth());
     const GLsizei height = static_cast<GLsizei>(bitmap.GetHeight());
@@ -595,12 +594,6 @@ void COpenGL3Graphics::RenderIntoFramebuffers(CBitmap& bitmap, const std::functi
     Gl([&](auto& gl) {
         gl.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     });
-    // The drawing and the resolve are sent off, so that the driver's threads do both while the
-    // caller works; only the read waits for them.
-    if (meanwhile) {
-        Gl([](auto& gl) { gl.glFlush(); });
-        meanwhile();
-    }
     Gl([&](auto& gl) { gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, read); });
     Gl([&](auto& gl) {
         gl.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.GetPixels().data());

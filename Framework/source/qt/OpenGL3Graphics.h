@@ -33,7 +33,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,11 +87,7 @@ public:
 
     // Off screen: renders the piece of a picture of the whole size at the offset into the
     // bitmap, at the bitmap's size. The pixels are those OpenGL reads back, bottom row first.
-    // `meanwhile`, when given, runs once the scene's drawing and its resolve are sent off and
-    // before the pixels are read back (not when the device cannot draw); it must make no
-    // OpenGL call.
-    void RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset,
-                        const std::function<void()>& meanwhile = {});
+    void RenderToBitmap(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset);
     // A failure is reported as a failed system call.
     bool MakeCurrent();
     // Whether the device has a context with OpenGL 3.2 core functions.
@@ -209,7 +204,7 @@ private:
     // Everything made in the context goes, while it is current; afterwards no call is made.
     void ReleaseGL();
     void Detach();
-    void RenderIntoFramebuffers(CBitmap& bitmap, const std::function<void()>& meanwhile);
+    void RenderIntoFramebuffers(CBitmap& bitmap);
     // The kept framebuffer when it has that size, sample count, colour store and depth, else
     // one made anew in its place; an incomplete one is reported as a graphics error.
     GLuint PrepareFramebuffer(CFramebuffer& kept, GLsizei width, GLsizei height, GLsizei samples, bool depth,

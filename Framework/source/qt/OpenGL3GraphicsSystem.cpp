@@ -23,12 +23,6 @@ void COpenGL3GraphicsSystem::RenderOffscreen(CScene* scene, CBitmap& bitmap, CSi
     COpenGL3Graphics::GetShared().RenderToBitmap(scene, bitmap, wholeSize, offset);
 }
 
-void COpenGL3GraphicsSystem::RenderOffscreenAlongside(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset,
-                                                      const std::function<void()>& meanwhile)
-{
-    COpenGL3Graphics::GetShared().RenderToBitmap(scene, bitmap, wholeSize, offset, meanwhile);
-}
-
 bool COpenGL3GraphicsSystem::IsAvailable()
 {
     if (IsDisabled())

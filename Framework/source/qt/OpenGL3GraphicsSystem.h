@@ -14,9 +14,6 @@ public:
 
     std::unique_ptr<CViewRenderer> CreateRenderer() override;
     void RenderOffscreen(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset) override;
-    // `meanwhile` runs while OpenGL draws the scene, before the read-back.
-    void RenderOffscreenAlongside(CScene* scene, CBitmap& bitmap, CSize wholeSize, CPoint offset,
-                                  const std::function<void()>& meanwhile) override;
     bool IsAvailable() override;
     // A device draws on an OpenGL surface over its panel's view.
     bool DrawsOnSurface() const override { return true; }

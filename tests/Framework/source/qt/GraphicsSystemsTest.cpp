@@ -131,24 +131,6 @@ TEST(GraphicsSystemsTest, TheQtGraphicsRenderAgainAfterAnError)
     });
 }
 
-// Work to do while a picture is drawn runs once with each system, before the pixels reach the
-// bitmap: on OpenGL once the scene is sent off, with the Qt graphics before they render.
-TEST(GraphicsSystemsTest, WorkMeanwhileRunsOnceBeforeThePixelsAreReadBack)
-{
-    CScene scene(true, 1);
-    scene.m_background = kBlue;
-    for (const bool useQtGraphics : { false, true }) {
-        if (!useQtGraphics && !HasAcceleratedSystem())
-            continue;
-        CBitmap bitmap({ 8, 8 });
-        std::vector<CColor> seen;
-        EXPECT_TRUE(RenderOffscreenDirect(&scene, bitmap, bitmap.GetSize(), {}, useQtGraphics,
-                                          [&] { seen.push_back(bitmap.GetPixel(4, 4)); }));
-        EXPECT_EQ(seen, std::vector<CColor> { 0xFFFFFFFF }) << "Qt graphics " << useQtGraphics;
-        EXPECT_EQ(bitmap.GetPixel(4, 4), kBlue);
-    }
-}
-
 // A record whose every render fails, and which may be stopped.
 class CFailingRecord final : public CGraphicsSystem {
 public:
@@ -174,8 +156,8 @@ private:
     CFailingRecord() : CGraphicsSystem(L"Failing") {}
 };
 
-// The work runs once however many attempts fail, and also when no attempt is made.
-TEST(GraphicsSystemsTest, WorkMeanwhileRunsOnceWhateverTheAttempts)
+// A record whose renders fail is tried ten times; a stopped one not at all.
+TEST(GraphicsSystemsTest, AFailingRecordIsTriedTenTimesAndAStoppedOneNever)
 {
     EXPECT_IN_FRESH_PROCESS({
         CExpectedCheck expected("GraphicsSystem");
@@ -183,14 +165,11 @@ TEST(GraphicsSystemsTest, WorkMeanwhileRunsOnceWhateverTheAttempts)
         CFailingRecord& record = CFailingRecord::GetObject();
         CScene scene(true, 1);
         CBitmap bitmap({ 8, 8 });
-        int runs = 0;
-        EXPECT_FALSE(RenderOffscreenDirect(&scene, bitmap, bitmap.GetSize(), {}, false, [&] { ++runs; }));
+        EXPECT_FALSE(RenderOffscreenDirect(&scene, bitmap, bitmap.GetSize(), {}, false));
         EXPECT_EQ(record.m_renders, 10);
-        EXPECT_EQ(runs, 1);
         record.m_stopped = true;
-        EXPECT_FALSE(RenderOffscreenDirect(&scene, bitmap, bitmap.GetSize(), {}, false, [&] { ++runs; }));
+        EXPECT_FALSE(RenderOffscreenDirect(&scene, bitmap, bitmap.GetSize(), {}, false));
         EXPECT_EQ(record.m_renders, 10);
-        EXPECT_EQ(runs, 2);
     });
 }
 

@@ -25,10 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -158,6 +160,23 @@ TEST_F(CourseImageTest, TilesOfOneSceneMakeTheWholePicture)
     EXPECT_EQ(taken, (std::vector<size_t> { 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1 }));
     for (const CBitmap& picture : assembled)
         EXPECT_TRUE(picture.GetPixels() == whole.GetPixels());
+}
+
+// A taker still at work on its tile while the next one renders gets the tile as rendered.
+TEST_F(CourseImageTest, ASlowTakerGetsItsTileAsRendered)
+{
+    ASSERT_TRUE(HasAcceleratedSystem());
+    const CSize size { 3 * GetOffscreenLimit(false).width, 10 };
+    CBitmap whole(size);
+    ASSERT_TRUE(RenderCourseImage(m_course, whole, true, {}, {}));
+    CBitmap assembled(size);
+    CCourseImageTiles walk;
+    EXPECT_TRUE(walk.Add(m_course, true, size, [&](const CBitmap& tile, CPoint origin) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        CBitmap::Blit(assembled, tile, {}, origin);
+    }));
+    walk.Finish();
+    EXPECT_TRUE(assembled.GetPixels() == whole.GetPixels());
 }
 
 // With 3D on, the picture is the course's 3D view, on the grass.
