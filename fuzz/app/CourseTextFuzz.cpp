@@ -454,6 +454,20 @@ void LeaveOutPathData(std::vector<CShapeFacts>& shapes, const std::vector<bool>&
     }
 }
 
+// What a new course holds before anything is read into it. It depends on the preferences
+// alone, so it is taken again only when they may read otherwise.
+const CCourseSnapshot& FreshCourse()
+{
+    static CCourseSnapshot* fresh = nullptr;
+    static uint64_t generation = 0;
+    if (!fresh || generation != GetPrefGeneration()) {
+        delete fresh;
+        generation = GetPrefGeneration();
+        fresh = new CCourseSnapshot(SnapshotOf(CCourse(L"Fuzz", L"")));
+    }
+    return *fresh;
+}
+
 // Written in each version and read into a new course, the course comes back as it is.
 // `current` is the course's snapshot as it stands, where the caller has taken it already.
 void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunnels = {},
@@ -463,12 +477,18 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
     for (bool previous : { false, true }) {
         // The previous version may store a kind's data in a form of its own (a pipe tunnel's
         // style, say): its shapes are compared as that version writes them.
-        const CCourseSnapshot read = previous || !current ? SnapshotOf(course, previous) : *current;
+        std::optional<CCourseSnapshot> taken;
+        if (previous || !current)
+            taken = SnapshotOf(course, previous);
+        const CCourseSnapshot& read = taken ? *taken : *current;
+        const CCourseSnapshot& fresh = FreshCourse();
         CCourse again(L"Fuzz", L"");
-        const CCourseSnapshot fresh = SnapshotOf(again);
         std::istringstream written(CourseText(course, { .previousVersion = previous }));
         FuzzRequire(ReadCourseText(again, written, {}), "a written course text reads");
-        CCourseSnapshot expected = previous ? AsThePreviousVersionKeepsIt(read, fresh) : read;
+        // Asked before the snapshot moves into what the previous version keeps of it.
+        const bool pathsFittedAnew = previous && PreviousVersionFitsPathsAnew(read.shapes);
+        const bool comparisonPathsFittedAnew = previous && PreviousVersionFitsPathsAnew(read.comparisonShapes);
+        CCourseSnapshot expected = previous ? AsThePreviousVersionKeepsIt(std::move(*taken), fresh) : read;
         // Only undo states hold the map view record.
         expected.mapView = fresh.mapView;
         CCourseSnapshot actual = SnapshotOf(again, previous);
@@ -476,8 +496,8 @@ void RequireRoundTrips(CCourse& course, const std::set<const CShape*>& knownTunn
         LeaveOutPathData(expected.shapes, pastTheEdge);
         LeaveOutPathData(actual.shapes, pastTheEdge);
         if (previous) {
-            KeepPreviousVersionShapes(actual.shapes, false, PreviousVersionFitsPathsAnew(read.shapes));
-            KeepPreviousVersionShapes(actual.comparisonShapes, false, PreviousVersionFitsPathsAnew(read.comparisonShapes));
+            KeepPreviousVersionShapes(actual.shapes, false, pathsFittedAnew);
+            KeepPreviousVersionShapes(actual.comparisonShapes, false, comparisonPathsFittedAnew);
             LeaveOutPathsThatWent(expected, actual, PathsLinkedToShapesStoredAsAnother(course));
         }
         RequireSame(expected, actual,
@@ -554,6 +574,7 @@ void MakeLastingState()
 {
     CMeasureGraphics::ReserveCacheKeys(kMeasureKeyRoom);
     FiniteFaces();
+    FreshCourse();
     MakePasteTarget();
     CCourse course(L"Fuzz", L"");
     FillPasteTarget(course);
@@ -601,11 +622,13 @@ void CheckCourseText(const std::string& text)
     CCourseSnapshot after = SnapshotOf(target);
     // The pasted shapes join the course's own, which stay where they were; the margins may
     // grow to make room for them.
-    std::vector<CShapeFacts> joined = after.shapes;
+    std::vector<bool> matched(after.shapes.size());
     for (const CShapeFacts& own : before.shapes) {
-        const auto found = std::find(joined.begin(), joined.end(), own);
-        FuzzRequire(found != joined.end(), "a paste keeps the course's own shapes where they were");
-        joined.erase(found);
+        size_t at = 0;
+        while (at < matched.size() && (matched[at] || !(after.shapes[at] == own)))
+            ++at;
+        FuzzRequire(at < matched.size(), "a paste keeps the course's own shapes where they were");
+        matched[at] = true;
     }
     const CMargins& grown = after.margins;
     FuzzRequire(grown.top >= before.margins.top && grown.bottom >= before.margins.bottom
