@@ -411,11 +411,11 @@ bool CCourse::HasObstacleWithoutPortals() const
 const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDirection mode, CPoint& direction,
                                        float radius) const
 {
-    // The search area, cut to the radius when there is one.
+    // The search area: the radius when there is one, else the drawing bounds (asked only then:
+    // a line's end or a path's point asks many times a read).
     const bool limited = radius >= 0;
-    CRect search = GetDrawingBounds({ .grow10 = true, .withFooter = true });
-    if (limited)
-        search = Around(point, std::max(radius, 1.0f));
+    CRect search = limited ? Around(point, std::max(radius, 1.0f))
+                           : GetDrawingBounds({ .grow10 = true, .withFooter = true });
 
     const CPortal* best = nullptr;
     float bestDistance = 0;

@@ -25,8 +25,11 @@ int32_t SquareAt(float coordinate)
 
 // The shapes without repeats, in the course's drawing order. Each shape is asked its place in
 // the order once, not at every comparison.
-std::vector<const CShape*> InDrawingOrder(const std::vector<const CShape*>& shapes)
+std::vector<const CShape*> InDrawingOrder(std::vector<const CShape*> shapes)
 {
+    // Most searches near a line's end or a path's point meet one shape or none.
+    if (shapes.size() < 2)
+        return shapes;
     std::vector<std::tuple<ShapeCategory, uint32_t, const CShape*>> placed;
     placed.reserve(shapes.size());
     for (const CShape* shape : shapes)
@@ -180,7 +183,7 @@ std::vector<const CShape*> CPortalIndex::ShapesNear(const CRect& rect)
                 std::ranges::copy_if(square->second, std::back_inserter(near), meets);
         }
     }
-    return InDrawingOrder(near);
+    return InDrawingOrder(std::move(near));
 }
 
 CPortalIndex::CSquares CPortalIndex::SquaresOf(const CRect& rect)

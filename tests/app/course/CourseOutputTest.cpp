@@ -339,14 +339,17 @@ struct TieCase {
 class PortalTieTest : public CoursePortalTest, public testing::WithParamInterface<TieCase> {};
 
 // Within 10 units of each other's distance, the portal whose position lies nearer the point
-// wins.
+// wins, whether the search has a radius or walks every portal.
 TEST_P(PortalTieTest, NearerPositionWinsWithin10Units)
 {
     const CTestShape& first = AddWithPortal({ 1000, 1000 }, 500);
     const CTestShape& second = AddWithPortal(GetParam().second, 400, CPortal::kReverse, { 0, -10000 }, { 1000, 400 });
-    CPoint direction;
-    const CPortal* found = m_course.FindPortalNear({ 1000, 1100 }, CPortal::kReverse, PortalDirection::Given, direction, -1);
-    EXPECT_EQ(found, PortalOf(GetParam().secondWins ? second : first));
+    for (float radius : { -1.0f, 200.0f }) {
+        CPoint direction;
+        const CPortal* found =
+            m_course.FindPortalNear({ 1000, 1100 }, CPortal::kReverse, PortalDirection::Given, direction, radius);
+        EXPECT_EQ(found, PortalOf(GetParam().secondWins ? second : first)) << "radius " << radius;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PortalTieTest,
