@@ -383,7 +383,9 @@ void NewProcessUntitledCourseWindow(benchmark::State& state)
 BENCHMARK(UntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 BENCHMARK(NewProcessUntitledCourseWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
-void PrintPair(const CRecordingReporter& reporter, const char* name, const char* course, const char* floor)
+// `goal`: the text after the ratio, empty where the figure has no goal.
+void PrintPair(const CRecordingReporter& reporter, const char* name, const char* course, const char* floor,
+               const char* goal)
 {
     const CRecordingReporter::Run* run = reporter.Find(name);
     if (!run)
@@ -396,16 +398,17 @@ void PrintPair(const CRecordingReporter& reporter, const char* name, const char*
     const double courseMs = run->counters.at("median_ms");
     const double floorMs = run->counters.at("floor_median_ms");
     std::printf("%s: %.1f ms (median)\n", course, courseMs);
-    std::printf("  %s: %.1f ms, ratio %.2f (goal at most 1.5)\n", floor, floorMs, Ratio(courseMs, floorMs));
+    std::printf("  %s: %.1f ms, ratio %.2f%s\n", floor, floorMs, Ratio(courseMs, floorMs), goal);
 }
 
 void PrintSummary(const CRecordingReporter& reporter)
 {
     PrintPair(reporter, "UntitledCourseWindow/iterations:20/manual_time",
-              "Start-up to the first painted untitled course window", "bare QMainWindow with a menu bar and a QOpenGLWindow");
+              "Start-up to the first painted untitled course window", "bare QMainWindow with a menu bar and a QOpenGLWindow",
+              " (goal at most 1.5)");
     PrintPair(reporter, "NewProcessUntitledCourseWindow/iterations:20/manual_time",
               "A new process to its first painted untitled course window",
-              "a new bare QApplication to that floor's first frame");
+              "a new bare QApplication to that floor's first frame", "");
 }
 }
 
