@@ -27,8 +27,6 @@ namespace {
 constexpr float kMetricRingSide = 11811;
 constexpr float kUSRingWidth = 14400;
 constexpr float kUSRingHeight = 12000;
-// A walk over the shapes fetches the memory of the shape this many ahead.
-constexpr size_t kWalkAhead = 8;
 
 // One counter for the process: the first untitled course is number 1.
 int32_t NextUntitledNumber()
@@ -348,8 +346,7 @@ void CCourse::RemoveShapesWhere(const std::function<bool(CShape&)>& remove)
     uint64_t known = m_shapeRemovals;
     for (size_t i = 0; i < shapes.size(); ++i) {
         CShape* shape = shapes[i];
-        if (i + kWalkAhead < shapes.size())
-            CShape::Prefetch(shapes[i + kWalkAhead]);
+        CShape::PrefetchAhead(shapes, i);
         if (m_shapeRemovals != known) {
             left = { m_shapes.begin(), m_shapes.end() };
             lookUp = true;

@@ -105,8 +105,6 @@ bool IsPlainNumber(const CShape& shape)
     return number && number->GetNumberStyle().GetIndex() == CNumberStyle::Index::Plain;
 }
 
-// A walk over the shapes fetches the memory of the shape this many ahead.
-constexpr size_t kWalkAhead = 8;
 // The lines of a shape its record reads.
 constexpr size_t kRecordLines = 4;
 
@@ -123,8 +121,7 @@ CMainShapes ListMainShapes(const CCourse& course)
     bool barrelOrGate = false;
     for (size_t i = 0; i < main.shapes.size(); ++i) {
         const CShape* shape = main.shapes[i];
-        if (i + kWalkAhead < main.shapes.size())
-            CShape::Prefetch(main.shapes[i + kWalkAhead]);
+        CShape::PrefetchAhead(main.shapes, i);
         // The category first: a cast for every shape would cost more than the rest.
         plainNumber = plainNumber || (shape->GetCategory() == ShapeCategory::ObstacleNumber && IsPlainNumber(*shape));
         const uint32_t typeId = shape->GetType()->GetTypeId(nullptr);
@@ -275,8 +272,7 @@ void WriteBody(CCourse& course, CArchiveWriter& writer, const CBodyWriteOptions&
         layout->mainRecords.reserve(main.shapes.size());
     for (size_t i = 0; i < main.shapes.size(); ++i) {
         CShape* shape = main.shapes[i];
-        if (i + kWalkAhead < main.shapes.size())
-            CShape::Prefetch(main.shapes[i + kWalkAhead], kRecordLines);
+        CShape::PrefetchAhead(main.shapes, i, kRecordLines);
         if (options.selectedOnly && !shape->IsSelected())
             continue;
         const size_t start = writer.GetData().size();

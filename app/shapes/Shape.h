@@ -181,14 +181,17 @@ public:
     CShapeCourse* GetCourse() const { return m_course; }
     const CShapeType* GetType() const { return m_type; }
     uint32_t GetSerial() const { return m_serial; }
-    // Asks for the first `lines` cache lines of a shape a little ahead of a walk over the
-    // shapes that reads them: those of a large course lie beyond the caches, and apart once
-    // earlier courses have left the heap in pieces. The shape is not read, so it may be one
-    // deleted since.
-    static void Prefetch(const CShape* shape, size_t lines = 1)
+    // In a walk over the shapes at `i`, asks for the first `lines` cache lines of the shape
+    // some places ahead: those of a large course lie beyond the caches, and apart once earlier
+    // courses have left the heap in pieces. The shape is not read, so it may be one deleted
+    // since.
+    static void PrefetchAhead(const std::vector<CShape*>& shapes, size_t i, size_t lines = 1)
     {
+        constexpr size_t ahead = 8;
+        if (i + ahead >= shapes.size())
+            return;
         for (size_t line = 0; line < lines; ++line)
-            __builtin_prefetch(reinterpret_cast<const char*>(shape) + 64 * line);
+            __builtin_prefetch(reinterpret_cast<const char*>(shapes[i + ahead]) + 64 * line);
     }
 
     const CTransform& GetPlacement() const { return m_placement; }
