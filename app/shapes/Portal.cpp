@@ -87,6 +87,11 @@ CRect CPortal::GetOpeningBounds() const
     return bounds;
 }
 
+CRect CPortal::GetReachBounds() const
+{
+    return GetOpeningBounds();
+}
+
 CPoint CPortal::ClampToOpening(CPoint point) const
 {
     const float across = ToPortalCoordinates(point).x;
