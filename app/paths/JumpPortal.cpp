@@ -32,16 +32,16 @@ float CJumpPortal::DistanceFromOpening(CPoint point) const
 
 CRect CJumpPortal::GetReachBounds() const
 {
-    const CPoint d = GetWorldUnitDirection();
-    if (d.x == 0 && d.y == 0) {
+    const CWorldAxes axes = GetWorldAxes();
+    if (axes.along.x == 0 && axes.along.y == 0) {
         constexpr float kFar = std::numeric_limits<float>::infinity();
         return { -kFar, -kFar, kFar, kFar };
     }
     const float w = GetHalfWidth();
-    const CPoint a = FromPortalCoordinates({ -w, -m_depth });
+    const CPoint a = axes.FromPortal({ -w, -m_depth });
     CRect bounds(a.x, a.y, a.x, a.y);
     for (const CPoint corner : { CPoint { w, -m_depth }, CPoint { -w, m_depth }, CPoint { w, m_depth } })
-        bounds.Include(FromPortalCoordinates(corner));
+        bounds.Include(axes.FromPortal(corner));
     return bounds;
 }
 

@@ -96,6 +96,15 @@ protected:
     CPoint ToPortalCoordinates(CPoint point) const;
     // The course point of (across, along).
     CPoint FromPortalCoordinates(CPoint acrossAlong) const;
+    // The world position and unit direction, for a question that goes both ways: each is
+    // worked out once, and the coordinates come out as the two above give them.
+    struct CWorldAxes {
+        CPoint origin;
+        CPoint along;
+        CPoint ToPortal(CPoint point) const;
+        CPoint FromPortal(CPoint acrossAlong) const;
+    };
+    CWorldAxes GetWorldAxes() const;
 
 private:
     CShape* m_owner { nullptr };
