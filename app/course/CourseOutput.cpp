@@ -416,6 +416,10 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
     const bool limited = radius >= 0;
     CRect search = limited ? Around(point, std::max(radius, 1.0f))
                            : GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    // A portal's distance is rounded as a share of the point's coordinates, and from farther
+    // out than the reaches are bounded it may not be a number: there every shape is looked at.
+    const bool reachesTell = std::max(std::fabs(point.x), std::fabs(point.y)) <= CShape::kReachLimit;
+    const float slack = 1 + std::max(std::fabs(point.x), std::fabs(point.y)) / 4096;
 
     const CPortal* best = nullptr;
     float bestDistance = 0;
@@ -429,12 +433,35 @@ const CPortal* CCourse::FindPortalNear(CPoint point, uint32_t kindMask, PortalDi
         search = Around(point, std::max(distance, 1.0f));
     };
 
+    // Whether a portal could take the best's place: within the radius, and within a tie of the
+    // best once there is one.
+    const auto competes = [&](const CPortal* portal) {
+        if ((portal->GetKindBits() & kindMask) == 0)
+            return false;
+        if (!limited && !best)
+            return true;
+        const float d = portal->DistanceFromOpening(point);
+        if (limited && d > radius)
+            return false;
+        return !best || d <= bestDistance + kPortalTie;
+    };
+    // Whether the shape's portal bounds meet the search area; its model is measured only when
+    // the map and the openings cannot tell and a portal of it could compete, else the answer
+    // changes nothing.
+    const auto inSearch = [&](const CShape& shape) {
+        if (Meets(shape.GetKnownPortalBounds(), search))
+            return true;
+        if (reachesTell && (limited || best) && !Meets(Grown(shape.GetPortalReach(), kPortalTie + slack), search))
+            return false;
+        return std::ranges::any_of(shape.GetPortals(), competes) && Meets(shape.GetPortalBounds(), search);
+    };
+
     // The portals of the kinds asked for, of shapes that reach into the search area.
-    const std::vector<const CShape*> shapes = limited
-        ? m_portalIndex.ShapesNear(search)
+    const std::vector<const CShape*> shapes = limited && reachesTell
+        ? m_portalIndex.ShapesNear(Grown(search, slack))
         : std::vector<const CShape*>(m_portalIndex.GetShapes().begin(), m_portalIndex.GetShapes().end());
     for (const CShape* shape : shapes) {
-        if (shape->GetPortals().empty() || !Meets(shape->GetPortalBounds(), search))
+        if (shape->GetPortals().empty() || !inSearch(*shape))
             continue;
         for (const CPortal* portal : shape->GetPortals()) {
             if ((portal->GetKindBits() & kindMask) == 0)

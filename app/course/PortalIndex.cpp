@@ -166,7 +166,7 @@ std::vector<const CShape*> CPortalIndex::ShapesNear(const CRect& rect)
 {
     FileMoved();
     const auto meets = [&rect](const CShape* shape) {
-        const CRect bounds = shape->GetPortalBounds();
+        const CRect bounds = shape->GetPortalReach();
         return bounds.x0 <= rect.x1 && rect.x0 <= bounds.x1 && bounds.y0 <= rect.y1 && rect.y0 <= bounds.y1;
     };
     std::vector<const CShape*> near;
@@ -204,7 +204,7 @@ int64_t CPortalIndex::SquareKey(int32_t x, int32_t y)
 
 void CPortalIndex::File(const CShape* shape, CEntry& entry)
 {
-    const CSquares squares = SquaresOf(shape->GetPortalBounds());
+    const CSquares squares = SquaresOf(shape->GetPortalReach());
     entry.squares = squares;
     entry.filed = true;
     if (squares.wide) {

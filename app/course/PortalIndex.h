@@ -1,9 +1,10 @@
 #pragma once
 // The shapes of a course that took a portal, for the portal searches: in the course's drawing
-// order, and filed by the squares of a grid their portal bounds (CShape::GetPortalBounds) reach
-// into, so that a search near a point looks only at the shapes around it. A shape whose bounds
-// changed is filed anew at the next search. The squares where shapes came, went or moved are
-// noted until the changes are forgotten; until then at first, every square counts as changed.
+// order, and filed by the squares of a grid their portals' reach (CShape::GetPortalReach) meets,
+// so that a search near a point looks only at the shapes around it; filing measures no model. A
+// shape whose bounds changed is filed anew at the next search. The squares where shapes came,
+// went or moved are noted until the changes are forgotten; until then at first, every square
+// counts as changed.
 
 #include "Geometry.h"
 
@@ -41,9 +42,9 @@ public:
     void FileAdded(const CShape* shape);
 
     const ShapeSet& GetShapes() const { return m_shapes; }
-    // The shapes whose portal bounds meet the rectangle (touching counts), in drawing order.
+    // The shapes whose portals' reach meets the rectangle (touching counts), in drawing order.
     std::vector<const CShape*> ShapesNear(const CRect& rect);
-    // Whether a shape came, went or moved where its portal bounds met the rectangle, before
+    // Whether a shape came, went or moved where its portals' reach met the rectangle, before
     // or after, since the changes were last forgotten.
     bool ChangedNear(const CRect& rect);
     void ForgetChanges();

@@ -4,6 +4,7 @@
 #include "shapes/Shape.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,6 +28,21 @@ float CJumpPortal::DistanceFromOpening(CPoint point) const
         return 0;
     const CPoint nearest { std::clamp(q.x, -w, w), std::clamp(q.y, -m_depth, m_depth) };
     return Length2D(q - nearest);
+}
+
+CRect CJumpPortal::GetReachBounds() const
+{
+    const CWorldAxes axes = GetWorldAxes();
+    if (axes.along.x == 0 && axes.along.y == 0) {
+        constexpr float kFar = std::numeric_limits<float>::infinity();
+        return { -kFar, -kFar, kFar, kFar };
+    }
+    const float w = GetHalfWidth();
+    const CPoint a = axes.FromPortal({ -w, -m_depth });
+    CRect bounds(a.x, a.y, a.x, a.y);
+    for (const CPoint corner : { CPoint { w, -m_depth }, CPoint { -w, m_depth }, CPoint { w, m_depth } })
+        bounds.Include(axes.FromPortal(corner));
+    return bounds;
 }
 
 void CJumpPortal::PlaceCrossing(const CPortalParams& params, CPortalCrossing& crossing, float reach) const

@@ -16,6 +16,9 @@ public:
     // 0 anywhere inside the box -half-width <= across < half-width, -depth < along <= depth;
     // else the distance to the box.
     float DistanceFromOpening(CPoint point) const override;
+    // The box's corners; infinite when the placement leaves no direction, which puts every
+    // point at the centre.
+    CRect GetReachBounds() const override;
     int GetParamCount() const override { return GetHalfWidth() > 0 ? 2 : 0; }
     void PlaceCrossing(const CPortalParams& params, CPortalCrossing& crossing, float reach) const override;
 

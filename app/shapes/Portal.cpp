@@ -68,29 +68,49 @@ CLocalFrame CPortal::GetFrame() const
 
 CPoint CPortal::ToPortalCoordinates(CPoint point) const
 {
-    const CPoint d = GetWorldUnitDirection();
-    const CPoint v = point - GetWorldPosition();
-    return { Dot(v, QuarterTurn(d)), Dot(v, d) };
+    return GetWorldAxes().ToPortal(point);
 }
 
 CPoint CPortal::FromPortalCoordinates(CPoint acrossAlong) const
 {
-    const CPoint d = GetWorldUnitDirection();
-    return GetWorldPosition() + QuarterTurn(d) * acrossAlong.x + d * acrossAlong.y;
+    return GetWorldAxes().FromPortal(acrossAlong);
+}
+
+CPortal::CWorldAxes CPortal::GetWorldAxes() const
+{
+    return { GetWorldPosition(), GetWorldUnitDirection() };
+}
+
+CPoint CPortal::CWorldAxes::ToPortal(CPoint point) const
+{
+    const CPoint v = point - origin;
+    return { Dot(v, QuarterTurn(along)), Dot(v, along) };
+}
+
+CPoint CPortal::CWorldAxes::FromPortal(CPoint acrossAlong) const
+{
+    return origin + QuarterTurn(along) * acrossAlong.x + along * acrossAlong.y;
 }
 
 CRect CPortal::GetOpeningBounds() const
 {
-    const CPoint a = FromPortalCoordinates({ -m_halfWidth, 0 });
+    const CWorldAxes axes = GetWorldAxes();
+    const CPoint a = axes.FromPortal({ -m_halfWidth, 0 });
     CRect bounds(a.x, a.y, a.x, a.y);
-    bounds.Include(FromPortalCoordinates({ m_halfWidth, 0 }));
+    bounds.Include(axes.FromPortal({ m_halfWidth, 0 }));
     return bounds;
+}
+
+CRect CPortal::GetReachBounds() const
+{
+    return GetOpeningBounds();
 }
 
 CPoint CPortal::ClampToOpening(CPoint point) const
 {
-    const float across = ToPortalCoordinates(point).x;
-    return FromPortalCoordinates({ std::clamp(across, -m_halfWidth, m_halfWidth), 0 });
+    const CWorldAxes axes = GetWorldAxes();
+    const float across = axes.ToPortal(point).x;
+    return axes.FromPortal({ std::clamp(across, -m_halfWidth, m_halfWidth), 0 });
 }
 
 CPoint CPortal::ClampAlong(CPoint point, CPoint vector) const

@@ -71,6 +71,9 @@ public:
     CLocalFrame GetFrame() const;
     // The course rectangle the opening's two ends span.
     CRect GetOpeningBounds() const;
+    // A course rectangle no point lies nearer to than DistanceFromOpening says, up to rounding:
+    // the opening's, or more for a kind that reaches around it; infinite when it has no bounds.
+    virtual CRect GetReachBounds() const;
     // The point of the opening with the point's across value, clamped to the half-width.
     CPoint ClampToOpening(CPoint point) const;
     // The point slid along the vector onto the opening line when the vector runs mostly
@@ -93,6 +96,15 @@ protected:
     CPoint ToPortalCoordinates(CPoint point) const;
     // The course point of (across, along).
     CPoint FromPortalCoordinates(CPoint acrossAlong) const;
+    // The world position and unit direction, for a question that goes both ways: each is
+    // worked out once, and the coordinates come out as the two above give them.
+    struct CWorldAxes {
+        CPoint origin;
+        CPoint along;
+        CPoint ToPortal(CPoint point) const;
+        CPoint FromPortal(CPoint acrossAlong) const;
+    };
+    CWorldAxes GetWorldAxes() const;
 
 private:
     CShape* m_owner { nullptr };

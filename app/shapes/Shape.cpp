@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -424,6 +425,25 @@ namespace {
 // Course units a pixel, at the widest view the bounds allow for.
 constexpr float kBoundsUnitsPerPixel = 48;
 
+bool IsOrderedNumbers(const CRect& rect)
+{
+    return std::isfinite(rect.x0) && std::isfinite(rect.y0) && std::isfinite(rect.x1) && std::isfinite(rect.y1)
+        && rect.x0 <= rect.x1 && rect.y0 <= rect.y1;
+}
+
+// A portal's distance and its reach's corners are rounded each their own way: the reach
+// grows by more than either could be off, as a share of the coordinates.
+CRect ReachWithRoomForRounding(const CRect& reach)
+{
+    if (!IsOrderedNumbers(reach) || std::max({ -reach.x0, -reach.y0, reach.x1, reach.y1 }) > CShape::kReachLimit) {
+        constexpr float kFar = std::numeric_limits<float>::infinity();
+        return { -kFar, -kFar, kFar, kFar };
+    }
+    const float largest = std::max({ std::fabs(reach.x0), std::fabs(reach.y0), std::fabs(reach.x1), std::fabs(reach.y1) });
+    const float room = 1 + largest / 4096;
+    return { reach.x0 - room, reach.y0 - room, reach.x1 + room, reach.y1 + room };
+}
+
 }
 
 CRect CShape::GetBounds() const
@@ -452,9 +472,51 @@ CRect CShape::GetPortalBounds() const
             bounds.Include({ opening.x0, opening.y0 });
             bounds.Include({ opening.x1, opening.y1 });
         }
-        m_portalBounds = bounds;
+        // Where the model's bounds are numbers this changes nothing: they hold the map's.
+        const CRect known = GetKnownPortalBounds();
+        m_portalBounds = CRect(std::fmin(bounds.x0, known.x0), std::fmin(bounds.y0, known.y0),
+                               std::fmax(bounds.x1, known.x1), std::fmax(bounds.y1, known.y1));
     }
     return *m_portalBounds;
+}
+
+CRect CShape::GetKnownPortalBounds() const
+{
+    if (!m_knownPortalBounds) {
+        constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+        CRect bounds(kNone, kNone, kNone, kNone);
+        // Bounds out of order or not numbers would not be held by the whole bounds.
+        if (const CRect map = GetMapBounds(); !m_bounds2D.IsEmpty() && IsOrderedNumbers(map))
+            bounds = map;
+        for (const CPortal* portal : m_portals) {
+            const CRect opening = portal->GetOpeningBounds();
+            for (const CPoint end : { CPoint { opening.x0, opening.y0 }, CPoint { opening.x1, opening.y1 } }) {
+                if (std::isnan(bounds.x0))
+                    bounds = CRect(end.x, end.y, end.x, end.y);
+                else
+                    bounds.Include(end);
+            }
+        }
+        m_knownPortalBounds = bounds;
+    }
+    return *m_knownPortalBounds;
+}
+
+CRect CShape::GetPortalReach() const
+{
+    if (!m_portalReach) {
+        CRect reach;
+        for (size_t i = 0; i < m_portals.size(); ++i) {
+            const CRect portal = m_portals[i]->GetReachBounds();
+            if (i == 0)
+                reach = portal;
+            else
+                reach = CRect(std::min(reach.x0, portal.x0), std::min(reach.y0, portal.y0),
+                              std::max(reach.x1, portal.x1), std::max(reach.y1, portal.y1));
+        }
+        m_portalReach = ReachWithRoomForRounding(reach);
+    }
+    return *m_portalReach;
 }
 
 void CShape::BoundsChanged()
@@ -462,6 +524,8 @@ void CShape::BoundsChanged()
     m_bounds.reset();
     m_mapBounds.reset();
     m_portalBounds.reset();
+    m_knownPortalBounds.reset();
+    m_portalReach.reset();
     if (m_course)
         m_course->NoteShapeMoved(this);
 }
@@ -473,6 +537,8 @@ void CShape::AttachPortal(CPortal* portal, bool attach)
     const auto place = std::ranges::lower_bound(m_portals, portal);
     const bool present = place != m_portals.end() && *place == portal;
     m_portalBounds.reset();
+    m_knownPortalBounds.reset();
+    m_portalReach.reset();
     if (attach && !present) {
         m_portals.insert(place, portal);
         if (m_course)

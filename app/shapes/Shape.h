@@ -227,7 +227,17 @@ public:
     CRect GetMapBounds() const;
     // GetBounds widened to the openings of the shape's portals, where the portal searches
     // look for them: a line read with its ends off its origin keeps its gate off its drawing.
+    // It holds GetKnownPortalBounds even where the model's bounds are not numbers.
     CRect GetPortalBounds() const;
+    // The part of GetPortalBounds known without measuring the 3D face: the map bounds, when
+    // they are numbers in order, and the openings.
+    CRect GetKnownPortalBounds() const;
+    // No point lies nearer to any of the shape's portals than to this rectangle, with room for
+    // rounding; infinite when a portal's reach has no bounds that are numbers or lies beyond
+    // kReachLimit. Known without measuring the 3D face.
+    CRect GetPortalReach() const;
+    // Beyond this coordinate a portal's distance may overflow and not be a number.
+    static constexpr float kReachLimit = 1e30f;
     const CBoundingBox& GetBounds2D() const { return m_bounds2D; }
     const CBoundingBox& GetBounds3D() const;
 
@@ -316,6 +326,8 @@ private:
     mutable std::optional<CRect> m_bounds;
     mutable std::optional<CRect> m_mapBounds;
     mutable std::optional<CRect> m_portalBounds;
+    mutable std::optional<CRect> m_knownPortalBounds;
+    mutable std::optional<CRect> m_portalReach;
     // Not owned: the portals are members of the derived shape or owned by it. A sorted
     // vector: shapes hold a handful, and every shape read from a file attaches them.
     std::vector<CPortal*> m_portals;

@@ -14,6 +14,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     std::vector<CPoint> m_handles;
     std::vector<int> m_handleKinds;
     CSize m_size { 100, 40 };
+    // When set, the 3D face draws a rectangle of this size in place of the map's.
+    std::optional<CSize> m_modelSize;
     bool m_visible { true };
     float m_rotationOffset { 0 };
     // The outside state the drawing depends on.
@@ -72,6 +75,9 @@ public:
     void AddDrawKey(CArchiveWriter& key) const override
     {
         std::string state = m_outsideState;
+        // The model is told apart from the map's drawing by its size.
+        if (m_modelSize)
+            state += " model " + std::to_string(m_modelSize->width) + "x" + std::to_string(m_modelSize->height);
         if (!state.empty())
             key.Serialize(state);
     }
@@ -83,6 +89,17 @@ public:
                                                                    GetTextColourIndex(), GetBackgroundColourIndex() };
         graphics->BeginPath(false, true, 1);
         graphics->AddRect({ -m_size.width / 2, -m_size.height / 2, m_size.width / 2, m_size.height / 2 });
+        graphics->EndPath();
+    }
+    void Describe3D(CGraphics* graphics) const override
+    {
+        if (!m_modelSize) {
+            Describe2D(graphics);
+            return;
+        }
+        graphics->BeginPath(false, true, 1);
+        graphics->AddRect({ -m_modelSize->width / 2, -m_modelSize->height / 2, m_modelSize->width / 2,
+                            m_modelSize->height / 2 });
         graphics->EndPath();
     }
 

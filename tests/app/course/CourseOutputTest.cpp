@@ -1,5 +1,7 @@
 #include "ExpectedCheck.h"
+#include "GeometryMath.h"
 #include "GeometryPrint.h"
+#include "CourseSamples.h"
 #include "RecordingGraphics.h"
 #include "TestShape.h"
 #include "course/Course.h"
@@ -11,6 +13,7 @@
 #include "measure/RegionSettings.h"
 #include "obstacles/CoordinateLabel.h"
 #include "paths/EndLine.h"
+#include "paths/JumpPortal.h"
 #include "paths/ObstacleNumber.h"
 #include "paths/TextShape.h"
 #include "rules/ShapeKinds.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -357,6 +361,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, PortalTieTest,
                                          TieCase { "NearerPositionWins", { 1000, 1195 }, true }),
                          [](const testing::TestParamInfo<TieCase>& info) { return info.param.name; });
 
+struct ModelTieCase {
+    const char* name;
+    // The height of the second shape's model; its map drawing is 40 high.
+    float modelHeight;
+    bool secondWins;
+};
+
+class PortalModelTieTest : public CoursePortalTest, public testing::WithParamInterface<ModelTieCase> {};
+
+// The second portal's opening lies 105 from the point, within a tie of the first's 100, and
+// its position far nearer; neither its opening nor its map drawing meets the square the first
+// leaves, so its model decides whether it competes.
+TEST_P(PortalModelTieTest, AModelReachingTheSearchLetsItsPortalTie)
+{
+    const CTestShape& first = AddWithPortal({ 1000, 1000 }, 500);
+    CTestShape& second = AddShape(m_course, BoxType(), { 1400, 1300 });
+    second.m_modelSize = CSize { 100, GetParam().modelHeight };
+    second.Rebuild();
+    m_portals.push_back(std::make_unique<CTestPortal>(&second, CPortal::kReverse, CPoint { 0, -95 }, CPoint { 0, -10000 }));
+    m_portals.back()->SetHalfWidth(50);
+    second.AttachPortal(m_portals.back().get(), true);
+    for (float radius : { -1.0f, 200.0f }) {
+        CPoint direction;
+        const CPortal* found =
+            m_course.FindPortalNear({ 1400, 1100 }, CPortal::kReverse, PortalDirection::Given, direction, radius);
+        EXPECT_EQ(found, PortalOf(GetParam().secondWins ? second : first)) << "radius " << radius;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PortalModelTieTest,
+                         testing::Values(ModelTieCase { "ModelAsTheMap", 40, false },
+                                         ModelTieCase { "ModelReachingIn", 300, true }),
+                         [](const testing::TestParamInfo<ModelTieCase>& info) { return info.param.name; });
+
 TEST_F(CoursePortalTest, ClearlyNearerWinsAndTheRadiusLimits)
 {
     AddWithPortal({ 1000, 1000 }, 500);
@@ -529,6 +567,133 @@ TEST_F(CoursePortalTest, APortalOffItsShapeIsFoundAlongItsOpening)
     shape.SetPlacement(PlacementAt({ 1000, 6000 }));
     EXPECT_EQ(nearest(position + CPoint { 750, 50 }), nullptr);
     EXPECT_EQ(nearest(portal->GetWorldPosition() + CPoint { 750, 50 }), portal);
+}
+
+// The portal a search finds, by a walk over every shape of the course in drawing order with
+// nothing filed: a shape counts where its portal bounds meet the square around the point that
+// the best so far leaves (the radius, else the drawing bounds, at first); a clearly nearer
+// portal wins, and between two within 10 units of each other's distance the nearer position,
+// then a selected owner; of the two directions of one gate, the one running better along the
+// direction.
+const CPortal* NearestByWalk(const CCourse& course, CPoint point, uint32_t kindMask, PortalDirection mode,
+                             CPoint& direction, float radius)
+{
+    const auto around = [point](float r) { return CRect(point.x - r, point.y - r, point.x + r, point.y + r); };
+    CRect search = radius >= 0 ? around(std::max(radius, 1.0f))
+                               : course.GetDrawingBounds({ .grow10 = true, .withFooter = true });
+    const CPortal* best = nullptr;
+    float bestDistance = 0;
+    for (const CShape* shape : course.GetShapes()) {
+        const CRect bounds = shape->GetPortalBounds();
+        if (shape->GetPortals().empty() || bounds.x0 > search.x1 || search.x0 > bounds.x1 || bounds.y0 > search.y1
+            || search.y0 > bounds.y1)
+            continue;
+        for (const CPortal* portal : shape->GetPortals()) {
+            const float d = portal->DistanceFromOpening(point);
+            if ((portal->GetKindBits() & kindMask) == 0 || (radius >= 0 && d > radius))
+                continue;
+            bool wins = !best;
+            if (best && portal->GetOwner() == best->GetOwner() && portal->GetPosition() == best->GetPosition()) {
+                if (mode != PortalDirection::Given) {
+                    const CPoint toPoint = point - portal->GetWorldPosition();
+                    direction = mode == PortalDirection::TowardPoint ? toPoint : CPoint { -toPoint.x, -toPoint.y };
+                }
+                wins = portal->ComponentAlong(direction) > best->ComponentAlong(direction);
+            } else if (best) {
+                const float mine = Length2D(portal->GetWorldPosition() - point);
+                const float theirs = Length2D(best->GetWorldPosition() - point);
+                wins = d < bestDistance - 10
+                    || (d <= bestDistance + 10
+                        && (mine < theirs
+                            || (mine == theirs && portal->GetOwner()->IsSelected() && !best->GetOwner()->IsSelected())));
+            }
+            if (wins) {
+                best = portal;
+                bestDistance = d;
+                search = around(std::max(d, 1.0f));
+            }
+        }
+    }
+    return best;
+}
+
+// Around every portal of a course of every kind (turned each its own way, some selected, then
+// all flipped), at several distances along and across, and halfway between portals of two
+// shapes where positions tie: each search finds what a walk over every shape finds, and
+// leaves the same direction.
+TEST_F(CoursePortalTest, PortalSearchesFindWhatAWalkOverEveryShapeFinds)
+{
+    int i = 0;
+    for (const CShapeType* type : BuiltKinds()) {
+        const CPoint position { 1000.0f + 700 * static_cast<float>(i % 7), 1000.0f + 600 * static_cast<float>(i / 7) };
+        CShape& shape = PlaceShape(m_course, *type, position, static_cast<float>(15 + 40 * i));
+        GiveData(shape, position);
+        shape.SetSelected(i % 3 == 0);
+        ++i;
+    }
+    // Shapes whose models reach far past their drawings and openings, and a jump's gate whose
+    // depth reaches past its model, among the others.
+    std::vector<std::unique_ptr<CJumpPortal>> jumpPortals;
+    for (int k = 0; k < 6; ++k) {
+        const CPoint position { 1350.0f + 1400 * static_cast<float>(k % 3), 1300.0f + 1800 * static_cast<float>(k / 3) };
+        CTestShape& shape = AddWithPortal(position, 60, k % 2 == 0 ? CPortal::kReverse : CPortal::kLine,
+                                          { 10000 * std::sin(0.7f * static_cast<float>(k)), 10000 * std::cos(0.7f * static_cast<float>(k)) });
+        shape.m_modelSize = CSize { 200.0f + 150 * static_cast<float>(k), 700.0f - 90 * static_cast<float>(k) };
+        shape.Rebuild();
+        jumpPortals.push_back(std::make_unique<CJumpPortal>(&shape, CPoint { 250, 0 }, CPoint { 0, 10000 }));
+        jumpPortals.back()->SetHalfWidth(80);
+        jumpPortals.back()->SetDepth(260);
+    }
+    struct CMask {
+        uint32_t bits;
+        PortalDirection mode;
+    };
+    const CMask masks[] = { { 31, PortalDirection::TowardPoint },
+                            { 31, PortalDirection::FromPoint },
+                            { 31, PortalDirection::Given },
+                            { CPortal::kJump, PortalDirection::Given },
+                            { CPortal::kReverse | CPortal::kJump, PortalDirection::TowardPoint },
+                            { CPortal::kLine | CPortal::kStartLine | CPortal::kFinishLine, PortalDirection::FromPoint } };
+    int searches = 0;
+    int found = 0;
+    const auto compare = [&](CPoint at) {
+        for (const CMask& mask : masks) {
+            for (const float radius : { -1.0f, 0.0f, 180.0f, 600.0f }) {
+                SCOPED_TRACE(testing::Message() << "at " << testing::PrintToString(at) << ", kinds " << mask.bits << ", radius " << radius);
+                CPoint direction { 3, 1 };
+                CPoint walked { 3, 1 };
+                const CPortal* portal = m_course.FindPortalNear(at, mask.bits, mask.mode, direction, radius);
+                ASSERT_EQ(portal, NearestByWalk(m_course, at, mask.bits, mask.mode, walked, radius));
+                EXPECT_EQ(direction, walked);
+                ++searches;
+                found += portal != nullptr;
+            }
+        }
+    };
+    for (const bool flipped : { false, true }) {
+        if (flipped) {
+            m_course.SelectAll();
+            m_course.FlipSelection(true);
+        }
+        std::vector<const CPortal*> portals;
+        for (const CShape* shape : m_course.GetShapes())
+            portals.insert(portals.end(), shape->GetPortals().begin(), shape->GetPortals().end());
+        ASSERT_GT(portals.size(), 20u);
+        for (size_t k = 0; k < portals.size(); ++k) {
+            const CPortal& portal = *portals[k];
+            const CLocalFrame frame = portal.GetFrame();
+            const float w = std::max(portal.GetHalfWidth(), 30.0f);
+            for (const float across : { -1.3f * w, -0.5f * w, 0.0f, 0.95f * w })
+                for (const float along : { -420.0f, -130.0f, -55.0f, -9.0f, 0.0f, 35.0f, 150.0f })
+                    compare(frame.LocalToWorld({ across, along }));
+            const CPortal& next = *portals[(k + 7) % portals.size()];
+            if (next.GetOwner() != portal.GetOwner())
+                compare((portal.GetWorldPosition() + next.GetWorldPosition()) * 0.5f);
+        }
+    }
+    // The fixture shows the rules at work: most searches find a portal, some find none.
+    EXPECT_GT(found, searches / 2);
+    EXPECT_LT(found, searches);
 }
 
 TEST_F(CourseOutputTest, WithoutGroupsANewDigitsGroupIsMade)
