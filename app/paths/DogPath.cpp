@@ -274,7 +274,9 @@ bool CDogPath::RefitMarkedRuns()
     // Every record written asks first, so the preference is read only when there is work.
     if (!m_needsRefit)
         return false;
-    const bool fit = FitsNow();
+    // Asked at the first marked run: a read's relinking asks when nothing is marked.
+    std::optional<bool> fit;
+    const bool firstFit = m_firstFitPending;
     m_firstFitPending = false;
     m_needsRefit = false;
     bool changed = false;
@@ -292,7 +294,9 @@ bool CDogPath::RefitMarkedRuns()
             continue;
         }
         changed = true;
-        if (fit && linked) {
+        if (!fit)
+            fit = firstFit || IsAutoPathFit();
+        if (*fit && linked) {
             first = static_cast<size_t>(FitSubPath(m_points.begin() + static_cast<long>(first),
                                                    m_points.begin() + static_cast<long>(end))
                                         - m_points.begin());
@@ -988,10 +992,9 @@ void CDogPath::DrawLengthLabels(CGraphics* graphics) const
     const CShapeCourse* course = GetCourse();
     // The legs' labels differ in their text and place alone: one label draws them all, each
     // drawing done before the next is set.
-    CTextLabel label(false);
+    CTextLabel label(false, ShowLightColorGrid() ? kLightGridLabelSize : kLabelSize);
     label.SetFace(static_cast<CTextLabel::Face>(GetFaceMode()));
     label.SetFromShape(*this, false);
-    label.SetFontSize(ShowLightColorGrid() ? kLightGridLabelSize : kLabelSize);
     for (size_t first = 0; first + 1 < m_points.size();) {
         size_t end = first + 1;
         while (!ArrowHeadPoint(end))

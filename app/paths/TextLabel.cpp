@@ -30,9 +30,8 @@ constexpr int32_t kBlackIndex = 0;
 
 }
 
-CTextLabel::CTextLabel(bool outlined) : m_outlined(outlined)
+CTextLabel::CTextLabel(bool outlined, float fontSize) : m_outlined(outlined), m_fontSize(fontSize)
 {
-    m_view.Init(true);
     MakeKey();
 }
 
