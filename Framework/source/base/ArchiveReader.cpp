@@ -141,23 +141,23 @@ void CArchiveReader::SerializePointCoordinates(float& x, float& y)
 
 uint32_t CArchiveReader::GetLittleEndian(int byteCount)
 {
-    // The plain data bytes are taken as they lie; at the end of the data or a record end
-    // every byte left reads 0 and none is consumed, so a list counted past its record reads
-    // there value after value. Only an escape among the bytes takes the byte-by-byte way.
-    const auto count = static_cast<size_t>(byteCount);
-    const size_t available = m_data.size() - m_position;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(m_data.data() + m_position);
+    // GetByte's steps in one loop: at the end of the data or a record end every byte left
+    // reads 0 and none is consumed, so a list counted past its record reads there value after
+    // value without a look at each byte.
+    const size_t size = m_data.size();
     uint32_t value = 0;
-    size_t plain = 0;
-    while (plain < count && plain < available && bytes[plain] != kEscape && bytes[plain] != kRecordEnd) {
-        value |= uint32_t { bytes[plain] } << (8 * plain);
-        ++plain;
+    for (int i = 0; i < byteCount && m_position < size; ++i) {
+        uint8_t byte = static_cast<uint8_t>(m_data[m_position]);
+        if (byte == kRecordEnd)
+            break;
+        ++m_position;
+        if (byte == kEscape) {
+            if (m_position == size)
+                break;
+            byte = static_cast<uint8_t>(m_data[m_position++]);
+        }
+        value |= uint32_t { byte } << (8 * i);
     }
-    m_position += plain;
-    if (plain == count || plain == available || bytes[plain] == kRecordEnd)
-        return value;
-    for (size_t i = plain; i < count && !AtRecordEnd(); ++i)
-        value |= uint32_t { GetByte() } << (8 * i);
     return value;
 }
 
