@@ -15,6 +15,7 @@
 #include "shapes/ViewCamera.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CShapeCourse;
@@ -101,8 +102,9 @@ private:
     bool m_framed { true };
     CPoint m_offset;
     // Copied from the course when the label is filled and fitted to m_viewRect on first use;
-    // it keeps the fit height it computes.
-    mutable CViewCamera m_view { true };
+    // it keeps the fit height it computes. A label of no course takes the top view, made only
+    // when a 3D drawing asks for it.
+    mutable std::optional<CViewCamera> m_view;
     CRect m_viewRect;
     mutable bool m_viewFitted { true };
     int32_t m_textColourIndex { 4 };
