@@ -31,7 +31,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -260,10 +262,21 @@ float CDogPath::GetLength(size_t point) const
 
 void CDogPath::RefitDirty()
 {
+    if (!RefitMarkedRuns())
+        return;
+    UpdateMarks();
+    if (GetCourse())
+        Rebuild();
+}
+
+bool CDogPath::RefitMarkedRuns()
+{
     // Every record written asks first, so the preference is read only when there is work.
     if (!m_needsRefit)
-        return;
-    const bool fit = FitsNow();
+        return false;
+    // Asked at the first marked run: a read's relinking asks when nothing is marked.
+    std::optional<bool> fit;
+    const bool firstFit = m_firstFitPending;
     m_firstFitPending = false;
     m_needsRefit = false;
     bool changed = false;
@@ -281,7 +294,9 @@ void CDogPath::RefitDirty()
             continue;
         }
         changed = true;
-        if (fit && linked) {
+        if (!fit)
+            fit = firstFit || IsAutoPathFit();
+        if (*fit && linked) {
             first = static_cast<size_t>(FitSubPath(m_points.begin() + static_cast<long>(first),
                                                    m_points.begin() + static_cast<long>(end))
                                         - m_points.begin());
@@ -293,11 +308,7 @@ void CDogPath::RefitDirty()
             first += std::min<size_t>(2, end - first);
         }
     }
-    if (!changed)
-        return;
-    UpdateMarks();
-    if (GetCourse())
-        Rebuild();
+    return changed;
 }
 
 CDogPath::Iterator CDogPath::FitSubPath(Iterator first, Iterator end)
@@ -493,7 +504,8 @@ bool CDogPath::OnLinksChanged()
             return true;
         m_needsRefit = true;
     }
-    RefitDirty();
+    // The marks and the measure follow once, whether or not a run was fitted.
+    RefitMarkedRuns();
     UpdateMarks();
     if (GetCourse())
         Rebuild();
@@ -513,19 +525,22 @@ bool CDogPath::AfterShapeAdded()
     }
     RefitDirty();
     bool linksRead = false;
+    // A record counted past its end reads every point after it at one place with portal 0:
+    // the course is asked once for a run of such points.
+    const CPortal* link = nullptr;
+    std::optional<std::pair<CPoint, size_t>> linkAsked;
     for (CDogPathPoint& point : m_points) {
         if (point.pendingPortal < 0)
             continue;
         linksRead = true;
         const auto index = static_cast<size_t>(point.pendingPortal);
         point.pendingPortal = -1;
-        CPoint direction;
-        const CPortal* near =
-            GetCourse()->FindPortalNear(point.position, kAllPortals, PortalDirection::FromPoint, direction, kPortalRadius);
-        if (near && index >= near->GetOwner()->GetPortals().size())
-            near = PortalOfIndexNear(*GetCourse(), point.position, index);
-        if (near && index < near->GetOwner()->GetPortals().size()) {
-            point.portal = near->GetOwner()->GetPortals()[index];
+        if (!linkAsked || !SamePosition(linkAsked->first, point.position) || linkAsked->second != index) {
+            link = LinkNear(point.position, index);
+            linkAsked = { point.position, index };
+        }
+        if (link) {
+            point.portal = link;
         } else {
             point.refit = true;
             m_needsRefit = true;
@@ -539,6 +554,18 @@ bool CDogPath::AfterShapeAdded()
         return false;
     }
     return OnLinksChanged();
+}
+
+const CPortal* CDogPath::LinkNear(CPoint position, size_t index) const
+{
+    CPoint direction;
+    const CPortal* near =
+        GetCourse()->FindPortalNear(position, kAllPortals, PortalDirection::FromPoint, direction, kPortalRadius);
+    if (near && index >= near->GetOwner()->GetPortals().size())
+        near = PortalOfIndexNear(*GetCourse(), position, index);
+    if (near && index < near->GetOwner()->GetPortals().size())
+        return near->GetOwner()->GetPortals()[index];
+    return nullptr;
 }
 
 bool CDogPath::BeforeSelectionDeleted()
@@ -772,6 +799,7 @@ void CDogPath::ReadPoints(CArchive& archive)
     int32_t count = 0;
     archive.SerializeInt16(count);
     m_points.clear();
+    m_points.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int32_t i = 0; i < count; ++i) {
         CPoint point;
         archive.SerializePoint(point);
@@ -962,7 +990,11 @@ void CDogPath::DrawLengthLabels(CGraphics* graphics) const
     if (!m_showLength || m_points.size() < 2)
         return;
     const CShapeCourse* course = GetCourse();
-    const float fontSize = ShowLightColorGrid() ? kLightGridLabelSize : kLabelSize;
+    // The legs' labels differ in their text and place alone: one label draws them all, each
+    // drawing done before the next is set.
+    CTextLabel label(false, ShowLightColorGrid() ? kLightGridLabelSize : kLabelSize);
+    label.SetFace(static_cast<CTextLabel::Face>(GetFaceMode()));
+    label.SetFromShape(*this, false);
     for (size_t first = 0; first + 1 < m_points.size();) {
         size_t end = first + 1;
         while (!ArrowHeadPoint(end))
@@ -971,11 +1003,7 @@ void CDogPath::DrawLengthLabels(CGraphics* graphics) const
         for (size_t i = first; i < end; ++i)
             length += GetLength(i);
         if (const std::optional<CPoint> at = LegLabelPosition(first, end)) {
-            CTextLabel label(false);
             label.SetText(FormatLineLength(course && course->IsMetric(), static_cast<LengthUnit>(m_units), length));
-            label.SetFace(static_cast<CTextLabel::Face>(GetFaceMode()));
-            label.SetFromShape(*this, false);
-            label.SetFontSize(fontSize);
             label.SetPosition(*at);
             label.DrawInto(graphics, 1.0f);
         }

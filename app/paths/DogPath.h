@@ -162,6 +162,11 @@ public:
 
 private:
     size_t RunEnd(size_t first) const { return RunEnd(m_points, first); }
+    // RefitDirty without the marks and the rebuild after it: whether a run changed.
+    bool RefitMarkedRuns();
+    // The portal of that index in its owner's set that a link read at the position means:
+    // the nearest portal's owner's, else the nearest of the owners that have one; or none.
+    const CPortal* LinkNear(CPoint position, size_t index) const;
     // Whether fitting happens now: the first time, or when the preference says so.
     bool FitsNow() const;
     void WriteRecord(CArchive& archive) const override;

@@ -93,6 +93,9 @@ float CDogPathFitter::Func(bool wantGradient)
     CPortalParams next(0);
     GetIdealPath(next);
     float total = 0;
+    // The join into this portal is the one out of the portal before: measured once, added in
+    // the order SegmentCost adds it.
+    float joinIn = 0;
     for (bool first = true; More(); first = false) {
         previous = current;
         current = next;
@@ -104,7 +107,14 @@ float CDogPathFitter::Func(bool wantGradient)
             GetIdealPath(next);
         const CPortalParams* before = first ? nullptr : &previous;
         const CPortalParams* after = hasNext ? &next : nullptr;
-        total += SegmentCost(before, current, after);
+        float cost = current.GetPenalty();
+        if (before)
+            cost += joinIn;
+        if (after) {
+            joinIn = JoinLength(current, next);
+            cost += joinIn;
+        }
+        total += cost;
         if (!wantGradient || !portal)
             continue;
         // Only the terms that hold this portal change with its parameters.

@@ -30,9 +30,8 @@ constexpr int32_t kBlackIndex = 0;
 
 }
 
-CTextLabel::CTextLabel(bool outlined) : m_outlined(outlined)
+CTextLabel::CTextLabel(bool outlined, float fontSize) : m_outlined(outlined), m_fontSize(fontSize)
 {
-    m_view.Init(true);
     MakeKey();
 }
 
@@ -98,11 +97,13 @@ void CTextLabel::TakeView(const CShapeCourse& course)
 
 CViewCamera& CTextLabel::FittedView() const
 {
+    if (!m_view)
+        m_view.emplace(true);
     if (!m_viewFitted) {
-        m_view.SetViewRect(m_viewRect);
+        m_view->SetViewRect(m_viewRect);
         m_viewFitted = true;
     }
-    return m_view;
+    return *m_view;
 }
 
 void CTextLabel::MakeKey()

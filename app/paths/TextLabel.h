@@ -15,6 +15,7 @@
 #include "shapes/ViewCamera.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CShapeCourse;
@@ -25,8 +26,10 @@ public:
     // Which face the label draws on; the numbers are the shapes' face modes.
     enum class Face : int32_t { Map = 2, Scene3D = 3 };
 
+    static constexpr float kDefaultFontSize = 240;
+
     // An outlined label strokes an outline in its outline colour, which its key then holds.
-    explicit CTextLabel(bool outlined);
+    explicit CTextLabel(bool outlined, float fontSize = kDefaultFontSize);
 
     const std::wstring& GetText() const { return m_text; }
     void SetText(std::wstring text);
@@ -40,7 +43,6 @@ public:
     bool IsFramed() const { return m_framed; }
     void SetFramed(bool framed);
     float GetFontSize() const { return m_fontSize; }
-    // 240 at first.
     void SetFontSize(float size);
 
     // Fills the label from a shape: its course's view, its placement's translation and its
@@ -100,14 +102,15 @@ private:
     bool m_framed { true };
     CPoint m_offset;
     // Copied from the course when the label is filled and fitted to m_viewRect on first use;
-    // it keeps the fit height it computes.
-    mutable CViewCamera m_view;
+    // it keeps the fit height it computes. A label of no course takes the top view, made only
+    // when a 3D drawing asks for it.
+    mutable std::optional<CViewCamera> m_view;
     CRect m_viewRect;
     mutable bool m_viewFitted { true };
     int32_t m_textColourIndex { 4 };
     int32_t m_boxColourIndex { 4 };
     int32_t m_outlineColourIndex { 4 };
-    float m_fontSize { 240 };
+    float m_fontSize;
     bool m_hatched { false };
     bool m_fromShape { true };
     CVector3 m_shapePosition;

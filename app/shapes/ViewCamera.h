@@ -36,6 +36,7 @@ public:
 
     // As Init(false): the angled preset.
     CViewCamera() { Init(false); }
+    explicit CViewCamera(bool top) { Init(top); }
 
     // Zoom to fit, heading 0, pitch 0 for a top view else 45, no view rectangle, the eye at
     // the origin until the first fit.

@@ -141,9 +141,23 @@ void CArchiveReader::SerializePointCoordinates(float& x, float& y)
 
 uint32_t CArchiveReader::GetLittleEndian(int byteCount)
 {
+    // GetByte's steps in one loop: at the end of the data or a record end every byte left
+    // reads 0 and none is consumed, so a list counted past its record reads there value after
+    // value without a look at each byte.
+    const size_t size = m_data.size();
     uint32_t value = 0;
-    for (int i = 0; i < byteCount; ++i)
-        value |= uint32_t { GetByte() } << (8 * i);
+    for (int i = 0; i < byteCount && m_position < size; ++i) {
+        uint8_t byte = static_cast<uint8_t>(m_data[m_position]);
+        if (byte == kRecordEnd)
+            break;
+        ++m_position;
+        if (byte == kEscape) {
+            if (m_position == size)
+                break;
+            byte = static_cast<uint8_t>(m_data[m_position++]);
+        }
+        value |= uint32_t { byte } << (8 * i);
+    }
     return value;
 }
 

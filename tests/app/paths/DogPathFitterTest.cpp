@@ -144,6 +144,42 @@ TEST_F(DogPathFitterTest, StaggeredJumpsShortenTheRun)
         EXPECT_LE(std::abs(fitted[i].GetCentre().x - m_points[i].position.x), 210) << i;
 }
 
+// The cost at the fitted parameters is each portal's penalty plus its join in and its join
+// out, added portal by portal in that order, to the last bit: the minimum the fitter finds
+// depends on every bit of it. A jump of half width 0 has no freedom among the free ones.
+TEST_F(DogPathFitterTest, TheCostAddsEachPortalsTermsInTurn)
+{
+    struct Jump {
+        CPoint at;
+        float halfWidth;
+    };
+    const std::vector<std::vector<Jump>> runs {
+        { { { 1000, 1000 }, 210 } },
+        { { { 0, 3000 }, 210 }, { { 0, 600 }, 210 } },
+        { { { 0, 3000 }, 210 }, { { 700, 1800 }, 210 }, { { 0, 600 }, 210 } },
+        { { { 0, 6000 }, 210 }, { { 900, 4800 }, 0 }, { { 0, 3600 }, 300 }, { { -800, 2400 }, 210 },
+          { { 0, 1200 }, 0 }, { { 600, 0 }, 210 } },
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        m_points.clear();
+        for (const Jump& jump : runs[r])
+            AddJump(jump.at, jump.halfWidth);
+        CDogPathFitter fitter(m_points.begin(), m_points.end(), kStep);
+        const std::vector<CPortalParams> crossings = ReadOut(fitter);
+        float expected = 0;
+        for (size_t i = 0; i < crossings.size(); ++i) {
+            float cost = crossings[i].GetPenalty();
+            if (i > 0)
+                cost += CDogPathFitter::JoinLength(crossings[i - 1], crossings[i]);
+            if (i + 1 < crossings.size())
+                cost += CDogPathFitter::JoinLength(crossings[i], crossings[i + 1]);
+            expected += cost;
+        }
+        EXPECT_EQ(fitter.Func(false), expected) << r;
+        EXPECT_EQ(fitter.Func(true), expected) << r;
+    }
+}
+
 // A malformed run (the dog path never makes one) is reported and still walked to its end.
 TEST_F(DogPathFitterTest, APointWithoutPortalIsReportedAndPassed)
 {

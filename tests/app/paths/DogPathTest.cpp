@@ -14,6 +14,7 @@
 #include "shapes/ShellServices.h"
 #include "course/CourseBody.h"
 #include "measure/AppTexts.h"
+#include "measure/DisplayPreferences.h"
 #include "measure/LineLength.h"
 #include "paths/NumberStyle.h"
 #include "paths/DogPath.h"
@@ -22,6 +23,7 @@
 #include "paths/FreePathMode.h"
 #include "paths/NumberedPathMode.h"
 #include "paths/SpacingArcShape.h"
+#include "paths/TextLabel.h"
 #include "rules/SpecList.h"
 #include "shapes/Portal.h"
 
@@ -436,6 +438,93 @@ TEST_F(DogPathTest, ACourseWithALinkedPathReadsBackToTheSameBytes)
 
 // A point's record names its portal by its index in the owner nearest the point: where an
 // obstacle with fewer portals stands nearer, the link is the one of that index nearest the point.
+// A read whose links are not all found fits the runs again: the path then stands measured and
+// keyed as a rebuild of it leaves it, for a run fitted and one left as read.
+TEST_F(DogPathTest, APathRefittedAfterItsReadStandsAsARebuildLeavesIt)
+{
+    const CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    const int32_t a = IndexInOwner(PortalOf(first, CPortal::kJump));
+    const int32_t b = IndexInOwner(PortalOf(second, CPortal::kJump));
+    const std::vector<CPoint> points { { 1500, 3000 }, { 3000, 3000 }, { 4500, 3300 }, { 6000, 3000 }, { 7500, 3000 } };
+    struct CRow {
+        const char* name;
+        std::vector<CPoint> points;
+        std::vector<CLink> links;
+    };
+    const std::vector<CRow> rows {
+        { "a link far from every jump", { { 1500, 3000 }, { 3000, 3000 }, { 4500, 6300 } }, { { 1, a }, { 2, b } } },
+        { "a link of a portal no jump has", points, { { 1, a }, { 3, 40 } } },
+        { "no link", points, {} },
+    };
+    for (const CRow& row : rows) {
+        CDogPath& path = ReadPath(MakeRecord(row.points, row.links));
+        const std::string key = path.GetFace2D().GetKey();
+        const CBox bounds = path.GetBounds2D().GetFixed();
+        const std::string record = Record(path);
+        const std::vector<CDogPathPoint> read = path.GetPoints();
+        path.Rebuild();
+        EXPECT_EQ(path.GetFace2D().GetKey(), key) << row.name;
+        const CBox rebuilt = path.GetBounds2D().GetFixed();
+        EXPECT_TRUE(rebuilt.xmin == bounds.xmin && rebuilt.xmax == bounds.xmax && rebuilt.ymin == bounds.ymin
+                    && rebuilt.ymax == bounds.ymax)
+            << row.name;
+        EXPECT_EQ(Record(path), record) << row.name;
+        EXPECT_EQ(path.GetPoints().size(), read.size()) << row.name;
+    }
+}
+
+// Points read at one place, one after another, each find the portal of their own index there,
+// and a point at another place between them its own.
+TEST_F(DogPathTest, LinksReadAtOnePlaceEachFindTheirOwnPortal)
+{
+    const CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    ASSERT_EQ(first.GetPortals().size(), 2u);
+    const CPoint a { 3000, 3000 };
+    const CPoint b { 6000, 3000 };
+    struct CRead {
+        CPoint at;
+        const CShape* owner;
+        int32_t index;
+    };
+    const std::vector<CRead> reads { { a, &first, 0 }, { a, &first, 1 }, { a, &first, 1 }, { b, &second, 1 },
+                                     { a, &first, 1 }, { a, &first, 0 }, { b, &second, 0 } };
+    std::vector<CPoint> points;
+    std::vector<CLink> links;
+    for (const CRead& read : reads) {
+        links.push_back({ points.size(), read.index });
+        points.push_back(read.at);
+    }
+    const CDogPath& path = ReadPath(MakeRecord(points, links));
+    ASSERT_EQ(path.GetPoints().size(), reads.size());
+    for (size_t i = 0; i < reads.size(); ++i)
+        EXPECT_EQ(path.GetPoints()[i].portal, reads[i].owner->GetPortals()[static_cast<size_t>(reads[i].index)]) << i;
+}
+
+// A record that counts more points than it holds reads the rest at its last point, each
+// linked to the portal of index 0 there.
+TEST_F(DogPathTest, PointsCountedPastTheRecordReadLinkedAtItsLastPoint)
+{
+    const CShape& first = Jump({ 3000, 3000 });
+    const CShape& second = Jump({ 6000, 3000 });
+    const std::vector<CPoint> held { { 3000, 3000 }, { 6000, 3000 }, { 3000, 3000 } };
+    constexpr int32_t kCounted = 50;
+    // The record of the held points without its tail of unlinked points, counting 50.
+    std::string record = MakeRecord(held, {});
+    record.resize(record.size() - 2);
+    record[5] = static_cast<char>(kCounted);
+    ASSERT_EQ(record[6], 0);
+    const CDogPath& path = ReadPath(record);
+    ASSERT_EQ(path.GetPoints().size(), static_cast<size_t>(kCounted));
+    for (size_t i = 0; i < path.GetPoints().size(); ++i) {
+        const CDogPathPoint& point = path.GetPoints()[i];
+        const CShape& owner = i == 1 ? second : first;
+        EXPECT_EQ(point.position, owner.GetPlacement().Apply2D({})) << i;
+        EXPECT_EQ(point.portal, owner.GetPortals()[0]) << i;
+    }
+}
+
 TEST_F(DogPathTest, ALinkReadWhereAnObstacleWithFewerPortalsStandsNearerFindsItsOwnPortal)
 {
     const CShape& jump = Jump({ 3100, 3100 });
@@ -1169,6 +1258,104 @@ TEST_F(DogPathDrawingTest, ALightGridPathIsMeasuredByItsSmallerLabels)
     ASSERT_NE(fresh.ymax, plain.ymax);
     EXPECT_FLOAT_EQ(measured.ymin, fresh.ymin);
     EXPECT_FLOAT_EQ(measured.ymax, fresh.ymax);
+}
+
+// A recording that keeps each length label's key, where it was placed and what it drew.
+class CLabelRecorder : public CRecordingGraphics {
+public:
+    struct CLabelDrawing {
+        std::string key;
+        CTransform placed;
+        std::vector<std::string> calls;
+        bool operator==(const CLabelDrawing&) const = default;
+    };
+
+    void Subshape(const CSubshape* drawable, SubshapeTransform mode, int tag) override
+    {
+        const size_t first = m_calls.size();
+        const CTransform placed = GetTransform();
+        CRecordingGraphics::Subshape(drawable, mode, tag);
+        if (dynamic_cast<const CTextLabel*>(drawable))
+            m_labels.push_back({ drawable->GetKey(), placed, { m_calls.begin() + static_cast<long>(first), m_calls.end() } });
+    }
+
+    std::vector<CLabelDrawing> m_labels;
+};
+
+// Each leg's label made afresh, as a label of its own.
+std::vector<CLabelRecorder::CLabelDrawing> FreshLabels(const CDogPath& path, const CCourse& course)
+{
+    CLabelRecorder graphics;
+    const size_t count = path.GetPoints().size();
+    for (size_t first = 0; first + 1 < count;) {
+        size_t end = first + 1;
+        while (!path.ArrowHeadPoint(end))
+            ++end;
+        float length = 0;
+        for (size_t i = first; i < end; ++i)
+            length += path.GetLength(i);
+        if (const std::optional<CPoint> at = path.LegLabelPosition(first, end)) {
+            CTextLabel label(false);
+            label.SetText(FormatLineLength(course.IsMetric(), static_cast<LengthUnit>(path.GetUnits()), length));
+            label.SetFace(CTextLabel::Face::Map);
+            label.SetFromShape(path, false);
+            label.SetFontSize(ShowLightColorGrid() ? 180 : 240);
+            label.SetPosition(*at);
+            label.DrawInto(&graphics, 1.0f);
+        }
+        first = end;
+    }
+    return graphics.m_labels;
+}
+
+// The map's length labels are the ones a label made afresh for each leg draws: the same keys,
+// places and drawings, on paths linked and free, long, through an obstacle whose inner points
+// do not draw, with heads at every point, at all but jumps or only at the end.
+TEST_F(DogPathDrawingTest, TheLengthLabelsDrawAsALabelMadeForEachLegDoes)
+{
+    const CShape& tunnel = Tunnel({ 9000, 3000 });
+    const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
+    const CPortal* exit = ExitOf(tunnel, entry);
+    ASSERT_NE(exit, nullptr);
+    std::vector<CPoint> linkedPoints { { 500, 3000 } };
+    std::vector<CLink> links;
+    for (float x : { 2000.0f, 4000.0f, 6000.0f }) {
+        const CShape& jump = Jump({ x, 3000 });
+        links.push_back({ linkedPoints.size(), IndexInOwner(PortalOf(jump, CPortal::kJump)) });
+        linkedPoints.push_back({ x, 3000 });
+    }
+    links.push_back({ linkedPoints.size(), IndexInOwner(entry) });
+    linkedPoints.push_back(entry.GetWorldPosition());
+    links.push_back({ linkedPoints.size(), IndexInOwner(*exit) });
+    linkedPoints.push_back(exit->GetWorldPosition());
+    linkedPoints.push_back(exit->GetWorldPosition() + CPoint { 1500, 0 });
+    std::vector<CPoint> longPoints;
+    for (int i = 0; i < 300; ++i)
+        longPoints.push_back({ 500 + 90.0f * static_cast<float>(i), i % 2 == 0 ? 5000.0f : 5400.0f });
+
+    struct CRow {
+        const char* name;
+        std::vector<CPoint> points;
+        std::vector<CLink> links;
+        int32_t arrowFreq;
+        bool lightGrid;
+    };
+    const std::vector<CRow> rows {
+        { "free", { { 500, 1000 }, { 2500, 1400 }, { 4500, 1000 } }, {}, 1, false },
+        { "linked, heads everywhere", linkedPoints, links, 1, false },
+        { "linked, heads but at jumps", linkedPoints, links, 2, false },
+        { "linked, a head at the end", linkedPoints, links, 0, false },
+        { "linked, light grid", linkedPoints, links, 1, true },
+        { "long", longPoints, {}, 0, false },
+    };
+    for (const CRow& row : rows) {
+        SetPrefInt(L"PrefShowLightColorGrid", row.lightGrid ? 1 : 0);
+        CDogPath& path = Linked(row.points, row.links, row.arrowFreq);
+        CLabelRecorder graphics;
+        path.Describe2D(&graphics);
+        ASSERT_FALSE(graphics.m_labels.empty()) << row.name;
+        EXPECT_TRUE(graphics.m_labels == FreshLabels(path, m_course)) << row.name;
+    }
 }
 
 TEST_F(DogPathDrawingTest, ALegAllInsideAnObstacleHasNoLabelWithArrowHeadsAlongThePath)

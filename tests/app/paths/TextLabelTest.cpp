@@ -262,6 +262,25 @@ TEST(TextLabelTest, ThreeDLabelOfAResizedRingTakesTheFitOfTheNewRing)
     EXPECT_FLOAT_EQ(scaleIn(resized), expected);
 }
 
+// A shape of no course gives its 3D label the top view with the eye at the origin, which
+// sees the label above it: full size, and the same at every draw.
+TEST(TextLabelTest, ThreeDLabelOfAShapeOfNoCourseTakesTheTopView)
+{
+    CTestShape shape;
+    CTextLabel label(false);
+    label.SetText(L"A");
+    label.SetFace(CTextLabel::Face::Scene3D);
+    label.SetFromShape(shape, false);
+    label.SetPosition({ 600, 600 });
+    CScaleRecorder graphics;
+    label.DrawInto(&graphics, 0.5f);
+    label.DrawInto(&graphics, 0.5f);
+    ASSERT_EQ(graphics.m_scales.size(), 2u);
+    EXPECT_FLOAT_EQ(graphics.m_scales[0], 0.5f);
+    EXPECT_FLOAT_EQ(graphics.m_scales[1], 0.5f);
+    EXPECT_EQ(graphics.m_modes[0], kFacingViewLifted);
+}
+
 // The label draws with the view and drawing area of the course when it was filled: a larger
 // ring and another eye afterwards leave the half size of the small ring's view.
 TEST(TextLabelTest, ThreeDLabelKeepsTheViewItWasFilledWith)

@@ -212,6 +212,53 @@ TEST(ArchiveReader, AtARecordEndEveryValueReadsZeroUntilEndRecord)
     EXPECT_EQ(reader.GetByte(), 0x41);
 }
 
+// An integer's bytes as they lie in the data: plain, escaped, cut by a record end or by the
+// end of the data. What it reads as and where the reader stands after it.
+struct IntegerRead {
+    const char* name;
+    std::string data;
+    int width;
+    int32_t value;
+    uint64_t position;
+};
+
+void PrintTo(const IntegerRead& c, std::ostream* out) { *out << c.name; }
+
+class ArchiveIntegerReads : public testing::TestWithParam<IntegerRead> {};
+
+TEST_P(ArchiveIntegerReads, TakeTheDataBytesUpToARecordOrDataEnd)
+{
+    const IntegerRead& c = GetParam();
+    CArchiveReader reader(c.data);
+    int32_t value = -1;
+    switch (c.width) {
+    case 2:
+        reader.SerializeInt16(value);
+        break;
+    case 3:
+        reader.SerializeInt24(value);
+        break;
+    default:
+        reader.SerializeInt32(value);
+        break;
+    }
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(reader.GetPosition(), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ArchiveIntegerReads,
+    testing::Values(IntegerRead { "plain", Bytes({ 0x41, 0x42, 0x43, 0x44, 0x45 }), 4, 0x44434241, 4 },
+                    IntegerRead { "escapedRecordEnd", Bytes({ 0x1E, 0x1F, 0x41, 0x42 }), 2, 0x411F, 3 },
+                    IntegerRead { "escapedEscapes", Bytes({ 0x1E, 0x1E, 0x1E, 0x1F, 0x41 }), 2, 0x1F1E, 4 },
+                    IntegerRead { "escapeLast", Bytes({ 0x41, 0x1E, 0x1E, 0x42 }), 3, 0x42'1E41, 4 },
+                    IntegerRead { "cutByARecordEnd", Bytes({ 0x41, 0x1F, 0x42 }), 2, 0x41, 1 },
+                    IntegerRead { "atARecordEnd", Bytes({ 0x1F, 0x41, 0x42 }), 2, 0, 0 },
+                    IntegerRead { "cutByTheDataEnd", Bytes({ 0x41, 0x42 }), 4, 0x4241, 2 },
+                    IntegerRead { "escapeAtTheDataEnd", Bytes({ 0x41, 0x1E }), 2, 0x41, 2 },
+                    IntegerRead { "noData", Bytes({}), 3, 0, 0 }),
+    [](const testing::TestParamInfo<IntegerRead>& info) { return info.param.name; });
+
 TEST(ArchiveReader, EndRecordSkipsEscapedSeparators)
 {
     CArchiveReader reader(Bytes({ 0x41, 0x1E, 0x1F, 0x42, 0x1F, 0x43 }));
