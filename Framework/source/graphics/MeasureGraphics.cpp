@@ -4,33 +4,40 @@
 #include "Check.h"
 #include "Subshape.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr size_t kExtentSlots = 10000;
+// Set-associative: a drawing measured again soon after finds its extent though other drawings
+// came between, where one slot a key let two keys of one slot put each other out again and again.
+constexpr size_t kExtentSets = 4096;
+constexpr size_t kExtentWays = 4;
 
 struct CExtent {
     std::string key;
     CBoundingBox bounds;
+    // When the extent was last measured or found: a miss puts out the least recent of its set.
+    uint32_t used { 0 };
 };
 
-// Direct-mapped: one probe per measurement, a miss overwrites the slot.
-std::array<CExtent, kExtentSlots>& GetExtentCache()
+using CExtentSet = std::array<CExtent, kExtentWays>;
+
+std::array<CExtentSet, kExtentSets>& GetExtentCache()
 {
-    static const auto cache = std::make_unique<std::array<CExtent, kExtentSlots>>();
+    static const auto cache = std::make_unique<std::array<CExtentSet, kExtentSets>>();
     return *cache;
 }
 
-size_t ExtentSlot(const std::string& key)
+CExtentSet& ExtentSet(const std::string& key)
 {
-    uint32_t h = 0;
-    for (char c : key)
-        h = h * 1664525u + 1013904223u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(c)));
-    return h % kExtentSlots;
+    return GetExtentCache()[std::hash<std::string> {}(key) % kExtentSets];
 }
+
+uint32_t g_extentClock = 0;
 
 }
 
@@ -45,10 +52,15 @@ void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
     if (!ZCHECK(drawable))
         return;
     const std::string& key = drawable->GetKey();
-    CExtent& extent = GetExtentCache()[ExtentSlot(key)];
-    if (!m_afresh && extent.key == key) {
-        drawable->GetBounds() = extent.bounds;
-        return;
+    CExtentSet& set = ExtentSet(key);
+    if (!m_afresh) {
+        for (CExtent& extent : set) {
+            if (extent.key == key) {
+                extent.used = ++g_extentClock;
+                drawable->GetBounds() = extent.bounds;
+                return;
+            }
+        }
     }
 
     // Drawn into this device from the default state, the drawable grows its own bounds.
@@ -63,8 +75,11 @@ void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
 
     if (m_afresh)
         return;
+    // The drawing may have measured others into the set meanwhile.
+    CExtent& extent = *std::ranges::min_element(set, {}, &CExtent::used);
     extent.key = key;
     extent.bounds = drawable->GetBounds();
+    extent.used = ++g_extentClock;
 }
 
 CBoundingBox CMeasureGraphics::MeasureAfresh(const CSubshape* drawable)
@@ -83,14 +98,15 @@ CBoundingBox CMeasureGraphics::MeasureAfresh(const CSubshape* drawable)
 
 void CMeasureGraphics::ReserveCacheKeys(size_t length)
 {
-    for (CExtent& extent : GetExtentCache())
-        extent.key.reserve(length);
+    for (CExtentSet& set : GetExtentCache())
+        for (CExtent& extent : set)
+            extent.key.reserve(length);
 }
 
 void CMeasureGraphics::ForgetCachedExtents()
 {
-    for (CExtent& extent : GetExtentCache())
-        extent = { std::string(), CBoundingBox() };
+    for (CExtentSet& set : GetExtentCache())
+        set = {};
 }
 
 void CMeasureGraphics::AddToTarget(const CBox& box)
