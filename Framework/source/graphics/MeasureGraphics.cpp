@@ -20,21 +20,21 @@ constexpr size_t kExtentWays = 4;
 struct CExtent {
     std::string key;
     CBoundingBox bounds;
-    // When the extent was last measured or found: a miss puts out the least recent of its set.
-    uint32_t used { 0 };
 };
 
-using CExtentSet = std::array<CExtent, kExtentWays>;
+// The keys' hashes and when each extent was last measured or found (a miss puts out the least
+// recent) lie apart from the extents, so that a probe reads one cache line and the extent whose
+// hash matches.
+struct CExtentSet {
+    std::array<size_t, kExtentWays> hashes {};
+    std::array<uint32_t, kExtentWays> used {};
+    std::array<CExtent, kExtentWays> extents;
+};
 
 std::array<CExtentSet, kExtentSets>& GetExtentCache()
 {
     static const auto cache = std::make_unique<std::array<CExtentSet, kExtentSets>>();
     return *cache;
-}
-
-CExtentSet& ExtentSet(const std::string& key)
-{
-    return GetExtentCache()[std::hash<std::string> {}(key) % kExtentSets];
 }
 
 uint32_t g_extentClock = 0;
@@ -52,12 +52,13 @@ void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
     if (!ZCHECK(drawable))
         return;
     const std::string& key = drawable->GetKey();
-    CExtentSet& set = ExtentSet(key);
+    const size_t hash = std::hash<std::string> {}(key);
+    CExtentSet& set = GetExtentCache()[hash % kExtentSets];
     if (!m_afresh) {
-        for (CExtent& extent : set) {
-            if (extent.key == key) {
-                extent.used = ++g_extentClock;
-                drawable->GetBounds() = extent.bounds;
+        for (size_t way = 0; way < kExtentWays; ++way) {
+            if (set.hashes[way] == hash && set.extents[way].key == key) {
+                set.used[way] = ++g_extentClock;
+                drawable->GetBounds() = set.extents[way].bounds;
                 return;
             }
         }
@@ -76,10 +77,11 @@ void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
     if (m_afresh)
         return;
     // The drawing may have measured others into the set meanwhile.
-    CExtent& extent = *std::ranges::min_element(set, {}, &CExtent::used);
-    extent.key = key;
-    extent.bounds = drawable->GetBounds();
-    extent.used = ++g_extentClock;
+    const auto way = static_cast<size_t>(std::ranges::min_element(set.used) - set.used.begin());
+    set.hashes[way] = hash;
+    set.used[way] = ++g_extentClock;
+    set.extents[way].key = key;
+    set.extents[way].bounds = drawable->GetBounds();
 }
 
 CBoundingBox CMeasureGraphics::MeasureAfresh(const CSubshape* drawable)
@@ -99,7 +101,7 @@ CBoundingBox CMeasureGraphics::MeasureAfresh(const CSubshape* drawable)
 void CMeasureGraphics::ReserveCacheKeys(size_t length)
 {
     for (CExtentSet& set : GetExtentCache())
-        for (CExtent& extent : set)
+        for (CExtent& extent : set.extents)
             extent.key.reserve(length);
 }
 
