@@ -5,6 +5,7 @@
 #include "Archive.h"
 
 #include <cstddef>
+#include <string_view>
 
 class CArchiveWriter final : public CArchive {
 public:
@@ -22,6 +23,9 @@ public:
             m_data.push_back(static_cast<char>(kEscape));
         m_data.push_back(static_cast<char>(byte));
     }
+    // Appends bytes a writer wrote, as they are: a key made of the same parts as another takes
+    // those parts whole. The running point stays where it was.
+    void AppendWritten(std::string_view bytes) { m_data.append(bytes); }
     // Floats and points go whole from now on, not rounded as a file holds them: a drawing's
     // key must tell apart values that a file rounds together.
     void WriteFloatsWhole() { m_floatsWhole = true; }

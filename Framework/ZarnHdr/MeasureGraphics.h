@@ -10,8 +10,8 @@ class CMeasureGraphics final : public CGraphics {
 public:
     static CMeasureGraphics& GetObject();
 
-    // Sets the drawable's bounds, from the cache when a drawable of the same key was measured
-    // last in its slot.
+    // Sets the drawable's bounds, from the cache when a drawable of the same key is held there
+    // still: each key has a set of a few extents, and a new one puts out the least recent.
     void MeasureSubshape(const CSubshape* drawable);
     // The bounds the drawable's drawing gives now, drawn afresh with every drawable in it
     // whatever the cache holds, and left out of the cache: a check that keys tell drawings

@@ -21,9 +21,9 @@ struct CSharedOutline {
     std::shared_ptr<CRecordedPath> outline;
 };
 
-// Direct-mapped, as the measuring device's extents: one probe a lookup, a miss overwrites the
-// slot, so the table holds at most this many outlines whatever poses come and go. The parts
-// of one pose take neighbouring slots, so that two parts of a figure never take turns in one.
+// Direct-mapped: one probe a lookup, a miss overwrites the slot, so the table holds at most
+// this many outlines whatever poses come and go. The parts of one pose take neighbouring
+// slots, so that two parts of a figure never take turns in one.
 constexpr size_t kSharedSlots = 1024;
 // Every key and outline storage is made with the table, with room for a pose's key and for
 // the outlines of most parts (a dog's body takes up to some 260 points, its other parts and a

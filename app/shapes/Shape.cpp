@@ -304,6 +304,7 @@ void CShape::SetPlacement(const CTransform& placement)
     m_placement = WithStorablePosition(placement);
     if (GetEditLevel() <= EditLevel::MoveOnly)
         m_placement.ClearRotation();
+    ++m_keyStamp;
     BoundsChanged();
     const DisplayState state = m_course->ComparisonState(*this, nullptr);
     if (state != m_displayState) {
@@ -336,6 +337,15 @@ void CShape::MeasureFace3DIfDue() const
     MeasureFace(Face3D(), m_bounds3D);
 }
 
+const CShapeBase* CShape::FaceKeyedBeside(const CShapeBase& face) const
+{
+    if (&face != &m_face2D && m_face2D.IsKeyedAt(m_keyStamp))
+        return &m_face2D;
+    if (m_face3D && &face != m_face3D.get() && m_face3D->IsKeyedAt(m_keyStamp))
+        return m_face3D.get();
+    return nullptr;
+}
+
 CShape3D& CShape::Face3D() const
 {
     if (!m_face3D)
@@ -365,6 +375,7 @@ const CShadow& CShape::GetShadow() const
 
 void CShape::Rebuild()
 {
+    ++m_keyStamp;
     m_face2D.InvalidateKey();
     // A face made later starts with no key.
     if (m_face3D)

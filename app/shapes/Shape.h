@@ -290,6 +290,7 @@ protected:
     CStickyValue& GetStickyY() { return m_stickyY; }
 
 private:
+    friend class CShapeBase;
     friend class CShape2D;
     friend class CShape3D;
     friend class CShadow;
@@ -303,6 +304,9 @@ private:
     void SetFaceMode(FaceMode mode) const { m_faceMode = mode; }
     static void MeasureFace(CShapeBase& face, CBoundingBox& bounds);
     void MeasureFace3DIfDue() const;
+    // The map face or the model, other than `face`, whose key was made at the current key
+    // stamp; null when there is none.
+    const CShapeBase* FaceKeyedBeside(const CShapeBase& face) const;
     CShape3D& Face3D() const;
     void BoundsChanged();
     void ReportIfSelected(uint32_t flags) const;
@@ -328,6 +332,9 @@ private:
     mutable std::optional<CRect> m_portalBounds;
     mutable std::optional<CRect> m_knownPortalBounds;
     mutable std::optional<CRect> m_portalReach;
+    // Goes on at every build and placement: the faces keyed at one stamp were keyed from the
+    // same colours, display state and kind data.
+    uint32_t m_keyStamp { 0 };
     // Not owned: the portals are members of the derived shape or owned by it. A sorted
     // vector: shapes hold a handful, and every shape read from a file attaches them.
     std::vector<CPortal*> m_portals;

@@ -58,13 +58,12 @@ void CShapeBase::UpdateKey()
         return;
 
     // The outside state the drawing depends on may have changed since the last key.
-    const std::string previous = m_outsideState.GetData();
+    if (m_keyValid)
+        m_lastOutsideState = m_outsideState.GetData();
     m_outsideState.Clear();
     m_owner->AddDrawKey(m_outsideState);
     AddFaceState(m_outsideState);
-    if (m_outsideState.GetData() != previous)
-        m_keyValid = false;
-    if (m_keyValid)
+    if (m_keyValid && m_outsideState.GetData() == m_lastOutsideState)
         return;
 
     // Kind, outside state, colours, display state and the kind's data, as a course body of
@@ -73,12 +72,20 @@ void CShapeBase::UpdateKey()
     SetRecordKeyVersion(key);
     int32_t typeId = m_owner->GetType() ? static_cast<int32_t>(m_owner->GetType()->GetTypeId(nullptr)) : 0;
     key.SerializeInt16(typeId);
-    std::string outsideState = m_outsideState.GetData();
-    key.Serialize(outsideState);
-    m_owner->GetPartColours().Save(key);
-    int32_t displayState = static_cast<int32_t>(m_owner->GetDisplayState());
-    key.SerializeInt8(displayState);
-    m_owner->SerializeExtra(key);
+    m_lastOutsideState = m_outsideState.GetData();
+    key.Serialize(m_lastOutsideState);
+    m_ownerPartAt = key.GetData().size();
+    m_keyStamp = m_owner->m_keyStamp;
+    // The other face keyed since the owner last changed holds the owner's part as this face
+    // would write it: a shape whose model is measured writes its record once.
+    if (const CShapeBase* keyed = m_owner->FaceKeyedBeside(*this)) {
+        key.AppendWritten(keyed->GetOwnerPartOfKey());
+    } else {
+        m_owner->GetPartColours().Save(key);
+        int32_t displayState = static_cast<int32_t>(m_owner->GetDisplayState());
+        key.SerializeInt8(displayState);
+        m_owner->SerializeExtra(key);
+    }
     m_keyValid = true;
 }
 

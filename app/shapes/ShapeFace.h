@@ -6,6 +6,11 @@
 #include "ArchiveWriter.h"
 #include "Subshape.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 class CShape;
 class CShapeCourse;
 
@@ -30,6 +35,10 @@ public:
     // The next UpdateKey rebuilds the key.
     void InvalidateKey() { m_keyValid = false; }
     bool IsKeyValid() const { return m_keyValid; }
+    // Whether the key is valid and was made at the owner's key stamp given.
+    bool IsKeyedAt(uint32_t stamp) const { return m_keyValid && m_keyStamp == stamp; }
+    // The owner's colours, display state and record as the key holds them.
+    std::string_view GetOwnerPartOfKey() const { return std::string_view(GetKey()).substr(m_ownerPartAt); }
 
 protected:
     CShape* GetOwner() const { return m_owner; }
@@ -39,8 +48,14 @@ protected:
 private:
     CShape* m_owner { nullptr };
     bool m_keyValid { false };
+    // The owner's key stamp the key was made at, and where the owner's part of it starts.
+    uint32_t m_keyStamp { 0 };
+    size_t m_ownerPartAt { 0 };
     // The owner's outside state as of the last key.
     CArchiveWriter m_outsideState;
+    // The outside state before the one being made, to compare it with, kept so that its room
+    // is kept too.
+    std::string m_lastOutsideState;
 };
 
 // The map symbol, in shape coordinates.

@@ -224,7 +224,7 @@ CCourseSnapshot AsThePreviousVersionKeepsIt(CCourseSnapshot read, const CCourseS
 
 // The keys of faces found to draw finite coordinates only. A face of the same key draws the
 // same: the renderers and the measure cache reuse a drawing by its key, and the key check holds
-// map keys to their drawings. Direct-mapped, as the measure cache: a miss draws the face again.
+// map keys to their drawings. Direct-mapped: a miss draws the face again.
 // Four times the slots a few hundred inputs' faces take: with as many slots as faces, one draw in
 // six was of a face found finite before and put out by another of its slot.
 // Every slot has its room made before the first input, so that a new key allocates nothing

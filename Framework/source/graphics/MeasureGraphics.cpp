@@ -4,33 +4,40 @@
 #include "Check.h"
 #include "Subshape.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr size_t kExtentSlots = 10000;
+// Set-associative: a drawing measured again soon after finds its extent though other drawings
+// came between, where one slot a key let two keys of one slot put each other out again and again.
+constexpr size_t kExtentSets = 4096;
+constexpr size_t kExtentWays = 4;
 
 struct CExtent {
     std::string key;
     CBoundingBox bounds;
 };
 
-// Direct-mapped: one probe per measurement, a miss overwrites the slot.
-std::array<CExtent, kExtentSlots>& GetExtentCache()
+// The keys' hashes and when each extent was last measured or found (a miss puts out the least
+// recent) lie apart from the extents, so that a probe reads one cache line and the extent whose
+// hash matches.
+struct CExtentSet {
+    std::array<size_t, kExtentWays> hashes {};
+    std::array<uint32_t, kExtentWays> used {};
+    std::array<CExtent, kExtentWays> extents;
+};
+
+std::array<CExtentSet, kExtentSets>& GetExtentCache()
 {
-    static const auto cache = std::make_unique<std::array<CExtent, kExtentSlots>>();
+    static const auto cache = std::make_unique<std::array<CExtentSet, kExtentSets>>();
     return *cache;
 }
 
-size_t ExtentSlot(const std::string& key)
-{
-    uint32_t h = 0;
-    for (char c : key)
-        h = h * 1664525u + 1013904223u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(c)));
-    return h % kExtentSlots;
-}
+uint32_t g_extentClock = 0;
 
 }
 
@@ -45,10 +52,16 @@ void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
     if (!ZCHECK(drawable))
         return;
     const std::string& key = drawable->GetKey();
-    CExtent& extent = GetExtentCache()[ExtentSlot(key)];
-    if (!m_afresh && extent.key == key) {
-        drawable->GetBounds() = extent.bounds;
-        return;
+    const size_t hash = std::hash<std::string> {}(key);
+    CExtentSet& set = GetExtentCache()[hash % kExtentSets];
+    if (!m_afresh) {
+        for (size_t way = 0; way < kExtentWays; ++way) {
+            if (set.hashes[way] == hash && set.extents[way].key == key) {
+                set.used[way] = ++g_extentClock;
+                drawable->GetBounds() = set.extents[way].bounds;
+                return;
+            }
+        }
     }
 
     // Drawn into this device from the default state, the drawable grows its own bounds.
@@ -63,8 +76,12 @@ void CMeasureGraphics::MeasureSubshape(const CSubshape* drawable)
 
     if (m_afresh)
         return;
-    extent.key = key;
-    extent.bounds = drawable->GetBounds();
+    // The drawing may have measured others into the set meanwhile.
+    const auto way = static_cast<size_t>(std::ranges::min_element(set.used) - set.used.begin());
+    set.hashes[way] = hash;
+    set.used[way] = ++g_extentClock;
+    set.extents[way].key = key;
+    set.extents[way].bounds = drawable->GetBounds();
 }
 
 CBoundingBox CMeasureGraphics::MeasureAfresh(const CSubshape* drawable)
@@ -83,14 +100,15 @@ CBoundingBox CMeasureGraphics::MeasureAfresh(const CSubshape* drawable)
 
 void CMeasureGraphics::ReserveCacheKeys(size_t length)
 {
-    for (CExtent& extent : GetExtentCache())
-        extent.key.reserve(length);
+    for (CExtentSet& set : GetExtentCache())
+        for (CExtent& extent : set.extents)
+            extent.key.reserve(length);
 }
 
 void CMeasureGraphics::ForgetCachedExtents()
 {
-    for (CExtent& extent : GetExtentCache())
-        extent = { std::string(), CBoundingBox() };
+    for (CExtentSet& set : GetExtentCache())
+        set = {};
 }
 
 void CMeasureGraphics::AddToTarget(const CBox& box)

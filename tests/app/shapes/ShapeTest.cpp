@@ -332,6 +332,36 @@ TEST_F(ShapeTest, EqualShapesShareOneFaceKey)
     EXPECT_NE(a->GetFace2D().GetKey(), equalKey);
 }
 
+// The model keyed after the map face takes the record from the map face's key: every kind's
+// model holds the key it writes when no face was keyed since its shape last changed, and a
+// rebuild with other data gives it another.
+TEST_F(ShapeTest, AModelKeyedAfterItsMapFaceHoldsTheKeyItWouldWrite)
+{
+    int i = 0;
+    for (const CShapeType* type : BuiltKinds()) {
+        SCOPED_TRACE(testing::Message() << "kind " << type->GetTypeId(nullptr));
+        const CPoint at { 1000.0f + 1500 * static_cast<float>(i++ % 20), 3000 };
+        CShape& shape = PlaceShape(m_course, *type, at, 30);
+        GiveData(shape, at);
+        shape.Rebuild();
+        shape.UpdateFaceKey(CShape::FaceMode::Scene3D);
+        const std::string taken = shape.GetFace3D().GetKey();
+
+        // Placed where it stands, the shape has changed since its map face was keyed.
+        shape.Rebuild();
+        shape.SetPlacement(shape.GetPlacement());
+        shape.UpdateFaceKey(CShape::FaceMode::Scene3D);
+        EXPECT_EQ(shape.GetFace3D().GetKey(), taken);
+    }
+
+    const auto shape = MakeShape(ShapeCategory::Obstacle, EditLevel::MoveAndRotate);
+    shape->Rebuild();
+    const std::string before = shape->GetFace3D().GetKey();
+    shape->m_size.width = 120;
+    shape->Rebuild();
+    EXPECT_NE(shape->GetFace3D().GetKey(), before);
+}
+
 // A face whose key is valid looks again at the outside state, and only that.
 TEST_F(ShapeTest, FaceKeyFollowsTheOutsideState)
 {

@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,39 +92,74 @@ TEST(MeasureGraphicsTest, SecondMeasurementDoesNotDrawAgain)
     EXPECT_EQ(0, same.m_draws);
 }
 
-// The extent cache's slot of a key.
-size_t Slot(const std::string& key)
+// The extent cache's set of a key.
+size_t Set(const std::string& key)
 {
-    uint32_t h = 0;
-    for (char c : key)
-        h = h * 1664525u + 1013904223u + static_cast<uint32_t>(static_cast<int8_t>(c));
-    return h % 10000;
+    return std::hash<std::string> {}(key) % 4096;
 }
 
-TEST(MeasureGraphicsTest, DrawablesSharingASlotEachGetTheirOwnBounds)
+// `count` ids from `first` on whose keys fall into one set.
+std::vector<int32_t> IdsSharingASet(int32_t first, size_t count)
 {
-    // Two ids whose keys fall into one slot.
-    std::map<size_t, int32_t> slots;
-    int32_t a = -1;
-    int32_t b = -1;
-    for (int32_t id = 100; a < 0; ++id) {
-        const size_t slot = Slot(CCounted(id, {}).GetKey());
-        if (const auto found = slots.find(slot); found != slots.end()) {
-            a = found->second;
-            b = id;
-        }
-        slots[slot] = id;
+    std::map<size_t, std::vector<int32_t>> sets;
+    for (int32_t id = first;; ++id) {
+        std::vector<int32_t>& ids = sets[Set(CCounted(id, {}).GetKey())];
+        ids.push_back(id);
+        if (ids.size() == count)
+            return ids;
     }
-    const CCounted first(a, Rectangle({ 0, 0, 10, 20 }, false, true));
-    const CCounted second(b, Rectangle({ 5, 5, 6, 7 }, false, true));
-    ASSERT_EQ(Slot(first.GetKey()), Slot(second.GetKey()));
+}
 
-    for (int pass = 0; pass < 2; ++pass) {
-        ExpectBox({ 0, 10, -20, 0, 0.2f, 0.2f }, Measure(first));
-        ExpectBox({ 5, 6, -7, -5, 0.2f, 0.2f }, Measure(second));
-    }
-    EXPECT_EQ(2, first.m_draws);
-    EXPECT_EQ(2, second.m_draws);
+TEST(MeasureGraphicsTest, DrawablesSharingASetEachGetTheirOwnBounds)
+{
+    // More than a set holds, each drawn a rectangle of its own width.
+    const std::vector<int32_t> ids = IdsSharingASet(100, 6);
+    std::vector<std::unique_ptr<CCounted>> drawables;
+    for (size_t i = 0; i < ids.size(); ++i)
+        drawables.push_back(std::make_unique<CCounted>(ids[i], Rectangle({ 0, 0, 10.0f + static_cast<float>(i), 20 }, false, true)));
+
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < drawables.size(); ++i)
+            ExpectBox({ 0, 10.0f + static_cast<float>(i), -20, 0, 0.2f, 0.2f }, Measure(*drawables[i]));
+}
+
+// Keys that would share a slot of a cache with one extent a key do not put one another out: a
+// course's faces are measured again and again between others.
+TEST(MeasureGraphicsTest, DrawablesSharingASetAreDrawnOnce)
+{
+    const std::vector<int32_t> ids = IdsSharingASet(5000, 4);
+    std::vector<std::unique_ptr<CCounted>> drawables;
+    for (int32_t id : ids)
+        drawables.push_back(std::make_unique<CCounted>(id, Rectangle({ 0, 0, 10, 20 }, false, true)));
+
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto& drawable : drawables)
+            Measure(*drawable);
+
+    for (const auto& drawable : drawables)
+        EXPECT_EQ(1, drawable->m_draws);
+}
+
+// A set puts out its least recent extent, not the one measured last before it.
+TEST(MeasureGraphicsTest, AFullSetPutsOutItsLeastRecentExtent)
+{
+    const std::vector<int32_t> ids = IdsSharingASet(9000, 5);
+    std::vector<std::unique_ptr<CCounted>> drawables;
+    for (int32_t id : ids)
+        drawables.push_back(std::make_unique<CCounted>(id, Rectangle({ 0, 0, 10, 20 }, false, true)));
+    for (size_t i = 0; i < 4; ++i)
+        Measure(*drawables[i]);
+    // The first is found again, so the second is now the least recent.
+    Measure(*drawables[0]);
+    Measure(*drawables[4]);
+    Measure(*drawables[0]);
+    Measure(*drawables[2]);
+    Measure(*drawables[3]);
+    Measure(*drawables[1]);
+
+    const std::vector<int> draws { drawables[0]->m_draws, drawables[1]->m_draws, drawables[2]->m_draws,
+                                   drawables[3]->m_draws, drawables[4]->m_draws };
+    EXPECT_EQ((std::vector<int> { 1, 2, 1, 1, 1 }), draws);
 }
 
 TEST(MeasureGraphicsTest, DrawableThatDrawsNothingKeepsEmptyBounds)
