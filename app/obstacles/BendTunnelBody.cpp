@@ -418,9 +418,11 @@ float CBendTunnelBody::FitCost(const std::vector<CPoint>& polyline, int n) const
 {
     // The squared distance of each point from the spine, integrated along the polyline.
     std::vector<CTransform> frames;
+    std::vector<CTransform> ends;
     CTransform frame;
     for (const CSpineArc& arc : m_spine) {
         frames.emplace_back(frame, true);
+        ends.push_back(arc.GetFrameAt(1));
         arc.Advance(frame, 1);
     }
     float area = 0;
@@ -429,7 +431,7 @@ float CBendTunnelBody::FitCost(const std::vector<CPoint>& polyline, int n) const
     for (size_t i = 1; i < polyline.size(); ++i) {
         float nearest = std::numeric_limits<float>::max();
         for (size_t a = 0; a < m_spine.size(); ++a)
-            nearest = std::min(nearest, m_spine[a].DistanceTo(frames[a].Apply2D(polyline[i])));
+            nearest = std::min(nearest, m_spine[a].DistanceTo(frames[a].Apply2D(polyline[i]), ends[a]));
         const float e = nearest * nearest;
         const float step = Length2D(polyline[i] - polyline[i - 1]);
         area += (previous + e) / 2 * step;
@@ -549,15 +551,6 @@ void CBendTunnelBody::Serialize(CArchive& archive)
     RebuildWalls();
 }
 
-void CBendTunnelBody::CopyOutlineFrom(const CSpineTunnelBody& other)
-{
-    m_length = other.GetLength();
-    SetDiameter(other.GetDiameter());
-    m_spine = other.GetSpine();
-    EnsureSpine();
-    RebuildWalls();
-}
-
 void CBendTunnelBody::WriteOutline(CArchive& archive, float length, float diameter, const std::deque<CSpineArc>& spine)
 {
     archive.SerializeFloat16(length);
@@ -576,10 +569,18 @@ void CBendTunnelBody::WriteOutline(CArchive& archive, float length, float diamet
 
 void CBendTunnelBody::WriteOutlineOf(CArchive& archive, const CSpineTunnelBody& other)
 {
-    // The spine the copy's EnsureSpine keeps, or none for the straight arc it would make.
+    // The spine EnsureSpine would keep, or none for the straight arc it would make.
     static const std::deque<CSpineArc> kNoSpine;
     const std::deque<CSpineArc>& spine = other.GetSpine();
     WriteOutline(archive, other.GetLength(), other.GetDiameter(), HasLength(spine) ? spine : kNoSpine);
+}
+
+std::deque<CSpineArc> CBendTunnelBody::OutlineSpineOf(const CSpineTunnelBody& other)
+{
+    // As SetDiameter and EnsureSpine would make them.
+    if (HasLength(other.GetSpine()))
+        return other.GetSpine();
+    return { CSpineArc(other.GetDiameter() / 2, std::max(other.GetLength(), 1.0f), 0) };
 }
 
 void CBendTunnelBody::TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs)

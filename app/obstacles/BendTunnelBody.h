@@ -47,12 +47,12 @@ public:
     // section body a spine fitted to its curve. Any other kind fails a check.
     void CopyFrom(const CTunnelBody& other) override;
     TunnelBodyKind GetKind() const override { return TunnelBodyKind::Bend; }
-    // The outline as a record holds it: another spine body's length, diameter and arcs as
-    // they are, an arc of more than half a circle whole, so that the record gives its whole
+    // Writes another spine body's outline as a record holds it: its length, diameter and arcs
+    // as they are, an arc of more than half a circle whole, so that the record gives its whole
     // turn back; a body not yet given its outline gives the straight arc of its length.
-    void CopyOutlineFrom(const CSpineTunnelBody& other);
-    // Writes the record of the outline CopyOutlineFrom would give, without building its walls.
     static void WriteOutlineOf(CArchive& archive, const CSpineTunnelBody& other);
+    // The arcs of that outline.
+    static std::deque<CSpineArc> OutlineSpineOf(const CSpineTunnelBody& other);
     // The outline a fit gave another body, taken as it is: a fresh body given the same length,
     // diameter and arcs equals that fitted one.
     void TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs);

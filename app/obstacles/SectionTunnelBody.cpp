@@ -411,8 +411,7 @@ void CSectionTunnelBody::FitOrRecall(CBendTunnelBody& fresh) const
 
 void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
 {
-    m_length = other.GetLength();
-    m_diameter = other.GetDiameter();
+    TakeSizeOf(other);
     if (!ZCHECK(other.GetKind() != TunnelBodyKind::Section))
         return;
 
@@ -420,9 +419,26 @@ void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
     const std::deque<CSpineArc>& arcs = static_cast<const CSpineTunnelBody&>(other).GetSpine();
     if (arcs.empty())
         return;
+    m_spine = PointsAlong(arcs);
+    RebuildOutlines();
+}
+
+void CSectionTunnelBody::TakeSizeOf(const CTunnelBody& other)
+{
+    m_length = other.GetLength();
+    m_diameter = other.GetDiameter();
+}
+
+std::deque<CPoint> CSectionTunnelBody::PointsAlong(const std::deque<CSpineArc>& arcs)
+{
+    if (!ZCHECK(!arcs.empty()))
+        return {};
 
     // Weights along the arcs that count their turn as well as their length.
-    const float half = other.GetCentrelineLength() * 0.5f;
+    float centreline = 0;
+    for (const CSpineArc& arc : arcs)
+        centreline += arc.GetCentrelineLength();
+    const float half = centreline * 0.5f;
     std::vector<float> weight { 0 };
     for (const CSpineArc& arc : arcs) {
         const float turn = arc.GetAngleRadians() * half;
@@ -432,7 +448,7 @@ void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
     const float total = weight.back();
 
     // Five points at equal shares of the weight.
-    m_spine.clear();
+    std::deque<CPoint> points;
     for (int k = 0; k <= 4; ++k) {
         const float w = static_cast<float>(k) * total * 0.25f;
         CTransform frame;
@@ -444,33 +460,37 @@ void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
         // An arc of no weight is passed at its start.
         const float span = weight[j + 1] - weight[j];
         const float f = span > 0 ? (w - weight[j]) / span : 0;
-        m_spine.push_back(frame.Apply2D(arcs[j].GetChord(f)));
+        points.push_back(frame.Apply2D(arcs[j].GetChord(f)));
     }
-
-    RebuildOutlines();
+    return points;
 }
 
-void CSectionTunnelBody::Serialize(CArchive& archive)
+void CSectionTunnelBody::WriteRecord(CArchive& archive, float length, const std::deque<CPoint>& points)
 {
-    const bool previous = archive.GetVersionMajor() < 4;
-    if (previous && !archive.IsReading()) {
-        float length = m_length;
+    if (archive.GetVersionMajor() < 4) {
         int32_t marker = kMarker;
         archive.SerializeFloat16(length);
         archive.SerializeInt16(marker);
     }
-    if (previous && archive.IsReading()) {
+    int32_t count = static_cast<int32_t>(points.size());
+    archive.SerializeInt8(count);
+    for (CPoint p : points)
+        archive.SerializePoint(p);
+}
+
+void CSectionTunnelBody::Serialize(CArchive& archive)
+{
+    if (!archive.IsReading()) {
+        WriteRecord(archive, m_length, m_spine);
+        return;
+    }
+    if (archive.GetVersionMajor() < 4) {
         // The tunnel has read the length and the marker.
         m_diameter = kDefaultDiameter;
         m_length = ClampLength(static_cast<float>(m_oldLength));
     }
     int32_t count = static_cast<int32_t>(m_spine.size());
     archive.SerializeInt8(count);
-    if (!archive.IsReading()) {
-        for (CPoint& p : m_spine)
-            archive.SerializePoint(p);
-        return;
-    }
 
     // Reading: fewer than two points make a straight tunnel of the length.
     m_spine.clear();

@@ -9,6 +9,7 @@
 // spine of the length for fewer than two points, and re-anchors a spine that does not start
 // at the origin.
 
+#include "obstacles/SpineArc.h"
 #include "obstacles/TunnelBody.h"
 
 #include <deque>
@@ -52,6 +53,8 @@ public:
     // Five points along the other body's spine, spaced by its length and turn; a body without
     // arcs gives only its length and diameter.
     void CopyFrom(const CTunnelBody& other) override;
+    // The other body's length and diameter alone, for a body whose points are read next.
+    void TakeSizeOf(const CTunnelBody& other);
     TunnelBodyKind GetKind() const override { return TunnelBodyKind::Section; }
     float GetCentrelineLength() const override;
 
@@ -65,6 +68,10 @@ public:
     CBendTunnelBody& GetFittedBend() const;
     // Both outlines from the spine, simplified to their knots within 10 units.
     void RebuildOutlines();
+    // The five points CopyFrom takes along a spine of arcs; no arcs fail a check and give none.
+    static std::deque<CPoint> PointsAlong(const std::deque<CSpineArc>& arcs);
+    // The record of a section body of that length and those points, in the archive's format.
+    static void WriteRecord(CArchive& archive, float length, const std::deque<CPoint>& points);
 
 private:
     // Fits the fresh body to the curve, or gives it the outline of a recent fit of the same

@@ -2,12 +2,14 @@
 // The base of the bendable and the arc bodies: a tunnel described by its spine, a chain of
 // circular arcs from the entry to the exit. From the spine it derives the two walls, one point
 // per corrugation ring on each side, and from them the map symbol and the corrugated tube of
-// the 3D view.
+// the 3D view. The walls are built when first drawn or asked for: a read converts bodies and
+// a write makes bodies of the record's outline, and neither draws them.
 
 #include "obstacles/SpineArc.h"
 #include "obstacles/TunnelBody.h"
 
 #include <deque>
+#include <vector>
 
 class CSpineTunnelBody : public CTunnelBody {
 public:
@@ -15,14 +17,15 @@ public:
 
     // Sets the diameter and the radii that follow from it.
     void SetDiameter(float diameter);
-    // Recomputes both walls from the spine: rings a quarter diameter apart along the outer
-    // side, closer on the inner side of a bend, never closer than a sixth of that. An empty
-    // spine has no walls.
-    void RebuildWalls();
+    // Both walls are built again from the spine when next asked for: rings a quarter
+    // diameter apart along the outer side, closer on the inner side of a bend, never closer
+    // than a sixth of that. An empty spine has no walls. Called by whatever changes the spine,
+    // the length or the diameter.
+    void RebuildWalls() { m_wallsDue = true; }
 
     const std::deque<CSpineArc>& GetSpine() const { return m_spine; }
-    const std::deque<CPoint>& GetWallA() const { return m_wallA; }
-    const std::deque<CPoint>& GetWallB() const { return m_wallB; }
+    const std::vector<CPoint>& GetWallA() const;
+    const std::vector<CPoint>& GetWallB() const;
     float GetRadius() const { return m_radius; }
     float GetRingPitch() const { return m_ringPitch; }
     float GetInnerPitch() const { return m_innerPitch; }
@@ -65,13 +68,17 @@ protected:
     float m_innerPitch { 10 };
     float m_minBendRadius { 288 };
     float m_minInnerRadius { 168 };
-    std::deque<CPoint> m_wallA;
-    std::deque<CPoint> m_wallB;
 
 private:
+    // The walls as RebuildWalls describes them, when they are due.
+    void BuildWallsIfDue() const;
     // The walls' rings at equal shares of the measure along the spine, whose arcs weigh the
     // outer and the inner length as given.
-    void EmitRings(float total, float weightOuter, float weightInner, int count);
+    void EmitRings(float total, float weightOuter, float weightInner, int count) const;
     void EmitRing(CGraphics* graphics, CPoint a, CPoint b, CColor colour, bool inside) const;
     void DrawOpening(CGraphics* graphics, CPoint a, CPoint b) const;
+
+    mutable std::vector<CPoint> m_wallA;
+    mutable std::vector<CPoint> m_wallB;
+    mutable bool m_wallsDue { false };
 };
