@@ -34,7 +34,7 @@ constexpr int32_t kMarker = -1;
 const std::wstring kHintTopic = L"OpenTunnel";
 
 // The sum of the lengths of the smooth curve's segments through the points.
-float CurveLength(const std::deque<CPoint>& points)
+float CurveLength(const std::vector<CPoint>& points)
 {
     float length = 0;
     CBezier curve;
@@ -48,7 +48,7 @@ float CurveLength(const std::deque<CPoint>& points)
 // The points of an outline that a smooth curve needs to pass within the tolerance of all of
 // them: the ends, then, gap by gap, the sample nearest the middle of a gap where the smooth
 // curve through the knots strays from a sample, until none strays.
-std::deque<CPoint> SimplifyOutline(const std::deque<CPoint>& points, float tolerance)
+std::vector<CPoint> SimplifyOutline(const std::vector<CPoint>& points, float tolerance)
 {
     if (points.size() <= 2)
         return points;
@@ -94,14 +94,14 @@ std::deque<CPoint> SimplifyOutline(const std::deque<CPoint>& points, float toler
         }
         knots = std::move(next);
     }
-    std::deque<CPoint> simplified;
+    std::vector<CPoint> simplified;
     for (size_t k : knots)
         simplified.push_back(points[k]);
     return simplified;
 }
 
 // Bitwise, as the fit would see them.
-bool SamePoints(const std::deque<CPoint>& a, const std::deque<CPoint>& b)
+bool SamePoints(const std::vector<CPoint>& a, const std::vector<CPoint>& b)
 {
     return std::ranges::equal(a, b, [](CPoint p, CPoint q) { return p.x == q.x && p.y == q.y; });
 }
@@ -136,7 +136,7 @@ CRecentFits& RecentFits()
     return recent;
 }
 
-bool IsFitOf(const CRecentFit& fit, float length, float diameter, const std::deque<CPoint>& spine)
+bool IsFitOf(const CRecentFit& fit, float length, float diameter, const std::vector<CPoint>& spine)
 {
     return fit.length == length && fit.diameter == diameter && fit.pointCount == spine.size()
         && std::equal(spine.begin(), spine.end(), fit.points.begin(),
@@ -216,7 +216,7 @@ void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 
     // A new section count: the points at equal shares of the old sections.
     if (sections > 0 && sections != old) {
-        std::deque<CPoint> resampled;
+        std::vector<CPoint> resampled;
         CBezier curve;
         for (int64_t i = 0; i <= sections; ++i) {
             const int64_t u = old * i * 1000 / sections;
@@ -247,7 +247,7 @@ void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 
 void CSectionTunnelBody::Mirror()
 {
-    for (std::deque<CPoint>* points : { &m_spine, &m_firstOutline, &m_secondOutline })
+    for (std::vector<CPoint>* points : { &m_spine, &m_firstOutline, &m_secondOutline })
         for (CPoint& p : *points)
             p.x = -p.x;
 }
@@ -328,7 +328,7 @@ bool CSectionTunnelBody::KeepLength(int i)
     if (outline <= m_length + 0.5f)
         return false;
     const float s = m_length / outline;
-    const std::deque<CPoint> old = m_spine;
+    const std::vector<CPoint> old = m_spine;
     const size_t dragged = static_cast<size_t>(i);
     for (size_t k = dragged + 1; k < m_spine.size(); ++k)
         m_spine[k] = old[k - 1] + (old[k] - old[k - 1]) * s;
@@ -395,7 +395,7 @@ void CSectionTunnelBody::FitOrRecall(CBendTunnelBody& fresh) const
         return;
     }
     fresh.CopyFrom(*this);
-    const std::deque<CSpineArc>& arcs = fresh.GetSpine();
+    const std::vector<CSpineArc>& arcs = fresh.GetSpine();
     if (m_spine.size() > kMostFitPoints || arcs.size() > CBendTunnelBody::kMaxArcs)
         return;
     CRecentFit& fit = recent.fits[recent.next];
@@ -416,7 +416,7 @@ void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
         return;
 
     // A body without arcs leaves the points as they are.
-    const std::deque<CSpineArc>& arcs = static_cast<const CSpineTunnelBody&>(other).GetSpine();
+    const std::vector<CSpineArc>& arcs = static_cast<const CSpineTunnelBody&>(other).GetSpine();
     if (arcs.empty())
         return;
     m_spine = PointsAlong(arcs);
@@ -429,7 +429,7 @@ void CSectionTunnelBody::TakeSizeOf(const CTunnelBody& other)
     m_diameter = other.GetDiameter();
 }
 
-std::deque<CPoint> CSectionTunnelBody::PointsAlong(const std::deque<CSpineArc>& arcs)
+std::vector<CPoint> CSectionTunnelBody::PointsAlong(const std::vector<CSpineArc>& arcs)
 {
     if (!ZCHECK(!arcs.empty()))
         return {};
@@ -448,7 +448,7 @@ std::deque<CPoint> CSectionTunnelBody::PointsAlong(const std::deque<CSpineArc>& 
     const float total = weight.back();
 
     // Five points at equal shares of the weight.
-    std::deque<CPoint> points;
+    std::vector<CPoint> points;
     for (int k = 0; k <= 4; ++k) {
         const float w = static_cast<float>(k) * total * 0.25f;
         CTransform frame;
@@ -465,7 +465,7 @@ std::deque<CPoint> CSectionTunnelBody::PointsAlong(const std::deque<CSpineArc>& 
     return points;
 }
 
-void CSectionTunnelBody::WriteRecord(CArchive& archive, float length, const std::deque<CPoint>& points)
+void CSectionTunnelBody::WriteRecord(CArchive& archive, float length, const std::vector<CPoint>& points)
 {
     if (archive.GetVersionMajor() < 4) {
         int32_t marker = kMarker;

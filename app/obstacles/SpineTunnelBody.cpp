@@ -86,7 +86,7 @@ float CSpineTunnelBody::GetBendLimit(float length) const
         std::floor(static_cast<double>(length) / m_minBendRadius * CTransform::kDegreesPerRadian));
 }
 
-bool CSpineTunnelBody::HasLength(const std::deque<CSpineArc>& spine)
+bool CSpineTunnelBody::HasLength(const std::vector<CSpineArc>& spine)
 {
     float total = 0;
     for (const CSpineArc& arc : spine)

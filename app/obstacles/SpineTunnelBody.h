@@ -8,7 +8,6 @@
 #include "obstacles/SpineArc.h"
 #include "obstacles/TunnelBody.h"
 
-#include <deque>
 #include <vector>
 
 class CSpineTunnelBody : public CTunnelBody {
@@ -23,7 +22,7 @@ public:
     // the length or the diameter.
     void RebuildWalls() { m_wallsDue = true; }
 
-    const std::deque<CSpineArc>& GetSpine() const { return m_spine; }
+    const std::vector<CSpineArc>& GetSpine() const { return m_spine; }
     const std::vector<CPoint>& GetWallA() const;
     const std::vector<CPoint>& GetWallB() const;
     float GetRadius() const { return m_radius; }
@@ -57,12 +56,12 @@ protected:
     // no length at all (a damaged record, a conversion from an empty body).
     void EnsureSpine();
     // Whether the arcs add up to some length, so that EnsureSpine keeps them.
-    static bool HasLength(const std::deque<CSpineArc>& spine);
+    static bool HasLength(const std::vector<CSpineArc>& spine);
     // Every arc's length made at least 1 and its turn kept within the bend limit, so that the
     // walls can be built: what a damaged record or an old text may hold.
     void KeepArcsSound();
 
-    std::deque<CSpineArc> m_spine;
+    std::vector<CSpineArc> m_spine;
     float m_radius { 120 };
     float m_ringPitch { 60 };
     float m_innerPitch { 10 };

@@ -244,7 +244,7 @@ TEST_F(TunnelTest, CurrentRecordHoldsTheBendRecordAndTheKind)
               Hex(Bytes({ 0x02, 0x03, 0x00, 0x00, 0x00, 0x00, 0x84, 0x03, 0x00, 0x00, 0x84, 0x03, 0x00, 0x00 })));
     const auto readSections = ReadTunnel(m_course, sectionRecord, 4);
     EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(readSections->GetBody()).GetSpinePoints(),
-              (std::deque<CPoint> { { 0, 0 }, { 900, 0 }, { 1800, 0 } }));
+              (std::vector<CPoint> { { 0, 0 }, { 900, 0 }, { 1800, 0 } }));
 }
 
 // An arc comes back from the current record with its whole bend and its exit where it was,
@@ -288,7 +288,7 @@ TEST_F(TunnelTest, TunnelWithoutItsOutlineIsStraightInBothFormats)
     EXPECT_EQ(current->GetCoordinatePoint(1), (CPoint { 1800, 0 }));
     const auto previous = ReadTunnel(m_course, TunnelRecord(tunnel, 3), 3);
     EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(previous->GetBody()).GetSpinePoints(),
-              (std::deque<CPoint> { { 0, 0 }, { 450, 0 }, { 900, 0 }, { 1350, 0 }, { 1800, 0 } }));
+              (std::vector<CPoint> { { 0, 0 }, { 450, 0 }, { 900, 0 }, { 1350, 0 }, { 1800, 0 } }));
     EXPECT_EQ(Hex(TunnelRecord(tunnel, 3)), Hex(TunnelRecord(*current, 3)));
 }
 
