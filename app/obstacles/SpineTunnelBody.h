@@ -2,8 +2,8 @@
 // The base of the bendable and the arc bodies: a tunnel described by its spine, a chain of
 // circular arcs from the entry to the exit. From the spine it derives the two walls, one point
 // per corrugation ring on each side, and from them the map symbol and the corrugated tube of
-// the 3D view. The walls are built when first drawn or asked for: a read converts bodies and
-// a write makes bodies of the record's outline, and neither draws them.
+// the 3D view. The walls are built when first drawn or asked for: a read makes bodies it
+// converts at once, and a section tunnel's write a fitted body, that nothing draws.
 
 #include "obstacles/SpineArc.h"
 #include "obstacles/TunnelBody.h"
