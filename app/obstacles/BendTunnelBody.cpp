@@ -304,13 +304,12 @@ void CBendTunnelBody::BendTo(int k, CPoint point)
 bool CBendTunnelBody::FitSpine(const std::vector<CPoint>& input, int count)
 {
     // Repeated points make segments of no length: they are left out.
-    std::deque<CPoint> points;
+    std::vector<CPoint> points;
     for (const CPoint& p : input)
         if (points.empty() || Length2D(p - points.back()) > 0)
             points.push_back(p);
     if (points.size() < 2)
         return false;
-    const std::vector<CPoint> polyline(points.begin(), points.end());
     const size_t m = points.size();
 
     // Half the size of the points' extent.
@@ -345,16 +344,16 @@ bool CBendTunnelBody::FitSpine(const std::vector<CPoint>& input, int count)
         for (int n = 1; n <= kMaxArcs; ++n)
             candidates.push_back(n);
     float bestCost = 4 * half * half;
-    std::deque<CSpineArc> best;
+    std::vector<CSpineArc> best;
     bool hasBest = false;
 
     // Each candidate bent through the curve and costed.
     for (size_t c = 0; c < candidates.size(); ++c) {
         const int n = candidates[c];
-        BendThrough(polyline, measure, n, half);
+        BendThrough(points, measure, n, half);
         if (c + 1 == candidates.size() && !hasBest)
             return true;
-        const float cost = FitCost(polyline, n);
+        const float cost = FitCost(points, n);
         if (cost < bestCost || !hasBest) {
             best = m_spine;
             bestCost = cost;
@@ -376,7 +375,6 @@ void CBendTunnelBody::BendThrough(const std::vector<CPoint>& polyline, const std
         arc.Init();
         arc.SetTubeRadius(m_radius);
     }
-    const std::deque<CPoint> points(polyline.begin(), polyline.end());
     const float total = measure.back();
     const float size2 = 4 * halfSize * halfSize;
 
@@ -391,7 +389,7 @@ void CBendTunnelBody::BendThrough(const std::vector<CPoint>& polyline, const std
             ++j;
         const float gap = measure[j + 1] - measure[j];
         const float t = gap > 0 ? std::clamp((target - measure[j]) / gap, 0.0f, 1.0f) : 1;
-        MakeSegmentCurve(points, static_cast<int>(j), curve);
+        MakeSegmentCurve(polyline, static_cast<int>(j), curve);
         CPoint onCurve;
         CPoint tangent;
         curve.Evaluate(t, &onCurve, &tangent);
@@ -418,9 +416,11 @@ float CBendTunnelBody::FitCost(const std::vector<CPoint>& polyline, int n) const
 {
     // The squared distance of each point from the spine, integrated along the polyline.
     std::vector<CTransform> frames;
+    std::vector<CTransform> ends;
     CTransform frame;
     for (const CSpineArc& arc : m_spine) {
         frames.emplace_back(frame, true);
+        ends.push_back(arc.GetFrameAt(1));
         arc.Advance(frame, 1);
     }
     float area = 0;
@@ -429,7 +429,7 @@ float CBendTunnelBody::FitCost(const std::vector<CPoint>& polyline, int n) const
     for (size_t i = 1; i < polyline.size(); ++i) {
         float nearest = std::numeric_limits<float>::max();
         for (size_t a = 0; a < m_spine.size(); ++a)
-            nearest = std::min(nearest, m_spine[a].DistanceTo(frames[a].Apply2D(polyline[i])));
+            nearest = std::min(nearest, m_spine[a].DistanceTo(frames[a].Apply2D(polyline[i]), ends[a]));
         const float e = nearest * nearest;
         const float step = Length2D(polyline[i] - polyline[i - 1]);
         area += (previous + e) / 2 * step;
@@ -549,16 +549,7 @@ void CBendTunnelBody::Serialize(CArchive& archive)
     RebuildWalls();
 }
 
-void CBendTunnelBody::CopyOutlineFrom(const CSpineTunnelBody& other)
-{
-    m_length = other.GetLength();
-    SetDiameter(other.GetDiameter());
-    m_spine = other.GetSpine();
-    EnsureSpine();
-    RebuildWalls();
-}
-
-void CBendTunnelBody::WriteOutline(CArchive& archive, float length, float diameter, const std::deque<CSpineArc>& spine)
+void CBendTunnelBody::WriteOutline(CArchive& archive, float length, float diameter, const std::vector<CSpineArc>& spine)
 {
     archive.SerializeFloat16(length);
     archive.SerializeFloat16(diameter);
@@ -576,10 +567,18 @@ void CBendTunnelBody::WriteOutline(CArchive& archive, float length, float diamet
 
 void CBendTunnelBody::WriteOutlineOf(CArchive& archive, const CSpineTunnelBody& other)
 {
-    // The spine the copy's EnsureSpine keeps, or none for the straight arc it would make.
-    static const std::deque<CSpineArc> kNoSpine;
-    const std::deque<CSpineArc>& spine = other.GetSpine();
+    // The spine EnsureSpine would keep, or none for the straight arc it would make.
+    static const std::vector<CSpineArc> kNoSpine;
+    const std::vector<CSpineArc>& spine = other.GetSpine();
     WriteOutline(archive, other.GetLength(), other.GetDiameter(), HasLength(spine) ? spine : kNoSpine);
+}
+
+std::vector<CSpineArc> CBendTunnelBody::OutlineSpineOf(const CSpineTunnelBody& other)
+{
+    // As SetDiameter and EnsureSpine would make them.
+    if (HasLength(other.GetSpine()))
+        return other.GetSpine();
+    return { CSpineArc(other.GetDiameter() / 2, std::max(other.GetLength(), 1.0f), 0) };
 }
 
 void CBendTunnelBody::TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs)
@@ -609,7 +608,7 @@ void CBendTunnelBody::CopyFrom(const CTunnelBody& other)
     }
     case TunnelBodyKind::Section: {
         // The section curve as a polyline, fitted with room to spare in the length.
-        const std::deque<CPoint>& controls = static_cast<const CSectionTunnelBody&>(other).GetSpinePoints();
+        const std::vector<CPoint>& controls = static_cast<const CSectionTunnelBody&>(other).GetSpinePoints();
         std::vector<CPoint> polyline { CPoint {} };
         CBezier curve;
         for (size_t i = 0; i + 1 < controls.size(); ++i) {

@@ -47,12 +47,12 @@ public:
     // section body a spine fitted to its curve. Any other kind fails a check.
     void CopyFrom(const CTunnelBody& other) override;
     TunnelBodyKind GetKind() const override { return TunnelBodyKind::Bend; }
-    // The outline as a record holds it: another spine body's length, diameter and arcs as
-    // they are, an arc of more than half a circle whole, so that the record gives its whole
+    // Writes another spine body's outline as a record holds it: its length, diameter and arcs
+    // as they are, an arc of more than half a circle whole, so that the record gives its whole
     // turn back; a body not yet given its outline gives the straight arc of its length.
-    void CopyOutlineFrom(const CSpineTunnelBody& other);
-    // Writes the record of the outline CopyOutlineFrom would give, without building its walls.
     static void WriteOutlineOf(CArchive& archive, const CSpineTunnelBody& other);
+    // The arcs of that outline.
+    static std::vector<CSpineArc> OutlineSpineOf(const CSpineTunnelBody& other);
     // The outline a fit gave another body, taken as it is: a fresh body given the same length,
     // diameter and arcs equals that fitted one.
     void TakeFittedOutline(float length, float diameter, std::span<const CSpineArc> arcs);
@@ -74,7 +74,7 @@ public:
 
 private:
     // The record of an outline; an empty spine is written as the straight arc of the length.
-    static void WriteOutline(CArchive& archive, float length, float diameter, const std::deque<CSpineArc>& spine);
+    static void WriteOutline(CArchive& archive, float length, float diameter, const std::vector<CSpineArc>& spine);
     // The spine as points: the entry, then points about 60 apart along each arc.
     std::vector<CPoint> SamplePolyline() const;
     // One candidate of FitSpine: the spine bent through the points at n equal shares of the

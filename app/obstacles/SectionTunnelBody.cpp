@@ -34,7 +34,7 @@ constexpr int32_t kMarker = -1;
 const std::wstring kHintTopic = L"OpenTunnel";
 
 // The sum of the lengths of the smooth curve's segments through the points.
-float CurveLength(const std::deque<CPoint>& points)
+float CurveLength(const std::vector<CPoint>& points)
 {
     float length = 0;
     CBezier curve;
@@ -48,7 +48,7 @@ float CurveLength(const std::deque<CPoint>& points)
 // The points of an outline that a smooth curve needs to pass within the tolerance of all of
 // them: the ends, then, gap by gap, the sample nearest the middle of a gap where the smooth
 // curve through the knots strays from a sample, until none strays.
-std::deque<CPoint> SimplifyOutline(const std::deque<CPoint>& points, float tolerance)
+std::vector<CPoint> SimplifyOutline(const std::vector<CPoint>& points, float tolerance)
 {
     if (points.size() <= 2)
         return points;
@@ -94,14 +94,14 @@ std::deque<CPoint> SimplifyOutline(const std::deque<CPoint>& points, float toler
         }
         knots = std::move(next);
     }
-    std::deque<CPoint> simplified;
+    std::vector<CPoint> simplified;
     for (size_t k : knots)
         simplified.push_back(points[k]);
     return simplified;
 }
 
 // Bitwise, as the fit would see them.
-bool SamePoints(const std::deque<CPoint>& a, const std::deque<CPoint>& b)
+bool SamePoints(const std::vector<CPoint>& a, const std::vector<CPoint>& b)
 {
     return std::ranges::equal(a, b, [](CPoint p, CPoint q) { return p.x == q.x && p.y == q.y; });
 }
@@ -136,7 +136,7 @@ CRecentFits& RecentFits()
     return recent;
 }
 
-bool IsFitOf(const CRecentFit& fit, float length, float diameter, const std::deque<CPoint>& spine)
+bool IsFitOf(const CRecentFit& fit, float length, float diameter, const std::vector<CPoint>& spine)
 {
     return fit.length == length && fit.diameter == diameter && fit.pointCount == spine.size()
         && std::equal(spine.begin(), spine.end(), fit.points.begin(),
@@ -216,7 +216,7 @@ void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 
     // A new section count: the points at equal shares of the old sections.
     if (sections > 0 && sections != old) {
-        std::deque<CPoint> resampled;
+        std::vector<CPoint> resampled;
         CBezier curve;
         for (int64_t i = 0; i <= sections; ++i) {
             const int64_t u = old * i * 1000 / sections;
@@ -247,7 +247,7 @@ void CSectionTunnelBody::PropertiesFromDialog(const CPipeTunnelDlg& dialog)
 
 void CSectionTunnelBody::Mirror()
 {
-    for (std::deque<CPoint>* points : { &m_spine, &m_firstOutline, &m_secondOutline })
+    for (std::vector<CPoint>* points : { &m_spine, &m_firstOutline, &m_secondOutline })
         for (CPoint& p : *points)
             p.x = -p.x;
 }
@@ -328,7 +328,7 @@ bool CSectionTunnelBody::KeepLength(int i)
     if (outline <= m_length + 0.5f)
         return false;
     const float s = m_length / outline;
-    const std::deque<CPoint> old = m_spine;
+    const std::vector<CPoint> old = m_spine;
     const size_t dragged = static_cast<size_t>(i);
     for (size_t k = dragged + 1; k < m_spine.size(); ++k)
         m_spine[k] = old[k - 1] + (old[k] - old[k - 1]) * s;
@@ -395,7 +395,7 @@ void CSectionTunnelBody::FitOrRecall(CBendTunnelBody& fresh) const
         return;
     }
     fresh.CopyFrom(*this);
-    const std::deque<CSpineArc>& arcs = fresh.GetSpine();
+    const std::vector<CSpineArc>& arcs = fresh.GetSpine();
     if (m_spine.size() > kMostFitPoints || arcs.size() > CBendTunnelBody::kMaxArcs)
         return;
     CRecentFit& fit = recent.fits[recent.next];
@@ -411,18 +411,34 @@ void CSectionTunnelBody::FitOrRecall(CBendTunnelBody& fresh) const
 
 void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
 {
-    m_length = other.GetLength();
-    m_diameter = other.GetDiameter();
+    TakeSizeOf(other);
     if (!ZCHECK(other.GetKind() != TunnelBodyKind::Section))
         return;
 
     // A body without arcs leaves the points as they are.
-    const std::deque<CSpineArc>& arcs = static_cast<const CSpineTunnelBody&>(other).GetSpine();
+    const std::vector<CSpineArc>& arcs = static_cast<const CSpineTunnelBody&>(other).GetSpine();
     if (arcs.empty())
         return;
+    m_spine = PointsAlong(arcs);
+    RebuildOutlines();
+}
+
+void CSectionTunnelBody::TakeSizeOf(const CTunnelBody& other)
+{
+    m_length = other.GetLength();
+    m_diameter = other.GetDiameter();
+}
+
+std::vector<CPoint> CSectionTunnelBody::PointsAlong(const std::vector<CSpineArc>& arcs)
+{
+    if (!ZCHECK(!arcs.empty()))
+        return {};
 
     // Weights along the arcs that count their turn as well as their length.
-    const float half = other.GetCentrelineLength() * 0.5f;
+    float centreline = 0;
+    for (const CSpineArc& arc : arcs)
+        centreline += arc.GetCentrelineLength();
+    const float half = centreline * 0.5f;
     std::vector<float> weight { 0 };
     for (const CSpineArc& arc : arcs) {
         const float turn = arc.GetAngleRadians() * half;
@@ -432,7 +448,7 @@ void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
     const float total = weight.back();
 
     // Five points at equal shares of the weight.
-    m_spine.clear();
+    std::vector<CPoint> points;
     for (int k = 0; k <= 4; ++k) {
         const float w = static_cast<float>(k) * total * 0.25f;
         CTransform frame;
@@ -444,33 +460,37 @@ void CSectionTunnelBody::CopyFrom(const CTunnelBody& other)
         // An arc of no weight is passed at its start.
         const float span = weight[j + 1] - weight[j];
         const float f = span > 0 ? (w - weight[j]) / span : 0;
-        m_spine.push_back(frame.Apply2D(arcs[j].GetChord(f)));
+        points.push_back(frame.Apply2D(arcs[j].GetChord(f)));
     }
-
-    RebuildOutlines();
+    return points;
 }
 
-void CSectionTunnelBody::Serialize(CArchive& archive)
+void CSectionTunnelBody::WriteRecord(CArchive& archive, float length, const std::vector<CPoint>& points)
 {
-    const bool previous = archive.GetVersionMajor() < 4;
-    if (previous && !archive.IsReading()) {
-        float length = m_length;
+    if (archive.GetVersionMajor() < 4) {
         int32_t marker = kMarker;
         archive.SerializeFloat16(length);
         archive.SerializeInt16(marker);
     }
-    if (previous && archive.IsReading()) {
+    int32_t count = static_cast<int32_t>(points.size());
+    archive.SerializeInt8(count);
+    for (CPoint p : points)
+        archive.SerializePoint(p);
+}
+
+void CSectionTunnelBody::Serialize(CArchive& archive)
+{
+    if (!archive.IsReading()) {
+        WriteRecord(archive, m_length, m_spine);
+        return;
+    }
+    if (archive.GetVersionMajor() < 4) {
         // The tunnel has read the length and the marker.
         m_diameter = kDefaultDiameter;
         m_length = ClampLength(static_cast<float>(m_oldLength));
     }
     int32_t count = static_cast<int32_t>(m_spine.size());
     archive.SerializeInt8(count);
-    if (!archive.IsReading()) {
-        for (CPoint& p : m_spine)
-            archive.SerializePoint(p);
-        return;
-    }
 
     // Reading: fewer than two points make a straight tunnel of the length.
     m_spine.clear();

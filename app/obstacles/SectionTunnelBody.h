@@ -9,9 +9,10 @@
 // spine of the length for fewer than two points, and re-anchors a spine that does not start
 // at the origin.
 
+#include "obstacles/SpineArc.h"
 #include "obstacles/TunnelBody.h"
 
-#include <deque>
+#include <vector>
 #include <memory>
 
 class CBendTunnelBody;
@@ -52,12 +53,14 @@ public:
     // Five points along the other body's spine, spaced by its length and turn; a body without
     // arcs gives only its length and diameter.
     void CopyFrom(const CTunnelBody& other) override;
+    // The other body's length and diameter alone, for a body whose points are read next.
+    void TakeSizeOf(const CTunnelBody& other);
     TunnelBodyKind GetKind() const override { return TunnelBodyKind::Section; }
     float GetCentrelineLength() const override;
 
-    const std::deque<CPoint>& GetSpinePoints() const { return m_spine; }
-    const std::deque<CPoint>& GetFirstOutline() const { return m_firstOutline; }
-    const std::deque<CPoint>& GetSecondOutline() const { return m_secondOutline; }
+    const std::vector<CPoint>& GetSpinePoints() const { return m_spine; }
+    const std::vector<CPoint>& GetFirstOutline() const { return m_firstOutline; }
+    const std::vector<CPoint>& GetSecondOutline() const { return m_secondOutline; }
     // The longer outline's length along its curve.
     float GetOutlineLength() const;
     // A bendable body fitted to the curve, as a fresh one's CopyFrom makes it; fitted again
@@ -65,6 +68,10 @@ public:
     CBendTunnelBody& GetFittedBend() const;
     // Both outlines from the spine, simplified to their knots within 10 units.
     void RebuildOutlines();
+    // The five points CopyFrom takes along a spine of arcs; no arcs fail a check and give none.
+    static std::vector<CPoint> PointsAlong(const std::vector<CSpineArc>& arcs);
+    // The record of a section body of that length and those points, in the archive's format.
+    static void WriteRecord(CArchive& archive, float length, const std::vector<CPoint>& points);
 
 private:
     // Fits the fresh body to the curve, or gives it the outline of a recent fit of the same
@@ -83,12 +90,12 @@ private:
     void KeepInRecordRange();
     void DrawOpening(CGraphics* graphics, CPoint b, CPoint c) const;
 
-    std::deque<CPoint> m_spine;
-    std::deque<CPoint> m_firstOutline;
-    std::deque<CPoint> m_secondOutline;
+    std::vector<CPoint> m_spine;
+    std::vector<CPoint> m_firstOutline;
+    std::vector<CPoint> m_secondOutline;
     // What the fitted body was fitted to.
     mutable std::unique_ptr<CBendTunnelBody> m_fitted;
     mutable float m_fittedLength { 0 };
     mutable float m_fittedDiameter { 0 };
-    mutable std::deque<CPoint> m_fittedSpine;
+    mutable std::vector<CPoint> m_fittedSpine;
 };

@@ -62,10 +62,10 @@ void CSpineArc::Advance(CTransform& frame, float t) const
     frame.SetRotationZ(frame.GetRotation() - t * m_angle);
 }
 
-float CSpineArc::DistanceTo(CPoint p) const
+float CSpineArc::DistanceTo(CPoint p, const CTransform& endFrame) const
 {
     // The point in the end frame.
-    const CPoint q = GetFrameAt(1).InverseApply2D(p);
+    const CPoint q = endFrame.InverseApply2D(p);
 
     // Between the normals at the two ends: the point faces the arc itself. A turn of more
     // than half a circle covers all but the wedge between the two normals.

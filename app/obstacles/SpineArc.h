@@ -42,7 +42,10 @@ public:
     // Moves a frame along fraction t of the arc.
     void Advance(CTransform& frame, float t) const;
     // The distance of a point of the start frame from the centre line.
-    float DistanceTo(CPoint p) const;
+    float DistanceTo(CPoint p) const { return DistanceTo(p, GetFrameAt(1)); }
+    // The same for an arc whose end frame, GetFrameAt(1), is given: a fit measures many
+    // points against each arc.
+    float DistanceTo(CPoint p, const CTransform& endFrame) const;
 
 private:
     float m_tubeRadius { 120 };

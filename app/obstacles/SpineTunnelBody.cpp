@@ -6,6 +6,7 @@
 #include "obstacles/Tunnel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,26 @@ namespace {
 // The rings of the 3D tube have 32 sides; a row repeats its first vertex to close.
 constexpr int kRingSides = 32;
 constexpr int kRingRow = kRingSides + 1;
+
+// The cosine and the sine round a ring, side by side: every ring of every tube uses them.
+struct CRingAngles {
+    std::array<float, kRingSides> cosines {};
+    std::array<float, kRingSides> sines {};
+};
+
+const CRingAngles& RingAngles()
+{
+    static const CRingAngles angles = [] {
+        CRingAngles made;
+        for (int k = 0; k < kRingSides; ++k) {
+            const double phi = static_cast<double>(k) * 2 * std::numbers::pi / kRingSides;
+            made.cosines[static_cast<size_t>(k)] = static_cast<float>(std::cos(phi));
+            made.sines[static_cast<size_t>(k)] = static_cast<float>(std::sin(phi));
+        }
+        return made;
+    }();
+    return angles;
+}
 
 // Colour parts of the 3D tube.
 constexpr int32_t kOutsidePart = 30;
@@ -65,7 +86,7 @@ float CSpineTunnelBody::GetBendLimit(float length) const
         std::floor(static_cast<double>(length) / m_minBendRadius * CTransform::kDegreesPerRadian));
 }
 
-bool CSpineTunnelBody::HasLength(const std::deque<CSpineArc>& spine)
+bool CSpineTunnelBody::HasLength(const std::vector<CSpineArc>& spine)
 {
     float total = 0;
     for (const CSpineArc& arc : spine)
@@ -89,8 +110,23 @@ void CSpineTunnelBody::KeepArcsSound()
     }
 }
 
-void CSpineTunnelBody::RebuildWalls()
+const std::vector<CPoint>& CSpineTunnelBody::GetWallA() const
 {
+    BuildWallsIfDue();
+    return m_wallA;
+}
+
+const std::vector<CPoint>& CSpineTunnelBody::GetWallB() const
+{
+    BuildWallsIfDue();
+    return m_wallB;
+}
+
+void CSpineTunnelBody::BuildWallsIfDue() const
+{
+    if (!m_wallsDue)
+        return;
+    m_wallsDue = false;
     m_wallA.clear();
     m_wallB.clear();
     // A body not yet given its outline.
@@ -134,8 +170,10 @@ void CSpineTunnelBody::RebuildWalls()
     EmitRings(total, weightOuter, weightInner, count);
 }
 
-void CSpineTunnelBody::EmitRings(float total, float weightOuter, float weightInner, int count)
+void CSpineTunnelBody::EmitRings(float total, float weightOuter, float weightInner, int count) const
 {
+    m_wallA.reserve(static_cast<size_t>(count));
+    m_wallB.reserve(static_cast<size_t>(count));
     const float squeeze = m_ringPitch / m_innerPitch;
     const auto measureOf = [&](const CSpineArc& arc) {
         return weightOuter * arc.GetLength() + weightInner * (arc.GetLength() - 2 * arc.GetInset()) * squeeze;
@@ -226,6 +264,7 @@ float CSpineTunnelBody::GetCentrelineLength() const
 
 void CSpineTunnelBody::Describe2D(CGraphics* graphics) const
 {
+    BuildWallsIfDue();
     // A body without walls draws nothing.
     if (m_wallA.empty())
         return;
@@ -252,7 +291,7 @@ void CSpineTunnelBody::Describe2D(CGraphics* graphics) const
 
     // The two walls.
     graphics->BeginPolyline(0);
-    for (const std::deque<CPoint>* wall : { &m_wallA, &m_wallB }) {
+    for (const std::vector<CPoint>* wall : { &m_wallA, &m_wallB }) {
         graphics->MoveTo(wall->front());
         for (size_t i = 1; i < wall->size(); ++i)
             graphics->LineTo((*wall)[i]);
@@ -291,10 +330,10 @@ void CSpineTunnelBody::EmitRing(CGraphics* graphics, CPoint a, CPoint b, CColor 
         const float shade = 0.1f + 0.9f * (r * r / (2 * (dA + r) * (dA + r)) + r * r / (2 * (dB + r) * (dB + r)));
         graphics->SetShade(std::min(shade, 1.0f));
     }
+    const CRingAngles& angles = RingAngles();
     for (int k = 0; k < kRingRow; ++k) {
-        const double phi = static_cast<double>(k % kRingSides) * 2 * std::numbers::pi / kRingSides;
-        const float c = static_cast<float>(std::cos(phi));
-        const float sn = static_cast<float>(std::sin(phi));
+        const float c = angles.cosines[static_cast<size_t>(k % kRingSides)];
+        const float sn = angles.sines[static_cast<size_t>(k % kRingSides)];
         graphics->SetNormal({ s * u.x * c, -s * u.y * c, s * sn }, true);
         graphics->AddVertex(m.x + h.x * c, -(m.y + h.y * c), r * (1 + sn));
     }
@@ -304,6 +343,7 @@ void CSpineTunnelBody::EmitRing(CGraphics* graphics, CPoint a, CPoint b, CColor 
 
 void CSpineTunnelBody::Describe3D(CGraphics* graphics) const
 {
+    BuildWallsIfDue();
     if (m_wallA.size() < 2)
         return;
 

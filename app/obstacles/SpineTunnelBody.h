@@ -2,12 +2,13 @@
 // The base of the bendable and the arc bodies: a tunnel described by its spine, a chain of
 // circular arcs from the entry to the exit. From the spine it derives the two walls, one point
 // per corrugation ring on each side, and from them the map symbol and the corrugated tube of
-// the 3D view.
+// the 3D view. The walls are built when first drawn or asked for: a read makes bodies it
+// converts at once, and a section tunnel's write a fitted body, that nothing draws.
 
 #include "obstacles/SpineArc.h"
 #include "obstacles/TunnelBody.h"
 
-#include <deque>
+#include <vector>
 
 class CSpineTunnelBody : public CTunnelBody {
 public:
@@ -15,14 +16,15 @@ public:
 
     // Sets the diameter and the radii that follow from it.
     void SetDiameter(float diameter);
-    // Recomputes both walls from the spine: rings a quarter diameter apart along the outer
-    // side, closer on the inner side of a bend, never closer than a sixth of that. An empty
-    // spine has no walls.
-    void RebuildWalls();
+    // Both walls are built again from the spine when next asked for: rings a quarter
+    // diameter apart along the outer side, closer on the inner side of a bend, never closer
+    // than a sixth of that. An empty spine has no walls. Called by whatever changes the spine,
+    // the length or the diameter.
+    void RebuildWalls() { m_wallsDue = true; }
 
-    const std::deque<CSpineArc>& GetSpine() const { return m_spine; }
-    const std::deque<CPoint>& GetWallA() const { return m_wallA; }
-    const std::deque<CPoint>& GetWallB() const { return m_wallB; }
+    const std::vector<CSpineArc>& GetSpine() const { return m_spine; }
+    const std::vector<CPoint>& GetWallA() const;
+    const std::vector<CPoint>& GetWallB() const;
     float GetRadius() const { return m_radius; }
     float GetRingPitch() const { return m_ringPitch; }
     float GetInnerPitch() const { return m_innerPitch; }
@@ -54,24 +56,28 @@ protected:
     // no length at all (a damaged record, a conversion from an empty body).
     void EnsureSpine();
     // Whether the arcs add up to some length, so that EnsureSpine keeps them.
-    static bool HasLength(const std::deque<CSpineArc>& spine);
+    static bool HasLength(const std::vector<CSpineArc>& spine);
     // Every arc's length made at least 1 and its turn kept within the bend limit, so that the
     // walls can be built: what a damaged record or an old text may hold.
     void KeepArcsSound();
 
-    std::deque<CSpineArc> m_spine;
+    std::vector<CSpineArc> m_spine;
     float m_radius { 120 };
     float m_ringPitch { 60 };
     float m_innerPitch { 10 };
     float m_minBendRadius { 288 };
     float m_minInnerRadius { 168 };
-    std::deque<CPoint> m_wallA;
-    std::deque<CPoint> m_wallB;
 
 private:
+    // The walls as RebuildWalls describes them, when they are due.
+    void BuildWallsIfDue() const;
     // The walls' rings at equal shares of the measure along the spine, whose arcs weigh the
     // outer and the inner length as given.
-    void EmitRings(float total, float weightOuter, float weightInner, int count);
+    void EmitRings(float total, float weightOuter, float weightInner, int count) const;
     void EmitRing(CGraphics* graphics, CPoint a, CPoint b, CColor colour, bool inside) const;
     void DrawOpening(CGraphics* graphics, CPoint a, CPoint b) const;
+
+    mutable std::vector<CPoint> m_wallA;
+    mutable std::vector<CPoint> m_wallB;
+    mutable bool m_wallsDue { false };
 };

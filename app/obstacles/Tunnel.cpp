@@ -121,9 +121,15 @@ void CTunnel::SerializeCurrent(CArchive& archive)
     archive.SerializeInt8(kind);
     if (!IsBodyKind(kind))
         return;
-    SetBodyKind(static_cast<TunnelBodyKind>(kind), true);
-    if (m_body->GetKind() == TunnelBodyKind::Section)
-        m_body->Serialize(archive);
+    if (kind != static_cast<int32_t>(TunnelBodyKind::Section)) {
+        SetBodyKind(static_cast<TunnelBodyKind>(kind), true);
+        return;
+    }
+    // The points read next take the place of those a conversion would give.
+    auto sections = std::make_unique<CSectionTunnelBody>(this);
+    sections->TakeSizeOf(*m_body);
+    m_body = std::move(sections);
+    m_body->Serialize(archive);
 }
 
 void CTunnel::SerializePrevious(CArchive& archive)
@@ -132,13 +138,11 @@ void CTunnel::SerializePrevious(CArchive& archive)
         if (m_body->GetKind() == TunnelBodyKind::Section) {
             m_body->Serialize(archive);
         } else {
-            // The outline the current format holds, so that a body not yet given one is the
-            // same straight arc in both.
-            CBendTunnelBody outline(this);
-            outline.CopyOutlineFrom(static_cast<const CSpineTunnelBody&>(*m_body));
-            CSectionTunnelBody sections(this);
-            sections.CopyFrom(outline);
-            sections.Serialize(archive);
+            // The sections of the outline the current format holds, so that a body not yet
+            // given one is the same straight arc in both.
+            const auto& spine = static_cast<const CSpineTunnelBody&>(*m_body);
+            CSectionTunnelBody::WriteRecord(archive, spine.GetLength(),
+                                            CSectionTunnelBody::PointsAlong(CBendTunnelBody::OutlineSpineOf(spine)));
         }
         return;
     }

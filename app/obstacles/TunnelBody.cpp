@@ -24,7 +24,7 @@ void CTunnelBody::ReadLegacyText(const std::string& /*kindName*/, std::istream& 
     ZFAIL();
 }
 
-void CTunnelBody::MakeSegmentCurve(const std::deque<CPoint>& points, int i, CBezier& curve)
+void CTunnelBody::MakeSegmentCurve(const std::vector<CPoint>& points, int i, CBezier& curve)
 {
     const int count = static_cast<int>(points.size());
     if (!ZCHECK(i >= 0 && i <= count - 2))

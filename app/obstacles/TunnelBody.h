@@ -11,7 +11,7 @@
 #include "shapes/Shape.h"
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <istream>
 #include <string>
 
@@ -89,7 +89,7 @@ public:
     // The cubic segment from point i to point i + 1 of the list, its inner control points
     // smoothed towards points i - 1 and i + 2 where they exist. An index outside 0 to
     // count - 2 fails a check and leaves the curve as it was.
-    static void MakeSegmentCurve(const std::deque<CPoint>& points, int i, CBezier& curve);
+    static void MakeSegmentCurve(const std::vector<CPoint>& points, int i, CBezier& curve);
     // A placement's origin in whole units, within the 16 bits a record holds it in: where a
     // body moves its tunnel's placement.
     static CPoint RecordOrigin(CPoint origin);

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -32,7 +31,7 @@ const CSectionTunnelBody& SectionsOf(const CTunnel& tunnel)
 
 std::vector<CPoint> PointsOf(const CTunnel& tunnel)
 {
-    const std::deque<CPoint>& points = SectionsOf(tunnel).GetSpinePoints();
+    const std::vector<CPoint>& points = SectionsOf(tunnel).GetSpinePoints();
     return { points.begin(), points.end() };
 }
 

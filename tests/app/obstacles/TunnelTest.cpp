@@ -7,6 +7,7 @@
 #include "GeometryPrint.h"
 #include "MeasureGraphics.h"
 #include "Preferences.h"
+#include "RecordingGraphics.h"
 #include "TunnelFixtures.h"
 #include "course/CourseBody.h"
 #include "measure/AppTexts.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -242,7 +244,7 @@ TEST_F(TunnelTest, CurrentRecordHoldsTheBendRecordAndTheKind)
               Hex(Bytes({ 0x02, 0x03, 0x00, 0x00, 0x00, 0x00, 0x84, 0x03, 0x00, 0x00, 0x84, 0x03, 0x00, 0x00 })));
     const auto readSections = ReadTunnel(m_course, sectionRecord, 4);
     EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(readSections->GetBody()).GetSpinePoints(),
-              (std::deque<CPoint> { { 0, 0 }, { 900, 0 }, { 1800, 0 } }));
+              (std::vector<CPoint> { { 0, 0 }, { 900, 0 }, { 1800, 0 } }));
 }
 
 // An arc comes back from the current record with its whole bend and its exit where it was,
@@ -286,7 +288,7 @@ TEST_F(TunnelTest, TunnelWithoutItsOutlineIsStraightInBothFormats)
     EXPECT_EQ(current->GetCoordinatePoint(1), (CPoint { 1800, 0 }));
     const auto previous = ReadTunnel(m_course, TunnelRecord(tunnel, 3), 3);
     EXPECT_EQ(dynamic_cast<const CSectionTunnelBody&>(previous->GetBody()).GetSpinePoints(),
-              (std::deque<CPoint> { { 0, 0 }, { 450, 0 }, { 900, 0 }, { 1350, 0 }, { 1800, 0 } }));
+              (std::vector<CPoint> { { 0, 0 }, { 450, 0 }, { 900, 0 }, { 1350, 0 }, { 1800, 0 } }));
     EXPECT_EQ(Hex(TunnelRecord(tunnel, 3)), Hex(TunnelRecord(*current, 3)));
 }
 
@@ -417,6 +419,155 @@ INSTANTIATE_TEST_SUITE_P(
                                      CStyleCase { "Arc", { TunnelBodyKind::Arc, 2400, 120 } },
                                      CStyleCase { "Sections", { TunnelBodyKind::Section, 1500, 4 } }),
                      testing::Values(4, 3)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "V" + std::to_string(std::get<1>(info.param));
+    });
+
+// Everything a tunnel's drawing and measure give, exactly: the walls or the outlines, the map's
+// calls, the 3D tube's vertices, both faces' bounds and keys, the lengths and the portals.
+struct CTunnelModel {
+    std::vector<CPoint> first;
+    std::vector<CPoint> second;
+    std::vector<std::string> map;
+    std::vector<std::vector<CVertex>> tube;
+    std::vector<float> bounds;
+    std::string mapKey;
+    std::string sceneKey;
+    std::vector<float> lengths;
+    std::vector<CPortalRow> portals;
+};
+
+void ExpectSameModel(const CTunnelModel& is, const CTunnelModel& was)
+{
+    EXPECT_EQ(is.first, was.first);
+    EXPECT_EQ(is.second, was.second);
+    EXPECT_EQ(is.map, was.map);
+    EXPECT_TRUE(is.tube == was.tube);
+    EXPECT_EQ(is.bounds, was.bounds);
+    EXPECT_EQ(Hex(is.mapKey), Hex(was.mapKey));
+    EXPECT_EQ(Hex(is.sceneKey), Hex(was.sceneKey));
+    EXPECT_EQ(is.lengths, was.lengths);
+    EXPECT_EQ(is.portals, was.portals);
+}
+
+std::vector<float> Extent(const CBoundingBox& box)
+{
+    const CBox& b = box.GetFixed();
+    return { b.xmin, b.xmax, b.ymin, b.ymax, b.zmin, b.zmax };
+}
+
+// The tunnel rebuilt as a read shape is, then measured, keyed and drawn.
+CTunnelModel ModelOf(CTunnel& tunnel)
+{
+    tunnel.Rebuild();
+    CTunnelModel model;
+    const CTunnelBody& body = tunnel.GetBody();
+    if (const auto* spine = dynamic_cast<const CSpineTunnelBody*>(&body)) {
+        model.first.assign(spine->GetWallA().begin(), spine->GetWallA().end());
+        model.second.assign(spine->GetWallB().begin(), spine->GetWallB().end());
+    } else if (const auto* sections = dynamic_cast<const CSectionTunnelBody*>(&body)) {
+        model.first.assign(sections->GetFirstOutline().begin(), sections->GetFirstOutline().end());
+        model.second.assign(sections->GetSecondOutline().begin(), sections->GetSecondOutline().end());
+    }
+    model.bounds = Extent(tunnel.GetBounds2D());
+    for (float v : Extent(tunnel.GetBounds3D()))
+        model.bounds.push_back(v);
+    tunnel.UpdateFaceKey(CShape::FaceMode::Map);
+    model.mapKey = tunnel.GetFace2D().GetKey();
+    tunnel.UpdateFaceKey(CShape::FaceMode::Scene3D);
+    model.sceneKey = tunnel.GetFace3D().GetKey();
+    CRecordingGraphics map;
+    tunnel.Describe2D(&map);
+    model.map = map.m_calls;
+    CRecordingGraphics scene;
+    tunnel.Describe3D(&scene);
+    for (const CRecordingGraphics::CPrimitive& primitive : scene.m_primitives)
+        model.tube.push_back(primitive.vertices);
+    model.lengths = { body.GetLength(), body.GetDiameter(), body.GetCentrelineLength() };
+    model.portals = PortalsOf(tunnel);
+    return model;
+}
+
+// A tunnel read from its record and left as the reader leaves it, not yet rebuilt.
+std::unique_ptr<CTunnel> ReadUnbuilt(CCourse& course, const std::string& record, int major, const CTransform& placement)
+{
+    auto tunnel = std::make_unique<CTunnel>();
+    tunnel->Init(&course, FindShapeType(Kind::Tunnel.typeId), placement, DisplayState::Normal);
+    CArchiveReader reader(record);
+    reader.SetVersion(static_cast<uint32_t>(major), major == 4 ? 34 : 84);
+    reader.SetContinuousPoints(major == 3);
+    tunnel->SerializeExtra(reader);
+    return tunnel;
+}
+
+struct CDrawnLateCase {
+    const char* name;
+    std::function<std::unique_ptr<CTunnel>(CCourse&)> make;
+};
+
+class TunnelDrawnLateTest : public testing::TestWithParam<std::tuple<CDrawnLateCase, int>> {};
+
+// A tunnel read and written before anything draws or measures it writes the bytes it was read
+// from, whatever its style; measured and drawn only then, it is the tunnel drawn as soon as
+// it was read, to the bit.
+TEST_P(TunnelDrawnLateTest, WritesAndDrawsAsTheTunnelDrawnAtOnce)
+{
+    const auto& [shape, major] = GetParam();
+    CCourse course;
+    const std::unique_ptr<CTunnel> made = shape.make(course);
+    // The record as a read tunnel writes it: a dragged one's points in the whole units a
+    // record holds them in.
+    const std::string record = TunnelRecord(*ReadTunnel(course, TunnelRecord(*made, major), major), major);
+
+    const auto atOnce = ReadUnbuilt(course, record, major, made->GetPlacement());
+    const CTunnelModel drawn = ModelOf(*atOnce);
+    const std::string current = TunnelRecord(*atOnce, 4);
+    const std::string previous = TunnelRecord(*atOnce, 3);
+
+    const auto late = ReadUnbuilt(course, record, major, made->GetPlacement());
+    EXPECT_EQ(Hex(TunnelRecord(*late, major)), Hex(record));
+    EXPECT_EQ(Hex(TunnelRecord(*late, 4)), Hex(current));
+    EXPECT_EQ(Hex(TunnelRecord(*late, 3)), Hex(previous));
+    EXPECT_EQ(late->GetPlacement().GetTranslation2D(), atOnce->GetPlacement().GetTranslation2D());
+    EXPECT_EQ(late->GetPlacement().GetRotation(), atOnce->GetPlacement().GetRotation());
+    const CTunnelModel drawnLate = ModelOf(*late);
+    EXPECT_FALSE(drawnLate.first.empty());
+    EXPECT_FALSE(drawnLate.tube.empty());
+    ExpectSameModel(drawnLate, drawn);
+    // Drawing does not change what it writes.
+    EXPECT_EQ(Hex(TunnelRecord(*late, 4)), Hex(current));
+    EXPECT_EQ(Hex(TunnelRecord(*late, 3)), Hex(previous));
+}
+
+std::unique_ptr<CTunnel> Made(CCourse& course, const CPipeTunnelSpec& spec, int handle = -1, CPoint to = {})
+{
+    auto tunnel = MakePipeTunnel(course, spec, Placed({ 4000, 3000 }, 30));
+    if (handle >= 0) {
+        tunnel->Bend(handle, tunnel->GetPlacement().Apply2D(to));
+        tunnel->Rebuild();
+    }
+    return tunnel;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, TunnelDrawnLateTest,
+    testing::Combine(
+        testing::Values(
+            CDrawnLateCase { "StraightBend", [](CCourse& c) { return Made(c, { TunnelBodyKind::Bend, 1800, 1 }); } },
+            CDrawnLateCase { "BentBend",
+                             [](CCourse& c) { return Made(c, { TunnelBodyKind::Bend, 1800, 3 }, 2, { 1100, 600 }); } },
+            CDrawnLateCase { "Arc", [](CCourse& c) { return Made(c, { TunnelBodyKind::Arc, 2400, 120 }); } },
+            CDrawnLateCase { "WideArc", [](CCourse& c) { return Made(c, { TunnelBodyKind::Arc, 3000, 250, 300 }); } },
+            CDrawnLateCase { "Sections",
+                             [](CCourse& c) { return Made(c, { TunnelBodyKind::Section, 1500, 4 }, 2, { 700, 300 }); } },
+            CDrawnLateCase { "Unoutlined",
+                             [](CCourse& c) {
+                                 auto tunnel = std::make_unique<CTunnel>();
+                                 tunnel->Init(&c, FindShapeType(Kind::Tunnel.typeId), Placed({ 4000, 3000 }, 30),
+                                              DisplayState::Normal);
+                                 return tunnel;
+                             } }),
+        testing::Values(4, 3)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "V" + std::to_string(std::get<1>(info.param));
     });
