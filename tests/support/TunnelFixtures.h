@@ -53,9 +53,9 @@ inline std::string TunnelRecord(CShape& tunnel, int major)
     return writer.GetData();
 }
 
-// A tunnel read from its own data, placed as given, and rebuilt as the body reader does.
-inline std::unique_ptr<CTunnel> ReadTunnel(CCourse& course, const std::string& record, int major,
-                                           const CTransform& placement = CTransform())
+// A tunnel read from its own data and placed as given, left as the reader leaves it.
+inline std::unique_ptr<CTunnel> ReadUnbuiltTunnel(CCourse& course, const std::string& record, int major,
+                                                  const CTransform& placement = CTransform())
 {
     auto tunnel = std::make_unique<CTunnel>();
     tunnel->Init(&course, FindShapeType(Kind::Tunnel.typeId), placement, DisplayState::Normal);
@@ -63,6 +63,14 @@ inline std::unique_ptr<CTunnel> ReadTunnel(CCourse& course, const std::string& r
     reader.SetVersion(static_cast<uint32_t>(major), major == 4 ? 34 : 84);
     reader.SetContinuousPoints(major == 3);
     tunnel->SerializeExtra(reader);
+    return tunnel;
+}
+
+// The same, rebuilt as the body reader does.
+inline std::unique_ptr<CTunnel> ReadTunnel(CCourse& course, const std::string& record, int major,
+                                           const CTransform& placement = CTransform())
+{
+    auto tunnel = ReadUnbuiltTunnel(course, record, major, placement);
     tunnel->Rebuild();
     return tunnel;
 }

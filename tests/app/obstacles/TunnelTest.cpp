@@ -488,18 +488,6 @@ CTunnelModel ModelOf(CTunnel& tunnel)
     return model;
 }
 
-// A tunnel read from its record and left as the reader leaves it, not yet rebuilt.
-std::unique_ptr<CTunnel> ReadUnbuilt(CCourse& course, const std::string& record, int major, const CTransform& placement)
-{
-    auto tunnel = std::make_unique<CTunnel>();
-    tunnel->Init(&course, FindShapeType(Kind::Tunnel.typeId), placement, DisplayState::Normal);
-    CArchiveReader reader(record);
-    reader.SetVersion(static_cast<uint32_t>(major), major == 4 ? 34 : 84);
-    reader.SetContinuousPoints(major == 3);
-    tunnel->SerializeExtra(reader);
-    return tunnel;
-}
-
 struct CDrawnLateCase {
     const char* name;
     std::function<std::unique_ptr<CTunnel>(CCourse&)> make;
@@ -519,12 +507,12 @@ TEST_P(TunnelDrawnLateTest, WritesAndDrawsAsTheTunnelDrawnAtOnce)
     // record holds them in.
     const std::string record = TunnelRecord(*ReadTunnel(course, TunnelRecord(*made, major), major), major);
 
-    const auto atOnce = ReadUnbuilt(course, record, major, made->GetPlacement());
+    const auto atOnce = ReadUnbuiltTunnel(course, record, major, made->GetPlacement());
     const CTunnelModel drawn = ModelOf(*atOnce);
     const std::string current = TunnelRecord(*atOnce, 4);
     const std::string previous = TunnelRecord(*atOnce, 3);
 
-    const auto late = ReadUnbuilt(course, record, major, made->GetPlacement());
+    const auto late = ReadUnbuiltTunnel(course, record, major, made->GetPlacement());
     EXPECT_EQ(Hex(TunnelRecord(*late, major)), Hex(record));
     EXPECT_EQ(Hex(TunnelRecord(*late, 4)), Hex(current));
     EXPECT_EQ(Hex(TunnelRecord(*late, 3)), Hex(previous));
