@@ -462,6 +462,7 @@ double ManualTimeOf(const CRecordingReporter& reporter, const std::string& name,
     return run && !run->error_occurred ? run->GetAdjustedRealTime() : 0;
 }
 
+// The maps have a goal of their own; the 3D view is held to its floor.
 void PrintLine(const CRecordingReporter& reporter, const char* view, const std::string& suffix, int shapeCount)
 {
     const double undo = TimeOf(reporter, "Undo" + suffix, shapeCount);
@@ -469,9 +470,12 @@ void PrintLine(const CRecordingReporter& reporter, const char* view, const std::
     const double floor = TimeOf(reporter, "Repaint" + suffix + "Floor", shapeCount);
     if (undo <= 0 || redo <= 0 || floor <= 0)
         return;
-    std::printf("Ctrl+Z at %d shapes to painted pixels, %s: undo %.2f ms, redo %.2f ms (goal < %.1f ms); a bare "
-                "repaint of the same scene %.2f ms",
-                shapeCount, view, undo, redo, shapeCount <= 1000 ? 16.7 : 100.0, floor);
+    std::printf("Ctrl+Z at %d shapes to painted pixels, %s: undo %.2f ms, redo %.2f ms", shapeCount, view, undo, redo);
+    if (suffix == "Map")
+        std::printf(" (goal < %.1f ms)", shapeCount <= 1000 ? 16.7 : 100.0);
+    else
+        std::printf(" (%.2fx and %.2fx the floor)", undo / floor, redo / floor);
+    std::printf("; a bare repaint of the same scene %.2f ms", floor);
     const double floorCalls = CallsOf(reporter, "Repaint" + suffix + "Floor", shapeCount);
     if (floorCalls > 0)
         std::printf("; OpenGL calls: undo %.0f, redo %.0f, the most of any step either way %.0f, the bare repaint %.0f",
