@@ -111,5 +111,7 @@ int main(int argc, char** argv)
     InstallCheckWatcher();
     if (!GTEST_FLAG_GET(list_tests))
         PlatformInit(argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    PlatformEnd();
+    return status;
 }

@@ -7,3 +7,8 @@ void PlatformInit(int& argc, char** argv);
 
 // Whether the application object exists.
 bool IsPlatformReady();
+
+// Called as main returns. The platform's threads (the X event reader's among them) outlive
+// main: what they log from here on is dropped, since the logging they would go through goes
+// with the process's statics.
+void PlatformEnd();

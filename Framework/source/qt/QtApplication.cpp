@@ -38,3 +38,8 @@ bool IsPlatformReady()
 {
     return g_application != nullptr;
 }
+
+void PlatformEnd()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
