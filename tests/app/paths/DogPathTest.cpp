@@ -990,6 +990,35 @@ protected:
         return nullptr;
     }
 
+    // A run from (500, 3000) over jumps at x 2000, 4000 and 6000, through a tunnel placed at
+    // `tunnelAt` and 1500 on from its exit, linked at each jump and at both tunnel ends.
+    struct CLinkedRun {
+        std::vector<CPoint> points { { 500, 3000 } };
+        std::vector<CLink> links;
+        const CPortal* entry { nullptr };
+        const CPortal* exit { nullptr };
+    };
+    CLinkedRun JumpsThenTunnel(CPoint tunnelAt)
+    {
+        CLinkedRun run;
+        for (float x : { 2000.0f, 4000.0f, 6000.0f }) {
+            const CShape& jump = Jump({ x, 3000 });
+            run.links.push_back({ run.points.size(), IndexInOwner(PortalOf(jump, CPortal::kJump)) });
+            run.points.push_back({ x, 3000 });
+        }
+        const CShape& tunnel = Tunnel(tunnelAt);
+        run.entry = &PortalOf(tunnel, CPortal::kReverse);
+        run.exit = ExitOf(tunnel, *run.entry);
+        if (!run.exit)
+            return run;
+        run.links.push_back({ run.points.size(), IndexInOwner(*run.entry) });
+        run.points.push_back(run.entry->GetWorldPosition());
+        run.links.push_back({ run.points.size(), IndexInOwner(*run.exit) });
+        run.points.push_back(run.exit->GetWorldPosition());
+        run.points.push_back(run.exit->GetWorldPosition() + CPoint { 1500, 0 });
+        return run;
+    }
+
     // A path through the points, linked where given, as read from a file and not fitted.
     CDogPath& Linked(const std::vector<CPoint>& points, const std::vector<CLink>& links, int32_t arrowFreq = 0)
     {
@@ -1023,23 +1052,11 @@ TEST_F(DogPathDrawingTest, APathThroughATunnelIsTwoStrokedPathsAndItsLegCountsTh
 // arrives (the tunnel's exit).
 TEST_F(DogPathDrawingTest, EveryOtherThanJumpsGivesHeadsAtTheTunnelAndTheEnd)
 {
-    std::vector<CPoint> points { { 500, 3000 } };
-    std::vector<CLink> links;
-    for (float x : { 2000.0f, 4000.0f, 6000.0f }) {
-        const CShape& jump = Jump({ x, 3000 });
-        links.push_back({ points.size(), IndexInOwner(PortalOf(jump, CPortal::kJump)) });
-        points.push_back({ x, 3000 });
-    }
-    const CShape& tunnel = Tunnel({ 8000, 3500 });
-    const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
-    const CPortal* exit = ExitOf(tunnel, entry);
-    ASSERT_NE(exit, nullptr);
-    links.push_back({ points.size(), IndexInOwner(entry) });
-    points.push_back(entry.GetWorldPosition());
-    links.push_back({ points.size(), IndexInOwner(*exit) });
-    points.push_back(exit->GetWorldPosition());
-    points.push_back(exit->GetWorldPosition() + CPoint { 1500, 0 });
-    CDogPath& path = Linked(points, links, 2);
+    const CLinkedRun run = JumpsThenTunnel({ 8000, 3500 });
+    ASSERT_NE(run.exit, nullptr);
+    const std::vector<CPoint>& points = run.points;
+    const CPortal& entry = *run.entry;
+    CDogPath& path = Linked(points, run.links, 2);
 
     CRecordingGraphics graphics;
     path.Describe2D(&graphics);
@@ -1313,22 +1330,10 @@ std::vector<CLabelRecorder::CLabelDrawing> FreshLabels(const CDogPath& path, con
 // do not draw, with heads at every point, at all but jumps or only at the end.
 TEST_F(DogPathDrawingTest, TheLengthLabelsDrawAsALabelMadeForEachLegDoes)
 {
-    const CShape& tunnel = Tunnel({ 9000, 3000 });
-    const CPortal& entry = PortalOf(tunnel, CPortal::kReverse);
-    const CPortal* exit = ExitOf(tunnel, entry);
-    ASSERT_NE(exit, nullptr);
-    std::vector<CPoint> linkedPoints { { 500, 3000 } };
-    std::vector<CLink> links;
-    for (float x : { 2000.0f, 4000.0f, 6000.0f }) {
-        const CShape& jump = Jump({ x, 3000 });
-        links.push_back({ linkedPoints.size(), IndexInOwner(PortalOf(jump, CPortal::kJump)) });
-        linkedPoints.push_back({ x, 3000 });
-    }
-    links.push_back({ linkedPoints.size(), IndexInOwner(entry) });
-    linkedPoints.push_back(entry.GetWorldPosition());
-    links.push_back({ linkedPoints.size(), IndexInOwner(*exit) });
-    linkedPoints.push_back(exit->GetWorldPosition());
-    linkedPoints.push_back(exit->GetWorldPosition() + CPoint { 1500, 0 });
+    const CLinkedRun run = JumpsThenTunnel({ 9000, 3000 });
+    ASSERT_NE(run.exit, nullptr);
+    const std::vector<CPoint>& linkedPoints = run.points;
+    const std::vector<CLink>& links = run.links;
     std::vector<CPoint> longPoints;
     for (int i = 0; i < 300; ++i)
         longPoints.push_back({ 500 + 90.0f * static_cast<float>(i), i % 2 == 0 ? 5000.0f : 5400.0f });

@@ -110,6 +110,15 @@ std::vector<int32_t> IdsSharingASet(int32_t first, size_t count)
     }
 }
 
+// A drawing of the same rectangle under each id.
+std::vector<std::unique_ptr<CCounted>> SameRectangles(const std::vector<int32_t>& ids)
+{
+    std::vector<std::unique_ptr<CCounted>> drawables;
+    for (int32_t id : ids)
+        drawables.push_back(std::make_unique<CCounted>(id, Rectangle({ 0, 0, 10, 20 }, false, true)));
+    return drawables;
+}
+
 TEST(MeasureGraphicsTest, DrawablesSharingASetEachGetTheirOwnBounds)
 {
     // More than a set holds, each drawn a rectangle of its own width.
@@ -127,10 +136,7 @@ TEST(MeasureGraphicsTest, DrawablesSharingASetEachGetTheirOwnBounds)
 // course's faces are measured again and again between others.
 TEST(MeasureGraphicsTest, DrawablesSharingASetAreDrawnOnce)
 {
-    const std::vector<int32_t> ids = IdsSharingASet(5000, 4);
-    std::vector<std::unique_ptr<CCounted>> drawables;
-    for (int32_t id : ids)
-        drawables.push_back(std::make_unique<CCounted>(id, Rectangle({ 0, 0, 10, 20 }, false, true)));
+    const std::vector<std::unique_ptr<CCounted>> drawables = SameRectangles(IdsSharingASet(5000, 4));
 
     for (int pass = 0; pass < 3; ++pass)
         for (const auto& drawable : drawables)
@@ -143,10 +149,7 @@ TEST(MeasureGraphicsTest, DrawablesSharingASetAreDrawnOnce)
 // A set puts out its least recent extent, not the one measured last before it.
 TEST(MeasureGraphicsTest, AFullSetPutsOutItsLeastRecentExtent)
 {
-    const std::vector<int32_t> ids = IdsSharingASet(9000, 5);
-    std::vector<std::unique_ptr<CCounted>> drawables;
-    for (int32_t id : ids)
-        drawables.push_back(std::make_unique<CCounted>(id, Rectangle({ 0, 0, 10, 20 }, false, true)));
+    const std::vector<std::unique_ptr<CCounted>> drawables = SameRectangles(IdsSharingASet(9000, 5));
     for (size_t i = 0; i < 4; ++i)
         Measure(*drawables[i]);
     // The first is found again, so the second is now the least recent.
